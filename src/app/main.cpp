@@ -2,17 +2,36 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/cli/commands.h"
+
 namespace {
 
 constexpr const char* kUsage =
     "usage: vantrix [--home DIR] [FILE]\n"
     "       vantrix --eval [--def LINE]... [--lookup LINE]... [--data LINE]...\n"
     "                      [--decimals N] [--no-comma] [--power-right] FORMULA\n"
+    "       vantrix --run SCRIPT\n"
+    "       vantrix --print DATAFILE\n"
     "       vantrix --help\n";
+
+struct Mode {
+  const char* option;
+  int (*run)(int, char**);
+};
+
+constexpr Mode kModes[] = {
+    {"--eval", vx::cli::runEval},
+    {"--run", vx::cli::runScript},
+    {"--print", vx::cli::runPrint},
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 2) {
+    for (const Mode& m : kModes)
+      if (std::strcmp(argv[1], m.option) == 0) return m.run(argc - 2, argv + 2);
+  }
   if (argc < 2 || std::strcmp(argv[1], "--help") == 0) {
     std::fputs(kUsage, stdout);
     return 0;
