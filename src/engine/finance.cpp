@@ -43,13 +43,13 @@ long double checkedRate(long double r, std::string_view failure) {
   return r;
 }
 
-// Newton's method from r0 on f, with f' estimated from a nearby value; the
-// rate must stay above -1 and settle within kMaxSteps steps.
+// Newton's method from r0 on f, with f' estimated from a nearby value. A
+// step that would take the rate to -1 or below is halved until it does not;
+// the rate must settle within kMaxSteps steps.
 template <typename F>
 long double solveRate(long double r0, F f, std::string_view failure) {
   long double r = r0;
   for (int step = 0; step < kMaxSteps; ++step) {
-    if (!(r > -1)) break;
     const long double h = 1e-7L * (std::fabs(r) + 1e-3L);
     long double y, slope;
     try {
@@ -59,7 +59,9 @@ long double solveRate(long double r0, F f, std::string_view failure) {
       break;  // a rate this far out overflows the factors: no root here
     }
     if (!std::isfinite(y) || !std::isfinite(slope) || slope == 0) break;
-    const long double next = r - y / slope;
+    long double delta = y / slope;
+    while (r - delta <= -1) delta /= 2;
+    const long double next = r - delta;
     if (std::fabs(next - r) <= 1e-16L * (std::fabs(next) + 1)) {
       fp::clearFaults();
       return next;
@@ -114,13 +116,18 @@ long double NumberOfPeriods(long double r, long double pmt, long double pv, long
 }
 
 // Solved on pv + (pmt*A + fv) / C, which stays of moderate size for every
-// rate, from a start of 10% per period.
+// rate. The start is the root of its first-order expansion around r = 0,
+// or 10% when that expansion has none.
 long double InterestRate(long double n, long double pmt, long double pv, long double fv, long double t) {
   const int32_t periods = arg::toInt32(n);
   if (periods <= 0) raise(msg::kInterestRate);
   const int tm = arg::timing(t);
+  const long double slope = periods * (pmt * (tm - (periods + 1) / 2.0L) - fv);
+  long double start = -(pv + pmt * periods + fv) / slope;
+  if (!std::isfinite(start) || start <= -1) start = 0.1L;
+  fp::clearFaults();
   return solveRate(
-      0.1L,
+      start,
       [&](long double r) {
         const Factors f = factors(r, periods, tm);
         return pv + (pmt * f.A + fv) / f.C;
