@@ -174,6 +174,16 @@ bool IdentifierTable::parseLine(std::string_view line, TUserDef& entry, const De
   return !entry.Expr.empty();
 }
 
+std::string IdentifierTable::DefinitionError(std::string_view line, const DefinitionContext& context) {
+  TUserDef scratch;
+  try {
+    parseLine(line, scratch, context);
+  } catch (const EngineError& e) {
+    return e.message();
+  }
+  return {};
+}
+
 void IdentifierTable::RecomputeDefinitions(const DefinitionContext& context) {
   for (TUserDef& entry : entries_) {
     if (entry.Kind != IdentifierKind::Expression) continue;

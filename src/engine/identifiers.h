@@ -71,6 +71,11 @@ class IdentifierTable : public IdentifierSource {
   // "ユーザー定義識別子が不正です".
   void RecomputeDefinitions(const DefinitionContext& context);
 
+  // Why `line` fails to define anything with the entries as they stand
+  // (its message), or empty when it parses; for telling the user about a
+  // marked line.
+  std::string DefinitionError(std::string_view line, const DefinitionContext& context);
+
   // The later of two entries of one name wins.
   bool findIdentifier(std::string_view name, long double& value) override;
 
