@@ -1,54 +1,17 @@
-// Number parsing after Val and TextToFloat.
+// Number parsing: integers through Val, floats after TextToFloat.
 #include "pascal/rtl/number_parse.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 
 #include "pascal/rtl/rtl_error.h"
+#include "pascal/rtl/val.h"
 
 namespace vx::pascal::rtl {
 
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-int hexValue(char c) {
-  if (isDigit(c)) return c - '0';
-  const char u = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return u >= 'A' && u <= 'F' ? u - 'A' + 10 : -1;
-}
-
-// Val: decimal values must fit the signed range; hex values may use every
-// bit (so "$FFFFFFFF" is -1 as an Integer).
-std::optional<std::int64_t> parseInteger(std::string_view s, int bits) {
-  size_t i = 0;
-  while (i < s.size() && s[i] == ' ') ++i;
-  bool negative = false;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-  bool hex = false;
-  if (i < s.size() && (s[i] == '$' || s[i] == 'x' || s[i] == 'X')) {
-    hex = true;
-    ++i;
-  } else if (i + 1 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
-    hex = true;
-    i += 2;
-  }
-  if (i >= s.size()) return std::nullopt;
-  const std::uint64_t limit = hex ? (bits == 64 ? ~0ULL : (1ULL << bits) - 1)
-                                  : (1ULL << (bits - 1)) - (negative ? 0 : 1);
-  const unsigned base = hex ? 16 : 10;
-  std::uint64_t v = 0;
-  for (; i < s.size(); ++i) {
-    const int d = hex ? hexValue(s[i]) : isDigit(s[i]) ? s[i] - '0' : -1;
-    if (d < 0) return std::nullopt;
-    if (v > (limit - d) / base) return std::nullopt;
-    v = v * base + d;
-  }
-  if (negative) v = 0 - v;
-  if (bits == 32) return static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
-  return static_cast<std::int64_t>(v);
-}
 
 // The number in C syntax ("-12.5e3"), or nothing when `s` is not a float.
 // `exponentShift` is added to the exponent, so currency can be scaled
@@ -86,12 +49,16 @@ std::string quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
 }  // namespace
 
 std::optional<std::int32_t> tryStrToInt(std::string_view s) {
-  const auto v = parseInteger(s, 32);
-  if (!v) return std::nullopt;
-  return static_cast<std::int32_t>(*v);
+  const auto r = valInteger(s);
+  if (r.code != 0) return std::nullopt;
+  return r.value;
 }
 
-std::optional<std::int64_t> tryStrToInt64(std::string_view s) { return parseInteger(s, 64); }
+std::optional<std::int64_t> tryStrToInt64(std::string_view s) {
+  const auto r = valInt64(s);
+  if (r.code != 0) return std::nullopt;
+  return r.value;
+}
 
 std::optional<long double> tryStrToFloat(std::string_view s, const FormatSettings& fs) {
   const auto text = normalise(s, fs, 0);
