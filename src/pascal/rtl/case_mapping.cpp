@@ -43,7 +43,9 @@ int compareText(std::string_view a, std::string_view b) {
 bool sameText(std::string_view a, std::string_view b) { return compareText(a, b) == 0; }
 
 int ansiCompareStr(std::string_view a, std::string_view b) { return sign(compareStr(a, b)); }
-int ansiCompareText(std::string_view a, std::string_view b) { return sign(compareText(a, b)); }
+int ansiCompareText(std::string_view a, std::string_view b) {
+  return sign(compareStr(lowerCase(a), lowerCase(b)));
+}
 bool ansiSameText(std::string_view a, std::string_view b) { return compareText(a, b) == 0; }
 bool ansiSameStr(std::string_view a, std::string_view b) { return a == b; }
 

@@ -20,8 +20,10 @@ int compareStr(std::string_view a, std::string_view b);
 int compareText(std::string_view a, std::string_view b);
 bool sameText(std::string_view a, std::string_view b);
 
-// -1, 0 or 1, as the Windows locale comparison returns them; the order is
-// that of the CP932 bytes (letters compared without case for the Text form).
+// -1, 0 or 1, as the Windows locale comparison returns them. The order is
+// that of the CP932 bytes; the Text form folds letters to lower case, so
+// that, as in the locale's order, punctuation such as '_' sorts before
+// letters (CompareText folds to upper case and puts it after them).
 int ansiCompareStr(std::string_view a, std::string_view b);
 int ansiCompareText(std::string_view a, std::string_view b);
 bool ansiSameText(std::string_view a, std::string_view b);
