@@ -26,9 +26,11 @@ class TempFile {
     // O_EXCL on a name of our own: never reuses someone else's file. The
     // mode 0666 lets the umask decide, as for any newly created file.
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-      std::string name(".");
-      name.append(target.filename().string()).append(".tmp");
+      // Independent of the target's name, which may already be as long as
+      // a name can be.
+      std::string name(".vantrix-");
       name.append(std::to_string(::getpid())).append("-").append(std::to_string(attempt));
+      name.append(".tmp");
       path_ = dir / name;
       fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
       if (fd_ < 0 && errno != EEXIST) break;
