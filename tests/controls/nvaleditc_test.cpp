@@ -14,12 +14,14 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 namespace vx {
 namespace {
 
+// Never destroyed: tearing Qt's input devices down after main returns
+// crashes, and the process ends anyway.
 QApplication& app() {
   static int argc = 1;
   static char name[] = "nvaleditc_test";
   static char* argv[] = {name, nullptr};
-  static QApplication a(argc, argv);
-  return a;
+  static QApplication* a = new QApplication(argc, argv);
+  return *a;
 }
 const QApplication& theApp = app();
 
