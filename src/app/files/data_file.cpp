@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "app/files/binary_io.h"
@@ -14,7 +15,6 @@ namespace {
 constexpr std::string_view kVersionTag = "Vantrix Ver.";
 constexpr std::string_view kHeader = "Vantrix Ver.0002";
 constexpr std::size_t kHeaderSize = 16;
-constexpr int kTextsPerField = 5;
 
 // Texts are typed by hand or come from a script window: a file beyond this
 // size is not one of ours, and reading it whole would only exhaust memory.
@@ -60,15 +60,11 @@ void readScriptTexts(ByteReader& in, DataFile& data) {
   }
 }
 
-std::string& fieldText(FieldTexts& f, int i) {
-  std::string* texts[kTextsPerField] = {&f.dataList, &f.definitionList, &f.lookupTable,
-                                        &f.expression, &f.comment};
-  return *texts[i];
-}
-
-const std::string& fieldText(const FieldTexts& f, int i) {
-  return fieldText(const_cast<FieldTexts&>(f), i);
-}
+// The order of a field's five texts in the file.
+constexpr std::string FieldTexts::*kFieldTextOrder[] = {
+    &FieldTexts::dataList, &FieldTexts::definitionList, &FieldTexts::lookupTable,
+    &FieldTexts::expression, &FieldTexts::comment};
+constexpr int kTextsPerField = std::size(kFieldTextOrder);
 
 // Lengths are stored in 32 bits; a longer text would be cut and the file
 // corrupted, so it is refused before anything is written.
@@ -87,10 +83,9 @@ std::string encodeDataFile(const DataFile& data) {
   for (const std::string& t : data.scriptTexts) out += t;
   appendDisplayBlock(out, data.display);
   for (const FieldTexts& f : data.fields)
-    for (int i = 0; i < kTextsPerField; ++i)
-      appendInt32(out, storedLength(fieldText(f, i)));
+    for (auto text : kFieldTextOrder) appendInt32(out, storedLength(f.*text));
   for (const FieldTexts& f : data.fields)
-    for (int i = 0; i < kTextsPerField; ++i) out += fieldText(f, i);
+    for (auto text : kFieldTextOrder) out += f.*text;
   return out;
 }
 
@@ -109,9 +104,9 @@ DataFile decodeDataFile(std::string_view bytes) {
   // The texts must fill the rest of the file exactly: a cut-off or padded
   // file is not taken for a data file.
   if (total != in.remaining()) in.fail();
-  for (int f = 0; f < kFieldCount; ++f)
-    for (int i = 0; i < kTextsPerField; ++i)
-      fieldText(data.fields[f], i) = in.bytes(lengths[f * kTextsPerField + i]);
+  const std::size_t* length = lengths.data();
+  for (FieldTexts& f : data.fields)
+    for (auto text : kFieldTextOrder) f.*text = in.bytes(*length++);
   return data;
 }
 
