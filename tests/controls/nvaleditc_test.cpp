@@ -257,6 +257,38 @@ TEST(TNValEditC, NegativeNumbersShowInTheMinusColour) {
   EXPECT_EQ(box.palette().color(QPalette::Text), QColor(Qt::blue)) << "the new normal colour";
 }
 
+TEST(TNValEditC, EnterAndArrowsMoveTheFocusWhenAsked) {
+  QWidget form;
+  auto* first = new TNValEditC(&form);
+  auto* second = new TNValEditC(&form);
+  second->move(0, 40);
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  first->setFocus();
+
+  QTest::keyClick(first, Qt::Key_Return);
+  EXPECT_TRUE(first->hasFocus()) << "without EnterNext Enter stays for the dialog";
+  first->setEnterNext(true);
+  QTest::keyClick(first, Qt::Key_Return);
+  EXPECT_TRUE(second->hasFocus());
+  second->setArrowNext(true);
+  QTest::keyClick(second, Qt::Key_Up);
+  EXPECT_TRUE(first->hasFocus());
+}
+
+TEST(TNValEditC, AClickPutsTheCaretAtTheEndUnlessAllIsSelected) {
+  TNValEditC box;
+  box.resize(120, 24);
+  box.setValue(fx(12345));
+  box.setCursorPosition(1);
+  QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(100, 12));
+  EXPECT_EQ(box.cursorPosition(), box.text().size());
+  box.selectAll();
+  QTest::mouseClick(&box, Qt::LeftButton, Qt::ShiftModifier, QPoint(110, 12));
+  EXPECT_EQ(box.selectedText(), box.text());
+}
+
 TEST(TNValEditC, TextFromOutsideIsReadBackAndReadOnlyRefusesTyping) {
   TNValEditC box;
   QSignalSpy changes(&box, &QLineEdit::textChanged);
