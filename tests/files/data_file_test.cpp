@@ -7,6 +7,7 @@
 
 #include "app/files/default_name.h"
 #include "app/files/file_error.h"
+#include "app/files/list_text.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -182,6 +183,26 @@ TEST(DefaultName, ProposesTheFirstFreeNumber) {
   writeBytes(dir / "Vntrx003.VDT", "");
   EXPECT_EQ(vx::files::nextDefaultDataFileName(dir.path()), dir / "Vntrx002.VDT");
   EXPECT_EQ(vx::files::nextDefaultDataFileName(dir / "missing"), dir / "missing" / "Vntrx001.VDT");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ListText, LinesEndAtAnyLineBreak) {
+  using Lines = std::vector<std::string>;
+  const std::pair<const char*, Lines> cases[] = {
+      {"", {}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\nb", {"a", "b"}},
+      {"a\rb\r\n\r\n", {"a", "b", ""}},
+      {"\r\n", {""}},
+  };
+  for (const auto& [text, lines] : cases) {
+    EXPECT_EQ(vx::files::listLines(text), lines) << text;
+    EXPECT_EQ(vx::files::listLines(vx::files::listText(lines)), lines) << text;
+  }
+  EXPECT_EQ(vx::files::listText({"x", ""}), "x\r\n\r\n");
 }
 
 }  // namespace
