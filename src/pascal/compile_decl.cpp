@@ -1,0 +1,622 @@
+// Declarations: types, constants, variables, routines, and the program as a
+// whole (heading, uses clause, declarations, main block).
+#include <algorithm>
+
+#include "pascal/compiler.h"
+#include "pascal/compiler_state.h"
+
+namespace vx::pascal {
+
+namespace {
+
+std::string lowerStr(std::string_view s) {
+  std::string r(s);
+  for (char& c : r) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return r;
+}
+
+// Unit names a script may list in `uses`; their routines are always there.
+const char* const kKnownUnits[] = {
+    "system", "sysutils", "classes", "math", "strutils", "dateutils", "windows", "forms", "dialogs",
+    "variants", "types", "controls", "graphics", "stdctrls", "extctrls", "messages", "comobj",
+    "printers", "clipbrd", "db", "buttons", "menus", "shellapi", "inifiles", "registry"};
+
+// Largest static array a script may declare, in slots.
+constexpr int64_t kMaxStaticArraySlots = 1 << 20;
+
+}  // namespace
+
+// --- routines' frames -----------------------------------------------------------
+
+int Compiler::newFunction(const std::string& name, const Signature* sig, int level) {
+  prog_.functions.emplace_back();
+  Function& f = prog_.functions.back();
+  f.name = name;
+  f.sig = sig;
+  funcLevels_.push_back(level);
+  return int(prog_.functions.size() - 1);
+}
+
+void Compiler::beginFunction(int index, int level) {
+  auto st = std::make_unique<FuncState>();
+  st->prog = &prog_;
+  st->index = index;
+  st->level = level;
+  if (fsStack_.size() <= size_t(level)) fsStack_.resize(size_t(level) + 1);
+  fsStack_[size_t(level)] = std::move(st);
+  fs_ = fsStack_[size_t(level)].get();
+  targetSinceLine_ = true;
+}
+
+void Compiler::finishFunction() {
+  patchHere(fs_->exitJumps);
+  emit(fs_->level == 0 ? Op::HALT : Op::RET);
+  Function& f = fs_->fn();
+  f.frameSize = fs_->frameSize;
+  f.defined = true;
+  for (Symbol* s : fs_->locals)
+    if (!s->used) hint(*s, "Variable '" + s->name + "' never used");
+}
+
+void Compiler::endFunction() {
+  int level = fs_->level;
+  fsStack_[size_t(level)].reset();
+  fs_ = level > 0 ? fsStack_[size_t(level - 1)].get() : nullptr;
+}
+
+// --- the program --------------------------------------------------------------
+
+void Compiler::programHeading() {
+  if (accept(Tok::KProgram)) {
+    expectIdent();
+    if (accept(Tok::LParen)) {
+      do expectIdent();
+      while (accept(Tok::Comma));
+      expect(Tok::RParen);
+    }
+    expect(Tok::Semicolon);
+  }
+  if (accept(Tok::KUses)) usesClause();
+  declarations(true);
+  fs_->stmtPos = SourcePos{tok_.module, tok_.row, tok_.col};
+  if (!check(Tok::KBegin)) {
+    if (check(Tok::Eof)) error("'BEGIN' expected");
+    error("'BEGIN' expected");
+  }
+  next();
+  statementList(Tok::KEnd);
+  expect(Tok::KEnd);
+  expect(Tok::Dot);
+  for (size_t i = 1; i < prog_.functions.size(); ++i) {
+    const Function& f = prog_.functions[i];
+    if (!f.defined) error("Unsatisfied forward or external declaration: '" + f.name + "'");
+  }
+  finishFunction();
+  prog_.globalSlots = fs_->frameSize;
+  for (const auto& scope : scopes_)
+    for (const auto& [key, s] : scope)
+      if (s->kind == SymKind::Routine)
+        for (const Overload& o : s->overloads)
+          if (!o.native) prog_.routines[key] = o.index;
+}
+
+void Compiler::usesClause() {
+  do {
+    Token at = tok_;
+    std::string name = lowerStr(expectIdent());
+    while (accept(Tok::Dot)) name += "." + lowerStr(expectIdent());
+    if (std::find(std::begin(kKnownUnits), std::end(kKnownUnits), name) == std::end(kKnownUnits))
+      errorAt(at, "Unknown unit '" + at.text + "'");
+  } while (accept(Tok::Comma));
+  expect(Tok::Semicolon);
+}
+
+void Compiler::declarations(bool global) {
+  for (;;) {
+    switch (tok_.kind) {
+      case Tok::KConst:
+        next();
+        constSection();
+        break;
+      case Tok::KType:
+        next();
+        typeSection();
+        break;
+      case Tok::KVar:
+        next();
+        varSection(global);
+        break;
+      case Tok::KProcedure:
+      case Tok::KFunction:
+        routineDeclaration(global);
+        break;
+      case Tok::KLabel:
+        error("Labels are not supported");
+        break;
+      default:
+        return;
+    }
+  }
+}
+
+Operand Compiler::constExpression() {
+  int before = pc();
+  Operand v = expression();
+  if (v.kind != Operand::Const) error("Constant expression expected");
+  if (pc() != before) error("Constant expression expected");
+  return v;
+}
+
+void Compiler::constSection() {
+  while (check(Tok::Ident)) {
+    Token at = tok_;
+    std::string name = expectIdent();
+    const Type* t = nullptr;
+    if (accept(Tok::Colon)) t = typeSpec();
+    expect(Tok::Eq);
+    if (t && (t->kind == TypeKind::StaticArray || t->kind == TypeKind::Record)) {
+      // A typed constant of a structured type is an initialized variable.
+      Symbol* s = declare(SymKind::Var, name, at);
+      s->type = t;
+      s->used = true;
+      s->slot = allocLocal(t);
+      s->storage = fs_->level == 0 ? Symbol::Storage::Global : Symbol::Storage::Local;
+      std::function<void(const Type*, int)> init = [&](const Type* ty, int slot) {
+        if (ty->kind == TypeKind::StaticArray) {
+          expect(Tok::LParen);
+          for (int64_t k = 0; k < ty->arrCount; ++k) {
+            if (k) expect(Tok::Comma);
+            init(ty->base, slot + int(k) * ty->base->slots);
+          }
+          expect(Tok::RParen);
+        } else if (ty->kind == TypeKind::Record) {
+          expect(Tok::LParen);
+          while (check(Tok::Ident)) {
+            Token ft = tok_;
+            std::string fname = lowerStr(expectIdent());
+            expect(Tok::Colon);
+            const Field* f = nullptr;
+            for (const Field& x : ty->fields)
+              if (lowerStr(x.name) == fname) f = &x;
+            if (!f) errorAt(ft, "Unknown identifier '" + ft.text + "'");
+            init(f->type, slot + f->offset);
+            if (!accept(Tok::Semicolon)) break;
+          }
+          expect(Tok::RParen);
+        } else {
+          Operand v = constExpression();
+          storeToReg(slot, ty, v);
+        }
+      };
+      init(t, s->slot);
+      expect(Tok::Semicolon);
+      continue;
+    }
+    Operand v = constExpression();
+    if (t) coerce(v, t);
+    Symbol* s = declare(SymKind::Const, name, at);
+    s->type = v.literalFloat ? &builtins().extendedT : v.type;
+    s->value = v.k;
+    expect(Tok::Semicolon);
+    if (fs_->level == 0) globalNames.emplace_back(name, "const " + name);
+  }
+}
+
+void Compiler::typeSection() {
+  while (check(Tok::Ident)) {
+    Token at = tok_;
+    std::string name = expectIdent();
+    expect(Tok::Eq);
+    accept(Tok::KType);
+    Symbol* s = declare(SymKind::Type, name, at);
+    s->type = &builtins().voidT;
+    const Type* t = typeSpec(name);
+    s->type = t;
+    expect(Tok::Semicolon);
+    if (fs_->level == 0) globalNames.emplace_back(name, "type " + name);
+  }
+}
+
+void Compiler::varSection(bool global) {
+  while (check(Tok::Ident)) {
+    std::vector<Token> names;
+    do {
+      names.push_back(tok_);
+      expectIdent();
+    } while (accept(Tok::Comma));
+    expect(Tok::Colon);
+    const Type* t = typeSpec();
+    std::vector<Symbol*> syms;
+    for (const Token& n : names) {
+      Symbol* s = declare(SymKind::Var, n.text, n);
+      s->type = t;
+      s->slot = allocLocal(t);
+      s->storage = global ? Symbol::Storage::Global : Symbol::Storage::Local;
+      if (global) prog_.globals[lowerStr(n.text)] = GlobalVar{n.text, t, s->slot};
+      fs_->locals.push_back(s);
+      syms.push_back(s);
+      if (global) globalNames.emplace_back(n.text, n.text + ": " + t->name);
+    }
+    if (accept(Tok::Eq)) {
+      Operand v = constExpression();
+      for (Symbol* s : syms) {
+        Operand c = v;
+        storeToReg(s->slot, t, c);
+      }
+    }
+    expect(Tok::Semicolon);
+  }
+}
+
+const Signature* Compiler::formalParameters(bool isFunction, bool allowOfObject, bool* ofObject) {
+  Signature sig;
+  if (accept(Tok::LParen)) {
+    if (!check(Tok::RParen)) {
+      do {
+        ParamMode mode = ParamMode::Value;
+        if (accept(Tok::KVar)) mode = ParamMode::Var;
+        else if (accept(Tok::KConst)) mode = ParamMode::Const;
+        else if (isWord("out")) {
+          next();
+          mode = ParamMode::Out;
+        }
+        std::vector<std::string> names;
+        do names.push_back(expectIdent());
+        while (accept(Tok::Comma));
+        const Type* t = nullptr;
+        if (accept(Tok::Colon)) {
+          if (check(Tok::KArray)) {
+            next();
+            expect(Tok::KOf);
+            Type* open = newType(TypeKind::OpenArray, "array of ");
+            open->slots = 2;
+            if (accept(Tok::KConst)) {
+              open->base = nullptr;
+              open->name = "array of const";
+            } else {
+              open->base = typeSpec();
+              open->name += open->base->name;
+            }
+            t = open;
+          } else {
+            t = typeSpec();
+          }
+        } else {
+          error("':' expected");
+        }
+        bool hasDefault = false;
+        int64_t def = 0;
+        if (accept(Tok::Eq)) {
+          Operand v = constExpression();
+          hasDefault = true;
+          def = v.k.i;
+        }
+        for (const std::string& n : names) sig.params.push_back(Param{n, t, mode, hasDefault, def});
+      } while (accept(Tok::Semicolon));
+    }
+    expect(Tok::RParen);
+  }
+  if (isFunction) {
+    expect(Tok::Colon);
+    sig.result = typeSpec();
+  }
+  if (allowOfObject && accept(Tok::KOf)) {
+    expect(Tok::KObject);
+    sig.ofObject = true;
+    if (ofObject) *ofObject = true;
+  }
+  return newSignature(std::move(sig));
+}
+
+void Compiler::routineDeclaration(bool global) {
+  (void)global;
+  bool isFunction = check(Tok::KFunction);
+  int row = tok_.row;
+  next();
+  Token at = tok_;
+  std::string name = expectIdent();
+  const Signature* sig = formalParameters(isFunction, false);
+  expect(Tok::Semicolon);
+  bool forward = false;
+  for (;;) {
+    if (isWord("forward")) forward = true;
+    else if (!(isWord("overload") || isWord("stdcall") || isWord("register") || isWord("cdecl") ||
+               isWord("pascal") || isWord("inline") || isWord("safecall")))
+      break;
+    next();
+    expect(Tok::Semicolon);
+  }
+  std::string key = lowerStr(name);
+  int level = fs_->level + 1;
+  Symbol* s = nullptr;
+  int index = -1;
+  auto it = scopes_.back().find(key);
+  if (it != scopes_.back().end() && it->second->kind == SymKind::Routine) {
+    s = it->second;
+    for (const Overload& o : s->overloads) {
+      if (o.native) continue;
+      const Function& f = prog_.functions[size_t(o.index)];
+      if (!f.defined && o.sig->params.size() == sig->params.size()) {
+        bool same = true;
+        for (size_t k = 0; k < sig->params.size(); ++k)
+          if (!sameType(o.sig->params[k].type, sig->params[k].type) || o.sig->params[k].mode != sig->params[k].mode)
+            same = false;
+        if (same) {
+          index = o.index;
+          sig = o.sig;
+        }
+      }
+    }
+    if (index < 0 && forward) {
+      index = newFunction(name, sig, level);
+      s->overloads.push_back({sig, index, false});
+    }
+    if (index < 0) {
+      // A second routine of the same name: an overload.
+      index = newFunction(name, sig, level);
+      s->overloads.push_back({sig, index, false});
+    }
+  } else {
+    s = declare(SymKind::Routine, name, at);
+    index = newFunction(name, sig, level);
+    s->overloads.push_back({sig, index, false});
+  }
+  if (fs_->level == 0) globalNames.emplace_back(name, (isFunction ? "function " : "procedure ") + name + sig->text());
+  if (forward) return;
+  routineBody(s, index, sig, name, row);
+}
+
+void Compiler::routineBody(Symbol* sym, int funcIndex, const Signature* sig, const std::string& name, int row) {
+  int level = fs_->level + 1;
+  FuncState* parent = fs_;
+  std::unique_ptr<FuncState> saved;
+  if (fsStack_.size() > size_t(level) && fsStack_[size_t(level)]) saved = std::move(fsStack_[size_t(level)]);
+  beginFunction(funcIndex, level);
+  fs_->funcSym = sym;
+  fs_->stmtPos = SourcePos{tok_.module, tok_.row, tok_.col};
+  Function& fn = fs_->fn();
+  fn.sig = sig;
+  pushScope();
+  ScopeInfo info;
+  info.firstRow = row;
+  // Frame: Result, parameters, static link, then locals and temporaries.
+  if (sig->result) {
+    fn.resultType = sig->result;
+    fn.resultSlots = sig->result->slots;
+    fs_->frameSize = fn.resultSlots;
+    Token at = prev_;
+    Symbol* r = declare(SymKind::Var, "Result", at);
+    r->type = sig->result;
+    r->slot = 0;
+    r->used = true;
+    fs_->result = r;
+  }
+  for (const Param& p : sig->params) {
+    Token at = prev_;
+    Symbol* s = declare(SymKind::Var, p.name, at);
+    s->type = p.type;
+    s->used = true;
+    s->readOnly = p.mode == ParamMode::Const;
+    if (p.byRef()) {
+      s->storage = Symbol::Storage::RefParam;
+      s->slot = fs_->frameSize++;
+    } else if (p.type->kind == TypeKind::OpenArray) {
+      s->slot = fs_->frameSize;
+      fs_->frameSize += 2;
+    } else {
+      s->slot = allocLocal(p.type);
+    }
+    info.names.emplace_back(p.name, p.name + ": " + p.type->name);
+  }
+  if (level >= 2) fs_->linkSlot = fs_->frameSize++;
+  fn.argSlots = fs_->frameSize;
+  declarations(false);
+  fs_->stmtPos = SourcePos{tok_.module, tok_.row, tok_.col};
+  expect(Tok::KBegin);
+  statementList(Tok::KEnd);
+  expect(Tok::KEnd);
+  info.lastRow = prev_.row;
+  expect(Tok::Semicolon);
+  finishFunction();
+  for (Symbol* s : fs_->locals) info.names.emplace_back(s->name, s->name + ": " + s->type->name);
+  scopeInfos.push_back(std::move(info));
+  popScope();
+  endFunction();
+  if (saved) fsStack_[size_t(level)] = std::move(saved);
+  fs_ = parent;
+  (void)name;
+}
+
+// --- types --------------------------------------------------------------------
+
+const Type* Compiler::typeSpec(const std::string& name) {
+  const BuiltinTypes& bt = builtins();
+  switch (tok_.kind) {
+    case Tok::KString:
+      next();
+      if (accept(Tok::LBracket)) {
+        constExpression();
+        expect(Tok::RBracket);
+      }
+      return &bt.stringT;
+    case Tok::LParen:
+      return enumType(name);
+    case Tok::KArray:
+      return arrayType(name);
+    case Tok::KPacked:
+      next();
+      return typeSpec(name);
+    case Tok::KRecord:
+      return recordType(name);
+    case Tok::KSet: {
+      next();
+      expect(Tok::KOf);
+      const Type* base = typeSpec();
+      if (!base->isOrdinal() || base->low < 0 || base->high > 255) error("Sets may have at most 256 elements");
+      Type* t = newType(TypeKind::Set, name.empty() ? "set of " + base->name : name);
+      t->base = base;
+      t->slots = 2;
+      return t;
+    }
+    case Tok::KProcedure:
+    case Tok::KFunction: {
+      bool isFunction = check(Tok::KFunction);
+      next();
+      bool ofObject = false;
+      const Signature* sig = formalParameters(isFunction, true, &ofObject);
+      Type* t = newType(TypeKind::Proc, name.empty() ? (isFunction ? "function" : "procedure") : name);
+      t->sig = sig;
+      t->ofObject = ofObject;
+      return t;
+    }
+    case Tok::KClass: {
+      next();
+      if (accept(Tok::KOf)) {
+        const Type* c = typeSpec();
+        if (c->kind != TypeKind::Class) error("Class type required");
+        return c->cls->refType;
+      }
+      error("Script classes are not supported; use host classes");
+      return nullptr;
+    }
+    case Tok::Caret: {
+      next();
+      typeSpec();
+      return &bt.pointerT;
+    }
+    case Tok::Ident: {
+      Symbol* s = lookup(tok_.lower);
+      if (s && s->kind == SymKind::Type) {
+        if (s->type == &bt.voidT) error("Type '" + s->name + "' is not yet completely defined");
+        next();
+        return s->type;
+      }
+      if (!s) error("Unknown identifier '" + tok_.text + "'");
+      break;
+    }
+    default:
+      break;
+  }
+  // A subrange: lo..hi of constants.
+  Operand lo = constExpression();
+  expect(Tok::DotDot);
+  Operand hi = constExpression();
+  if (!lo.type->isOrdinal() || !hi.type->isOrdinal()) {
+    if (lo.type->kind == TypeKind::String && hi.type->kind == TypeKind::String && lo.k.s.size() == 1 &&
+        hi.k.s.size() == 1) {
+      coerce(lo, &bt.charT);
+      coerce(hi, &bt.charT);
+    } else {
+      error("Ordinal type required");
+    }
+  }
+  if (lo.k.i > hi.k.i) error("Lower bound greater than upper bound");
+  const Type* host = lo.type;
+  Type* t = newType(host->kind, name.empty() ? std::to_string(lo.k.i) + ".." + std::to_string(hi.k.i) : name);
+  *t = *host;
+  t->name = name.empty() ? std::to_string(lo.k.i) + ".." + std::to_string(hi.k.i) : name;
+  t->low = lo.k.i;
+  t->high = hi.k.i;
+  if (host->kind == TypeKind::Int) {
+    // Arithmetic on a subrange happens in Integer; values keep their range.
+    t->size = (t->low >= INT32_MIN && t->high <= INT32_MAX) ? 4 : 8;
+    t->isSigned = true;
+    if (t->low >= 0 && t->high <= 255) { t->size = 1; t->isSigned = false; }
+    else if (t->low >= -128 && t->high <= 127) { t->size = 1; }
+    else if (t->low >= 0 && t->high <= 65535) { t->size = 2; t->isSigned = false; }
+    else if (t->low >= -32768 && t->high <= 32767) { t->size = 2; }
+  }
+  if (host->kind == TypeKind::Enum) t->base = host->base ? host->base : host;
+  return t;
+}
+
+const Type* Compiler::enumType(const std::string& name) {
+  expect(Tok::LParen);
+  Type* t = newType(TypeKind::Enum, name.empty() ? "enum" : name);
+  t->size = 1;
+  t->isSigned = false;
+  int64_t n = 0;
+  do {
+    Token at = tok_;
+    std::string id = expectIdent();
+    if (accept(Tok::Eq)) {
+      Operand v = constExpression();
+      n = v.k.i;
+    }
+    Symbol* s = declare(SymKind::Const, id, at);
+    s->type = t;
+    s->value.i = n;
+    t->enumNames.push_back(id);
+    ++n;
+  } while (accept(Tok::Comma));
+  expect(Tok::RParen);
+  t->low = 0;
+  t->high = n - 1;
+  if (t->high > 255) t->size = 2;
+  return t;
+}
+
+const Type* Compiler::arrayType(const std::string& name) {
+  expect(Tok::KArray);
+  if (accept(Tok::KOf)) {
+    const Type* e = typeSpec();
+    Type* t = newType(TypeKind::DynArray, name.empty() ? "array of " + e->name : name);
+    t->base = e;
+    t->managed = {0};
+    return t;
+  }
+  expect(Tok::LBracket);
+  std::vector<const Type*> indexes;
+  do indexes.push_back(typeSpec());
+  while (accept(Tok::Comma));
+  expect(Tok::RBracket);
+  expect(Tok::KOf);
+  const Type* e = typeSpec();
+  // array[a, b] of T is array[a] of array[b] of T.
+  for (size_t k = indexes.size(); k-- > 0;) {
+    const Type* ix = indexes[k];
+    if (!ix->isOrdinal()) error("Ordinal type required");
+    int64_t count = ix->high - ix->low + 1;
+    if (count <= 0 || count * e->slots > kMaxStaticArraySlots || ix->high - ix->low >= kMaxStaticArraySlots)
+      error("Array is too large");
+    Type* t = newType(TypeKind::StaticArray, k == 0 && !name.empty() ? name : "array[" + std::to_string(ix->low) + ".." +
+                                                                                  std::to_string(ix->high) + "] of " + e->name);
+    t->base = e;
+    t->index = ix;
+    t->arrLow = ix->low;
+    t->arrCount = count;
+    t->slots = int(count * e->slots);
+    computeManaged(*t);
+    e = t;
+  }
+  return e;
+}
+
+const Type* Compiler::recordType(const std::string& name) {
+  expect(Tok::KRecord);
+  Type* t = newType(TypeKind::Record, name.empty() ? "record" : name);
+  int offset = 0;
+  while (check(Tok::Ident)) {
+    std::vector<Token> names;
+    do {
+      names.push_back(tok_);
+      expectIdent();
+    } while (accept(Tok::Comma));
+    expect(Tok::Colon);
+    const Type* ft = typeSpec();
+    for (const Token& n : names) {
+      for (const Field& f : t->fields)
+        if (lowerStr(f.name) == n.lower) errorAt(n, "Duplicate identifier '" + n.text + "'");
+      t->fields.push_back(Field{n.text, ft, offset});
+      offset += ft->slots;
+      if (offset > kMaxStaticArraySlots) error("Record is too large");
+    }
+    if (!accept(Tok::Semicolon)) break;
+  }
+  expect(Tok::KEnd);
+  t->slots = std::max(offset, 1);
+  computeManaged(*t);
+  return t;
+}
+
+}  // namespace vx::pascal

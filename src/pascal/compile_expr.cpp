@@ -1,0 +1,1685 @@
+// Expressions: operands, operators with Delphi precedence, calls, and the
+// conversions between operand kinds (constant, register, global, address,
+// condition).
+#include <cmath>
+
+#include "pascal/compiler.h"
+#include "pascal/compiler_state.h"
+
+namespace vx::pascal {
+
+namespace {
+
+std::string lowerStr(std::string_view s) {
+  std::string r(s);
+  for (char& c : r) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return r;
+}
+
+Operand regOperand(int reg, const Type* t, bool temp) {
+  Operand o;
+  o.kind = Operand::Reg;
+  o.reg = reg;
+  o.type = t;
+  o.temp = temp;
+  return o;
+}
+
+Operand constInt(int64_t v, const Type* t) {
+  Operand o;
+  o.kind = Operand::Const;
+  o.k.i = v;
+  o.type = t;
+  return o;
+}
+
+// Ops that only write R[A] from other registers: a move of their result into
+// a variable can be folded into the op itself.
+bool writesOnlyA(Op op) {
+  switch (op) {
+    case Op::ADDI: case Op::SUBI: case Op::MULI: case Op::ADDL: case Op::SUBL: case Op::MULL:
+    case Op::ADDIK: case Op::ADDLK: case Op::DIV: case Op::MOD: case Op::NEGI: case Op::NEGL:
+    case Op::AND: case Op::OR: case Op::XOR: case Op::SHLI: case Op::SHRI: case Op::SHLL: case Op::SHRL:
+    case Op::NOT: case Op::NOTB: case Op::WRAP: case Op::ADDD: case Op::SUBD: case Op::MULD: case Op::DIVD:
+    case Op::NEGD: case Op::ADDX: case Op::SUBX: case Op::MULX: case Op::DIVX: case Op::NEGX:
+    case Op::ITOD: case Op::ITOX: case Op::DTOX: case Op::XTOD: case Op::DTOS: case Op::XTOS:
+    case Op::EQI: case Op::NEI: case Op::LTI: case Op::LEI: case Op::EQD: case Op::NED: case Op::LTD:
+    case Op::LED: case Op::EQX: case Op::NEX: case Op::LTX: case Op::LEX: case Op::LOADI: case Op::LOADK:
+    case Op::GETG: case Op::LOADP: case Op::GETIDX: case Op::GETCHAR: case Op::LENS: case Op::LENA:
+    case Op::MOVE:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool isExtended(const Type* t) { return t->kind == TypeKind::Float && t->fkind == FloatKind::Extended; }
+
+}  // namespace
+
+// --- operand kinds ----------------------------------------------------------
+
+void Compiler::release(Operand& v) {
+  if (v.kind == Operand::Reg && v.temp) freeTemp(v.reg, v.type);
+  if (v.kind == Operand::Ptr && v.temp) freeTemp(v.reg, &builtins().pointerT);
+  if (v.kind == Operand::Prop && v.propArgs) {
+    for (Operand& a : *v.propArgs) release(a);
+    if (v.propObj >= 0 && v.temp) freeTemp(v.propObj, &builtins().pointerT);
+  }
+  if (v.kind == Operand::StrChar && v.propArgs) {
+    for (Operand& a : *v.propArgs) release(a);
+    v.propArgs->clear();
+    if (v.temp) freeTemp(v.reg, v.type);
+  }
+  v.temp = false;
+}
+
+void Compiler::loadConst(const Operand& v, int reg) {
+  const Type* t = v.type;
+  if (t->kind == TypeKind::Float) {
+    Slot s{};
+    if (t->fkind == FloatKind::Extended)
+      s.x = v.k.f;
+    else
+      s.d = double(v.k.f);
+    emit(Op::LOADK, reg, 0, 0, constIndex(s));
+  } else if (t->kind == TypeKind::String) {
+    if (v.k.s.empty())
+      emit(Op::CLEAR, reg);
+    else
+      emit(Op::LOADS, reg, 0, 0, stringIndex(v.k.s));
+  } else if (t->kind == TypeKind::Nil) {
+    emit(Op::LOADNIL, reg);
+  } else if (v.k.i >= INT32_MIN && v.k.i <= INT32_MAX) {
+    emit(Op::LOADI, reg, 0, 0, int32_t(v.k.i));
+  } else {
+    Slot s{};
+    s.i = v.k.i;
+    emit(Op::LOADK, reg, 0, 0, constIndex(s));
+  }
+}
+
+// Materializes a condition into a Boolean register.
+static void materialize(Compiler&, Operand&);
+
+int Compiler::toReg(Operand& v) {
+  switch (v.kind) {
+    case Operand::Reg:
+      return v.reg;
+    case Operand::Const: {
+      const Type* t = v.literalFloat ? &builtins().extendedT : v.type;
+      v.type = t;
+      int r = allocTemp(t);
+      loadConst(v, r);
+      v.kind = Operand::Reg;
+      v.reg = r;
+      v.temp = true;
+      return r;
+    }
+    case Operand::Global: {
+      int r = allocTemp(v.type);
+      if (v.type->slots == 1) {
+        emit(v.type->isManaged() ? Op::GETGREF : Op::GETG, r, 0, 0, v.offset);
+      } else {
+        int a = allocTemp(&builtins().pointerT), b = allocTemp(&builtins().pointerT);
+        emit(Op::LADDR, a, r);
+        emit(Op::GADDR, b, 0, 0, v.offset);
+        emit(Op::COPYP, a, b, 0, typeIndex(v.type));
+        freeTemp(a, &builtins().pointerT);
+        freeTemp(b, &builtins().pointerT);
+      }
+      v = regOperand(r, v.type, true);
+      return r;
+    }
+    case Operand::Ptr: {
+      int r = allocTemp(v.type);
+      if (v.type->slots == 1) {
+        emit(v.type->isManaged() ? Op::LOADPREF : Op::LOADP, r, v.reg, 0, v.offset);
+      } else {
+        int a = allocTemp(&builtins().pointerT);
+        int b = v.reg;
+        if (v.offset) {
+          b = allocTemp(&builtins().pointerT);
+          emit(Op::OFFSET, b, v.reg, 0, v.offset);
+        }
+        emit(Op::LADDR, a, r);
+        emit(Op::COPYP, a, b, 0, typeIndex(v.type));
+        freeTemp(a, &builtins().pointerT);
+        if (b != v.reg) freeTemp(b, &builtins().pointerT);
+      }
+      const Type* t = v.type;
+      release(v);
+      v = regOperand(r, t, true);
+      return r;
+    }
+    case Operand::Cond: {
+      int r = allocTemp(&builtins().booleanT);
+      patchHere(v.trueJumps);
+      emit(Op::LOADI, r, 0, 0, 1);
+      int j = emit(Op::JMP);
+      patchHere(v.falseJumps);
+      emit(Op::LOADI, r, 0, 0, 0);
+      patch(j, pc());
+      markTarget();
+      v = regOperand(r, &builtins().booleanT, true);
+      return r;
+    }
+    case Operand::Prop: {
+      v = readProperty(v);
+      return v.reg;
+    }
+    case Operand::StrChar: {
+      for (Operand& a : *v.propArgs) release(a);
+      v.propArgs->clear();
+      v = regOperand(v.reg, v.type, true);
+      return v.reg;
+    }
+    case Operand::Routine: {
+      Symbol* s = v.sym;
+      v = callRoutine(s, nullptr, true);
+      if (v.kind != Operand::Reg) error("Type mismatch");
+      return v.reg;
+    }
+    case Operand::TypeName:
+      error("Variable expected");
+      break;
+    case Operand::None:
+      error("Type mismatch");
+      break;
+  }
+  return 0;
+}
+
+// The value into a given register (argument blocks).
+void Compiler::toTemp(Operand& v, int target) {
+  const Type* t = v.type;
+  if (v.kind == Operand::Const && t->slots == 1) {
+    if (v.literalFloat) v.type = &builtins().extendedT;
+    loadConst(v, target);
+    return;
+  }
+  int r = toReg(v);
+  t = v.type;
+  if (t->slots > 1)
+    emit(Op::COPY, target, r, 0, typeIndex(t));
+  else if (r != target)
+    emit(t->isManaged() ? Op::MOVEREF : Op::MOVE, target, r);
+}
+
+// The address of an assignable operand, in a register.
+int Compiler::addressOf(Operand& v, bool& isTemp) {
+  isTemp = true;
+  int a = allocTemp(&builtins().pointerT);
+  switch (v.kind) {
+    case Operand::Reg:
+      emit(Op::LADDR, a, v.reg);
+      return a;
+    case Operand::Global:
+      emit(Op::GADDR, a, 0, 0, v.offset);
+      return a;
+    case Operand::Ptr:
+      if (v.offset == 0) {
+        freeTemp(a, &builtins().pointerT);
+        isTemp = false;
+        return v.reg;
+      }
+      emit(Op::OFFSET, a, v.reg, 0, v.offset);
+      return a;
+    default:
+      freeTemp(a, &builtins().pointerT);
+      error("Variable expected");
+  }
+  return 0;
+}
+
+void Compiler::storeToReg(int reg, const Type* t, Operand& src) {
+  coerce(src, t);
+  if (src.kind == Operand::Const && t->slots == 1) {
+    loadConst(src, reg);
+    return;
+  }
+  int r = toReg(src);
+  if (r == reg) return;
+  Function& fn = fs_->fn();
+  if (t->slots == 1 && !t->isManaged()) {
+    // Fold "t := a + b; x := t" into "x := a + b".
+    if (src.temp && !fn.code.empty() && fn.code.back().a == r && writesOnlyA(fn.code.back().op) &&
+        fs_->lastTargetPc != pc()) {
+      fn.code.back().a = uint16_t(reg);
+      return;
+    }
+    emit(Op::MOVE, reg, r);
+  } else if (t->slots == 1) {
+    // "s := s + x" appends in place.
+    Instr& last = fn.code.back();
+    if (src.temp && last.op == Op::CONCAT && last.a == r && last.b == reg && fs_->lastTargetPc != pc()) {
+      last.op = Op::APPEND;
+      last.a = uint16_t(reg);
+      last.b = last.c;
+      last.c = 0;
+      return;
+    }
+    emit(Op::MOVEREF, reg, r);
+  } else {
+    emit(Op::COPY, reg, r, 0, typeIndex(t));
+  }
+}
+
+void Compiler::store(Operand& dst, Operand& src) {
+  const Type* t = dst.type;
+  if (!dst.assignable) error("Left side cannot be assigned to");
+  switch (dst.kind) {
+    case Operand::Reg:
+      storeToReg(dst.reg, t, src);
+      break;
+    case Operand::Global: {
+      coerce(src, t);
+      int r = toReg(src);
+      if (t->slots == 1) {
+        emit(t->isManaged() ? Op::SETGREF : Op::SETG, r, 0, 0, dst.offset);
+      } else {
+        int a = allocTemp(&builtins().pointerT), b = allocTemp(&builtins().pointerT);
+        emit(Op::GADDR, a, 0, 0, dst.offset);
+        emit(Op::LADDR, b, r);
+        emit(Op::COPYP, a, b, 0, typeIndex(t));
+        freeTemp(a, &builtins().pointerT);
+        freeTemp(b, &builtins().pointerT);
+      }
+      break;
+    }
+    case Operand::Ptr: {
+      coerce(src, t);
+      int r = toReg(src);
+      if (t->slots == 1) {
+        emit(t->isManaged() ? Op::STOREPREF : Op::STOREP, dst.reg, r, 0, dst.offset);
+      } else {
+        bool tmp;
+        int a = addressOf(dst, tmp);
+        int b = allocTemp(&builtins().pointerT);
+        emit(Op::LADDR, b, r);
+        emit(Op::COPYP, a, b, 0, typeIndex(t));
+        if (tmp) freeTemp(a, &builtins().pointerT);
+        freeTemp(b, &builtins().pointerT);
+      }
+      break;
+    }
+    case Operand::Prop:
+      writeProperty(dst, src);
+      break;
+    case Operand::StrChar: {
+      coerce(src, t);
+      int v = toReg(src);
+      Operand& base = (*dst.propArgs)[0];
+      bool tmp;
+      int a = addressOf(base, tmp);
+      emit(Op::SETCHAR, a, (*dst.propArgs)[1].reg, v);
+      if (tmp) freeTemp(a, &builtins().pointerT);
+      for (Operand& x : *dst.propArgs) release(x);
+      dst.propArgs->clear();
+      freeTemp(dst.reg, t);
+      dst.temp = false;
+      break;
+    }
+    default:
+      error("Left side cannot be assigned to");
+  }
+  release(src);
+  release(dst);
+}
+
+// --- conditions -------------------------------------------------------------
+
+void Compiler::toCond(Operand& v) {
+  if (v.kind == Operand::Cond) return;
+  if (v.type->kind != TypeKind::Bool) error("Type mismatch");
+  Operand c;
+  c.kind = Operand::Cond;
+  c.type = &builtins().booleanT;
+  if (v.kind == Operand::Const) {
+    if (!v.k.i) c.falseJumps.push_back(emit(Op::JMP));
+  } else {
+    int r = toReg(v);
+    c.falseJumps.push_back(emit(Op::JF, r));
+    release(v);
+  }
+  v = std::move(c);
+}
+
+Operand Compiler::unaryNot(Operand v) {
+  if (v.kind == Operand::Const) {
+    if (v.type->kind == TypeKind::Bool) v.k.i = !v.k.i;
+    else if (v.type->isInt()) v.k.i = ~v.k.i;
+    else error("Type mismatch");
+    return v;
+  }
+  if (v.type->isInt()) {
+    int r = toReg(v);
+    release(v);
+    int t = allocTemp(v.type);
+    emit(Op::NOT, t, r);
+    if (v.type->size < 8) emit(Op::WRAP, t, t, 0, typeIndex(v.type));
+    return regOperand(t, v.type, true);
+  }
+  toCond(v);
+  Operand c;
+  c.kind = Operand::Cond;
+  c.type = &builtins().booleanT;
+  c.falseJumps = std::move(v.trueJumps);
+  c.falseJumps.push_back(emit(Op::JMP));
+  patchHere(v.falseJumps);
+  return c;
+}
+
+Operand Compiler::logical(Tok op, Operand l, Operand r) {
+  Operand c;
+  c.kind = Operand::Cond;
+  c.type = &builtins().booleanT;
+  if (op == Tok::KAnd) {
+    // l's code is already emitted and ends with fall-through = true.
+    c.falseJumps = std::move(l.falseJumps);
+    toCond(r);
+    for (int j : r.falseJumps) c.falseJumps.push_back(j);
+    c.trueJumps = std::move(r.trueJumps);
+  } else {
+    c.trueJumps = std::move(l.trueJumps);
+    toCond(r);
+    c.falseJumps = std::move(r.falseJumps);
+    for (int j : r.trueJumps) c.trueJumps.push_back(j);
+  }
+  return c;
+}
+
+// --- operators --------------------------------------------------------------
+
+Operand Compiler::foldConst(Tok op, const Operand& l, const Operand& r, bool& ok) {
+  ok = true;
+  Operand o;
+  o.kind = Operand::Const;
+  const Type* lt = l.type;
+  const Type* rt = r.type;
+  bool strs = (lt->kind == TypeKind::String || lt->kind == TypeKind::Char) &&
+              (rt->kind == TypeKind::String || rt->kind == TypeKind::Char);
+  auto str = [](const Operand& v) { return v.type->kind == TypeKind::Char ? std::string(1, char(v.k.i)) : v.k.s; };
+  if (strs) {
+    std::string a = str(l), b = str(r);
+    o.type = &builtins().booleanT;
+    switch (op) {
+      case Tok::Plus: o.type = &builtins().stringT; o.k.s = a + b; return o;
+      case Tok::Eq: o.k.i = a == b; return o;
+      case Tok::Ne: o.k.i = a != b; return o;
+      case Tok::Lt: o.k.i = a < b; return o;
+      case Tok::Le: o.k.i = a <= b; return o;
+      case Tok::Gt: o.k.i = a > b; return o;
+      case Tok::Ge: o.k.i = a >= b; return o;
+      default: ok = false; return o;
+    }
+  }
+  if (lt->isFloat() || rt->isFloat() || (op == Tok::Slash && lt->isInt() && rt->isInt())) {
+    if (!(lt->isFloat() || lt->isInt()) || !(rt->isFloat() || rt->isInt())) { ok = false; return o; }
+    long double a = lt->isFloat() ? l.k.f : (long double)l.k.i;
+    long double b = rt->isFloat() ? r.k.f : (long double)r.k.i;
+    o.type = &builtins().extendedT;
+    o.literalFloat = true;
+    switch (op) {
+      case Tok::Plus: o.k.f = a + b; return o;
+      case Tok::Minus: o.k.f = a - b; return o;
+      case Tok::Star: o.k.f = a * b; return o;
+      case Tok::Slash: if (b == 0) { ok = false; return o; } o.k.f = a / b; return o;
+      default: break;
+    }
+    o.type = &builtins().booleanT;
+    o.literalFloat = false;
+    switch (op) {
+      case Tok::Eq: o.k.i = a == b; return o;
+      case Tok::Ne: o.k.i = a != b; return o;
+      case Tok::Lt: o.k.i = a < b; return o;
+      case Tok::Le: o.k.i = a <= b; return o;
+      case Tok::Gt: o.k.i = a > b; return o;
+      case Tok::Ge: o.k.i = a >= b; return o;
+      default: ok = false; return o;
+    }
+  }
+  if (!lt->isOrdinal() || !rt->isOrdinal()) { ok = false; return o; }
+  uint64_t a = uint64_t(l.k.i), b = uint64_t(r.k.i);
+  int64_t sa = l.k.i, sb = r.k.i;
+  bool boolean = lt->kind == TypeKind::Bool && rt->kind == TypeKind::Bool;
+  o.type = boolean ? &builtins().booleanT : (lt->isInt() && rt->isInt() ? commonIntType(lt, rt) : lt);
+  switch (op) {
+    case Tok::Plus: o.k.i = int64_t(a + b); break;
+    case Tok::Minus: o.k.i = int64_t(a - b); break;
+    case Tok::Star: o.k.i = int64_t(a * b); break;
+    case Tok::KDiv: if (!sb || (sa == INT64_MIN && sb == -1)) { ok = false; return o; } o.k.i = sa / sb; break;
+    case Tok::KMod: if (!sb || (sa == INT64_MIN && sb == -1)) { ok = false; return o; } o.k.i = sa % sb; break;
+    case Tok::KAnd: o.k.i = sa & sb; break;
+    case Tok::KOr: o.k.i = sa | sb; break;
+    case Tok::KXor: o.k.i = sa ^ sb; break;
+    case Tok::KShl: o.k.i = int64_t(a << (b & 63)); break;
+    case Tok::KShr: o.k.i = int64_t(a >> (b & 63)); break;
+    default:
+      o.type = &builtins().booleanT;
+      switch (op) {
+        case Tok::Eq: o.k.i = sa == sb; break;
+        case Tok::Ne: o.k.i = sa != sb; break;
+        case Tok::Lt: o.k.i = sa < sb; break;
+        case Tok::Le: o.k.i = sa <= sb; break;
+        case Tok::Gt: o.k.i = sa > sb; break;
+        case Tok::Ge: o.k.i = sa >= sb; break;
+        default: ok = false; return o;
+      }
+      return o;
+  }
+  // Untyped integer constants keep the smallest of Integer and Int64.
+  if (o.type->isInt()) {
+    o.type = (o.k.i >= INT32_MIN && o.k.i <= INT32_MAX) ? &builtins().integerT : &builtins().int64T;
+  }
+  return o;
+}
+
+Operand Compiler::compare(Tok op, Operand l, Operand r) {
+  const Type* lt = l.type;
+  const Type* rt = r.type;
+  Operand c;
+  c.kind = Operand::Cond;
+  c.type = &builtins().booleanT;
+  bool lstr = lt->kind == TypeKind::String || (lt->kind == TypeKind::Char && rt->kind == TypeKind::String);
+  bool rstr = rt->kind == TypeKind::String || (rt->kind == TypeKind::Char && lt->kind == TypeKind::String);
+  if (lstr || rstr) {
+    if (lt->kind == TypeKind::Char) coerce(l, &builtins().stringT);
+    if (rt->kind == TypeKind::Char) coerce(r, &builtins().stringT);
+    if (l.type->kind != TypeKind::String || r.type->kind != TypeKind::String) error("Type mismatch");
+    int a = toReg(l), b = toReg(r);
+    int t = allocTemp(&builtins().booleanT);
+    switch (op) {
+      case Tok::Eq: emit(Op::EQS, t, a, b); break;
+      case Tok::Ne: emit(Op::NES, t, a, b); break;
+      case Tok::Lt: emit(Op::LTS, t, a, b); break;
+      case Tok::Le: emit(Op::LES, t, a, b); break;
+      case Tok::Gt: emit(Op::LTS, t, b, a); break;
+      case Tok::Ge: emit(Op::LES, t, b, a); break;
+      default: error("Type mismatch");
+    }
+    release(l);
+    release(r);
+    c.falseJumps.push_back(emit(Op::JF, t));
+    freeTemp(t, &builtins().booleanT);
+    return c;
+  }
+  if (lt->isFloat() || rt->isFloat()) {
+    if (!(lt->isFloat() || lt->isInt()) || !(rt->isFloat() || rt->isInt())) error("Type mismatch");
+    bool ext = (isExtended(lt) && !l.literalFloat) || (isExtended(rt) && !r.literalFloat) ||
+               (l.literalFloat && r.literalFloat) || (lt->isInt() && r.literalFloat) || (rt->isInt() && l.literalFloat);
+    const Type* ft = ext ? &builtins().extendedT : &builtins().doubleT;
+    coerce(l, ft);
+    coerce(r, ft);
+    int a = toReg(l), b = toReg(r);
+    int t = allocTemp(&builtins().booleanT);
+    Op eq = ext ? Op::EQX : Op::EQD, ne = ext ? Op::NEX : Op::NED, lt_ = ext ? Op::LTX : Op::LTD,
+       le = ext ? Op::LEX : Op::LED;
+    switch (op) {
+      case Tok::Eq: emit(eq, t, a, b); break;
+      case Tok::Ne: emit(ne, t, a, b); break;
+      case Tok::Lt: emit(lt_, t, a, b); break;
+      case Tok::Le: emit(le, t, a, b); break;
+      case Tok::Gt: emit(lt_, t, b, a); break;
+      case Tok::Ge: emit(le, t, b, a); break;
+      default: error("Type mismatch");
+    }
+    release(l);
+    release(r);
+    c.falseJumps.push_back(emit(Op::JF, t));
+    freeTemp(t, &builtins().booleanT);
+    return c;
+  }
+  bool pointers = (lt->kind == TypeKind::Class || lt->kind == TypeKind::Nil || lt->kind == TypeKind::Pointer ||
+                   lt->kind == TypeKind::ClassRef || lt->kind == TypeKind::DynArray || lt->kind == TypeKind::Proc) &&
+                  (rt->kind == TypeKind::Class || rt->kind == TypeKind::Nil || rt->kind == TypeKind::Pointer ||
+                   rt->kind == TypeKind::ClassRef || rt->kind == TypeKind::DynArray || rt->kind == TypeKind::Proc);
+  if (pointers) {
+    if (op != Tok::Eq && op != Tok::Ne) error("Type mismatch");
+  } else if (!lt->isOrdinal() || !rt->isOrdinal() ||
+             (lt->kind != rt->kind && !(lt->kind == TypeKind::Char && rt->kind == TypeKind::WChar) &&
+              !(lt->kind == TypeKind::WChar && rt->kind == TypeKind::Char))) {
+    error("Type mismatch");
+  }
+  // Jump when the comparison is false: !(a < b) is b <= a, and so on.
+  if (r.kind == Operand::Const && r.k.i >= -32768 && r.k.i <= 32767 && rt->kind != TypeKind::Nil) {
+    int a = toReg(l);
+    Op jop = Op::JMP;
+    switch (op) {
+      case Tok::Eq: jop = Op::JNEK; break;
+      case Tok::Ne: jop = Op::JEQK; break;
+      case Tok::Lt: jop = Op::JGEK; break;
+      case Tok::Le: jop = Op::JGTK; break;
+      case Tok::Gt: jop = Op::JLEK; break;
+      case Tok::Ge: jop = Op::JLTK; break;
+      default: error("Type mismatch");
+    }
+    c.falseJumps.push_back(emit(jop, a, 0, uint16_t(int16_t(r.k.i))));
+    release(l);
+    return c;
+  }
+  int a = toReg(l), b = toReg(r);
+  switch (op) {
+    case Tok::Eq: c.falseJumps.push_back(emit(Op::JNE, a, b)); break;
+    case Tok::Ne: c.falseJumps.push_back(emit(Op::JEQ, a, b)); break;
+    case Tok::Lt: c.falseJumps.push_back(emit(Op::JLE, b, a)); break;
+    case Tok::Le: c.falseJumps.push_back(emit(Op::JLT, b, a)); break;
+    case Tok::Gt: c.falseJumps.push_back(emit(Op::JLE, a, b)); break;
+    case Tok::Ge: c.falseJumps.push_back(emit(Op::JLT, a, b)); break;
+    default: error("Type mismatch");
+  }
+  release(l);
+  release(r);
+  return c;
+}
+
+Operand Compiler::arith(Tok op, Operand l, Operand r) {
+  const Type* lt = l.type;
+  const Type* rt = r.type;
+  const BuiltinTypes& bt = builtins();
+  // Strings and characters: + concatenates.
+  if ((lt->kind == TypeKind::String || lt->kind == TypeKind::Char) &&
+      (rt->kind == TypeKind::String || rt->kind == TypeKind::Char)) {
+    if (op != Tok::Plus) error("Type mismatch");
+    coerce(l, &bt.stringT);
+    coerce(r, &bt.stringT);
+    int a = toReg(l), b = toReg(r);
+    release(l);
+    release(r);
+    int t = allocTemp(&bt.stringT);
+    emit(Op::CONCAT, t, a, b);
+    return regOperand(t, &bt.stringT, true);
+  }
+  if (lt->isFloat() || rt->isFloat() || op == Tok::Slash) {
+    if (!(lt->isFloat() || lt->isInt()) || !(rt->isFloat() || rt->isInt())) error("Type mismatch");
+    if (op != Tok::Plus && op != Tok::Minus && op != Tok::Star && op != Tok::Slash) error("Type mismatch");
+    bool ext = (isExtended(lt) && !l.literalFloat) || (isExtended(rt) && !r.literalFloat) ||
+               (lt->isInt() && rt->isInt()) || (l.literalFloat && !rt->isFloat()) ||
+               (r.literalFloat && !lt->isFloat());
+    const Type* ft = ext ? &bt.extendedT : &bt.doubleT;
+    coerce(l, ft);
+    coerce(r, ft);
+    int a = toReg(l), b = toReg(r);
+    release(l);
+    release(r);
+    int t = allocTemp(ft);
+    static const Op dops[] = {Op::ADDD, Op::SUBD, Op::MULD, Op::DIVD};
+    static const Op xops[] = {Op::ADDX, Op::SUBX, Op::MULX, Op::DIVX};
+    int k = op == Tok::Plus ? 0 : op == Tok::Minus ? 1 : op == Tok::Star ? 2 : 3;
+    emit(ext ? xops[k] : dops[k], t, a, b);
+    return regOperand(t, ft, true);
+  }
+  bool boolean = lt->kind == TypeKind::Bool && rt->kind == TypeKind::Bool;
+  if (!boolean && (!lt->isInt() || !rt->isInt())) error("Type mismatch");
+  if (boolean && op != Tok::KXor && op != Tok::KAnd && op != Tok::KOr) error("Type mismatch");
+  const Type* it = boolean ? &bt.booleanT : commonIntType(lt, rt);
+  bool wide = it->size == 8;
+  // x + constant and x - constant take an immediate.
+  if ((op == Tok::Plus || op == Tok::Minus) && r.kind == Operand::Const && r.k.i > INT32_MIN && r.k.i <= INT32_MAX &&
+      it->isSigned) {
+    int a = toReg(l);
+    release(l);
+    int t = allocTemp(it);
+    emit(wide ? Op::ADDLK : Op::ADDIK, t, a, 0, int32_t(op == Tok::Plus ? r.k.i : -r.k.i));
+    return regOperand(t, it, true);
+  }
+  int a = toReg(l), b = toReg(r);
+  release(l);
+  release(r);
+  int t = allocTemp(it);
+  switch (op) {
+    case Tok::Plus: emit(wide ? Op::ADDL : Op::ADDI, t, a, b); break;
+    case Tok::Minus: emit(wide ? Op::SUBL : Op::SUBI, t, a, b); break;
+    case Tok::Star: emit(wide ? Op::MULL : Op::MULI, t, a, b); break;
+    case Tok::KDiv: emit(Op::DIV, t, a, b); break;
+    case Tok::KMod: emit(Op::MOD, t, a, b); break;
+    case Tok::KAnd: emit(Op::AND, t, a, b); break;
+    case Tok::KOr: emit(Op::OR, t, a, b); break;
+    case Tok::KXor: emit(Op::XOR, t, a, b); break;
+    case Tok::KShl: emit(wide ? Op::SHLL : Op::SHLI, t, a, b); break;
+    case Tok::KShr: emit(wide ? Op::SHRL : Op::SHRI, t, a, b); break;
+    default: error("Type mismatch");
+  }
+  // Cardinal results wrap to 32 unsigned bits; the I ops wrap signed.
+  if (!it->isSigned && it->size == 4) emit(Op::WRAP, t, t, 0, typeIndex(it));
+  if (it == &bt.integerT && (op == Tok::KDiv)) emit(Op::WRAP, t, t, 0, typeIndex(it));
+  return regOperand(t, it, true);
+}
+
+Operand Compiler::binary(Tok op, Operand l, Operand r) {
+  if (l.kind == Operand::Const && r.kind == Operand::Const) {
+    bool ok;
+    Operand f = foldConst(op, l, r, ok);
+    if (ok) return f;
+  }
+  if (l.kind == Operand::Prop || l.kind == Operand::Routine) toReg(l);
+  if (r.kind == Operand::Prop || r.kind == Operand::Routine) toReg(r);
+  if (l.type->kind == TypeKind::Set || r.type->kind == TypeKind::Set) error("Sets are not supported yet");
+  switch (op) {
+    case Tok::Eq: case Tok::Ne: case Tok::Lt: case Tok::Le: case Tok::Gt: case Tok::Ge:
+      return compare(op, std::move(l), std::move(r));
+    default:
+      return arith(op, std::move(l), std::move(r));
+  }
+}
+
+// --- grammar ----------------------------------------------------------------
+
+struct NestingGuard {
+  int& n;
+  NestingGuard(Compiler& c, int& depth) : n(depth) {
+    (void)c;
+    ++n;
+  }
+  ~NestingGuard() { --n; }
+};
+
+Operand Compiler::expression() {
+  NestingGuard g(*this, nesting_);
+  if (nesting_ > kMaxNesting) error("Expression too complex");
+  Operand l = simpleExpression();
+  for (;;) {
+    Tok op = tok_.kind;
+    if (op == Tok::Eq || op == Tok::Ne || op == Tok::Lt || op == Tok::Le || op == Tok::Gt || op == Tok::Ge) {
+      next();
+      if (l.kind == Operand::Cond) toReg(l);
+      Operand r = simpleExpression();
+      if (r.kind == Operand::Cond) toReg(r);
+      l = binary(op, std::move(l), std::move(r));
+    } else if (op == Tok::KIs) {
+      next();
+      int obj = toReg(l);
+      const Type* t = typeSpec();
+      if (l.type->kind != TypeKind::Class || t->kind != TypeKind::Class) error("Type mismatch");
+      release(l);
+      int r = allocTemp(&builtins().booleanT);
+      emit(Op::ISCLASS, r, obj, 0, typeIndex(t));
+      l = regOperand(r, &builtins().booleanT, true);
+    } else if (op == Tok::KIn) {
+      error("Sets are not supported yet");
+    } else {
+      return l;
+    }
+  }
+}
+
+Operand Compiler::simpleExpression() {
+  Operand l = term();
+  for (;;) {
+    Tok op = tok_.kind;
+    if (op != Tok::Plus && op != Tok::Minus && op != Tok::KOr && op != Tok::KXor) return l;
+    next();
+    if (op == Tok::KOr && (l.type->kind == TypeKind::Bool)) {
+      if (l.kind == Operand::Const) {
+        Operand r = term();
+        if (r.kind == Operand::Const && r.type->kind == TypeKind::Bool) {
+          l.k.i = l.k.i || r.k.i;
+          continue;
+        }
+        toCond(l);
+        l = logical(op, std::move(l), std::move(r));
+        continue;
+      }
+      toCond(l);
+      l.trueJumps.push_back(emit(Op::JMP));
+      patchHere(l.falseJumps);
+      Operand r = term();
+      l = logical(op, std::move(l), std::move(r));
+      continue;
+    }
+    if (l.kind == Operand::Cond) toReg(l);
+    Operand r = term();
+    if (r.kind == Operand::Cond) toReg(r);
+    l = binary(op, std::move(l), std::move(r));
+  }
+}
+
+Operand Compiler::term() {
+  Operand l = factor();
+  for (;;) {
+    Tok op = tok_.kind;
+    if (op != Tok::Star && op != Tok::Slash && op != Tok::KDiv && op != Tok::KMod && op != Tok::KAnd &&
+        op != Tok::KShl && op != Tok::KShr && op != Tok::KAs)
+      return l;
+    next();
+    if (op == Tok::KAs) {
+      int obj = toReg(l);
+      const Type* t = typeSpec();
+      if (l.type->kind != TypeKind::Class || t->kind != TypeKind::Class) error("Type mismatch");
+      release(l);
+      int r = allocTemp(t);
+      emit(Op::ASCLASS, r, obj, 0, typeIndex(t));
+      l = regOperand(r, t, true);
+      continue;
+    }
+    if (op == Tok::KAnd && l.type->kind == TypeKind::Bool) {
+      if (l.kind == Operand::Const) {
+        Operand r = factor();
+        if (r.kind == Operand::Const && r.type->kind == TypeKind::Bool) {
+          l.k.i = l.k.i && r.k.i;
+          continue;
+        }
+        toCond(l);
+        patchHere(l.trueJumps);
+        l = logical(op, std::move(l), std::move(r));
+        continue;
+      }
+      toCond(l);
+      patchHere(l.trueJumps);
+      Operand r = factor();
+      l = logical(op, std::move(l), std::move(r));
+      continue;
+    }
+    if (l.kind == Operand::Cond) toReg(l);
+    Operand r = factor();
+    if (r.kind == Operand::Cond) toReg(r);
+    l = binary(op, std::move(l), std::move(r));
+  }
+}
+
+Operand Compiler::factor() {
+  NestingGuard g(*this, nesting_);
+  if (nesting_ > kMaxNesting) error("Expression too complex");
+  const BuiltinTypes& bt = builtins();
+  Operand o;
+  switch (tok_.kind) {
+    case Tok::IntLit: {
+      o.kind = Operand::Const;
+      if (tok_.intValue > uint64_t(INT64_MAX)) error("Integer constant too large");
+      o.k.i = int64_t(tok_.intValue);
+      o.type = o.k.i <= INT32_MAX ? &bt.integerT : &bt.int64T;
+      next();
+      return o;
+    }
+    case Tok::FloatLit:
+      o.kind = Operand::Const;
+      o.k.f = tok_.floatValue;
+      o.type = &bt.extendedT;
+      o.literalFloat = true;
+      next();
+      return o;
+    case Tok::StrLit:
+      o.kind = Operand::Const;
+      if (tok_.text.size() == 1) {
+        o.type = &bt.charT;
+        o.k.i = uint8_t(tok_.text[0]);
+      } else {
+        o.type = &bt.stringT;
+        o.k.s = tok_.text;
+      }
+      next();
+      return o;
+    case Tok::KNil:
+      next();
+      o.kind = Operand::Const;
+      o.type = &bt.nilT;
+      return o;
+    case Tok::LParen: {
+      next();
+      o = expression();
+      expect(Tok::RParen);
+      return designator(std::move(o));
+    }
+    case Tok::KNot: {
+      next();
+      Operand v = factor();
+      if (v.kind == Operand::Prop || v.kind == Operand::Routine) toReg(v);
+      return unaryNot(std::move(v));
+    }
+    case Tok::Minus:
+    case Tok::Plus: {
+      bool neg = tok_.kind == Tok::Minus;
+      next();
+      Operand v = factor();
+      if (v.kind == Operand::Prop || v.kind == Operand::Routine) toReg(v);
+      if (!neg) return v;
+      if (v.kind == Operand::Const) {
+        if (v.type->isFloat()) v.k.f = -v.k.f;
+        else if (v.type->isInt()) {
+          v.k.i = int64_t(0 - uint64_t(v.k.i));
+          v.type = (v.k.i >= INT32_MIN && v.k.i <= INT32_MAX) ? &bt.integerT : &bt.int64T;
+        } else error("Type mismatch");
+        return v;
+      }
+      if (v.type->isFloat()) {
+        bool ext = isExtended(v.type);
+        int r = toReg(v);
+        release(v);
+        const Type* t = ext ? &bt.extendedT : &bt.doubleT;
+        int d = allocTemp(t);
+        emit(ext ? Op::NEGX : Op::NEGD, d, r);
+        return regOperand(d, t, true);
+      }
+      if (!v.type->isInt()) error("Type mismatch");
+      const Type* t = commonIntType(v.type, &bt.integerT);
+      int r = toReg(v);
+      release(v);
+      int d = allocTemp(t);
+      emit(t->size == 8 ? Op::NEGL : Op::NEGI, d, r);
+      if (t == &bt.cardinalT) emit(Op::WRAP, d, d, 0, typeIndex(t));
+      return regOperand(d, t, true);
+    }
+    case Tok::At: {
+      next();
+      Token at = tok_;
+      std::string name = expectIdent();
+      Symbol* s = lookup(lowerStr(name));
+      if (!s || s->kind != SymKind::Routine) errorAt(at, "Unknown identifier '" + name + "'");
+      return procValue(s);
+    }
+    case Tok::LBracket:
+      return setConstructor();
+    case Tok::Ident:
+    case Tok::KString:
+      return designator(identifierOperand());
+    default:
+      error("Syntax error");
+  }
+  return o;
+}
+
+Operand Compiler::setConstructor() {
+  error("Sets are not supported yet");
+  return {};
+}
+
+// An identifier: variable, constant, type, routine, or a field of a `with`
+// record.
+Operand Compiler::identifierOperand() {
+  Token at = tok_;
+  std::string key = tok_.kind == Tok::KString ? "string" : tok_.lower;
+  next();
+  // Fields of `with` records shadow outer names.
+  for (auto it = withs_.rbegin(); it != withs_.rend(); ++it) {
+    const Type* t = it->base.type;
+    if (t->kind == TypeKind::Record) {
+      for (const Field& f : t->fields)
+        if (lowerStr(f.name) == key) {
+          Operand base = it->base;
+          base.temp = false;
+          return member(base, f.name, at);
+        }
+    } else if (t->kind == TypeKind::Class) {
+      for (const ClassInfo* c = t->cls; c; c = c->parent)
+        if (c->methods.count(key) || c->properties.count(key)) {
+          Operand base = it->base;
+          base.temp = false;
+          return member(base, at.text, at);
+        }
+    }
+  }
+  Symbol* s = lookup(key);
+  if (!s) errorAt(at, "Unknown identifier '" + at.text + "'");
+  s->used = true;
+  Operand o;
+  o.sym = s;
+  switch (s->kind) {
+    case SymKind::Const:
+      o.kind = Operand::Const;
+      o.type = s->type;
+      o.k = s->value;
+      return o;
+    case SymKind::Type:
+      o.kind = Operand::TypeName;
+      o.type = s->type;
+      return o;
+    case SymKind::Routine:
+      o.kind = Operand::Routine;
+      o.type = &builtins().voidT;
+      return o;
+    case SymKind::Intrinsic:
+      return callIntrinsic(s, true);
+    case SymKind::Unit:
+      expect(Tok::Dot);
+      return identifierOperand();
+    case SymKind::Var:
+      break;
+  }
+  o.type = s->type;
+  o.assignable = !s->readOnly;
+  if (s->storage == Symbol::Storage::Global) {
+    if (fs_->level == 0) {
+      o.kind = Operand::Reg;
+      o.reg = s->slot;
+    } else {
+      o.kind = Operand::Global;
+      o.offset = s->slot;
+    }
+    return o;
+  }
+  int reg = s->slot;
+  if (s->level != fs_->level) {
+    // A local of an enclosing routine: follow the static links.
+    int p = allocTemp(&builtins().pointerT);
+    emit(Op::MOVE, p, fs_->linkSlot);
+    for (int lvl = fs_->level - 1; lvl > s->level; --lvl)
+      emit(Op::LOADP, p, p, 0, fsStack_[size_t(lvl)]->linkSlot);
+    if (s->storage == Symbol::Storage::RefParam) {
+      emit(Op::LOADP, p, p, 0, reg);
+      o.kind = Operand::Ptr;
+      o.reg = p;
+      o.offset = 0;
+    } else {
+      o.kind = Operand::Ptr;
+      o.reg = p;
+      o.offset = reg;
+    }
+    o.temp = true;
+    return o;
+  }
+  if (s->storage == Symbol::Storage::RefParam) {
+    o.kind = Operand::Ptr;
+    o.reg = reg;
+    o.offset = 0;
+    return o;
+  }
+  o.kind = Operand::Reg;
+  o.reg = reg;
+  return o;
+}
+
+// Selectors after an operand: .field, [index], (arguments).
+Operand Compiler::designator(Operand base) {
+  for (;;) {
+    if (base.kind == Operand::Routine) {
+      if (check(Tok::LParen)) {
+        base = callRoutine(base.sym, nullptr, true);
+        continue;
+      }
+      if (check(Tok::Dot) || check(Tok::LBracket)) {
+        base = callRoutine(base.sym, nullptr, true);
+        continue;
+      }
+      return base;
+    }
+    if (base.kind == Operand::TypeName && check(Tok::LParen)) {
+      base = typeCast(base.type);
+      continue;
+    }
+    if (check(Tok::Dot)) {
+      next();
+      Token at = tok_;
+      std::string name = expectIdent();
+      base = member(std::move(base), name, at);
+      continue;
+    }
+    if (check(Tok::LBracket)) {
+      next();
+      for (;;) {
+        base = indexValue(std::move(base));
+        if (!accept(Tok::Comma)) break;
+      }
+      expect(Tok::RBracket);
+      continue;
+    }
+    if (check(Tok::LParen) && base.type && base.type->kind == TypeKind::Proc) {
+      base = callProcValue(std::move(base), true);
+      continue;
+    }
+    return base;
+  }
+}
+
+Operand Compiler::typeCast(const Type* t) {
+  expect(Tok::LParen);
+  Operand v = expression();
+  expect(Tok::RParen);
+  if (v.kind == Operand::Cond || v.kind == Operand::Prop || v.kind == Operand::Routine) toReg(v);
+  const Type* f = v.type;
+  if (t->isOrdinal() && f->isOrdinal()) {
+    if (v.kind == Operand::Const) {
+      v.type = t;
+      if (t->size < 8) {
+        Operand tmp = v;
+        // Wrap like the run-time conversion does.
+        int bits = t->size * 8;
+        uint64_t mask = (uint64_t(1) << bits) - 1;
+        uint64_t u = uint64_t(v.k.i) & mask;
+        v.k.i = (t->isSigned && (u >> (bits - 1))) ? int64_t(u | ~mask) : int64_t(u);
+        if (t->kind == TypeKind::Bool) v.k.i = tmp.k.i != 0;
+      }
+      return v;
+    }
+    int r = toReg(v);
+    release(v);
+    int d = allocTemp(t);
+    if (t->size < 8 && t->kind != TypeKind::Bool)
+      emit(Op::WRAP, d, r, 0, typeIndex(t));
+    else if (t->kind == TypeKind::Bool) {
+      int z = allocTemp(&builtins().integerT);
+      emit(Op::LOADI, z, 0, 0, 0);
+      emit(Op::NEI, d, r, z);
+      freeTemp(z, &builtins().integerT);
+    } else
+      emit(Op::MOVE, d, r);
+    return regOperand(d, t, true);
+  }
+  if (t->isFloat() && (f->isFloat() || f->isInt())) {
+    coerce(v, t);
+    return v;
+  }
+  if (t->kind == TypeKind::String && (f->kind == TypeKind::String || f->kind == TypeKind::Char)) {
+    coerce(v, t);
+    return v;
+  }
+  if ((t->kind == TypeKind::Class || t->kind == TypeKind::Pointer) &&
+      (f->kind == TypeKind::Class || f->kind == TypeKind::Pointer || f->kind == TypeKind::Nil)) {
+    v.type = t;
+    return v;
+  }
+  if (sameType(t, f)) return v;
+  error("Invalid type cast");
+  return v;
+}
+
+Operand Compiler::member(Operand base, const std::string& name, const Token& at) {
+  std::string key = lowerStr(name);
+  if (base.kind == Operand::Prop || base.kind == Operand::Cond) toReg(base);
+  const Type* t = base.type;
+  if (base.kind == Operand::TypeName && t->kind == TypeKind::Class) {
+    // Class method or constructor called on the class: Self is nil.
+    for (const ClassInfo* c = t->cls; c; c = c->parent) {
+      auto it = c->methods.find(key);
+      if (it == c->methods.end()) continue;
+      symbols_.push_back(Symbol{SymKind::Routine, name});
+      Symbol* s = &symbols_.back();
+      for (int n : it->second) s->overloads.push_back({prog_.natives[size_t(n)].sig, n, true});
+      Operand self;
+      self.kind = Operand::Const;
+      self.type = t;
+      Operand r = callRoutine(s, &self, true);
+      if (r.kind == Operand::Reg && prog_.natives[size_t(it->second[0])].isConstructor) r.type = t;
+      return r;
+    }
+    errorAt(at, "Unknown identifier '" + name + "'");
+  }
+  if (t->kind == TypeKind::Record) {
+    for (const Field& f : t->fields) {
+      if (lowerStr(f.name) != key) continue;
+      Operand o = base;
+      o.type = f.type;
+      switch (base.kind) {
+        case Operand::Reg:
+          if (base.temp) {
+            int r = allocTemp(f.type);
+            Operand src = regOperand(base.reg + f.offset, f.type, false);
+            toTemp(src, r);
+            release(base);
+            return regOperand(r, f.type, true);
+          }
+          o.reg = base.reg + f.offset;
+          return o;
+        case Operand::Global:
+        case Operand::Ptr:
+          o.offset = base.offset + f.offset;
+          return o;
+        default:
+          break;
+      }
+      error("Variable expected");
+    }
+    errorAt(at, "Unknown identifier '" + name + "'");
+  }
+  if (t->kind == TypeKind::Class) {
+    for (const ClassInfo* c = t->cls; c; c = c->parent) {
+      auto p = c->properties.find(key);
+      if (p != c->properties.end()) {
+        Operand o;
+        o.kind = Operand::Prop;
+        o.type = p->second.type;
+        o.prop = &p->second;
+        int obj = toReg(base);
+        o.propObj = allocTemp(&builtins().pointerT);
+        emit(Op::MOVE, o.propObj, obj);
+        release(base);
+        o.temp = true;
+        propArgStore_.push_back(std::make_unique<std::vector<Operand>>());
+        o.propArgs = propArgStore_.back().get();
+        o.assignable = true;
+        if (!p->second.indexParams.empty()) {
+          expect(Tok::LBracket);
+          for (size_t k = 0; k < p->second.indexParams.size(); ++k) {
+            if (k) expect(Tok::Comma);
+            Operand a = expression();
+            coerce(a, p->second.indexParams[k].type);
+            int r = toReg(a);
+            (void)r;
+            o.propArgs->push_back(std::move(a));
+          }
+          expect(Tok::RBracket);
+        }
+        return o;
+      }
+      auto m = c->methods.find(key);
+      if (m != c->methods.end()) {
+        symbols_.push_back(Symbol{SymKind::Routine, name});
+        Symbol* s = &symbols_.back();
+        for (int n : m->second) s->overloads.push_back({prog_.natives[size_t(n)].sig, n, true});
+        Operand self = base;
+        Operand r = callRoutine(s, &self, true);
+        return r;
+      }
+    }
+    if (key == "free" || key == "destroy") {
+      int obj = toReg(base);
+      emit(Op::FREEOBJ, obj);
+      release(base);
+      Operand o;
+      o.kind = Operand::None;
+      o.type = &builtins().voidT;
+      return o;
+    }
+    if (key == "classname") {
+      error("ClassName is not supported yet");
+    }
+    errorAt(at, "Unknown identifier '" + name + "'");
+  }
+  errorAt(at, "Record, object or class type required");
+  return base;
+}
+
+Operand Compiler::readProperty(Operand& p) {
+  if (!p.prop || p.prop->getter < 0) error("Property is write-only");
+  const NativeFunction& g = prog_.natives[size_t(p.prop->getter)];
+  std::vector<Operand> args = std::move(*p.propArgs);
+  Operand self = regOperand(p.propObj, &builtins().pointerT, true);
+  self.type = g.cls->type;
+  Overload o{g.sig, p.prop->getter, true};
+  return emitCall(o, args, &self, true);
+}
+
+void Compiler::writeProperty(Operand& p, Operand& value) {
+  if (!p.prop || p.prop->setter < 0 || p.prop->readOnly) error("Property is read-only");
+  const NativeFunction& s = prog_.natives[size_t(p.prop->setter)];
+  std::vector<Operand> args = std::move(*p.propArgs);
+  coerce(value, p.prop->type);
+  args.push_back(value);
+  value = Operand{};
+  Operand self = regOperand(p.propObj, s.cls->type, true);
+  Overload o{s.sig, p.prop->setter, true};
+  emitCall(o, args, &self, false);
+  p.temp = false;
+  p.propArgs->clear();
+}
+
+Operand Compiler::indexValue(Operand base) {
+  if (base.kind == Operand::Prop || base.kind == Operand::Routine) toReg(base);
+  const Type* t = base.type;
+  const BuiltinTypes& bt = builtins();
+  if (t->kind == TypeKind::Class) {
+    for (const ClassInfo* c = t->cls; c; c = c->parent) {
+      if (c->defaultProperty.empty()) continue;
+      const PropertyInfo& p = c->properties.at(c->defaultProperty);
+      Operand o;
+      o.kind = Operand::Prop;
+      o.type = p.type;
+      o.prop = &p;
+      int obj = toReg(base);
+      o.propObj = allocTemp(&bt.pointerT);
+      emit(Op::MOVE, o.propObj, obj);
+      release(base);
+      o.temp = true;
+      o.assignable = true;
+      propArgStore_.push_back(std::make_unique<std::vector<Operand>>());
+      o.propArgs = propArgStore_.back().get();
+      for (size_t k = 0; k < p.indexParams.size(); ++k) {
+        if (k) expect(Tok::Comma);
+        Operand a = expression();
+        coerce(a, p.indexParams[k].type);
+        toReg(a);
+        o.propArgs->push_back(std::move(a));
+      }
+      return o;
+    }
+    error("Class has no default property");
+  }
+  Operand idx = expression();
+  if (idx.kind == Operand::Cond || idx.kind == Operand::Prop || idx.kind == Operand::Routine) toReg(idx);
+  if (!idx.type->isOrdinal()) error("Type mismatch");
+  if (t->kind == TypeKind::String) {
+    if (!idx.type->isInt()) error("Type mismatch");
+    // A character of a string: read through GETCHAR, written through the
+    // string's address.
+    int s = toReg(base);
+    int i = toReg(idx);
+    int r = allocTemp(&bt.charT);
+    if (base.assignable) {
+      // Keep enough to write back: the string operand and the index.
+      Operand o;
+      o.kind = Operand::StrChar;
+      o.type = &bt.charT;
+      propArgStore_.push_back(std::make_unique<std::vector<Operand>>());
+      o.propArgs = propArgStore_.back().get();
+      o.propArgs->push_back(base);
+      o.propArgs->push_back(idx);
+      o.assignable = true;
+      o.reg = r;
+      emit(Op::GETCHAR, r, s, i);
+      o.temp = true;
+      return o;
+    }
+    emit(Op::GETCHAR, r, s, i);
+    release(base);
+    release(idx);
+    return regOperand(r, &bt.charT, true);
+  }
+  if (t->kind == TypeKind::DynArray) {
+    const Type* e = t->base;
+    int a = toReg(base);
+    int i = toReg(idx);
+    if (e->isSimpleScalar() && !base.assignable) {
+      int r = allocTemp(e);
+      emit(Op::GETIDX, r, a, i);
+      release(base);
+      release(idx);
+      return regOperand(r, e, true);
+    }
+    int p = allocTemp(&bt.pointerT);
+    emit(Op::IDXADDR, p, a, i);
+    release(base);
+    release(idx);
+    Operand o;
+    o.kind = Operand::Ptr;
+    o.reg = p;
+    o.temp = true;
+    o.type = e;
+    o.assignable = true;
+    return o;
+  }
+  if (t->kind == TypeKind::OpenArray) {
+    bool tmp;
+    int a = addressOf(base, tmp);
+    int i = toReg(idx);
+    int p = allocTemp(&bt.pointerT);
+    emit(Op::OPENIDX, p, a, i, typeIndex(t->base));
+    if (tmp) freeTemp(a, &bt.pointerT);
+    release(base);
+    release(idx);
+    Operand o;
+    o.kind = Operand::Ptr;
+    o.reg = p;
+    o.temp = true;
+    o.type = t->base;
+    o.assignable = true;
+    return o;
+  }
+  if (t->kind == TypeKind::StaticArray) {
+    const Type* e = t->base;
+    if (idx.kind == Operand::Const) {
+      int64_t k = idx.k.i - t->arrLow;
+      if (k < 0 || k >= t->arrCount) error("Constant expression violates subrange bounds");
+      int off = int(k * e->slots);
+      Operand o = base;
+      o.type = e;
+      if (base.kind == Operand::Reg && !base.temp) {
+        o.reg += off;
+        return o;
+      }
+      if (base.kind == Operand::Global || base.kind == Operand::Ptr) {
+        o.offset += off;
+        return o;
+      }
+    }
+    if (base.kind == Operand::Reg && base.temp) {
+      // Indexing a temporary array value: keep it alive through the address.
+      bool tmp;
+      int a = addressOf(base, tmp);
+      int i = toReg(idx);
+      int p = allocTemp(&bt.pointerT);
+      emit(Op::SIDXADDR, p, a, i, typeIndex(t));
+      if (tmp) freeTemp(a, &bt.pointerT);
+      release(idx);
+      Operand o;
+      o.kind = Operand::Ptr;
+      o.reg = p;
+      o.temp = true;
+      o.type = e;
+      o.assignable = false;
+      return o;
+    }
+    bool tmp;
+    int a = addressOf(base, tmp);
+    int i = toReg(idx);
+    int p = tmp ? a : allocTemp(&bt.pointerT);
+    emit(Op::SIDXADDR, p, a, i, typeIndex(t));
+    release(idx);
+    if (base.kind == Operand::Ptr && base.temp && base.reg != p) freeTemp(base.reg, &bt.pointerT);
+    Operand o;
+    o.kind = Operand::Ptr;
+    o.reg = p;
+    o.temp = true;
+    o.type = e;
+    o.assignable = base.assignable;
+    return o;
+  }
+  error("Array type required");
+  return base;
+}
+
+// --- calls ------------------------------------------------------------------
+
+std::vector<Operand> Compiler::argumentList(bool parens) {
+  std::vector<Operand> args;
+  if (!parens) return args;
+  expect(Tok::LParen);
+  if (accept(Tok::RParen)) return args;
+  do {
+    args.push_back(expression());
+  } while (accept(Tok::Comma));
+  expect(Tok::RParen);
+  return args;
+}
+
+bool Compiler::matchArgs(const Signature& sig, std::vector<Operand>& args, bool exact) const {
+  size_t required = 0;
+  for (const Param& p : sig.params)
+    if (!p.hasDefault) ++required;
+  if (args.size() < required || args.size() > sig.params.size()) return false;
+  for (size_t k = 0; k < args.size(); ++k) {
+    const Param& p = sig.params[k];
+    const Operand& a = args[k];
+    if (p.type->kind == TypeKind::OpenArray) {
+      if (p.type->base == nullptr) continue;  // array of const
+      if (a.kind == Operand::None) continue;  // array constructor, checked later
+      if (!(a.type->kind == TypeKind::DynArray || a.type->kind == TypeKind::StaticArray) ||
+          !sameType(a.type->base, p.type->base))
+        return false;
+      continue;
+    }
+    if (a.kind == Operand::Routine && p.type->kind == TypeKind::Proc) continue;
+    if (p.byRef()) {
+      if (!sameType(p.type, a.type) && !(a.type->kind == TypeKind::Class && p.type->kind == TypeKind::Class))
+        return false;
+      continue;
+    }
+    if (exact ? !sameType(p.type, a.type) : !assignable(p.type, a)) return false;
+  }
+  return true;
+}
+
+Operand Compiler::callRoutine(Symbol* s, Operand* self, bool wantResult) {
+  Token at = tok_;
+  std::vector<Operand> args;
+  // Array constructors [a, b] for open array parameters are read here.
+  if (accept(Tok::LParen)) {
+    if (!accept(Tok::RParen)) {
+      do {
+        if (check(Tok::LBracket)) {
+          next();
+          Operand arr;
+          arr.kind = Operand::None;
+          propArgStore_.push_back(std::make_unique<std::vector<Operand>>());
+          arr.propArgs = propArgStore_.back().get();
+          if (!check(Tok::RBracket)) {
+            do {
+              Operand e = expression();
+              if (e.kind == Operand::Cond || e.kind == Operand::Prop || e.kind == Operand::Routine) toReg(e);
+              arr.propArgs->push_back(std::move(e));
+            } while (accept(Tok::Comma));
+          }
+          expect(Tok::RBracket);
+          arr.type = &builtins().voidT;
+          args.push_back(std::move(arr));
+        } else {
+          args.push_back(expression());
+        }
+      } while (accept(Tok::Comma));
+      expect(Tok::RParen);
+    }
+  }
+  for (Operand& a : args)
+    if (a.kind == Operand::Cond || a.kind == Operand::Prop) toReg(a);
+  const Overload* chosen = nullptr;
+  for (const Overload& o : s->overloads)
+    if (matchArgs(*o.sig, args, true)) { chosen = &o; break; }
+  if (!chosen)
+    for (const Overload& o : s->overloads)
+      if (matchArgs(*o.sig, args, false)) { chosen = &o; break; }
+  if (!chosen) {
+    bool countOk = false;
+    for (const Overload& o : s->overloads)
+      if (args.size() <= o.sig->params.size()) countOk = true;
+    errorAt(at, countOk ? "Type mismatch" : "Invalid number of parameters");
+  }
+  Overload o = *chosen;
+  return emitCall(o, args, self, wantResult);
+}
+
+Operand Compiler::emitCall(const Overload& o, std::vector<Operand>& args, Operand* self, bool wantResult) {
+  const Signature& sig = *o.sig;
+  const BuiltinTypes& bt = builtins();
+  const NativeFunction* nf = o.native ? &prog_.natives[size_t(o.index)] : nullptr;
+  bool withSelf = nf && nf->cls;
+  // Fill in default parameters.
+  for (size_t k = args.size(); k < sig.params.size(); ++k) {
+    Operand d;
+    d.kind = Operand::Const;
+    d.type = sig.params[k].type;
+    d.k.i = sig.params[k].defInt;
+    if (d.type->isFloat()) d.k.f = (long double)d.k.i;
+    args.push_back(d);
+  }
+  // Layout of the argument block.
+  std::string layout;
+  if (withSelf) layout += 's';
+  std::vector<int> offsets;
+  for (const Param& p : sig.params) {
+    offsets.push_back(int(layout.size()));
+    if (p.byRef() || p.type->kind == TypeKind::OpenArray) {
+      layout += p.type->kind == TypeKind::OpenArray && !p.byRef() ? "ss" : "s";
+      if (p.type->kind == TypeKind::OpenArray && p.byRef()) layout += 's';
+      continue;
+    }
+    std::string part(size_t(p.type->slots), 's');
+    for (int off : p.type->managed) part[size_t(off)] = 'm';
+    layout += part;
+  }
+  int linkOffset = -1;
+  int calleeLinkLevel = o.native ? 0 : funcLevels_[size_t(o.index)];
+  if (calleeLinkLevel >= 2) {
+    linkOffset = int(layout.size());
+    layout += 's';
+  }
+  int block = layout.empty() ? 0 : allocBlock(layout);
+  if (withSelf) {
+    if (self->kind == Operand::Const) {
+      // Called on a class: constructors learn which class to make.
+      Slot cls{};
+      cls.p = self->type->cls;
+      emit(Op::LOADK, block, 0, 0, constIndex(cls));
+    }
+    else
+      toTemp(*self, block);
+  }
+  for (size_t k = 0; k < sig.params.size(); ++k) {
+    const Param& p = sig.params[k];
+    Operand& a = args[k];
+    int slot = block + offsets[k];
+    if (p.type->kind == TypeKind::OpenArray) {
+      if (a.kind == Operand::None) {
+        // [a, b, c]: a temporary static array (array of const: kind/value pairs).
+        std::vector<Operand>& elems = *a.propArgs;
+        bool ofConst = p.type->base == nullptr;
+        Type* tmp = newType(TypeKind::Record, "");
+        tmp->slots = int(elems.size()) * (ofConst ? 2 : std::max(1, p.type->base->slots));
+        if (tmp->slots == 0) tmp->slots = 1;
+        for (size_t e = 0; e < elems.size(); ++e) {
+          if (ofConst) {
+            if (elems[e].type->kind == TypeKind::String || elems[e].type->kind == TypeKind::Char ||
+                (elems[e].kind == Operand::Const && elems[e].type->kind == TypeKind::String))
+              tmp->managed.push_back(int(e) * 2 + 1);
+          } else {
+            for (int off : p.type->base->managed) tmp->managed.push_back(int(e) * p.type->base->slots + off);
+          }
+        }
+        int region = allocLocal(tmp);
+        for (size_t e = 0; e < elems.size(); ++e) {
+          Operand& v = elems[e];
+          if (ofConst) {
+            int base = region + int(e) * 2;
+            char kind;
+            const Type* vt = v.type;
+            if (vt->kind == TypeKind::Char) {
+              coerce(v, &bt.stringT);
+              kind = 's';
+            } else if (vt->kind == TypeKind::String) {
+              kind = 's';
+            } else if (vt->isInt()) {
+              coerce(v, &bt.int64T);
+              kind = 'i';
+            } else if (vt->isFloat()) {
+              coerce(v, &bt.extendedT);
+              kind = 'f';
+            } else if (vt->kind == TypeKind::Bool) {
+              kind = 'b';
+            } else if (vt->kind == TypeKind::Class || vt->kind == TypeKind::Nil) {
+              kind = 'o';
+            } else {
+              error("Type mismatch");
+              kind = 'n';
+            }
+            emit(Op::LOADI, base, 0, 0, kind);
+            toTemp(v, base + 1);
+          } else {
+            coerce(v, p.type->base);
+            toTemp(v, region + int(e) * p.type->base->slots);
+          }
+          release(v);
+        }
+        emit(Op::LADDR, slot, region);
+        emit(Op::LOADI, slot + 1, 0, 0, int32_t(elems.size()));
+        continue;
+      }
+      if (a.type->kind == TypeKind::DynArray) {
+        int r = toReg(a);
+        emit(Op::OPENARR, slot, r);
+      } else if (a.type->kind == TypeKind::StaticArray) {
+        bool tmp;
+        int adr = addressOf(a, tmp);
+        emit(Op::MOVE, slot, adr);
+        emit(Op::LOADI, slot + 1, 0, 0, int32_t(a.type->arrCount));
+        if (tmp) freeTemp(adr, &bt.pointerT);
+      } else if (a.type->kind == TypeKind::OpenArray) {
+        bool tmp;
+        int adr = addressOf(a, tmp);
+        emit(Op::LOADP, slot, adr, 0, 0);
+        emit(Op::LOADP, slot + 1, adr, 0, 1);
+        if (tmp) freeTemp(adr, &bt.pointerT);
+      } else {
+        error("Type mismatch");
+      }
+      release(a);
+      continue;
+    }
+    if (p.byRef()) {
+      if (!a.assignable) error("Variable expected");
+      if (a.kind == Operand::Prop) error("Variable expected");
+      bool tmp;
+      int adr = addressOf(a, tmp);
+      emit(Op::MOVE, slot, adr);
+      if (tmp) freeTemp(adr, &bt.pointerT);
+      release(a);
+      continue;
+    }
+    if (a.kind == Operand::Routine && p.type->kind == TypeKind::Proc) {
+      Operand pv = procValue(a.sym);
+      toTemp(pv, slot);
+      release(pv);
+      continue;
+    }
+    coerce(a, p.type);
+    toTemp(a, slot);
+    release(a);
+  }
+  if (linkOffset >= 0) {
+    // Static link: the frame of the callee's enclosing routine.
+    int target = calleeLinkLevel - 1;
+    int slot = block + linkOffset;
+    if (target == fs_->level) {
+      emit(Op::LADDR, slot, 0);
+    } else {
+      emit(Op::MOVE, slot, fs_->linkSlot);
+      for (int lvl = fs_->level - 1; lvl > target; --lvl)
+        emit(Op::LOADP, slot, slot, 0, fsStack_[size_t(lvl)]->linkSlot);
+    }
+  }
+  const Type* rt = sig.result;
+  int dst = 0;
+  if (rt) dst = allocTemp(rt);
+  if (o.native)
+    emit(Op::CALLN, block, 0, dst, o.index);
+  else
+    emit(Op::CALL, block, 0, dst, o.index);
+  if (!layout.empty()) freeBlock(block, layout);
+  if (self && self->kind != Operand::Const) release(*self);
+  if (!rt) {
+    Operand v;
+    v.kind = Operand::None;
+    v.type = &bt.voidT;
+    return v;
+  }
+  (void)wantResult;
+  return regOperand(dst, rt, true);
+}
+
+Operand Compiler::procValue(Symbol* s) {
+  if (s->overloads.empty()) error("Type mismatch");
+  const Overload& o = s->overloads[0];
+  Type* t = newType(TypeKind::Proc, "procedure");
+  t->sig = o.sig;
+  int r = allocTemp(t);
+  emit(Op::PROCVAL, r, 0, o.native ? 1 : 0, o.index);
+  return regOperand(r, t, true);
+}
+
+Operand Compiler::callProcValue(Operand fn, bool wantResult) {
+  const Signature* sig = fn.type->sig;
+  int f = toReg(fn);
+  std::vector<Operand> args = argumentList(true);
+  for (Operand& a : args)
+    if (a.kind == Operand::Cond || a.kind == Operand::Prop) toReg(a);
+  if (!matchArgs(*sig, args, false)) error("Type mismatch");
+  std::string layout;
+  std::vector<int> offsets;
+  for (const Param& p : sig->params) {
+    offsets.push_back(int(layout.size()));
+    if (p.byRef()) {
+      layout += 's';
+      continue;
+    }
+    std::string part(size_t(p.type->slots), 's');
+    for (int off : p.type->managed) part[size_t(off)] = 'm';
+    layout += part;
+  }
+  int block = layout.empty() ? 0 : allocBlock(layout);
+  for (size_t k = 0; k < args.size(); ++k) {
+    const Param& p = sig->params[k];
+    Operand& a = args[k];
+    if (p.byRef()) {
+      bool tmp;
+      int adr = addressOf(a, tmp);
+      emit(Op::MOVE, block + offsets[k], adr);
+      if (tmp) freeTemp(adr, &builtins().pointerT);
+    } else {
+      coerce(a, p.type);
+      toTemp(a, block + offsets[k]);
+    }
+    release(a);
+  }
+  int dst = sig->result ? allocTemp(sig->result) : 0;
+  Type* st = newType(TypeKind::Proc, "");
+  st->sig = sig;
+  emit(Op::CALLV, block, f, dst, typeIndex(st));
+  if (!layout.empty()) freeBlock(block, layout);
+  release(fn);
+  (void)wantResult;
+  if (!sig->result) {
+    Operand v;
+    v.kind = Operand::None;
+    v.type = &builtins().voidT;
+    return v;
+  }
+  return regOperand(dst, sig->result, true);
+}
+
+}  // namespace vx::pascal

@@ -1,0 +1,344 @@
+// Routines the compiler expands itself because their arguments do not fit a
+// declaration: Inc, Length, High, SetLength, Exit, Break and the like.
+#include "pascal/compiler.h"
+#include "pascal/compiler_state.h"
+
+namespace vx::pascal {
+
+namespace {
+
+Operand regOp(int reg, const Type* t) {
+  Operand o;
+  o.kind = Operand::Reg;
+  o.reg = reg;
+  o.type = t;
+  o.temp = true;
+  return o;
+}
+
+Operand intConst(int64_t v) {
+  Operand o;
+  o.kind = Operand::Const;
+  o.k.i = v;
+  o.type = (v >= INT32_MIN && v <= INT32_MAX) ? &builtins().integerT : &builtins().int64T;
+  return o;
+}
+
+Operand none() {
+  Operand o;
+  o.kind = Operand::None;
+  o.type = &builtins().voidT;
+  return o;
+}
+
+}  // namespace
+
+Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
+  (void)wantResult;
+  const BuiltinTypes& bt = builtins();
+  Token at = prev_;
+  Intrinsic which = s->intrinsic;
+  // Exit, Break and Continue may stand without parentheses.
+  if (which == Intrinsic::Break || which == Intrinsic::Continue) {
+    jumpOut(which == Intrinsic::Break ? 0 : 1);
+    return none();
+  }
+  if (which == Intrinsic::Exit) {
+    if (accept(Tok::LParen)) {
+      if (!check(Tok::RParen)) {
+        if (!fs_->result) error("Invalid number of parameters");
+        Operand v = expression();
+        Operand r = regOp(fs_->result->slot, fs_->result->type);
+        r.temp = false;
+        r.assignable = true;
+        store(r, v);
+      }
+      expect(Tok::RParen);
+    }
+    jumpOut(2);
+    return none();
+  }
+  expect(Tok::LParen);
+  std::vector<Operand> args;
+  if (!check(Tok::RParen)) {
+    do args.push_back(expression());
+    while (accept(Tok::Comma));
+  }
+  expect(Tok::RParen);
+  auto need = [&](size_t lo, size_t hi) {
+    if (args.size() < lo || args.size() > hi) errorAt(at, "Invalid number of parameters");
+  };
+  for (Operand& a : args)
+    if (a.kind == Operand::Cond || a.kind == Operand::Prop ||
+        (a.kind == Operand::Routine && which != Intrinsic::Assigned))
+      toReg(a);
+
+  switch (which) {
+    case Intrinsic::Inc:
+    case Intrinsic::Dec:
+    case Intrinsic::Succ:
+    case Intrinsic::Pred: {
+      bool isStep = which == Intrinsic::Inc || which == Intrinsic::Dec;
+      need(1, isStep ? 2 : 1);
+      Operand x = args[0];
+      if (!x.type->isOrdinal()) error("Ordinal type required");
+      if (isStep && !x.assignable) error("Variable expected");
+      Operand n = args.size() > 1 ? args[1] : intConst(1);
+      Operand v = x;
+      v.temp = false;
+      v.assignable = false;
+      const Type* xt = x.type;
+      v.type = xt->size == 8 ? &bt.int64T : &bt.integerT;
+      if (n.kind == Operand::Const && (which == Intrinsic::Dec || which == Intrinsic::Pred)) n.k.i = -n.k.i;
+      Operand r = (n.kind != Operand::Const && (which == Intrinsic::Dec || which == Intrinsic::Pred))
+                      ? arith(Tok::Minus, v, n)
+                      : arith(Tok::Plus, v, n);
+      if (xt->kind == TypeKind::Int) {
+        if (xt->size < 4 || (!xt->isSigned && xt->size == 4)) {
+          int t = toReg(r);
+          emit(Op::WRAP, t, t, 0, typeIndex(xt));
+        }
+      }
+      r.type = xt;
+      if (!isStep) return r;
+      store(x, r);
+      return none();
+    }
+    case Intrinsic::Ord: {
+      need(1, 1);
+      Operand x = args[0];
+      if (!x.type->isOrdinal()) error("Ordinal type required");
+      x.type = x.type->size == 8 ? &bt.int64T : &bt.integerT;
+      x.assignable = false;
+      return x;
+    }
+    case Intrinsic::Chr: {
+      need(1, 1);
+      Operand x = args[0];
+      if (!x.type->isInt()) error("Type mismatch");
+      if (x.kind == Operand::Const) {
+        x.k.i = uint8_t(x.k.i);
+        x.type = &bt.charT;
+        return x;
+      }
+      int r = toReg(x);
+      release(x);
+      int d = allocTemp(&bt.charT);
+      emit(Op::WRAP, d, r, 0, typeIndex(&bt.charT));
+      return regOp(d, &bt.charT);
+    }
+    case Intrinsic::Length: {
+      need(1, 1);
+      Operand x = args[0];
+      const Type* t = x.type;
+      if (x.kind == Operand::Const && t->kind == TypeKind::String) return intConst(int64_t(x.k.s.size()));
+      if (t->kind == TypeKind::Char) return intConst(1);
+      if (t->kind == TypeKind::StaticArray) {
+        release(x);
+        return intConst(t->arrCount);
+      }
+      if (t->kind == TypeKind::OpenArray) {
+        bool tmp;
+        int a = addressOf(x, tmp);
+        int d = allocTemp(&bt.integerT);
+        emit(Op::LOADP, d, a, 0, 1);
+        if (tmp) freeTemp(a, &bt.pointerT);
+        release(x);
+        return regOp(d, &bt.integerT);
+      }
+      if (t->kind != TypeKind::String && t->kind != TypeKind::DynArray) error("Type mismatch");
+      int r = toReg(x);
+      release(x);
+      int d = allocTemp(&bt.integerT);
+      emit(t->kind == TypeKind::String ? Op::LENS : Op::LENA, d, r);
+      return regOp(d, &bt.integerT);
+    }
+    case Intrinsic::High:
+    case Intrinsic::Low: {
+      need(1, 1);
+      Operand x = args[0];
+      const Type* t = x.type;
+      bool high = which == Intrinsic::High;
+      if (t->isOrdinal() && (x.kind == Operand::TypeName || true) && t->kind != TypeKind::String &&
+          x.kind == Operand::TypeName) {
+        Operand c = intConst(high ? t->high : t->low);
+        c.type = t;
+        return c;
+      }
+      if (t->isOrdinal()) {
+        release(x);
+        Operand c = intConst(high ? t->high : t->low);
+        c.type = t;
+        return c;
+      }
+      if (t->kind == TypeKind::StaticArray) {
+        release(x);
+        Operand c = intConst(high ? t->arrLow + t->arrCount - 1 : t->arrLow);
+        c.type = t->index;
+        return c;
+      }
+      if (!high && (t->kind == TypeKind::DynArray || t->kind == TypeKind::OpenArray)) {
+        release(x);
+        return intConst(0);
+      }
+      if (!high && t->kind == TypeKind::String) {
+        release(x);
+        return intConst(1);
+      }
+      if (t->kind == TypeKind::DynArray || t->kind == TypeKind::String || t->kind == TypeKind::OpenArray) {
+        Symbol ls{SymKind::Intrinsic, "Length"};
+        ls.intrinsic = Intrinsic::Length;
+        Operand len;
+        if (t->kind == TypeKind::OpenArray) {
+          bool tmp;
+          int a = addressOf(x, tmp);
+          int d = allocTemp(&bt.integerT);
+          emit(Op::LOADP, d, a, 0, 1);
+          if (tmp) freeTemp(a, &bt.pointerT);
+          len = regOp(d, &bt.integerT);
+        } else {
+          int r = toReg(x);
+          int d = allocTemp(&bt.integerT);
+          emit(t->kind == TypeKind::String ? Op::LENS : Op::LENA, d, r);
+          len = regOp(d, &bt.integerT);
+        }
+        release(x);
+        if (t->kind == TypeKind::String) return len;
+        return arith(Tok::Minus, len, intConst(1));
+      }
+      error("Type mismatch");
+      break;
+    }
+    case Intrinsic::SetLength: {
+      need(2, 2);
+      Operand x = args[0];
+      Operand n = args[1];
+      if (!x.assignable) error("Variable expected");
+      if (!n.type->isInt()) error("Type mismatch");
+      bool tmp;
+      int a = addressOf(x, tmp);
+      int nr = toReg(n);
+      if (x.type->kind == TypeKind::String)
+        emit(Op::SETLENS, a, nr);
+      else if (x.type->kind == TypeKind::DynArray)
+        emit(Op::SETLENA, a, nr, 0, typeIndex(x.type->base));
+      else
+        error("Type mismatch");
+      if (tmp) freeTemp(a, &bt.pointerT);
+      release(n);
+      release(x);
+      return none();
+    }
+    case Intrinsic::Assigned: {
+      need(1, 1);
+      Operand x = args[0];
+      Operand nil;
+      nil.kind = Operand::Const;
+      nil.type = &bt.nilT;
+      if (x.kind == Operand::Routine) error("Type mismatch");
+      return compare(Tok::Ne, x, nil);
+    }
+    case Intrinsic::Abs: {
+      need(1, 1);
+      Operand x = args[0];
+      if (x.kind == Operand::Const) {
+        if (x.type->isFloat()) x.k.f = x.k.f < 0 ? -x.k.f : x.k.f;
+        else if (x.type->isInt()) x.k.i = x.k.i < 0 ? -x.k.i : x.k.i;
+        else error("Type mismatch");
+        return x;
+      }
+      if (x.type->isInt()) {
+        const Type* t = x.type->size == 8 ? &bt.int64T : &bt.integerT;
+        int r = toReg(x);
+        int d = allocTemp(t);
+        emit(Op::MOVE, d, r);
+        release(x);
+        int skip = emit(Op::JGEK, d, 0, 0);
+        emit(t->size == 8 ? Op::NEGL : Op::NEGI, d, d);
+        patch(skip, pc());
+        markTarget();
+        return regOp(d, t);
+      }
+      if (x.type->isFloat()) {
+        bool ext = x.type->fkind == FloatKind::Extended;
+        const Type* t = ext ? &bt.extendedT : &bt.doubleT;
+        coerce(x, t);
+        int r = toReg(x);
+        int d = allocTemp(t);
+        int z = allocTemp(t), b = allocTemp(&bt.booleanT);
+        Operand zero;
+        zero.kind = Operand::Const;
+        zero.type = t;
+        loadConst(zero, z);
+        emit(Op::MOVE, d, r);
+        emit(ext ? Op::LTX : Op::LTD, b, r, z);
+        int skip = emit(Op::JF, b);
+        emit(ext ? Op::NEGX : Op::NEGD, d, d);
+        patch(skip, pc());
+        markTarget();
+        freeTemp(z, t);
+        freeTemp(b, &bt.booleanT);
+        release(x);
+        return regOp(d, t);
+      }
+      error("Type mismatch");
+      break;
+    }
+    case Intrinsic::Sqr: {
+      need(1, 1);
+      Operand x = args[0];
+      if (!x.type->isInt() && !x.type->isFloat()) error("Type mismatch");
+      Operand y = x;
+      y.temp = false;
+      Operand r = binary(Tok::Star, y, x);
+      return r;
+    }
+    case Intrinsic::Odd: {
+      need(1, 1);
+      Operand x = args[0];
+      if (!x.type->isInt()) error("Type mismatch");
+      Operand r = binary(Tok::KAnd, x, intConst(1));
+      return compare(Tok::Ne, r, intConst(0));
+    }
+    case Intrinsic::Copy: {
+      need(2, 3);
+      Operand x = args[0];
+      if (x.type->kind == TypeKind::DynArray) {
+        int a = toReg(x);
+        Type* pair = newType(TypeKind::Record, "");
+        pair->slots = 2;
+        int p = allocTemp(pair);
+        Operand from = args[1];
+        coerce(from, &bt.int64T);
+        toTemp(from, p);
+        release(from);
+        if (args.size() > 2) {
+          Operand cnt = args[2];
+          coerce(cnt, &bt.int64T);
+          toTemp(cnt, p + 1);
+          release(cnt);
+        } else {
+          Operand big = intConst(INT32_MAX);
+          loadConst(big, p + 1);
+        }
+        int d = allocTemp(x.type);
+        emit(Op::ARRCOPY, d, a, p);
+        freeTemp(p, pair);
+        const Type* t = x.type;
+        release(x);
+        return regOp(d, t);
+      }
+      // Strings: the declared routine.
+      Symbol* cs = lookup("__copystr");
+      std::vector<Operand> a = args;
+      if (a.size() == 2) a.push_back(intConst(INT32_MAX));
+      coerce(a[0], &bt.stringT);
+      return emitCall(cs->overloads[0], a, nullptr, true);
+    }
+    default:
+      error("Not supported yet");
+  }
+  return none();
+}
+
+}  // namespace vx::pascal

@@ -1,0 +1,588 @@
+// Compiler infrastructure: the token cursor, messages, scopes, the register
+// allocator, code emission, type rules and the registration entry points.
+#include "pascal/compiler.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "pascal/compiler_state.h"
+
+namespace vx::pascal {
+
+namespace {
+
+std::string lower(std::string_view s) {
+  std::string r(s);
+  for (char& c : r) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return r;
+}
+
+}  // namespace
+
+Compiler::Compiler(Program& program, const std::vector<std::string>& lines, std::string mainModule,
+                   Preprocessor::NeedFile needFile)
+    : prog_(program) {
+  std::string text;
+  for (const std::string& l : lines) {
+    text += l;
+    text += '\n';
+  }
+  pp_ = std::make_unique<Preprocessor>(
+      std::move(text), std::move(mainModule), std::move(needFile),
+      [this](int module, int row, int col, const std::string& msg) {
+        if (errors_ >= kMaxErrors) return;
+        ++errors_;
+        messages.push_back({MessageKind::Error, pp_ ? pp_->modules()[size_t(module)] : std::string(), row, col, msg});
+      });
+  source_ = [this] { return pp_->next(); };
+  pushScope();  // system scope
+  registerSystem();
+  pushScope();  // host scope
+}
+
+Compiler::~Compiler() = default;
+
+// --- tokens -----------------------------------------------------------------
+
+void Compiler::next() {
+  prev_ = std::move(tok_);
+  tok_ = source_();
+}
+
+bool Compiler::accept(Tok t) {
+  if (tok_.kind != t) return false;
+  next();
+  return true;
+}
+
+void Compiler::expect(Tok t) {
+  if (tok_.kind == t) {
+    next();
+    return;
+  }
+  std::string what = tokenText(t);
+  if (t == Tok::Ident) what = "Identifier";
+  error(what + " expected");
+}
+
+std::string Compiler::expectIdent() {
+  if (tok_.kind == Tok::Ident) {
+    std::string s = tok_.text;
+    next();
+    return s;
+  }
+  error("Identifier expected");
+  return "_";
+}
+
+struct CompileAbort {};
+
+void Compiler::errorAt(const Token& t, const std::string& text) {
+  if (errors_ < kMaxErrors) {
+    std::string module = t.module < int(pp_->modules().size()) ? pp_->modules()[size_t(t.module)] : "";
+    messages.push_back({MessageKind::Error, module, t.row, t.col, text});
+  }
+  ++errors_;
+  // One error per statement is enough: the compiler stops here, as Delphi
+  // script engines do, rather than guessing at a recovery.
+  throw CompileAbort{};
+}
+
+void Compiler::error(const std::string& text) { errorAt(tok_, text); }
+
+void Compiler::hint(const Symbol& s, const std::string& text) {
+  std::string module = s.module < int(pp_->modules().size()) ? pp_->modules()[size_t(s.module)] : "";
+  messages.push_back({MessageKind::Hint, module, s.row, s.col, text});
+}
+
+// Compiles a registration text (a declaration string from the host) with the
+// same parser, then returns to the script's tokens.
+void Compiler::withSource(std::string_view text, const std::function<void()>& body) {
+  auto lexer = std::make_shared<Lexer>(std::string(text), 0, [this](int row, int col, const std::string& msg) {
+    Token t;
+    t.row = row;
+    t.col = col;
+    errorAt(t, msg);
+  });
+  auto savedSource = source_;
+  Token savedTok = tok_, savedPrev = prev_;
+  source_ = [lexer] { return lexer->next(); };
+  tok_ = source_();
+  try {
+    body();
+  } catch (CompileAbort&) {
+    source_ = savedSource;
+    tok_ = savedTok;
+    prev_ = savedPrev;
+    throw;
+  }
+  source_ = savedSource;
+  tok_ = savedTok;
+  prev_ = savedPrev;
+}
+
+// --- scopes -----------------------------------------------------------------
+
+void Compiler::pushScope() { scopes_.emplace_back(); }
+void Compiler::popScope() { scopes_.pop_back(); }
+
+Symbol* Compiler::lookup(const std::string& lowerName) {
+  for (auto it = scopes_.rbegin(); it != scopes_.rend(); ++it) {
+    auto f = it->find(lowerName);
+    if (f != it->end()) return f->second;
+  }
+  return nullptr;
+}
+
+Symbol* Compiler::declare(SymKind kind, const std::string& name, const Token& at) {
+  std::string key = lower(name);
+  auto& scope = scopes_.back();
+  if (scope.count(key)) errorAt(at, "Duplicate identifier '" + name + "'");
+  symbols_.push_back(Symbol{kind, name});
+  Symbol* s = &symbols_.back();
+  s->row = at.row;
+  s->col = at.col;
+  s->module = at.module;
+  s->level = fs_ ? fs_->level : 0;
+  scope[key] = s;
+  return s;
+}
+
+// --- registers --------------------------------------------------------------
+
+int Compiler::allocLocal(const Type* t) {
+  FuncState& f = *fs_;
+  int reg = f.frameSize;
+  f.frameSize += t->slots;
+  if (f.frameSize > kMaxFrameSlots) error("Too many variables");
+  for (int off : t->managed) f.fn().managedSlots.push_back(reg + off);
+  return reg;
+}
+
+int Compiler::allocTemp(const Type* t) {
+  FuncState& f = *fs_;
+  std::vector<int>* pool;
+  if (t->slots == 1)
+    pool = t->isManaged() ? &f.freeManaged : &f.freeScalar;
+  else
+    pool = &f.freeMulti[t];
+  if (!pool->empty()) {
+    int r = pool->back();
+    pool->pop_back();
+    return r;
+  }
+  return allocLocal(t->slots ? t : &builtins().int64T);
+}
+
+void Compiler::freeTemp(int reg, const Type* t) {
+  FuncState& f = *fs_;
+  if (t->slots == 1)
+    (t->isManaged() ? f.freeManaged : f.freeScalar).push_back(reg);
+  else if (t->slots > 1)
+    f.freeMulti[t].push_back(reg);
+}
+
+// An argument block: consecutive slots; `layout` has 's' for a plain slot
+// and 'm' for a managed one, so that blocks are reused only alike.
+int Compiler::allocBlock(const std::string& layout) {
+  FuncState& f = *fs_;
+  auto& pool = f.freeBlocks[layout];
+  if (!pool.empty()) {
+    int r = pool.back();
+    pool.pop_back();
+    return r;
+  }
+  int reg = f.frameSize;
+  f.frameSize += int(layout.size());
+  if (f.frameSize > kMaxFrameSlots) error("Expression too complex");
+  for (size_t k = 0; k < layout.size(); ++k)
+    if (layout[k] == 'm') f.fn().managedSlots.push_back(reg + int(k));
+  return reg;
+}
+
+void Compiler::freeBlock(int reg, const std::string& layout) { fs_->freeBlocks[layout].push_back(reg); }
+
+// --- code -------------------------------------------------------------------
+
+int Compiler::emit(Op op, int a, int b, int c, int32_t d) {
+  Function& fn = fs_->fn();
+  if (a < 0 || a > 0xFFFF || b < 0 || b > 0xFFFF || c < -0x8000 || c > 0xFFFF) error("Expression too complex");
+  fn.code.push_back(Instr{op, uint16_t(a), uint16_t(b), uint16_t(c), d});
+  fn.pos.push_back(fs_->stmtPos);
+  return int(fn.code.size() - 1);
+}
+
+int Compiler::pc() const { return int(fs_->fn().code.size()); }
+
+void Compiler::patch(int at, int target) { fs_->fn().code[size_t(at)].d = target - (at + 1); }
+
+void Compiler::patchHere(std::vector<int>& jumps) {
+  if (jumps.empty()) return;
+  for (int j : jumps) patch(j, pc());
+  jumps.clear();
+  markTarget();
+}
+
+void Compiler::markTarget() {
+  targetSinceLine_ = true;
+  fs_->lastTargetPc = pc();
+}
+
+void Compiler::emitLine(int row, bool force) {
+  if (!force && !targetSinceLine_ && row == fs_->lastLineRow) return;
+  emit(Op::LINE, 0, 0, 0, row);
+  fs_->lastLineRow = row;
+  targetSinceLine_ = false;
+}
+
+int Compiler::constIndex(const Slot& s) {
+  auto& k = prog_.constants;
+  for (size_t i = 0; i < k.size(); ++i)
+    if (std::memcmp(&k[i], &s, sizeof(Slot)) == 0) return int(i);
+  k.push_back(s);
+  return int(k.size() - 1);
+}
+
+int Compiler::stringIndex(const std::string& s) {
+  auto it = stringConsts_.find(s);
+  if (it != stringConsts_.end()) return it->second;
+  prog_.strings.push_back(newImmortalString(s));
+  int idx = int(prog_.strings.size() - 1);
+  stringConsts_[s] = idx;
+  return idx;
+}
+
+// --- types ------------------------------------------------------------------
+
+Type* Compiler::newType(TypeKind kind, std::string name) {
+  prog_.types.push_back(std::make_unique<Type>(Type{kind, std::move(name)}));
+  return prog_.types.back().get();
+}
+
+const Signature* Compiler::newSignature(Signature s) {
+  prog_.signatures.push_back(std::make_unique<Signature>(std::move(s)));
+  return prog_.signatures.back().get();
+}
+
+std::string Compiler::typeName(const Type* t) const { return t->name.empty() ? "<anonymous>" : t->name; }
+
+bool Compiler::sameType(const Type* a, const Type* b) const {
+  if (a == b) return true;
+  if (a->kind != b->kind) return false;
+  switch (a->kind) {
+    case TypeKind::Int:
+    case TypeKind::Char:
+    case TypeKind::Bool:
+    case TypeKind::WChar:
+      return a->low == b->low && a->high == b->high;
+    case TypeKind::Float:
+      return a->fkind == b->fkind;
+    case TypeKind::String:
+      return true;
+    case TypeKind::DynArray:
+    case TypeKind::OpenArray:
+    case TypeKind::Set:
+      return sameType(a->base, b->base);
+    case TypeKind::Enum:
+      return a->base == b->base || (a->base && a->base == b) || (b->base && b->base == a);
+    default:
+      return false;
+  }
+}
+
+// Result type of integer arithmetic: Int64 when either side needs it or
+// signedness differs at 32 bits; Cardinal for two Cardinals; else Integer.
+const Type* Compiler::commonIntType(const Type* a, const Type* b) const {
+  const BuiltinTypes& bt = builtins();
+  if (a->size == 8 || b->size == 8) return &bt.int64T;
+  bool aU32 = !a->isSigned && a->size == 4, bU32 = !b->isSigned && b->size == 4;
+  if (aU32 && bU32) return &bt.cardinalT;
+  if (aU32 || bU32) return &bt.int64T;
+  return &bt.integerT;
+}
+
+bool Compiler::assignable(const Type* to, const Operand& from) const {
+  const Type* f = from.type;
+  if (!f || !to) return false;
+  if (sameType(to, f)) return true;
+  switch (to->kind) {
+    case TypeKind::Int:
+      return f->kind == TypeKind::Int;
+    case TypeKind::Float:
+      return f->kind == TypeKind::Int || f->kind == TypeKind::Float;
+    case TypeKind::String:
+      return f->kind == TypeKind::Char || f->kind == TypeKind::String;
+    case TypeKind::Char:
+      return (from.kind == Operand::Const && f->kind == TypeKind::String && from.k.s.size() == 1) ||
+             f->kind == TypeKind::Char;
+    case TypeKind::WChar:
+      return f->kind == TypeKind::Char || f->kind == TypeKind::WChar;
+    case TypeKind::Bool:
+      return f->kind == TypeKind::Bool;
+    case TypeKind::Enum:
+      return f->kind == TypeKind::Enum && (to->base ? to->base : to) == (f->base ? f->base : f);
+    case TypeKind::Class:
+      return f->kind == TypeKind::Nil || (f->kind == TypeKind::Class && f->cls->inheritsFrom(to->cls));
+    case TypeKind::ClassRef:
+      return f->kind == TypeKind::Nil || (f->kind == TypeKind::ClassRef && f->cls->inheritsFrom(to->cls));
+    case TypeKind::DynArray:
+      return f->kind == TypeKind::Nil || (f->kind == TypeKind::DynArray && sameType(to->base, f->base));
+    case TypeKind::Pointer:
+      return f->kind == TypeKind::Nil || f->kind == TypeKind::Pointer || f->kind == TypeKind::Class;
+    case TypeKind::Proc:
+      return f->kind == TypeKind::Nil || f->kind == TypeKind::Proc;
+    case TypeKind::Set:
+      return f->kind == TypeKind::Set && (!f->base || !to->base || sameType(f->base, to->base));
+    default:
+      return false;
+  }
+}
+
+// Converts an operand to the target type (after assignable() said yes).
+void Compiler::coerce(Operand& op, const Type* to) {
+  const Type* from = op.type;
+  if (from == to) return;
+  if (!assignable(to, op)) error("Type mismatch");
+  if (op.kind == Operand::Const) {
+    if (to->kind == TypeKind::Float && from->kind == TypeKind::Int) op.k.f = (long double)op.k.i;
+    if (to->kind == TypeKind::Char && from->kind == TypeKind::String) op.k.i = uint8_t(op.k.s[0]);
+    if (to->kind == TypeKind::String && from->kind == TypeKind::Char) op.k.s = std::string(1, char(op.k.i));
+    if (to->isOrdinal() && to->kind != TypeKind::Bool && (op.k.i < to->low || op.k.i > to->high) &&
+        to->size < 8 && from->kind != TypeKind::String)
+      error("Constant expression violates subrange bounds");
+    if (to->kind == TypeKind::Float && to->fkind == FloatKind::Single) op.k.f = (float)op.k.f;
+    op.type = to;
+    op.literalFloat = false;
+    return;
+  }
+  if (to->kind == TypeKind::Float) {
+    int src = toReg(op);
+    int dst = allocTemp(to);
+    bool ext = to->fkind == FloatKind::Extended;
+    if (from->kind == TypeKind::Int) {
+      emit(ext ? Op::ITOX : Op::ITOD, dst, src);
+      if (to->fkind == FloatKind::Single) emit(Op::DTOS, dst, dst);
+    } else {
+      bool fromExt = from->fkind == FloatKind::Extended;
+      if (ext && !fromExt) emit(Op::DTOX, dst, src);
+      else if (!ext && fromExt) emit(to->fkind == FloatKind::Single ? Op::XTOS : Op::XTOD, dst, src);
+      else if (to->fkind == FloatKind::Single && from->fkind != FloatKind::Single) emit(Op::DTOS, dst, src);
+      else emit(Op::MOVE, dst, src);
+    }
+    release(op);
+    op = Operand{};
+    op.kind = Operand::Reg;
+    op.reg = dst;
+    op.temp = true;
+    op.type = to;
+    return;
+  }
+  if (to->kind == TypeKind::String && from->kind == TypeKind::Char) {
+    int src = toReg(op);
+    int dst = allocTemp(to);
+    emit(Op::CHRSTR, dst, src);
+    release(op);
+    op = Operand{};
+    op.kind = Operand::Reg;
+    op.reg = dst;
+    op.temp = true;
+    op.type = to;
+    return;
+  }
+  if (to->kind == TypeKind::Int && from->kind == TypeKind::Int &&
+      (from->low < to->low || from->high > to->high) && to->size < 8) {
+    int src = toReg(op);
+    int dst = allocTemp(to);
+    emit(Op::WRAP, dst, src, 0, typeIndex(to));
+    release(op);
+    op = Operand{};
+    op.kind = Operand::Reg;
+    op.reg = dst;
+    op.temp = true;
+    op.type = to;
+    return;
+  }
+  op.type = to;
+}
+
+// --- registration -----------------------------------------------------------
+
+bool Compiler::addFunction(std::string_view declaration, NativeRoutine fn) {
+  try {
+    withSource(declaration, [&] {
+      bool isFunction = check(Tok::KFunction);
+      if (!isFunction && !check(Tok::KProcedure)) error("'PROCEDURE' expected");
+      next();
+      Token at = tok_;
+      std::string name = expectIdent();
+      const Signature* sig = formalParameters(isFunction, false);
+      accept(Tok::Semicolon);
+      prog_.natives.push_back(NativeFunction{name, sig, std::move(fn)});
+      Symbol* s = lookup(lower(name));
+      if (!s || s->kind != SymKind::Routine || scopes_.back().count(lower(name)) == 0) {
+        s = declare(SymKind::Routine, name, at);
+      }
+      s->overloads.push_back({sig, int(prog_.natives.size() - 1), true});
+      globalNames.emplace_back(name, std::string(declaration));
+    });
+  } catch (CompileAbort&) {
+    return false;
+  }
+  return true;
+}
+
+bool Compiler::addType(std::string_view name, std::string_view typeText) {
+  try {
+    withSource(typeText, [&] {
+      Token at = tok_;
+      const Type* t = typeSpec(std::string(name));
+      Symbol* s = declare(SymKind::Type, std::string(name), at);
+      s->type = t;
+      globalNames.emplace_back(std::string(name), std::string(name) + " = " + std::string(typeText));
+    });
+  } catch (CompileAbort&) {
+    return false;
+  }
+  return true;
+}
+
+bool Compiler::addVariable(std::string_view name, std::string_view typeName) {
+  try {
+    withSource(typeName, [&] {
+      Token at = tok_;
+      const Type* t = typeSpec();
+      Symbol* s = declare(SymKind::Var, std::string(name), at);
+      s->type = t;
+      s->storage = Symbol::Storage::Global;
+      s->slot = allocLocal(t);
+      s->used = true;
+      s->level = 0;
+      prog_.globals[lower(name)] = GlobalVar{std::string(name), t, s->slot};
+      globalNames.emplace_back(std::string(name), std::string(name) + ": " + std::string(typeName));
+    });
+  } catch (CompileAbort&) {
+    return false;
+  }
+  return true;
+}
+
+bool Compiler::addConstant(std::string_view name, std::string_view typeName, std::string_view valueText) {
+  try {
+    const Type* t = nullptr;
+    withSource(typeName, [&] { t = typeSpec(); });
+    withSource(valueText, [&] {
+      Token at = tok_;
+      Operand v = constExpression();
+      coerce(v, t);
+      Symbol* s = declare(SymKind::Const, std::string(name), at);
+      s->type = t;
+      s->value = v.k;
+    });
+  } catch (CompileAbort&) {
+    return false;
+  }
+  return true;
+}
+
+ClassInfo* Compiler::findClass(std::string_view name) const {
+  for (const auto& c : prog_.classes)
+    if (lower(c->name) == lower(name)) return c.get();
+  return nullptr;
+}
+
+ClassInfo* Compiler::addClass(std::string_view name, std::string_view parent) {
+  if (ClassInfo* existing = findClass(name)) return existing;
+  prog_.classes.push_back(std::make_unique<ClassInfo>());
+  ClassInfo* c = prog_.classes.back().get();
+  c->name = std::string(name);
+  c->parent = parent.empty() ? nullptr : findClass(parent);
+  c->type = newType(TypeKind::Class, c->name);
+  c->type->cls = c;
+  c->refType = newType(TypeKind::ClassRef, "class of " + c->name);
+  c->refType->cls = c;
+  Token at;
+  try {
+    Symbol* s = declare(SymKind::Type, c->name, at);
+    s->type = c->type;
+  } catch (CompileAbort&) {
+  }
+  globalNames.emplace_back(c->name, c->name + " = class(" + std::string(parent) + ")");
+  return c;
+}
+
+bool Compiler::addMethod(ClassInfo* cls, std::string_view declaration, NativeRoutine fn) {
+  try {
+    withSource(declaration, [&] {
+      bool classMethod = accept(Tok::KClass);
+      bool ctor = check(Tok::KConstructor), dtor = check(Tok::KDestructor);
+      bool isFunction = check(Tok::KFunction);
+      if (!ctor && !dtor && !isFunction && !check(Tok::KProcedure)) error("'PROCEDURE' expected");
+      next();
+      std::string name = expectIdent();
+      const Signature* sig = formalParameters(isFunction, false);
+      if (ctor) {
+        Signature s = *sig;
+        s.result = cls->type;
+        sig = newSignature(std::move(s));
+      }
+      accept(Tok::Semicolon);
+      NativeFunction nf{name, sig, std::move(fn), cls, ctor, dtor, classMethod || ctor};
+      prog_.natives.push_back(std::move(nf));
+      cls->methods[lower(name)].push_back(int(prog_.natives.size() - 1));
+    });
+  } catch (CompileAbort&) {
+    return false;
+  }
+  return true;
+}
+
+bool Compiler::addProperty(ClassInfo* cls, std::string_view name, std::string_view typeText, bool readOnly,
+                           NativeRoutine getter, NativeRoutine setter, bool isDefault) {
+  try {
+    PropertyInfo p;
+    std::string text(name);
+    size_t br = text.find('[');
+    p.name = text.substr(0, br);
+    while (!p.name.empty() && p.name.back() == ' ') p.name.pop_back();
+    if (br != std::string::npos) {
+      std::string params = "(" + text.substr(br + 1);
+      size_t close = params.rfind(']');
+      if (close != std::string::npos) params[close] = ')';
+      withSource(params, [&] { p.indexParams = formalParameters(false, false)->params; });
+    }
+    withSource(typeText, [&] { p.type = typeSpec(); });
+    p.readOnly = readOnly || !setter;
+    Signature gs;
+    gs.params = p.indexParams;
+    gs.result = p.type;
+    prog_.natives.push_back(NativeFunction{cls->name + "." + p.name, newSignature(gs), std::move(getter), cls});
+    p.getter = int(prog_.natives.size() - 1);
+    if (setter) {
+      Signature ss;
+      ss.params = p.indexParams;
+      ss.params.push_back(Param{"Value", p.type});
+      prog_.natives.push_back(NativeFunction{cls->name + "." + p.name, newSignature(ss), std::move(setter), cls});
+      p.setter = int(prog_.natives.size() - 1);
+    }
+    std::string key = lower(p.name);
+    if (isDefault) cls->defaultProperty = key;
+    cls->properties[key] = std::move(p);
+  } catch (CompileAbort&) {
+    return false;
+  }
+  return true;
+}
+
+// --- the whole program --------------------------------------------------------
+
+bool Compiler::compileProgram() {
+  try {
+    tok_ = source_();
+    programHeading();
+  } catch (CompileAbort&) {
+  }
+  prog_.modules = pp_->modules();
+  return errors_ == 0;
+}
+
+}  // namespace vx::pascal

@@ -1,0 +1,262 @@
+// The one-pass compiler: reads tokens, checks types and emits byte code as
+// it goes, in the manner of Lua's parser. Its sources follow reading order:
+// compiler.cpp (tokens, scopes, registers, emission, registration API),
+// compile_expr.cpp (expressions), compile_stmt.cpp (statements),
+// compile_decl.cpp (types, declarations, routines, the program).
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "pascal/lexer.h"
+#include "pascal/pascal.h"
+#include "pascal/preprocessor.h"
+#include "pascal/program.h"
+
+namespace vx::pascal {
+
+// Most slots one routine's frame may use: operands are 16-bit.
+constexpr int kMaxFrameSlots = 65000;
+// Errors after which the compiler gives up on a source.
+constexpr int kMaxErrors = 20;
+// Deepest nesting of expressions and statements the recursive descent
+// follows before reporting an error (keeps the C++ stack safe).
+constexpr int kMaxNesting = 200;
+
+// Compiler-known routines with special argument rules.
+enum class Intrinsic {
+  None, Inc, Dec, Ord, Chr, Length, SetLength, High, Low, Exit, Break, Continue, Assigned,
+  Succ, Pred, Abs, Sqr, Odd, Copy, Free, SizeOf, Halt, Include, Exclude, Str
+};
+
+struct ConstVal {
+  int64_t i = 0;
+  long double f = 0;
+  std::string s;
+};
+
+enum class SymKind { Const, Type, Var, Routine, Intrinsic, Unit };
+
+struct Overload {
+  const Signature* sig;
+  int index;        // function or native index
+  bool native;
+};
+
+struct Symbol {
+  SymKind kind;
+  std::string name;
+  const Type* type = nullptr;
+  ConstVal value;                 // constants
+  // variables: where they live
+  enum class Storage { Local, Global, RefParam } storage = Storage::Local;
+  int level = 0;                  // routine nesting level of the owner
+  int slot = 0;                   // frame slot or global index
+  bool used = false, assigned = false;
+  bool readOnly = false;          // const parameters, for-loop counters
+  int row = 0, col = 0, module = 0;
+  std::vector<Overload> overloads;  // routines
+  Intrinsic intrinsic = Intrinsic::None;
+};
+
+// A value while an expression is compiled.
+struct Operand {
+  enum Kind {
+    None,
+    Const,     // k
+    Reg,       // R[reg..]
+    Global,    // G[index]
+    Ptr,       // R[reg].p[offset]
+    Cond,      // control flow: falls through when true, `falseJumps` when false
+    TypeName,  // a type used as a value (casts, class references)
+    Routine,   // a routine named without arguments
+    Prop,      // a host property not yet read or written
+    StrChar,   // s[i]: value in reg; propArgs holds the string and the index
+  } kind = None;
+  const Type* type = nullptr;
+  ConstVal k;
+  int reg = 0;
+  int offset = 0;
+  bool temp = false;           // reg is an owned temporary
+  bool assignable = false;
+  bool literalFloat = false;   // untyped float constant
+  Symbol* sym = nullptr;
+  std::vector<int> falseJumps, trueJumps;
+  // properties
+  int propObj = -1;            // register holding the instance
+  const PropertyInfo* prop = nullptr;
+  std::vector<Operand>* propArgs = nullptr;
+};
+
+class Compiler {
+ public:
+  Compiler(Program& program, const std::vector<std::string>& lines, std::string mainModule,
+           Preprocessor::NeedFile needFile);
+  ~Compiler();
+
+  // Registration, as the host reaches it through Engine.
+  bool addFunction(std::string_view declaration, NativeRoutine fn);
+  bool addType(std::string_view name, std::string_view typeText);
+  bool addVariable(std::string_view name, std::string_view typeName);
+  bool addConstant(std::string_view name, std::string_view typeName, std::string_view valueText);
+  ClassInfo* addClass(std::string_view name, std::string_view parent);
+  bool addMethod(ClassInfo* cls, std::string_view declaration, NativeRoutine fn);
+  bool addProperty(ClassInfo* cls, std::string_view name, std::string_view typeText, bool readOnly,
+                   NativeRoutine getter, NativeRoutine setter, bool isDefault);
+  ClassInfo* findClass(std::string_view name) const;
+
+  bool compileProgram();
+  std::vector<CompilerMessage> messages;
+  // Per routine: its local declarations, for code completion.
+  struct ScopeInfo {
+    int firstRow = 0, lastRow = 0;
+    std::vector<std::pair<std::string, std::string>> names;  // name, declaration
+  };
+  std::vector<ScopeInfo> scopeInfos;
+  std::vector<std::pair<std::string, std::string>> globalNames;
+
+ private:
+  friend struct FuncState;
+  // --- tokens (compiler.cpp) ---
+  void next();
+  bool check(Tok t) const { return tok_.kind == t; }
+  bool accept(Tok t);
+  void expect(Tok t);
+  std::string expectIdent();
+  bool isWord(const char* lowerWord) const { return tok_.kind == Tok::Ident && tok_.lower == lowerWord; }
+  void error(const std::string& text);
+  void errorAt(const Token& t, const std::string& text);
+  void hint(const Symbol& s, const std::string& text);
+  void withSource(std::string_view text, const std::function<void()>& body);
+
+  // --- scopes and symbols ---
+  Symbol* lookup(const std::string& lowerName);
+  Symbol* declare(SymKind kind, const std::string& name, const Token& at);
+  void pushScope();
+  void popScope();
+
+  // --- registers and code ---
+  struct FuncState;
+  int allocTemp(const Type* t);
+  void freeTemp(int reg, const Type* t);
+  int allocBlock(const std::string& layout);
+  void freeBlock(int reg, const std::string& layout);
+  int allocLocal(const Type* t);
+  int emit(Op op, int a = 0, int b = 0, int c = 0, int32_t d = 0);
+  int pc() const;
+  void patch(int at, int target);
+  void patchHere(std::vector<int>& jumps);
+  void markTarget();
+  void emitLine(int row, bool force = false);
+  int constIndex(const Slot& s);
+  int stringIndex(const std::string& s);
+  int typeIndex(const Type* t) { return prog_.typeIndex(t); }
+
+  // --- types (compiler.cpp) ---
+  Type* newType(TypeKind kind, std::string name = {});
+  const Type* commonIntType(const Type* a, const Type* b) const;
+  bool assignable(const Type* to, const Operand& from) const;
+  void coerce(Operand& op, const Type* to);
+  bool sameType(const Type* a, const Type* b) const;
+  const Signature* newSignature(Signature s);
+  std::string typeName(const Type* t) const;
+
+  // --- expressions (compile_expr.cpp) ---
+  Operand expression();
+  Operand simpleExpression();
+  Operand term();
+  Operand factor();
+  Operand designator(Operand base);
+  Operand identifierOperand();
+  Operand setConstructor();
+  Operand binary(Tok op, Operand l, Operand r);
+  Operand compare(Tok op, Operand l, Operand r);
+  Operand arith(Tok op, Operand l, Operand r);
+  Operand foldConst(Tok op, const Operand& l, const Operand& r, bool& ok);
+  Operand logical(Tok op, Operand l, Operand r);
+  Operand unaryNot(Operand v);
+  void toCond(Operand& v);
+  int toReg(Operand& v);                // any kind to a register (may be a variable's)
+  int toAnyReg(Operand& v, int target);
+  void toTemp(Operand& v, int target);  // value into a fixed register
+  void release(Operand& v);             // free the temporaries an operand holds
+  void loadConst(const Operand& v, int reg);
+  int addressOf(Operand& v, bool& isTemp);
+  void store(Operand& dst, Operand& src);
+  void storeToReg(int reg, const Type* t, Operand& src);
+  Operand callRoutine(Symbol* s, Operand* self, bool wantResult);
+  Operand callIntrinsic(Symbol* s, bool wantResult);
+  Operand emitCall(const Overload& o, std::vector<Operand>& args, Operand* self, bool wantResult);
+  bool matchArgs(const Signature& sig, std::vector<Operand>& args, bool exact) const;
+  std::vector<Operand> argumentList(bool parens);
+  Operand typeCast(const Type* t);
+  Operand member(Operand base, const std::string& name, const Token& at);
+  Operand readProperty(Operand& p);
+  void writeProperty(Operand& p, Operand& value);
+  Operand indexValue(Operand base);
+  Operand procValue(Symbol* s);
+  Operand callProcValue(Operand fn, bool wantResult);
+
+  // --- statements (compile_stmt.cpp) ---
+  void statement();
+  void compoundStatement();
+  void statementList(Tok terminator1, Tok terminator2 = Tok::Eof);
+  void assignmentOrCall();
+  void ifStatement();
+  void whileStatement();
+  void repeatStatement();
+  void forStatement();
+  void caseStatement();
+  void tryStatement();
+  void raiseStatement();
+  void withStatement();
+  void jumpOut(int kind);  // 0 break, 1 continue, 2 exit
+  std::vector<int> condJumps(Operand c);
+
+  // --- declarations (compile_decl.cpp) ---
+  void programHeading();
+  void usesClause();
+  void declarations(bool global);
+  void constSection();
+  void typeSection();
+  void varSection(bool global);
+  void routineDeclaration(bool global);
+  const Type* typeSpec(const std::string& name = {});
+  const Type* recordType(const std::string& name);
+  const Type* arrayType(const std::string& name);
+  const Type* enumType(const std::string& name);
+  const Signature* formalParameters(bool isFunction, bool allowOfObject, bool* ofObject = nullptr);
+  Operand constExpression();
+  void routineBody(Symbol* sym, int funcIndex, const Signature* sig, const std::string& name, int row);
+  int newFunction(const std::string& name, const Signature* sig, int level);
+  void beginFunction(int index, int level);
+  void finishFunction();
+  void endFunction();
+  void registerSystem();
+
+  Program& prog_;
+  std::unique_ptr<Preprocessor> pp_;
+  std::function<Token()> source_;
+  Token tok_, prev_;
+  int errors_ = 0;
+  bool targetSinceLine_ = true;
+  int nesting_ = 0;
+
+  std::deque<Symbol> symbols_;
+  std::vector<std::unordered_map<std::string, Symbol*>> scopes_;
+  FuncState* fs_ = nullptr;                        // the routine being compiled
+  std::vector<std::unique_ptr<FuncState>> fsStack_;  // index = nesting level
+  struct WithEntry { int scopeDepth; Operand base; };
+  std::vector<WithEntry> withs_;
+  std::unordered_map<std::string, int> stringConsts_;
+  std::vector<std::unique_ptr<std::vector<Operand>>> propArgStore_;
+  const Type* exceptionType_ = nullptr;
+  std::vector<int> funcLevels_;  // nesting level of each script routine
+};
+
+}  // namespace vx::pascal

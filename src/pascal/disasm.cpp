@@ -1,0 +1,70 @@
+// The byte code as text: one line per instruction with its operands, the
+// source row it came from, and the effect of jumps resolved to targets.
+#include <cstdio>
+
+#include "pascal/program.h"
+
+namespace vx::pascal {
+
+namespace {
+
+const char* const kNames[] = {
+#define X(name, effect) #name,
+    PASCAL_OPCODES(X)
+#undef X
+};
+
+const char* const kEffects[] = {
+#define X(name, effect) effect,
+    PASCAL_OPCODES(X)
+#undef X
+};
+
+bool isJump(Op op) {
+  switch (op) {
+    case Op::JMP: case Op::JT: case Op::JF: case Op::JEQ: case Op::JNE: case Op::JLT: case Op::JLE:
+    case Op::JEQK: case Op::JNEK: case Op::JLTK: case Op::JLEK: case Op::JGTK: case Op::JGEK:
+    case Op::FORPREP: case Op::FORLOOP: case Op::FORPREPD: case Op::FORLOOPD: case Op::TRY: case Op::TRYF:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+const char* opName(Op op) { return kNames[size_t(op)]; }
+const char* opEffect(Op op) { return kEffects[size_t(op)]; }
+
+std::string disassemble(const Program& p, const Function& f) {
+  std::string out;
+  char buf[160];
+  std::snprintf(buf, sizeof buf, "%s: frame %d, arguments %d\n", f.name.c_str(), f.frameSize, f.argSlots);
+  out += buf;
+  for (size_t k = 0; k < f.code.size(); ++k) {
+    const Instr& in = f.code[k];
+    int row = k < f.pos.size() ? f.pos[k].row : 0;
+    std::snprintf(buf, sizeof buf, "%5zu  [%4d]  %-9s %5d %5d %5d %8d", k, row, opName(in.op), in.a, in.b, in.c, in.d);
+    out += buf;
+    if (isJump(in.op)) {
+      std::snprintf(buf, sizeof buf, "   ; -> %d", int(k) + 1 + in.d);
+      out += buf;
+    } else if (in.op == Op::CALL && size_t(in.d) < p.functions.size()) {
+      out += "   ; " + p.functions[size_t(in.d)].name;
+    } else if (in.op == Op::CALLN && size_t(in.d) < p.natives.size()) {
+      out += "   ; " + p.natives[size_t(in.d)].name;
+    } else if (in.op == Op::LOADS && size_t(in.d) < p.strings.size()) {
+      out += "   ; '" + std::string(strView(p.strings[size_t(in.d)])) + "'";
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+std::string disassemble(const Program& p) {
+  std::string out;
+  for (const Function& f : p.functions) out += disassemble(p, f) + "\n";
+  return out;
+}
+
+}  // namespace vx::pascal

@@ -1,0 +1,277 @@
+// The host-facing engine: holds the source, runs the compiler with the
+// host's registration hooks, keeps the compiled program loaded, runs it.
+#include <algorithm>
+#include <cctype>
+
+#include "pascal/compiler.h"
+#include "pascal/native_call.h"
+#include "pascal/pascal.h"
+#include "pascal/vm.h"
+
+namespace vx::pascal {
+
+namespace {
+
+std::string lower(std::string_view s) {
+  std::string r(s);
+  for (char& c : r) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return r;
+}
+
+const char* kindWord(MessageKind k) {
+  switch (k) {
+    case MessageKind::Error: return "Error";
+    case MessageKind::Warning: return "Warning";
+    case MessageKind::Hint: return "Hint";
+  }
+  return "Error";
+}
+
+}  // namespace
+
+std::string CompilerMessage::formatted() const {
+  return "[" + std::string(kindWord(kind)) + "] " + module + "(" + std::to_string(row) + ":" + std::to_string(col) +
+         "): " + text;
+}
+
+std::string Object::className() const { return scriptClass ? scriptClass->name : "TObject"; }
+
+struct Engine::Impl {
+  std::vector<std::string> lines;
+  std::string mainModule;
+  std::vector<CompilerMessage> messages;
+  std::unique_ptr<Program> program;
+  std::unique_ptr<VM> vm;
+  Compiler* compiler = nullptr;  // only while compiling
+  RuntimeError error;
+  uint64_t stepLimit = 0;
+  bool running = false;
+
+  struct Builder : ClassBuilder {
+    Impl* impl = nullptr;
+    ClassInfo* cls = nullptr;
+    ClassBuilder& method(std::string_view declaration, NativeRoutine fn) override {
+      if (impl->compiler && cls) impl->compiler->addMethod(cls, declaration, std::move(fn));
+      return *this;
+    }
+    ClassBuilder& property(std::string_view name, std::string_view typeText, bool readOnly, NativeRoutine getter,
+                           NativeRoutine setter, bool isDefault) override {
+      if (impl->compiler && cls)
+        impl->compiler->addProperty(cls, name, typeText, readOnly, std::move(getter), std::move(setter), isDefault);
+      return *this;
+    }
+  };
+  Builder builder;
+
+  Slot* globalSlot(std::string_view name, const Type** type) const {
+    if (!program || !vm) return nullptr;
+    auto it = program->globals.find(lower(name));
+    if (it == program->globals.end()) return nullptr;
+    *type = it->second.type;
+    return vm->globals() + it->second.index;
+  }
+};
+
+Engine::Engine() : impl_(std::make_unique<Impl>()) { impl_->builder.impl = impl_.get(); }
+Engine::~Engine() = default;
+
+void Engine::setScript(std::vector<std::string> lines) { impl_->lines = std::move(lines); }
+
+void Engine::setScriptText(std::string_view text) {
+  std::vector<std::string> lines;
+  std::string cur;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '\n') {
+      if (!cur.empty() && cur.back() == '\r') cur.pop_back();
+      lines.push_back(std::move(cur));
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  if (!cur.empty()) lines.push_back(std::move(cur));
+  impl_->lines = std::move(lines);
+}
+
+const std::vector<std::string>& Engine::script() const { return impl_->lines; }
+void Engine::setMainModuleName(std::string name) { impl_->mainModule = std::move(name); }
+
+bool Engine::addFunction(std::string_view declaration, NativeRoutine fn) {
+  return impl_->compiler && impl_->compiler->addFunction(declaration, std::move(fn));
+}
+bool Engine::addType(std::string_view name, std::string_view typeText) {
+  return impl_->compiler && impl_->compiler->addType(name, typeText);
+}
+bool Engine::addVariable(std::string_view name, std::string_view typeName) {
+  return impl_->compiler && impl_->compiler->addVariable(name, typeName);
+}
+bool Engine::addConstant(std::string_view name, std::string_view typeName, std::string_view valueText) {
+  return impl_->compiler && impl_->compiler->addConstant(name, typeName, valueText);
+}
+ClassBuilder& Engine::addClass(std::string_view name, std::string_view parent) {
+  impl_->builder.cls = impl_->compiler ? impl_->compiler->addClass(name, parent) : nullptr;
+  return impl_->builder;
+}
+
+bool Engine::compile() {
+  if (impl_->running) throw EngineError("Script engine already running");
+  Impl& m = *impl_;
+  m.vm.reset();
+  m.program = std::make_unique<Program>();
+  m.messages.clear();
+  if (onExecImport) onExecImport(*this);
+  Compiler compiler(*m.program, m.lines, m.mainModule, onNeedFile);
+  m.compiler = &compiler;
+  if (onCompImport) onCompImport(*this);
+  if (onCompile) onCompile(*this);
+  bool ok = compiler.compileProgram();
+  m.compiler = nullptr;
+  m.messages = compiler.messages;
+  if (!ok) {
+    m.program.reset();
+    return false;
+  }
+  m.vm = std::make_unique<VM>(*m.program, *this);
+  return true;
+}
+
+const std::vector<CompilerMessage>& Engine::messages() const { return impl_->messages; }
+
+std::string Engine::disassemble() const { return impl_->program ? vx::pascal::disassemble(*impl_->program) : ""; }
+
+bool Engine::execute() {
+  Impl& m = *impl_;
+  if (m.running) throw EngineError("Script engine already running");
+  if (!m.vm) return false;
+  m.running = true;
+  m.error = RuntimeError{};
+  if (onExecute) onExecute(*this);
+  m.vm->onLine = onLine ? std::function<void()>([this] { onLine(*this); }) : std::function<void()>();
+  m.vm->stepLimit = m.stepLimit;
+  bool ok = m.vm->runMain();
+  m.running = false;
+  if (!ok) {
+    m.error = m.vm->error;
+    if (m.error.module.empty()) {
+      int pos = 0;
+      for (int r = 1; r < m.error.row && r <= int(m.lines.size()); ++r) pos += int(m.lines[size_t(r - 1)].size()) + 2;
+      m.error.sourcePos = pos + std::max(m.error.col - 1, 0);
+    }
+  }
+  if (onAfterExecute) onAfterExecute(*this);
+  return ok;
+}
+
+void Engine::stop() {
+  if (!impl_->running || !impl_->vm) throw EngineError("Not running");
+  impl_->vm->stopRequested = true;
+}
+
+bool Engine::running() const { return impl_->running; }
+const RuntimeError& Engine::runtimeError() const { return impl_->error; }
+void Engine::setStepLimit(uint64_t steps) { impl_->stepLimit = steps; }
+
+bool Engine::bindObject(std::string_view name, Object* object) {
+  const Type* t;
+  Slot* s = impl_->globalSlot(name, &t);
+  if (!s || t->kind != TypeKind::Class) return false;
+  s->p = object;
+  return true;
+}
+
+bool Engine::setOrdinal(std::string_view name, int64_t v) {
+  const Type* t;
+  Slot* s = impl_->globalSlot(name, &t);
+  if (!s || !t->isOrdinal()) return false;
+  s->i = v;
+  return true;
+}
+
+bool Engine::setReal(std::string_view name, long double v) {
+  const Type* t;
+  Slot* s = impl_->globalSlot(name, &t);
+  if (!s || (!t->isFloat() && !t->isInt())) return false;
+  storeReal(*s, t, v);
+  return true;
+}
+
+bool Engine::setString(std::string_view name, std::string_view v) {
+  const Type* t;
+  Slot* s = impl_->globalSlot(name, &t);
+  if (!s || t->kind != TypeKind::String) return false;
+  storeString(*s, v);
+  return true;
+}
+
+bool Engine::getOrdinal(std::string_view name, int64_t& v) const {
+  const Type* t;
+  Slot* s = impl_->globalSlot(name, &t);
+  if (!s || !t->isOrdinal()) return false;
+  v = s->i;
+  return true;
+}
+
+bool Engine::getReal(std::string_view name, long double& v) const {
+  const Type* t;
+  Slot* s = impl_->globalSlot(name, &t);
+  if (!s || (!t->isFloat() && !t->isInt())) return false;
+  v = slotReal(*s, t);
+  return true;
+}
+
+bool Engine::getString(std::string_view name, std::string& v) const {
+  const Type* t;
+  Slot* s = impl_->globalSlot(name, &t);
+  if (!s || t->kind != TypeKind::String) return false;
+  v = std::string(strView(s->p));
+  return true;
+}
+
+ScriptProc Engine::findProc(std::string_view name) const {
+  ScriptProc p;
+  if (!impl_->program) return p;
+  auto it = impl_->program->routines.find(lower(name));
+  if (it != impl_->program->routines.end()) p.function = it->second;
+  return p;
+}
+
+bool Engine::invoke(const ScriptProc& proc, const std::vector<std::string>& stringArgs, Object* sender) {
+  Impl& m = *impl_;
+  if (m.running) throw EngineError("Script engine already running");
+  if (!m.vm || !proc || size_t(proc.function) >= m.program->functions.size()) return false;
+  const Function& f = m.program->functions[size_t(proc.function)];
+  Slot* args = m.vm->argsBase() + f.resultSlots;
+  size_t next = 0;
+  int off = 0;
+  for (const Param& p : f.sig->params) {
+    Slot& s = args[off];
+    s.i = 0;
+    if (p.byRef() || p.type->kind == TypeKind::OpenArray) return false;
+    if (p.type->kind == TypeKind::Class) s.p = sender;
+    else if (p.type->kind == TypeKind::String) {
+      s.p = nullptr;
+      storeString(s, next < stringArgs.size() ? stringArgs[next++] : std::string());
+    } else if (p.type->isOrdinal()) {
+      s.i = next < stringArgs.size() ? std::atoll(stringArgs[next++].c_str()) : 0;
+    }
+    off += p.type->slots;
+  }
+  m.running = true;
+  m.error = RuntimeError{};
+  m.vm->onLine = onLine ? std::function<void()>([this] { onLine(*this); }) : std::function<void()>();
+  bool ok = m.vm->runFunction(proc.function);
+  m.running = false;
+  if (!ok) m.error = m.vm->error;
+  return ok;
+}
+
+std::vector<Completion> Engine::listIdentifiers(std::string_view prefix, std::string_view qualifier, int row) const {
+  (void)qualifier;
+  (void)row;
+  std::vector<Completion> out;
+  (void)prefix;
+  return out;
+}
+
+}  // namespace vx::pascal

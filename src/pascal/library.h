@@ -1,0 +1,12 @@
+// The run-time library a script sees, registered through the same
+// declaration strings a host uses. One file per unit.
+#pragma once
+
+namespace vx::pascal {
+
+class Compiler;
+
+void registerSystemLibrary(Compiler& c);   // lib_system.cpp: strings, conversions, math
+void registerExceptions(Compiler& c);      // lib_exceptions.cpp: TObject, Exception, E...
+
+}  // namespace vx::pascal

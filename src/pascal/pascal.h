@@ -1,0 +1,223 @@
+// The Pascal script engine as a host sees it: source lines in, compiler
+// messages out, declarations registered from Pascal text with native
+// routines behind them, and a run that can be watched line by line and
+// stopped. Everything else in this folder is private to the engine.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vx::pascal {
+
+class Engine;
+class Call;
+struct ClassInfo;
+
+enum class MessageKind { Error, Warning, Hint };
+
+struct CompilerMessage {
+  MessageKind kind = MessageKind::Error;
+  std::string module;  // empty for the main script, else the include file
+  int row = 0;         // 1-based
+  int col = 0;         // 1-based, in bytes
+  std::string text;
+
+  bool isError() const { return kind == MessageKind::Error; }
+  // "[Error] module(row:col): text"
+  std::string formatted() const;
+};
+
+// What is known about the run-time error that ended the last run.
+struct RuntimeError {
+  std::string message;
+  int procNo = 0;      // index of the routine in the compiled program
+  int position = 0;    // byte-code position inside that routine
+  std::string module;  // source module of the failing statement
+  int row = 0, col = 0;
+  int sourcePos = 0;   // 0-based offset in the main source, lines joined by CR LF
+};
+
+// An object a script can hold. Host classes derive from it; the engine
+// deletes script-created instances on Free and every instance still owned by
+// the script when the program is unloaded.
+class Object {
+ public:
+  virtual ~Object() = default;
+  const ClassInfo* scriptClass = nullptr;
+  std::string className() const;
+};
+
+// Raised by a native routine to raise a script exception of class Exception
+// (or the named exception class) with the given message.
+class ScriptException : public std::runtime_error {
+ public:
+  explicit ScriptException(const std::string& message, std::string cls = "Exception")
+      : std::runtime_error(message), className(std::move(cls)) {}
+  std::string className;
+};
+
+// Errors of the host interface itself ("Not running", "Script engine already
+// running").
+class EngineError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+using NativeRoutine = std::function<void(Call&)>;
+
+// A script routine or method pointer handed to the host (for example an
+// event handler assigned to a host property); call it with Engine::invoke.
+struct ScriptProc {
+  int function = -1;
+  Object* self = nullptr;
+  explicit operator bool() const { return function >= 0; }
+};
+
+// The arguments and result of one native call, in the declared parameter
+// order. Reading converts from the declared type; `var`/`out` parameters
+// are written back through the set... functions.
+class Call {
+ public:
+  virtual ~Call() = default;
+  virtual int count() const = 0;
+  virtual int64_t ordinal(int i) const = 0;
+  virtual long double real(int i) const = 0;
+  virtual std::string string(int i) const = 0;  // CP932 bytes
+  virtual bool boolean(int i) const { return ordinal(i) != 0; }
+  virtual Object* object(int i) const = 0;
+  virtual ScriptProc proc(int i) const = 0;
+  // Elements of an open array parameter (`array of T`), each read as above
+  // through a nested index.
+  virtual int arrayLength(int i) const = 0;
+  virtual int64_t arrayOrdinal(int i, int k) const = 0;
+  virtual long double arrayReal(int i, int k) const = 0;
+  virtual std::string arrayString(int i, int k) const = 0;
+  // One element of an `array of const` argument: its type letter
+  // ('i' integer, 'f' float, 's' string, 'c' char, 'b' boolean, 'o' object,
+  // 'n' nil) and value.
+  struct ConstItem {
+    char kind = 'n';
+    int64_t i = 0;
+    long double f = 0;
+    std::string s;
+    Object* o = nullptr;
+  };
+  virtual std::vector<ConstItem> constArray(int i) const = 0;
+
+  virtual void setOrdinal(int i, int64_t v) = 0;
+  virtual void setReal(int i, long double v) = 0;
+  virtual void setString(int i, std::string_view v) = 0;
+  virtual void setObject(int i, Object* v) = 0;
+
+  virtual void returnOrdinal(int64_t v) = 0;
+  virtual void returnReal(long double v) = 0;
+  virtual void returnString(std::string_view v) = 0;
+  virtual void returnObject(Object* v) = 0;
+
+  virtual Object* self() const = 0;  // nil for global routines
+  virtual Engine& engine() const = 0;
+};
+
+// Registration of a host class: methods by declaration string, properties by
+// name and type text.
+class ClassBuilder {
+ public:
+  virtual ~ClassBuilder() = default;
+  // "procedure Clear;", "function IndexOf(const S: String): Integer;",
+  // "constructor Create;"
+  virtual ClassBuilder& method(std::string_view declaration, NativeRoutine fn) = 0;
+  // `name` may carry index parameters: "Strings[Index: Integer]". The getter
+  // receives the index arguments and returns the value; the setter receives
+  // them followed by the value.
+  virtual ClassBuilder& property(std::string_view name, std::string_view typeText, bool readOnly,
+                                 NativeRoutine getter, NativeRoutine setter = {},
+                                 bool isDefault = false) = 0;
+};
+
+struct Completion {
+  std::string name;
+  std::string insertText;   // the declaration as it would be written
+};
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // --- source -------------------------------------------------------------
+  void setScript(std::vector<std::string> lines);
+  void setScriptText(std::string_view text);  // split at CR LF / LF
+  const std::vector<std::string>& script() const;
+  void setMainModuleName(std::string name);
+
+  // --- hooks --------------------------------------------------------------
+  std::function<void(Engine&)> onCompImport;   // before onCompile
+  std::function<void(Engine&)> onCompile;      // add the host's declarations
+  std::function<void(Engine&)> onExecImport;
+  std::function<void(Engine&)> onExecute;      // bind variables
+  std::function<void(Engine&)> onAfterExecute;
+  std::function<void(Engine&)> onLine;
+  // Include lookup: may replace `name`; fills `text` and returns true when found.
+  std::function<bool(std::string& name, std::string& text)> onNeedFile;
+
+  // --- registration (only during onCompImport / onCompile) -----------------
+  // Each returns false and records a compiler error when the text is wrong.
+  bool addFunction(std::string_view declaration, NativeRoutine fn);
+  bool addType(std::string_view name, std::string_view typeText);
+  bool addVariable(std::string_view name, std::string_view typeName);
+  bool addConstant(std::string_view name, std::string_view typeName, std::string_view valueText);
+  ClassBuilder& addClass(std::string_view name, std::string_view parent);
+
+  // --- compile ------------------------------------------------------------
+  bool compile();
+  const std::vector<CompilerMessage>& messages() const;
+  std::string disassemble() const;
+
+  // --- run ----------------------------------------------------------------
+  bool execute();                 // throws EngineError when already running
+  void stop();                    // throws EngineError("Not running")
+  bool running() const;
+  const RuntimeError& runtimeError() const;
+  // Instructions a run may execute before it is stopped (0: no limit).
+  void setStepLimit(uint64_t steps);
+
+  // Binding of registered variables by name (case-insensitive); false when
+  // no such variable exists or its type does not fit.
+  bool bindObject(std::string_view name, Object* object);
+  bool setOrdinal(std::string_view name, int64_t v);
+  bool setReal(std::string_view name, long double v);
+  bool setString(std::string_view name, std::string_view v);
+  bool getOrdinal(std::string_view name, int64_t& v) const;
+  bool getReal(std::string_view name, long double& v) const;
+  bool getString(std::string_view name, std::string& v) const;
+
+  // A script routine by name (global procedures and functions), for the host
+  // to call later.
+  ScriptProc findProc(std::string_view name) const;
+  // Calls a script routine whose parameters are all value parameters of
+  // ordinal, string or object type; arguments are given as Call-like
+  // strings/ordinals through the builder. Returns false after a run-time
+  // error (see runtimeError()).
+  bool invoke(const ScriptProc& proc, const std::vector<std::string>& stringArgs = {},
+              Object* sender = nullptr);
+
+  // Code completion: declarations whose names start with `prefix`; with a
+  // qualifier, the members of the qualifier's type. `row` (1-based) selects
+  // the routine whose locals are visible.
+  std::vector<Completion> listIdentifiers(std::string_view prefix, std::string_view qualifier = {},
+                                          int row = 0) const;
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace vx::pascal

@@ -1,0 +1,105 @@
+// A compiled program: routines with their byte code, constants, types,
+// native routines and host classes. The VM runs it; the disassembler prints it.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "pascal/opcodes.h"
+#include "pascal/pascal.h"
+#include "pascal/types.h"
+#include "pascal/value.h"
+
+namespace vx::pascal {
+
+struct SourcePos {
+  int module = 0;
+  int row = 0, col = 0;
+};
+
+struct Function {
+  std::string name;
+  const Signature* sig = nullptr;
+  std::vector<Instr> code;
+  std::vector<SourcePos> pos;      // one per instruction
+  int frameSize = 0;               // slots, including arguments
+  int argSlots = 0;                // result + parameters (+ static link)
+  int resultSlots = 0;
+  const Type* resultType = nullptr;
+  std::vector<int> managedSlots;   // released when the routine returns
+  bool defined = false;            // has a body (not only a forward declaration)
+};
+
+struct NativeFunction {
+  std::string name;
+  const Signature* sig = nullptr;
+  NativeRoutine fn;
+  ClassInfo* cls = nullptr;        // methods: Self is the first argument
+  bool isConstructor = false;
+  bool isDestructor = false;
+  bool classMethod = false;        // called on the class, not an instance
+};
+
+struct PropertyInfo {
+  std::string name;
+  const Type* type = nullptr;
+  std::vector<Param> indexParams;
+  bool readOnly = false;
+  int getter = -1, setter = -1;    // native indices
+};
+
+struct ClassInfo {
+  std::string name;
+  ClassInfo* parent = nullptr;
+  Type* type = nullptr;            // the instance type
+  Type* refType = nullptr;         // the metaclass
+  // Lower-case member name -> overloads (native indices).
+  std::unordered_map<std::string, std::vector<int>> methods;
+  std::unordered_map<std::string, PropertyInfo> properties;
+  std::string defaultProperty;     // lower case
+  bool inheritsFrom(const ClassInfo* other) const {
+    for (const ClassInfo* c = this; c; c = c->parent)
+      if (c == other) return true;
+    return false;
+  }
+};
+
+// A global variable a host can reach by name.
+struct GlobalVar {
+  std::string name;
+  const Type* type = nullptr;
+  int index = 0;
+};
+
+struct Program {
+  std::deque<std::unique_ptr<Type>> types;
+  std::deque<std::unique_ptr<Signature>> signatures;
+  std::deque<std::unique_ptr<ClassInfo>> classes;
+  std::deque<Function> functions;      // functions[0] is the main block
+  std::vector<NativeFunction> natives;
+  std::vector<Slot> constants;
+  std::vector<StrRep*> strings;        // immortal
+  std::vector<const Type*> typeTable;  // operands T[d]
+  std::vector<std::string> modules;
+  std::unordered_map<std::string, GlobalVar> globals;  // by lower-case name
+  std::unordered_map<std::string, int> routines;       // by lower-case name
+  int globalSlots = 0;                                 // the main frame's size
+
+  ~Program() {
+    for (StrRep* s : strings) std::free(s);
+  }
+  int typeIndex(const Type* t) {
+    for (size_t k = 0; k < typeTable.size(); ++k)
+      if (typeTable[k] == t) return int(k);
+    typeTable.push_back(t);
+    return int(typeTable.size() - 1);
+  }
+};
+
+std::string disassemble(const Program& p);
+std::string disassemble(const Program& p, const Function& f);
+
+}  // namespace vx::pascal

@@ -1,0 +1,109 @@
+// The type model shared by compiler and VM: what a type is, how many slots
+// its values take and where its managed references sit.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vx::pascal {
+
+struct ClassInfo;
+struct Signature;
+
+enum class TypeKind : uint8_t {
+  Int,       // Byte .. Int64, Cardinal, and their subranges
+  Bool,
+  Char,      // AnsiChar
+  WChar,
+  Enum,
+  Float,     // Single, Double, Extended, Currency, TDateTime
+  String,    // AnsiString (managed)
+  Record,
+  StaticArray,
+  DynArray,  // managed
+  OpenArray, // parameters only: a (pointer, high) pair
+  Set,       // 256 bits in two slots
+  Class,
+  ClassRef,  // metaclass value (TStringList as an expression)
+  Proc,      // procedural type; `of object` adds the instance
+  Pointer,
+  Nil,
+  Void,
+};
+
+enum class FloatKind : uint8_t { Single, Double, Extended, Currency };
+
+struct Field {
+  std::string name;
+  const struct Type* type;
+  int offset;  // in slots
+};
+
+struct Type {
+  TypeKind kind;
+  std::string name;
+  int slots = 1;
+  // Ordinals: value range; `size` in bytes for wrapping (1, 2, 4, 8).
+  int64_t low = 0, high = 0;
+  int size = 8;
+  bool isSigned = true;
+  FloatKind fkind = FloatKind::Double;
+  const Type* base = nullptr;   // subrange host, set base, array element
+  int64_t arrLow = 0, arrCount = 0;  // static arrays
+  const Type* index = nullptr;       // static array index type
+  std::vector<Field> fields;         // records
+  std::vector<std::string> enumNames;
+  ClassInfo* cls = nullptr;          // classes and class references
+  const Signature* sig = nullptr;    // procedural types
+  bool ofObject = false;
+  // Slot offsets holding managed references (strings, dynamic arrays) inside
+  // a value of this type; a managed scalar has {0}.
+  std::vector<int> managed;
+
+  bool isOrdinal() const {
+    return kind == TypeKind::Int || kind == TypeKind::Bool || kind == TypeKind::Char ||
+           kind == TypeKind::WChar || kind == TypeKind::Enum;
+  }
+  bool isManaged() const { return !managed.empty(); }
+  bool isFloat() const { return kind == TypeKind::Float; }
+  bool isInt() const { return kind == TypeKind::Int; }
+  bool isString() const { return kind == TypeKind::String; }
+  bool isSimpleScalar() const { return slots == 1 && managed.empty(); }
+};
+
+// A parameter or routine signature.
+enum class ParamMode : uint8_t { Value, Const, Var, Out };
+
+struct Param {
+  std::string name;
+  const Type* type;
+  ParamMode mode = ParamMode::Value;
+  bool hasDefault = false;
+  int64_t defInt = 0;
+  bool byRef() const { return mode == ParamMode::Var || mode == ParamMode::Out; }
+};
+
+struct Signature {
+  std::vector<Param> params;
+  const Type* result = nullptr;  // null for procedures
+  bool ofObject = false;
+  std::string text() const;      // "(A: Integer; var S: String): Boolean"
+};
+
+// The built-in types, created once per process.
+struct BuiltinTypes {
+  Type byteT, shortIntT, wordT, smallIntT, integerT, cardinalT, int64T;
+  Type booleanT, charT, wideCharT;
+  Type singleT, doubleT, extendedT, currencyT, dateTimeT;
+  Type stringT, pointerT, nilT, voidT;
+  // Untyped constants of a kind adopt the other operand's type.
+  BuiltinTypes();
+};
+const BuiltinTypes& builtins();
+
+// Slot offsets of managed parts, computed after a composite type is built.
+void computeManaged(Type& t);
+
+}  // namespace vx::pascal

@@ -1,0 +1,114 @@
+// Run-time values: the 16-byte slot every variable and register is made of,
+// and the reference-counted heap blocks behind strings and dynamic arrays.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace vx::pascal {
+
+class Object;
+
+// One register or variable cell. Ordinals live in `i` (sign- or
+// zero-extended by their type), Single and Double in `d`, Extended in `x`,
+// heap references and addresses in `p`. Records and static arrays are runs
+// of consecutive slots.
+union Slot {
+  int64_t i;
+  double d;
+  long double x;
+  void* p;
+};
+static_assert(sizeof(Slot) == 16);
+
+// Every managed heap block starts with this header, so that one release
+// routine serves strings, dynamic arrays and variants alike.
+enum class HeapKind : uint8_t { String, Array };
+
+struct HeapHeader {
+  int32_t refs;   // -1: immortal (string constants of a compiled program)
+  HeapKind kind;
+};
+
+// AnsiString: CP932 bytes, 1-based in the language. The empty string is a
+// null pointer.
+struct StrRep {
+  HeapHeader h;
+  uint32_t len;
+  uint32_t cap;
+  char data[1];  // len bytes, then a NUL
+};
+
+struct ArrayType;  // element layout of a dynamic array, see types.h
+
+// Dynamic array: `length` elements of `elemSlots` slots each. The array knows
+// its element type so that releasing it can release managed elements.
+struct ArrRep {
+  HeapHeader h;
+  int64_t length;
+  const struct Type* elem;
+  Slot data[1];
+};
+
+// Longest string and largest dynamic array the engine allocates; larger
+// requests end the run with an out-of-memory error instead of exhausting the
+// machine.
+constexpr uint64_t kMaxStringBytes = uint64_t(1) << 30;
+constexpr uint64_t kMaxArraySlots = uint64_t(1) << 26;
+
+class OutOfMemory {};
+
+inline void retain(void* p) {
+  if (p && static_cast<HeapHeader*>(p)->refs >= 0) ++static_cast<HeapHeader*>(p)->refs;
+}
+void destroyHeap(HeapHeader* h);
+inline void release(void* p) {
+  if (!p) return;
+  auto* h = static_cast<HeapHeader*>(p);
+  if (h->refs > 0 && --h->refs == 0) destroyHeap(h);
+}
+// Stores a managed reference into a slot, releasing the old one.
+inline void assignRef(Slot& dst, void* p) {
+  retain(p);
+  void* old = dst.p;
+  dst.p = p;
+  release(old);
+}
+
+// --- strings ---------------------------------------------------------------
+StrRep* newString(std::string_view s);
+StrRep* newStringUninit(uint64_t len);
+StrRep* newImmortalString(std::string_view s);
+inline std::string_view strView(const void* p) {
+  if (!p) return {};
+  auto* s = static_cast<const StrRep*>(p);
+  return {s->data, s->len};
+}
+inline uint32_t strLen(const void* p) { return p ? static_cast<const StrRep*>(p)->len : 0; }
+// Makes the string in `slot` uniquely owned (copy on write) and returns it.
+StrRep* uniqueString(Slot& slot);
+// slot := slot + tail, in place when the string is not shared.
+void appendString(Slot& slot, std::string_view tail);
+void setStringLength(Slot& slot, int64_t len);
+int compareStrings(const void* a, const void* b);
+
+// --- dynamic arrays --------------------------------------------------------
+int elemSlots(const struct Type* elem);
+// Resizes the array in `slot` to `len` elements (copy on write), new
+// elements zeroed.
+void setArrayLength(Slot& slot, const struct Type* elem, int64_t len);
+inline int64_t arrLen(const void* p) { return p ? static_cast<const ArrRep*>(p)->length : 0; }
+ArrRep* uniqueArray(Slot& slot);
+ArrRep* copyArray(const ArrRep* a, int64_t from, int64_t count);
+
+// --- typed copies ----------------------------------------------------------
+// Copies `n` slots of a value of type `t` (record, static array, ...),
+// retaining managed parts of the source and releasing those of the target.
+void copyValue(Slot* dst, const Slot* src, const struct Type* t);
+// Releases the managed parts of a value of type `t` and zeroes them.
+void finalizeValue(Slot* v, const struct Type* t);
+
+}  // namespace vx::pascal

@@ -1,0 +1,584 @@
+// The dispatch loop. Computed goto where the compiler has it, a switch
+// elsewhere; no virtual calls per instruction. Errors inside helpers arrive
+// as C++ exceptions and are turned into script exceptions here.
+#include "pascal/vm.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "pascal/native_call.h"
+
+#if defined(__GNUC__) || defined(__clang__)
+#define VX_COMPUTED_GOTO 1
+#endif
+
+namespace vx::pascal {
+
+namespace {
+
+int64_t wrapTo(int64_t v, const Type* t) {
+  switch (t->size) {
+    case 1: return t->isSigned ? int64_t(int8_t(v)) : int64_t(uint8_t(v));
+    case 2: return t->isSigned ? int64_t(int16_t(v)) : int64_t(uint16_t(v));
+    case 4: return t->isSigned ? int64_t(int32_t(v)) : int64_t(uint32_t(v));
+    default: return v;
+  }
+}
+
+inline int64_t i32(uint64_t v) { return int64_t(int32_t(uint32_t(v))); }
+
+[[noreturn]] void rangeError() { throw RunError{"Range check error", "ERangeError"}; }
+
+}  // namespace
+
+VM::VM(Program& program, Engine& engine) : program_(program), engine_(engine) {
+  stack_ = static_cast<Slot*>(std::calloc(kStackSlots, sizeof(Slot)));
+  if (!stack_) throw std::bad_alloc();
+  stackEnd_ = stack_ + kStackSlots;
+}
+
+VM::~VM() {
+  if (!program_.functions.empty()) releaseFrame(&program_.functions[0], stack_, false);
+  for (Object* o : owned_) delete o;
+  std::free(stack_);
+}
+
+ClassInfo* VM::classNamed(const std::string& name) const {
+  for (const auto& c : program_.classes)
+    if (c->name == name) return c.get();
+  return nullptr;
+}
+
+ExceptionObject* VM::newException(const std::string& cls, const std::string& message) {
+  auto* e = new ExceptionObject;
+  e->message = message;
+  ClassInfo* c = classNamed(cls);
+  if (!c) c = classNamed("Exception");
+  adopt(e, c);
+  return e;
+}
+
+Object* VM::adopt(Object* o, const ClassInfo* cls) {
+  if (!o) return o;
+  if (!o->scriptClass) o->scriptClass = cls;
+  owned_.insert(o);
+  return o;
+}
+
+void VM::freeObject(Object* o) {
+  if (!o) return;
+  auto it = owned_.find(o);
+  // Objects the host bound to variables are the host's; Free leaves them.
+  if (it == owned_.end()) return;
+  owned_.erase(it);
+  delete o;
+}
+
+void VM::releaseFrame(const Function* fn, Slot* base, bool withResult) {
+  for (int s : fn->managedSlots) {
+    release(base[s].p);
+    base[s].p = nullptr;
+  }
+  if (withResult && fn->resultType) finalizeValue(base, fn->resultType);
+}
+
+void VM::callNative(int index, Slot* args, Slot* result) {
+  const NativeFunction& nf = program_.natives[size_t(index)];
+  NativeCall call(*this, nf, args, result);
+  nf.fn(call);
+  if (nf.isConstructor && result->p) {
+    // Self of a constructor call is the class it was called on.
+    auto* target = static_cast<const ClassInfo*>(args[0].p);
+    adopt(static_cast<Object*>(result->p), target ? target : nf.cls);
+  }
+}
+
+bool VM::runMain() {
+  steps_ = 0;
+  stopRequested = false;
+  calls_.clear();
+  handlers_.clear();
+  return execute(&program_.functions[0], stack_);
+}
+
+bool VM::runFunction(int func) {
+  steps_ = 0;
+  stopRequested = false;
+  const Function* fn = &program_.functions[size_t(func)];
+  Slot* base = argsBase();
+  // Arguments were written at argsBase() + resultSlots by the caller.
+  std::memset(static_cast<void*>(base), 0, sizeof(Slot) * size_t(fn->resultSlots));
+  std::memset(static_cast<void*>(base + fn->argSlots), 0, sizeof(Slot) * size_t(fn->frameSize - fn->argSlots));
+  return execute(fn, base);
+}
+
+bool VM::execute(const Function* entryFn, Slot* entryBase) {
+  const size_t entryDepth = calls_.size();
+  const size_t entryHandlers = handlers_.size();
+  const Function* fn = entryFn;
+  Slot* base = entryBase;
+  const Instr* pc = fn->code.data();
+  const Instr* i = pc;
+  Object* pending = nullptr;  // exception being raised
+  const Program& P = program_;
+
+  for (;;) {
+    try {
+#ifdef VX_COMPUTED_GOTO
+      static void* const kLabels[] = {
+#define X(name, effect) &&L_##name,
+          PASCAL_OPCODES(X)
+#undef X
+      };
+#define vmdispatch(o) goto* kLabels[int(o)];
+#define vmcase(n) L_##n:
+#define vmbreak \
+  i = pc++;     \
+  goto* kLabels[int(i->op)]
+#else
+#define vmdispatch(o) switch (o)
+#define vmcase(n) case Op::n:
+#define vmbreak break
+#endif
+#define RA base[i->a]
+#define RB base[i->b]
+#define RC base[i->c]
+      if (pending) goto raise;
+      for (;;) {
+        i = pc++;
+        vmdispatch(i->op) {
+          vmcase(MOVE) { RA = RB; } vmbreak;
+          vmcase(MOVEREF) { assignRef(RA, RB.p); } vmbreak;
+          vmcase(MOVEN) { std::memmove(static_cast<void*>(&RA), &RB, sizeof(Slot) * i->c); } vmbreak;
+          vmcase(COPY) { copyValue(&RA, &RB, P.typeTable[size_t(i->d)]); } vmbreak;
+          vmcase(LOADI) { RA.i = i->d; } vmbreak;
+          vmcase(LOADK) { RA = P.constants[size_t(i->d)]; } vmbreak;
+          vmcase(LOADS) {
+            void* old = RA.p;
+            RA.p = P.strings[size_t(i->d)];
+            release(old);
+          } vmbreak;
+          vmcase(LOADNIL) { RA.p = nullptr; } vmbreak;
+          vmcase(CLEAR) {
+            release(RA.p);
+            RA.p = nullptr;
+          } vmbreak;
+          vmcase(ZERO) {
+            const Type* t = P.typeTable[size_t(i->d)];
+            finalizeValue(&RA, t);
+            std::memset(static_cast<void*>(&RA), 0, sizeof(Slot) * size_t(t->slots));
+          } vmbreak;
+          vmcase(GETG) { RA = stack_[i->d]; } vmbreak;
+          vmcase(SETG) { stack_[i->d] = RA; } vmbreak;
+          vmcase(GETGREF) { assignRef(RA, stack_[i->d].p); } vmbreak;
+          vmcase(SETGREF) { assignRef(stack_[i->d], RA.p); } vmbreak;
+          vmcase(LADDR) { RA.p = &RB; } vmbreak;
+          vmcase(GADDR) { RA.p = &stack_[i->d]; } vmbreak;
+          vmcase(UPADDR) { RA.p = nullptr; } vmbreak;
+          vmcase(OFFSET) { RA.p = static_cast<Slot*>(RB.p) + i->d; } vmbreak;
+          vmcase(LOADP) { RA = static_cast<Slot*>(RB.p)[i->d]; } vmbreak;
+          vmcase(LOADPREF) { assignRef(RA, static_cast<Slot*>(RB.p)[i->d].p); } vmbreak;
+          vmcase(STOREP) { static_cast<Slot*>(RA.p)[i->d] = RB; } vmbreak;
+          vmcase(STOREPREF) { assignRef(static_cast<Slot*>(RA.p)[i->d], RB.p); } vmbreak;
+          vmcase(COPYP) { copyValue(static_cast<Slot*>(RA.p), static_cast<Slot*>(RB.p), P.typeTable[size_t(i->d)]); } vmbreak;
+          vmcase(ZEROP) {
+            const Type* t = P.typeTable[size_t(i->d)];
+            finalizeValue(static_cast<Slot*>(RA.p), t);
+            std::memset(RA.p, 0, sizeof(Slot) * size_t(t->slots));
+          } vmbreak;
+          vmcase(ADDI) { RA.i = i32(uint64_t(RB.i) + uint64_t(RC.i)); } vmbreak;
+          vmcase(SUBI) { RA.i = i32(uint64_t(RB.i) - uint64_t(RC.i)); } vmbreak;
+          vmcase(MULI) { RA.i = i32(uint64_t(RB.i) * uint64_t(RC.i)); } vmbreak;
+          vmcase(ADDL) { RA.i = int64_t(uint64_t(RB.i) + uint64_t(RC.i)); } vmbreak;
+          vmcase(SUBL) { RA.i = int64_t(uint64_t(RB.i) - uint64_t(RC.i)); } vmbreak;
+          vmcase(MULL) { RA.i = int64_t(uint64_t(RB.i) * uint64_t(RC.i)); } vmbreak;
+          vmcase(ADDIK) { RA.i = i32(uint64_t(RB.i) + uint64_t(int64_t(i->d))); } vmbreak;
+          vmcase(ADDLK) { RA.i = int64_t(uint64_t(RB.i) + uint64_t(int64_t(i->d))); } vmbreak;
+          vmcase(DIV) {
+            int64_t b = RC.i;
+            if (b == 0) throw RunError{"Division by zero", "EDivByZero"};
+            RA.i = (b == -1) ? int64_t(0 - uint64_t(RB.i)) : RB.i / b;
+          } vmbreak;
+          vmcase(MOD) {
+            int64_t b = RC.i;
+            if (b == 0) throw RunError{"Division by zero", "EDivByZero"};
+            RA.i = (b == -1) ? 0 : RB.i % b;
+          } vmbreak;
+          vmcase(NEGI) { RA.i = i32(0 - uint64_t(RB.i)); } vmbreak;
+          vmcase(NEGL) { RA.i = int64_t(0 - uint64_t(RB.i)); } vmbreak;
+          vmcase(AND) { RA.i = RB.i & RC.i; } vmbreak;
+          vmcase(OR) { RA.i = RB.i | RC.i; } vmbreak;
+          vmcase(XOR) { RA.i = RB.i ^ RC.i; } vmbreak;
+          vmcase(SHLI) { RA.i = i32(uint64_t(RB.i) << (RC.i & 31)); } vmbreak;
+          vmcase(SHRI) { RA.i = int64_t(uint32_t(RB.i) >> (RC.i & 31)); } vmbreak;
+          vmcase(SHLL) { RA.i = int64_t(uint64_t(RB.i) << (RC.i & 63)); } vmbreak;
+          vmcase(SHRL) { RA.i = int64_t(uint64_t(RB.i) >> (RC.i & 63)); } vmbreak;
+          vmcase(NOT) { RA.i = ~RB.i; } vmbreak;
+          vmcase(NOTB) { RA.i = RB.i ? 0 : 1; } vmbreak;
+          vmcase(WRAP) { RA.i = wrapTo(RB.i, P.typeTable[size_t(i->d)]); } vmbreak;
+          vmcase(CHKRANGE) {
+            const Type* t = P.typeTable[size_t(i->d)];
+            if (RA.i < t->low || RA.i > t->high) rangeError();
+          } vmbreak;
+          vmcase(ADDD) { RA.d = RB.d + RC.d; } vmbreak;
+          vmcase(SUBD) { RA.d = RB.d - RC.d; } vmbreak;
+          vmcase(MULD) { RA.d = RB.d * RC.d; } vmbreak;
+          vmcase(DIVD) {
+            double b = RC.d;
+            if (b == 0) {
+              if (RB.d == 0 || std::isnan(RB.d)) throw RunError{"Invalid floating point operation", "EInvalidOp"};
+              throw RunError{"Floating point division by zero", "EZeroDivide"};
+            }
+            RA.d = RB.d / b;
+          } vmbreak;
+          vmcase(NEGD) { RA.d = -RB.d; } vmbreak;
+          vmcase(ADDX) { RA.x = RB.x + RC.x; } vmbreak;
+          vmcase(SUBX) { RA.x = RB.x - RC.x; } vmbreak;
+          vmcase(MULX) { RA.x = RB.x * RC.x; } vmbreak;
+          vmcase(DIVX) {
+            long double b = RC.x;
+            if (b == 0) {
+              if (RB.x == 0 || std::isnan(RB.x)) throw RunError{"Invalid floating point operation", "EInvalidOp"};
+              throw RunError{"Floating point division by zero", "EZeroDivide"};
+            }
+            RA.x = RB.x / b;
+          } vmbreak;
+          vmcase(NEGX) { RA.x = -RB.x; } vmbreak;
+          vmcase(ITOD) { RA.d = double(RB.i); } vmbreak;
+          vmcase(ITOX) { RA.x = (long double)RB.i; } vmbreak;
+          vmcase(DTOX) { RA.x = RB.d; } vmbreak;
+          vmcase(XTOD) { RA.d = double(RB.x); } vmbreak;
+          vmcase(DTOS) { RA.d = double(float(RB.d)); } vmbreak;
+          vmcase(XTOS) { RA.d = double(float(RB.x)); } vmbreak;
+          vmcase(EQI) { RA.i = RB.i == RC.i; } vmbreak;
+          vmcase(NEI) { RA.i = RB.i != RC.i; } vmbreak;
+          vmcase(LTI) { RA.i = RB.i < RC.i; } vmbreak;
+          vmcase(LEI) { RA.i = RB.i <= RC.i; } vmbreak;
+          vmcase(EQD) { RA.i = RB.d == RC.d; } vmbreak;
+          vmcase(NED) { RA.i = RB.d != RC.d; } vmbreak;
+          vmcase(LTD) { RA.i = RB.d < RC.d; } vmbreak;
+          vmcase(LED) { RA.i = RB.d <= RC.d; } vmbreak;
+          vmcase(EQX) { RA.i = RB.x == RC.x; } vmbreak;
+          vmcase(NEX) { RA.i = RB.x != RC.x; } vmbreak;
+          vmcase(LTX) { RA.i = RB.x < RC.x; } vmbreak;
+          vmcase(LEX) { RA.i = RB.x <= RC.x; } vmbreak;
+          vmcase(EQS) { RA.i = compareStrings(RB.p, RC.p) == 0; } vmbreak;
+          vmcase(NES) { RA.i = compareStrings(RB.p, RC.p) != 0; } vmbreak;
+          vmcase(LTS) { RA.i = compareStrings(RB.p, RC.p) < 0; } vmbreak;
+          vmcase(LES) { RA.i = compareStrings(RB.p, RC.p) <= 0; } vmbreak;
+          vmcase(JMP) { pc += i->d; } vmbreak;
+          vmcase(JT) { if (RA.i) pc += i->d; } vmbreak;
+          vmcase(JF) { if (!RA.i) pc += i->d; } vmbreak;
+          vmcase(JEQ) { if (RA.i == RB.i) pc += i->d; } vmbreak;
+          vmcase(JNE) { if (RA.i != RB.i) pc += i->d; } vmbreak;
+          vmcase(JLT) { if (RA.i < RB.i) pc += i->d; } vmbreak;
+          vmcase(JLE) { if (RA.i <= RB.i) pc += i->d; } vmbreak;
+          vmcase(JEQK) { if (RA.i == int16_t(i->c)) pc += i->d; } vmbreak;
+          vmcase(JNEK) { if (RA.i != int16_t(i->c)) pc += i->d; } vmbreak;
+          vmcase(JLTK) { if (RA.i < int16_t(i->c)) pc += i->d; } vmbreak;
+          vmcase(JLEK) { if (RA.i <= int16_t(i->c)) pc += i->d; } vmbreak;
+          vmcase(JGTK) { if (RA.i > int16_t(i->c)) pc += i->d; } vmbreak;
+          vmcase(JGEK) { if (RA.i >= int16_t(i->c)) pc += i->d; } vmbreak;
+          vmcase(FORPREP) { if (RA.i > RB.i) pc += i->d; } vmbreak;
+          vmcase(FORLOOP) {
+            if (RA.i < RB.i) {
+              ++RA.i;
+              pc += i->d;
+            }
+          } vmbreak;
+          vmcase(FORPREPD) { if (RA.i < RB.i) pc += i->d; } vmbreak;
+          vmcase(FORLOOPD) {
+            if (RA.i > RB.i) {
+              --RA.i;
+              pc += i->d;
+            }
+          } vmbreak;
+          vmcase(LINE) {
+            if (onLine) onLine();
+            if (stopRequested) goto stopped;
+            if (stepLimit && ++steps_ > stepLimit) throw RunError{"Step limit exceeded", "Exception"};
+          } vmbreak;
+          vmcase(CONCAT) {
+            std::string_view a = strView(RB.p), b = strView(RC.p);
+            if (uint64_t(a.size()) + b.size() > kMaxStringBytes) throw OutOfMemory{};
+            StrRep* r = nullptr;
+            if (!a.empty() || !b.empty()) {
+              r = newStringUninit(a.size() + b.size());
+              std::memcpy(r->data, a.data(), a.size());
+              std::memcpy(r->data + a.size(), b.data(), b.size());
+            }
+            void* old = RA.p;
+            RA.p = r;
+            release(old);
+          } vmbreak;
+          vmcase(APPEND) {
+            if (RA.p == RB.p) {
+              std::string copy(strView(RB.p));
+              appendString(RA, copy);
+            } else {
+              appendString(RA, strView(RB.p));
+            }
+          } vmbreak;
+          vmcase(APPENDC) {
+            char c = char(RB.i);
+            appendString(RA, std::string_view(&c, 1));
+          } vmbreak;
+          vmcase(CHRSTR) {
+            char c = char(RB.i);
+            StrRep* r = newString(std::string_view(&c, 1));
+            void* old = RA.p;
+            RA.p = r;
+            release(old);
+          } vmbreak;
+          vmcase(LENS) { RA.i = strLen(RB.p); } vmbreak;
+          vmcase(GETCHAR) {
+            int64_t k = RC.i;
+            if (k < 1 || k > int64_t(strLen(RB.p))) rangeError();
+            RA.i = uint8_t(static_cast<StrRep*>(RB.p)->data[k - 1]);
+          } vmbreak;
+          vmcase(SETCHAR) {
+            Slot& s = *static_cast<Slot*>(RA.p);
+            int64_t k = RB.i;
+            if (k < 1 || k > int64_t(strLen(s.p))) rangeError();
+            uniqueString(s)->data[k - 1] = char(RC.i);
+          } vmbreak;
+          vmcase(SETLENS) { setStringLength(*static_cast<Slot*>(RA.p), RB.i); } vmbreak;
+          vmcase(LENA) { RA.i = arrLen(RB.p); } vmbreak;
+          vmcase(GETIDX) {
+            auto* a = static_cast<ArrRep*>(RB.p);
+            uint64_t k = uint64_t(RC.i);
+            if (!a || k >= uint64_t(a->length)) rangeError();
+            RA = a->data[k];
+          } vmbreak;
+          vmcase(SETIDX) {
+            auto* a = static_cast<ArrRep*>(RA.p);
+            uint64_t k = uint64_t(RB.i);
+            if (!a || k >= uint64_t(a->length)) rangeError();
+            a->data[k] = RC;
+          } vmbreak;
+          vmcase(IDXADDR) {
+            auto* a = static_cast<ArrRep*>(RB.p);
+            uint64_t k = uint64_t(RC.i);
+            if (!a || k >= uint64_t(a->length)) rangeError();
+            RA.p = a->data + k * uint64_t(a->elem->slots);
+          } vmbreak;
+          vmcase(SIDXADDR) {
+            const Type* t = P.typeTable[size_t(i->d)];
+            int64_t k = RC.i - t->arrLow;
+            if (k < 0 || k >= t->arrCount) rangeError();
+            RA.p = static_cast<Slot*>(RB.p) + k * t->base->slots;
+          } vmbreak;
+          vmcase(SETLENA) {
+            setArrayLength(*static_cast<Slot*>(RA.p), P.typeTable[size_t(i->d)], RB.i);
+          } vmbreak;
+          vmcase(ARRCOPY) {
+            auto* a = static_cast<ArrRep*>(RB.p);
+            int64_t len = arrLen(a);
+            int64_t from = base[i->c].i, count = base[i->c + 1].i;
+            if (from < 0) from = 0;
+            if (from > len) from = len;
+            if (count > len - from) count = len - from;
+            ArrRep* r = (a && count > 0) ? copyArray(a, from, count) : nullptr;
+            void* old = RA.p;
+            RA.p = r;
+            release(old);
+          } vmbreak;
+          vmcase(OPENARR) {
+            auto* a = static_cast<ArrRep*>(RB.p);
+            base[i->a].p = a ? a->data : nullptr;
+            base[i->a + 1].i = arrLen(a);
+          } vmbreak;
+          vmcase(OPENIDX) {
+            Slot* oa = static_cast<Slot*>(RB.p);
+            uint64_t k = uint64_t(RC.i);
+            if (k >= uint64_t(oa[1].i)) rangeError();
+            RA.p = static_cast<Slot*>(oa[0].p) + k * uint64_t(P.typeTable[size_t(i->d)]->slots);
+          } vmbreak;
+          vmcase(CALL) {
+          call_script : {
+            const Function* f = &P.functions[size_t(i->d)];
+            Slot* nb = base + fn->frameSize;
+            if (nb + f->frameSize > stackEnd_ || calls_.size() >= kMaxCallDepth)
+              throw RunError{"Stack overflow", "EStackOverflow"};
+            size_t nargs = size_t(f->argSlots - f->resultSlots);
+            if (nargs) {
+              std::memcpy(static_cast<void*>(nb + f->resultSlots), &RA, sizeof(Slot) * nargs);
+              std::memset(static_cast<void*>(&RA), 0, sizeof(Slot) * nargs);
+            }
+            if (f->resultSlots) std::memset(static_cast<void*>(nb), 0, sizeof(Slot) * size_t(f->resultSlots));
+            std::memset(static_cast<void*>(nb + f->argSlots), 0, sizeof(Slot) * size_t(f->frameSize - f->argSlots));
+            calls_.push_back({fn, pc, base, i->c});
+            fn = f;
+            base = nb;
+            pc = f->code.data();
+          }
+          } vmbreak;
+          vmcase(CALLN) {
+            callNative(i->d, &RA, &RC);
+            if (stopRequested) goto stopped;
+          } vmbreak;
+          vmcase(CALLV) {
+            int64_t v = RB.i;
+            if (v == 0) throw RunError{"Access violation", "EAccessViolation"};
+            if (v > 0) {
+              // Re-dispatch as a CALL of the routine the value names.
+              static thread_local Instr tmp;
+              tmp = Instr{Op::CALL, i->a, 0, i->c, int32_t(v - 1)};
+              i = &tmp;
+              goto call_script;
+            }
+            callNative(int(-v - 1), &RA, &RC);
+          } vmbreak;
+          vmcase(PROCVAL) { RA.i = i->c ? -(int64_t(i->d) + 1) : int64_t(i->d) + 1; } vmbreak;
+          vmcase(RET) {
+            releaseFrame(fn, base, false);
+            if (calls_.size() == entryDepth) {
+              if (fn->resultType) finalizeValue(base, fn->resultType);
+              handlers_.resize(entryHandlers);
+              return true;
+            }
+            CallInfo ci = calls_.back();
+            calls_.pop_back();
+            if (fn->resultSlots) {
+              Slot* dst = ci.base + ci.dest;
+              finalizeValue(dst, fn->resultType);
+              std::memcpy(static_cast<void*>(dst), base, sizeof(Slot) * size_t(fn->resultSlots));
+            }
+            fn = ci.fn;
+            base = ci.base;
+            pc = ci.pc;
+          } vmbreak;
+          vmcase(HALT) {
+            handlers_.resize(entryHandlers);
+            return true;
+          }
+          vmcase(ISCLASS) {
+            auto* o = static_cast<Object*>(RB.p);
+            const ClassInfo* c = P.typeTable[size_t(i->d)]->cls;
+            RA.i = o && o->scriptClass && o->scriptClass->inheritsFrom(c);
+          } vmbreak;
+          vmcase(ASCLASS) {
+            auto* o = static_cast<Object*>(RB.p);
+            const ClassInfo* c = P.typeTable[size_t(i->d)]->cls;
+            if (o && !(o->scriptClass && o->scriptClass->inheritsFrom(c)))
+              throw RunError{"Invalid class typecast", "EInvalidCast"};
+            RA.p = o;
+          } vmbreak;
+          vmcase(FREEOBJ) {
+            freeObject(static_cast<Object*>(RA.p));
+          } vmbreak;
+          vmcase(TRY) { handlers_.push_back({calls_.size(), pc + i->d, base, i->a}); } vmbreak;
+          vmcase(TRYF) { handlers_.push_back({calls_.size(), pc + i->d, base, i->a}); } vmbreak;
+          vmcase(POPTRY) { handlers_.pop_back(); } vmbreak;
+          vmcase(RAISE) {
+            pending = static_cast<Object*>(RA.p);
+            if (!pending) throw RunError{"Access violation", "EAccessViolation"};
+            goto raise;
+          }
+          vmcase(RERAISE) {
+            pending = static_cast<Object*>(RA.p);
+            RA.p = nullptr;
+            if (pending) goto raise;
+          } vmbreak;
+          vmcase(ENDFIN) {
+            if (RA.p) {
+              pending = static_cast<Object*>(RA.p);
+              RA.p = nullptr;
+              goto raise;
+            }
+            if (base[i->a + 1].i >= 0) pc = fn->code.data() + base[i->a + 1].i;
+          } vmbreak;
+          vmcase(SETPEND) {
+            RA.p = nullptr;
+            base[i->a + 1].i = (pc - fn->code.data()) + i->d;
+          } vmbreak;
+          vmcase(EXCFREE) {
+            freeObject(static_cast<Object*>(RA.p));
+            RA.p = nullptr;
+          } vmbreak;
+#ifndef VX_COMPUTED_GOTO
+          default:
+            break;
+#endif
+        }
+      }
+    } catch (RunError& e) {
+      pending = newException(e.cls, e.message);
+    } catch (OutOfMemory&) {
+      pending = newException("EOutOfMemory", "Out of memory");
+    } catch (ScriptException& e) {
+      pending = newException(e.className, e.what());
+    } catch (EngineError&) {
+      throw;
+    } catch (std::bad_alloc&) {
+      pending = newException("EOutOfMemory", "Out of memory");
+    } catch (std::exception& e) {
+      pending = newException("Exception", e.what());
+    }
+    continue;
+
+  raise:
+    // Find the innermost handler of this run and unwind to it.
+    if (handlers_.size() > entryHandlers) {
+      Handler h = handlers_.back();
+      handlers_.pop_back();
+      while (calls_.size() > h.callDepth) {
+        releaseFrame(fn, base, true);
+        CallInfo ci = calls_.back();
+        calls_.pop_back();
+        fn = ci.fn;
+        base = ci.base;
+      }
+      pc = h.target;
+      base[h.excReg].p = pending;
+      base[h.excReg + 1].i = -1;
+      pending = nullptr;
+      continue;
+    }
+    {
+      auto* ex = dynamic_cast<ExceptionObject*>(pending);
+      error = RuntimeError{};
+      error.message = ex ? ex->message : std::string("Exception");
+      const Function* at = fn;
+      int pos = int(i - fn->code.data());
+      if (pos < 0 || size_t(pos) >= fn->code.size()) pos = 0;
+      error.procNo = int(at - &P.functions[0]);
+      for (size_t k = 0; k < P.functions.size(); ++k)
+        if (&P.functions[k] == at) error.procNo = int(k);
+      error.position = pos;
+      if (size_t(pos) < at->pos.size()) {
+        const SourcePos& sp = at->pos[size_t(pos)];
+        error.module = size_t(sp.module) < P.modules.size() ? P.modules[size_t(sp.module)] : "";
+        error.row = sp.row;
+        error.col = sp.col;
+      }
+      freeObject(pending);
+      pending = nullptr;
+      while (calls_.size() > entryDepth) {
+        releaseFrame(fn, base, true);
+        CallInfo ci = calls_.back();
+        calls_.pop_back();
+        fn = ci.fn;
+        base = ci.base;
+      }
+      if (fn != &P.functions[0]) releaseFrame(fn, base, true);
+      handlers_.resize(entryHandlers);
+      return false;
+    }
+
+  stopped:
+    while (calls_.size() > entryDepth) {
+      releaseFrame(fn, base, true);
+      CallInfo ci = calls_.back();
+      calls_.pop_back();
+      fn = ci.fn;
+      base = ci.base;
+    }
+    if (fn != &P.functions[0]) releaseFrame(fn, base, true);
+    handlers_.resize(entryHandlers);
+    return true;
+  }
+}
+
+}  // namespace vx::pascal

@@ -1,0 +1,88 @@
+// The virtual machine: one frame of slots per active routine on a fixed
+// stack, a dispatch loop over the byte code, exception handlers, and native
+// calls through the host's routines.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "pascal/program.h"
+
+namespace vx::pascal {
+
+// Slots of the VM stack: the globals, then every active frame. Deep
+// recursion ends in a "Stack overflow" error when it is used up.
+constexpr size_t kStackSlots = size_t(1) << 20;
+// Deepest chain of active calls.
+constexpr size_t kMaxCallDepth = 100000;
+
+// The object behind every exception a script raises or catches.
+class ExceptionObject : public Object {
+ public:
+  std::string message;
+};
+
+// An error found while running (division by zero, bad index, ...). It
+// becomes a script exception of class `cls`.
+struct RunError {
+  std::string message;
+  const char* cls = "Exception";
+};
+
+class VM {
+ public:
+  VM(Program& program, Engine& engine);
+  ~VM();
+
+  // Runs the main block. False after an unhandled exception (see error).
+  bool runMain();
+  // Runs a routine with arguments already in place (see argsBase()).
+  bool runFunction(int func);
+  Slot* argsBase() { return stack_ + program_.globalSlots; }
+  Slot* globals() { return stack_; }
+
+  std::function<void()> onLine;
+  bool stopRequested = false;
+  uint64_t stepLimit = 0;  // LINE instructions per run; 0: none
+  RuntimeError error;
+  bool running = false;
+
+  ExceptionObject* newException(const std::string& cls, const std::string& message);
+  Object* adopt(Object* o, const ClassInfo* cls);  // script-owned instance
+  ClassInfo* classNamed(const std::string& name) const;
+  Engine& engine() { return engine_; }
+  Program& program() { return program_; }
+
+ private:
+  struct CallInfo {
+    const Function* fn;
+    const Instr* pc;
+    Slot* base;
+    int dest;
+  };
+  struct Handler {
+    size_t callDepth;
+    const Instr* target;
+    Slot* base;
+    int excReg;
+  };
+  bool execute(const Function* fn, Slot* base);
+  void releaseFrame(const Function* fn, Slot* base, bool withResult);
+  void callNative(int index, Slot* args, Slot* result);
+  void freeObject(Object* o);
+
+  Program& program_;
+  Engine& engine_;
+  Slot* stack_ = nullptr;
+  Slot* stackEnd_ = nullptr;
+  std::vector<CallInfo> calls_;
+  std::vector<Handler> handlers_;
+  std::unordered_set<Object*> owned_;
+  uint64_t steps_ = 0;
+  friend class NativeCall;
+};
+
+}  // namespace vx::pascal
