@@ -2,6 +2,8 @@
 // Delphi's messages (Free Pascal words its errors differently).
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "pascal/rtl/date_format.h"
 #include "pascal/rtl/date_parse.h"
 #include "pascal/rtl/date_time.h"
@@ -115,6 +117,22 @@ TEST(DateTime, CountsMonthsAndUnits) {
   EXPECT_EQ(stamp(incWeek(dt, 2)), "2024-03-19 14:07:09.045");
   // Before 1899-12-30 the fraction still runs forwards from midnight.
   EXPECT_EQ(incHour(-1.25, 12), -1.75);
+}
+
+TEST(DateTime, RejectsValuesWithoutADate) {
+  EXPECT_THROW(incMonth(encodeDate(1, 1, 15), -1), RtlError);
+  EXPECT_THROW(incMonth(encodeDate(9999, 12, 1), 1), RtlError);
+  EXPECT_EQ(incMonth(encodeDate(1, 2, 15), -1), encodeDate(1, 1, 15));
+  for (double bad : {std::nan(""), 1e300, -1e12}) {
+    try {
+      decodeDate(bad);
+      ADD_FAILURE() << bad;
+    } catch (const RtlError& e) {
+      EXPECT_EQ(e.className(), "EInvalidOp");
+    }
+  }
+  // Before year 1 every part is 0 and a month name is empty.
+  EXPECT_EQ(formatDateTime("yyyy mmm d", -700000), "0000  0");
 }
 
 TEST(DateTime, ReadsTheClock) {
