@@ -29,7 +29,8 @@ constexpr double kMaxDays = 1e11;
 TimeStamp toTimeStamp(TDateTime value) {
   // Delphi's Round traps on these.
   if (!(std::fabs(value) < kMaxDays)) throw RtlError("EInvalidOp", "Invalid floating point operation");
-  const auto ms = std::llround(static_cast<long double>(value) * kMsPerDay);
+  // Round as Delphi's Round does: ties to even.
+  const auto ms = static_cast<std::int64_t>(std::nearbyint(static_cast<long double>(value) * kMsPerDay));
   return {ms / kMsPerDay + kDateDelta, std::llabs(ms) % kMsPerDay};
 }
 
