@@ -2,6 +2,8 @@
 // Delphi's messages (Free Pascal words its errors differently).
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "pascal/rtl/date_format.h"
 #include "pascal/rtl/date_parse.h"
 #include "pascal/rtl/date_time.h"
@@ -12,6 +14,21 @@ namespace {
 using namespace vx::pascal::rtl;
 
 std::string stamp(TDateTime v) { return formatDateTime("yyyy-mm-dd hh:nn:ss.zzz", v); }
+
+// The reference program ran with Free Pascal's English names.
+FormatSettings english() {
+  FormatSettings fs;
+  fs.shortMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  fs.longMonthNames = {"January", "February", "March",     "April",   "May",      "June",
+                       "July",    "August",   "September", "October", "November", "December"};
+  fs.shortDayNames = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  fs.longDayNames = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+  fs.longDateFormat = "yyyy/mm/dd";
+  fs.timeAMString = "AM";
+  fs.timePMString = "PM";
+  return fs;
+}
 
 TEST(DateTime, EncodesDates) {
   EXPECT_EQ(encodeDate(2024, 2, 29), 45351);
@@ -117,6 +134,22 @@ TEST(DateTime, CountsMonthsAndUnits) {
   EXPECT_EQ(incHour(-1.25, 12), -1.75);
 }
 
+TEST(DateTime, RejectsValuesWithoutADate) {
+  EXPECT_THROW(incMonth(encodeDate(1, 1, 15), -1), RtlError);
+  EXPECT_THROW(incMonth(encodeDate(9999, 12, 1), 1), RtlError);
+  EXPECT_EQ(incMonth(encodeDate(1, 2, 15), -1), encodeDate(1, 1, 15));
+  for (double bad : {std::nan(""), 1e300, -1e12}) {
+    try {
+      decodeDate(bad);
+      ADD_FAILURE() << bad;
+    } catch (const RtlError& e) {
+      EXPECT_EQ(e.className(), "EInvalidOp");
+    }
+  }
+  // Before year 1 every part is 0 and a month name is empty.
+  EXPECT_EQ(formatDateTime("yyyy mmm d", -700000), "0000  0");
+}
+
 TEST(DateTime, ReadsTheClock) {
   const TDateTime n = now();
   EXPECT_GE(n, encodeDate(2020, 1, 1));
@@ -161,7 +194,16 @@ TEST(FormatDateTime, ExpandsEachSpecifier) {
       // A double-byte character whose trail byte is 'm' stays literal.
       {"yyyy\x94\x4Emm\x8C\x8E", "2024\x94\x4E" "03\x8C\x8E"},
   };
-  for (const auto& c : cases) EXPECT_EQ(formatDateTime(c.format, dt), c.expected) << c.format;
+  for (const auto& c : cases) EXPECT_EQ(formatDateTime(c.format, dt, english()), c.expected) << c.format;
+}
+
+TEST(FormatDateTime, DefaultsToJapaneseNames) {
+  const TDateTime dt = encodeDate(2024, 3, 5) + encodeTime(14, 7, 9, 45);
+  // 火 火曜日 3 3月, 2024年3月5日, 午後
+  EXPECT_EQ(formatDateTime("ddd dddd mmm mmmm", dt), "\x89\xCE \x89\xCE\x97\x6A\x93\xFA 3 3\x8C\x8E");
+  EXPECT_EQ(formatDateTime("dddddd", dt), "2024\x94\x4E" "3\x8C\x8E" "5\x93\xFA");
+  EXPECT_EQ(formatDateTime("h:nn ampm", dt), "2:07 \x8C\xDF\x8C\xE3");
+  EXPECT_EQ(stamp(strToTime("\x8C\xDF\x8C\xE3 2:07")), "1899-12-30 14:07:00.000");
 }
 
 TEST(FormatDateTime, UsesTheTwelveHourClockAroundMidnightAndNoon) {

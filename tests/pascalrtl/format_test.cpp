@@ -97,6 +97,7 @@ TEST(Format, IndexesAndStarsTakeArguments) {
       {"%-*d|", {I(5), I(42)}, "42   |"},
       {"%.*f", {I(3), E(1.0)}, "1.000"},
       {"%*.*f", {I(8), I(2), E(1.0)}, "    1.00"},
+      {"%.*s|", {I(-1), S("abc")}, "abc|"},
   };
   for (const auto& c : cases) EXPECT_EQ(format(c.fmt, c.args), c.expected) << c.fmt;
 }

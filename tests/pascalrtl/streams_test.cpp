@@ -129,7 +129,7 @@ TEST_F(StreamsTest, CopiesBetweenStreams) {
   EXPECT_EQ(m.copyFrom(source, 4), 4);
   EXPECT_EQ(readAll(m), "3456");
   MemoryStream whole;
-  EXPECT_EQ(whole.copyFrom(source, 0), 10);
+  EXPECT_EQ(whole.copyFrom(source, -1), 10);
   EXPECT_EQ(readAll(whole), "0123456789");
   source.setPosition(8);
   EXPECT_THROW(m.copyFrom(source, 5), RtlError);

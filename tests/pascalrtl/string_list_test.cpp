@@ -109,6 +109,11 @@ TEST(StringList, QuotesCommaAndDelimitedText) {
   EXPECT_EQ(l.delimitedText(), "x y;z");
   l.add("");
   EXPECT_EQ(l.delimitedText(), "x y;z;");
+  // A NUL byte ends the text, as in Delphi's null-terminated reading.
+  l.setCommaText(std::string("a,\0b,c", 6));
+  EXPECT_EQ(dump(l), "<a><>");
+  l.setText(std::string("x\r\ny\0z", 6));
+  EXPECT_EQ(dump(l), "<x><y>");
   // One empty item must read back as one item.
   EXPECT_EQ(listOf({""}).commaText(), "\"\"");
 }

@@ -10,6 +10,7 @@
 #include "pascal/rtl/string_search.h"
 #include "pascal/rtl/substrings.h"
 #include "pascal/rtl/val.h"
+#include "pascal/rtl/wide_strings.h"
 
 namespace {
 
@@ -183,6 +184,14 @@ TEST(LineBreaks, AdjustsAndWraps) {
   EXPECT_EQ(wrapText("ab\r\ncd ef gh", "|", " ", 4), "ab\r\ncd |ef gh");
   // A quoted part is never broken.
   EXPECT_EQ(wrapText("'a b c d e'", "|", " ", 3), "'a b c d e'");
+}
+
+TEST(WideStrings, ConvertThroughTheCodePage) {
+  EXPECT_EQ(ansiToWide("a\x8C\x76\x8E\x5A"), u"a\u8a08\u7b97");
+  EXPECT_EQ(wideToAnsi(u"a\u8a08\u7b97"), "a\x8C\x76\x8E\x5A");
+  // No CP932 form: a character outside the BMP and a lone surrogate.
+  EXPECT_EQ(wideToAnsi(u"\U0001F600x"), "?x");
+  EXPECT_EQ(wideToAnsi(std::u16string(1, char16_t(0xD800))), "?");
 }
 
 TEST(Val, ReportsTheOffendingPosition) {

@@ -104,7 +104,8 @@ class DateFormatter {
           if (n <= 2) {
             number(date_.month, n);
           } else {
-            out_ += (n == 3 ? fs_.shortMonthNames : fs_.longMonthNames)[date_.month - 1];
+            // Month 0 (a date before year 1) has no name.
+            if (date_.month > 0) out_ += (n == 3 ? fs_.shortMonthNames : fs_.longMonthNames)[date_.month - 1];
           }
           break;
         case 'D':

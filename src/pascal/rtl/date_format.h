@@ -3,8 +3,8 @@
 // m mm mmm mmmm (minutes right after an hour), yy yyyy, h hh, n nn, s ss,
 // z zzz, t tt, c, am/pm a/p ampm (12-hour clock), / and : for the
 // separators, and "..." or '...' for literal text. Names come from the
-// settings (English by default, as Free Pascal's; a Japanese locale's
-// era specifiers g and e are not supported and print as they are).
+// settings (Japanese by default). The Japanese era specifiers g and e are
+// not supported and print as they are.
 #pragma once
 
 #include <string>

@@ -2,6 +2,7 @@
 // millisecond count that hides the odd encoding of negative TDateTimes.
 #include "pascal/rtl/date_time.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -22,8 +23,14 @@ struct TimeStamp {
   std::int64_t time;  // milliseconds since midnight
 };
 
+// Far beyond year 9999, still well inside the Int64 millisecond count.
+constexpr double kMaxDays = 1e11;
+
 TimeStamp toTimeStamp(TDateTime value) {
-  const auto ms = std::llround(static_cast<long double>(value) * kMsPerDay);
+  // Delphi's Round traps on these.
+  if (!(std::fabs(value) < kMaxDays)) throw RtlError("EInvalidOp", "Invalid floating point operation");
+  // Round as Delphi's Round does: ties to even.
+  const auto ms = static_cast<std::int64_t>(std::nearbyint(static_cast<long double>(value) * kMsPerDay));
   return {ms / kMsPerDay + kDateDelta, std::llabs(ms) % kMsPerDay};
 }
 
@@ -159,9 +166,11 @@ int daysInMonth(TDateTime value) {
   return daysInAMonth(p.year, p.month);
 }
 
+// A month outside years 1..9999 fails as EncodeDate fails.
 TDateTime incMonth(TDateTime value, int months) {
   const DateParts p = decodeDate(value);
   const std::int64_t total = p.year * 12LL + (p.month - 1) + months;
+  if (total < 12 || total >= 10000 * 12LL) throw convertError("Invalid argument to date encode");
   const int year = static_cast<int>(total / 12);
   const int month = static_cast<int>(total % 12) + 1;
   const int day = std::min(p.day, daysInAMonth(year, month));

@@ -24,6 +24,9 @@ TDateTime encodeTime(int hour, int minute, int second, int millisecond);
 std::optional<TDateTime> tryEncodeDate(int year, int month, int day);
 std::optional<TDateTime> tryEncodeTime(int hour, int minute, int second, int millisecond);
 // Both round to the nearest millisecond first, so 0.999999999 is the next day.
+// Before 0001-01-01 the date parts are all 0. A NaN, an infinity or a value
+// beyond 1e11 days raises EInvalidOp here and in every routine that reads a
+// date or time from a TDateTime.
 DateParts decodeDate(TDateTime value);
 TimeParts decodeTime(TDateTime value);
 
@@ -39,7 +42,8 @@ int dayOfTheWeek(TDateTime value);
 bool isLeapYear(int year);
 int daysInAMonth(int year, int month);
 int daysInMonth(TDateTime value);
-// Keeps the day where the month has it, else the month's last day; keeps the time.
+// Keeps the day where the month has it, else the month's last day; keeps the
+// time. EConvertError "Invalid argument to date encode" outside years 1..9999.
 TDateTime incMonth(TDateTime value, int months = 1);
 
 int yearOf(TDateTime value);

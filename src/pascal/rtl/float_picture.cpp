@@ -17,7 +17,7 @@ namespace vx::pascal::rtl {
 namespace {
 
 // Digits beyond which an integer part is shown in general format instead.
-constexpr int kMaxPictureIntegerDigits = 18;
+constexpr int kMaxPictureIntegerDigits = 17;
 // FormatFloat rounds to the precision of FloatToStr.
 constexpr int kPicturePrecision = 15;
 

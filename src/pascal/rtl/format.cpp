@@ -104,6 +104,8 @@ class Formatter {
     if (peek() == '.') {
       ++pos_;
       precision = number().value_or(0);
+      // A negative precision from "*" counts as none.
+      if (*precision < 0) precision = std::nullopt;
     }
     if (pos_ >= fmt_.size()) invalid();
     const char type = static_cast<char>(std::toupper(static_cast<unsigned char>(fmt_[pos_++])));

@@ -67,7 +67,7 @@ void Stream::writeBuffer(const void* buffer, std::int64_t count) {
 }
 
 std::int64_t Stream::copyFrom(Stream& source, std::int64_t count) {
-  if (count == 0) {
+  if (count <= 0) {
     source.setPosition(0);
     count = source.size();
   }

@@ -32,8 +32,8 @@ class Stream {
   // when fewer bytes move than asked.
   void readBuffer(void* buffer, std::int64_t count);
   void writeBuffer(const void* buffer, std::int64_t count);
-  // Copies `count` bytes from the source's position; a count of 0 copies
-  // the whole source from its start. Returns the bytes copied.
+  // Copies `count` bytes from the source's position; a count of 0 or less
+  // copies the whole source from its start. Returns the bytes copied.
   std::int64_t copyFrom(Stream& source, std::int64_t count);
 };
 

@@ -16,7 +16,10 @@ namespace {
   throw RtlError("EStringListError", message);
 }
 
-bool isBlank(char c) { return c != '\0' && static_cast<unsigned char>(c) <= ' '; }
+bool isBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+// Delphi reads these texts as null-terminated, so a NUL byte ends them.
+std::string_view toNul(std::string_view text) { return text.substr(0, text.find('\0')); }
 
 }  // namespace
 
@@ -128,6 +131,7 @@ std::string StringList::text() const {
 
 void StringList::setText(std::string_view text) {
   clear();
+  text = toNul(text);
   std::size_t i = 0;
   while (i < text.size()) {
     const std::size_t end = std::min(text.find_first_of("\r\n", i), text.size());
@@ -160,6 +164,7 @@ std::string StringList::delimited(char delimiter, char quote, bool strict) const
 
 void StringList::parseDelimited(std::string_view text, char delimiter, char quote, bool strict) {
   clear();
+  text = toNul(text);
   std::size_t p = 0;
   auto skipBlanks = [&] {
     if (!strict)
