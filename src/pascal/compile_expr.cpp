@@ -25,14 +25,6 @@ Operand regOperand(int reg, const Type* t, bool temp) {
   return o;
 }
 
-Operand constInt(int64_t v, const Type* t) {
-  Operand o;
-  o.kind = Operand::Const;
-  o.k.i = v;
-  o.type = t;
-  return o;
-}
-
 // Ops that only write R[A] from other registers: a move of their result into
 // a variable can be folded into the op itself.
 bool writesOnlyA(Op op) {
@@ -46,7 +38,7 @@ bool writesOnlyA(Op op) {
     case Op::EQI: case Op::NEI: case Op::LTI: case Op::LEI: case Op::EQD: case Op::NED: case Op::LTD:
     case Op::LED: case Op::EQX: case Op::NEX: case Op::LTX: case Op::LEX: case Op::LOADI: case Op::LOADK:
     case Op::GETG: case Op::LOADP: case Op::GETIDX: case Op::GETCHAR: case Op::LENS: case Op::LENA:
-    case Op::MOVE:
+    case Op::MOVE: case Op::GETGIDX:
       return true;
     default:
       return false;
@@ -65,6 +57,10 @@ void Compiler::release(Operand& v) {
   if (v.kind == Operand::Prop && v.propArgs) {
     for (Operand& a : *v.propArgs) release(a);
     if (v.propObj >= 0 && v.temp) freeTemp(v.propObj, &builtins().pointerT);
+  }
+  if (v.kind == Operand::ArrElem && v.propArgs) {
+    for (Operand& a : *v.propArgs) release(a);
+    v.propArgs->clear();
   }
   if (v.kind == Operand::StrChar && v.propArgs) {
     for (Operand& a : *v.propArgs) release(a);
@@ -100,7 +96,6 @@ void Compiler::loadConst(const Operand& v, int reg) {
 }
 
 // Materializes a condition into a Boolean register.
-static void materialize(Compiler&, Operand&);
 
 int Compiler::toReg(Operand& v) {
   switch (v.kind) {
@@ -174,6 +169,18 @@ int Compiler::toReg(Operand& v) {
       v = regOperand(v.reg, v.type, true);
       return v.reg;
     }
+    case Operand::ArrElem: {
+      std::vector<Operand>& ai = *v.propArgs;
+      for (Operand& a : ai) release(a);
+      int r = allocTemp(v.type);
+      if (ai[0].kind == Operand::Global)
+        emit(Op::GETGIDX, r, 0, ai[1].reg, ai[0].offset);
+      else
+        emit(Op::GETIDX, r, ai[0].reg, ai[1].reg);
+      ai.clear();
+      v = regOperand(r, v.type, true);
+      return r;
+    }
     case Operand::Routine: {
       Symbol* s = v.sym;
       v = callRoutine(s, nullptr, true);
@@ -202,8 +209,19 @@ void Compiler::toTemp(Operand& v, int target) {
   t = v.type;
   if (t->slots > 1)
     emit(Op::COPY, target, r, 0, typeIndex(t));
-  else if (r != target)
+  else if (r != target && !(v.temp && !t->isManaged() && foldInto(r, target)))
     emit(t->isManaged() ? Op::MOVEREF : Op::MOVE, target, r);
+}
+
+// Makes the last instruction write `target` instead of the temporary `r`
+// it just computed, when nothing else can observe the difference.
+bool Compiler::foldInto(int r, int target) {
+  Function& fn = fs_->fn();
+  if (fn.code.empty() || fs_->lastTargetPc == pc()) return false;
+  Instr& last = fn.code.back();
+  if (last.a != r || !writesOnlyA(last.op)) return false;
+  last.a = uint16_t(target);
+  return true;
 }
 
 // The address of an assignable operand, in a register.
@@ -216,6 +234,10 @@ int Compiler::addressOf(Operand& v, bool& isTemp) {
       return a;
     case Operand::Global:
       emit(Op::GADDR, a, 0, 0, v.offset);
+      return a;
+    case Operand::ArrElem:
+      toReg((*v.propArgs)[0]);
+      emit(Op::IDXADDR, a, (*v.propArgs)[0].reg, (*v.propArgs)[1].reg);
       return a;
     case Operand::Ptr:
       if (v.offset == 0) {
@@ -243,11 +265,7 @@ void Compiler::storeToReg(int reg, const Type* t, Operand& src) {
   Function& fn = fs_->fn();
   if (t->slots == 1 && !t->isManaged()) {
     // Fold "t := a + b; x := t" into "x := a + b".
-    if (src.temp && !fn.code.empty() && fn.code.back().a == r && writesOnlyA(fn.code.back().op) &&
-        fs_->lastTargetPc != pc()) {
-      fn.code.back().a = uint16_t(reg);
-      return;
-    }
+    if (src.temp && foldInto(r, reg)) return;
     emit(Op::MOVE, reg, r);
   } else if (t->slots == 1) {
     // "s := s + x" appends in place.
@@ -306,6 +324,18 @@ void Compiler::store(Operand& dst, Operand& src) {
     case Operand::Prop:
       writeProperty(dst, src);
       break;
+    case Operand::ArrElem: {
+      coerce(src, t);
+      int v = toReg(src);
+      std::vector<Operand>& ai = *dst.propArgs;
+      if (ai[0].kind == Operand::Global)
+        emit(Op::SETGIDX, 0, ai[1].reg, v, ai[0].offset);
+      else
+        emit(Op::SETIDX, ai[0].reg, ai[1].reg, v);
+      for (Operand& x : ai) release(x);
+      ai.clear();
+      break;
+    }
     case Operand::StrChar: {
       coerce(src, t);
       int v = toReg(src);
@@ -507,7 +537,7 @@ Operand Compiler::compare(Tok op, Operand l, Operand r) {
   if (lt->isFloat() || rt->isFloat()) {
     if (!(lt->isFloat() || lt->isInt()) || !(rt->isFloat() || rt->isInt())) error("Type mismatch");
     bool ext = (isExtended(lt) && !l.literalFloat) || (isExtended(rt) && !r.literalFloat) ||
-               (l.literalFloat && r.literalFloat) || (lt->isInt() && r.literalFloat) || (rt->isInt() && l.literalFloat);
+               (l.literalFloat && r.literalFloat);
     const Type* ft = ext ? &builtins().extendedT : &builtins().doubleT;
     coerce(l, ft);
     coerce(r, ft);
@@ -593,9 +623,9 @@ Operand Compiler::arith(Tok op, Operand l, Operand r) {
   if (lt->isFloat() || rt->isFloat() || op == Tok::Slash) {
     if (!(lt->isFloat() || lt->isInt()) || !(rt->isFloat() || rt->isInt())) error("Type mismatch");
     if (op != Tok::Plus && op != Tok::Minus && op != Tok::Star && op != Tok::Slash) error("Type mismatch");
+    // Untyped float literals take the precision of the other side.
     bool ext = (isExtended(lt) && !l.literalFloat) || (isExtended(rt) && !r.literalFloat) ||
-               (lt->isInt() && rt->isInt()) || (l.literalFloat && !rt->isFloat()) ||
-               (r.literalFloat && !lt->isFloat());
+               (lt->isInt() && rt->isInt());
     const Type* ft = ext ? &bt.extendedT : &bt.doubleT;
     coerce(l, ft);
     coerce(r, ft);
@@ -623,6 +653,8 @@ Operand Compiler::arith(Tok op, Operand l, Operand r) {
     emit(wide ? Op::ADDLK : Op::ADDIK, t, a, 0, int32_t(op == Tok::Plus ? r.k.i : -r.k.i));
     return regOperand(t, it, true);
   }
+  bool rConst = r.kind == Operand::Const;
+  int64_t rValue = r.k.i;
   int a = toReg(l), b = toReg(r);
   release(l);
   release(r);
@@ -642,7 +674,8 @@ Operand Compiler::arith(Tok op, Operand l, Operand r) {
   }
   // Cardinal results wrap to 32 unsigned bits; the I ops wrap signed.
   if (!it->isSigned && it->size == 4) emit(Op::WRAP, t, t, 0, typeIndex(it));
-  if (it == &bt.integerT && (op == Tok::KDiv)) emit(Op::WRAP, t, t, 0, typeIndex(it));
+  // Only MinInt div -1 leaves the Integer range.
+  if (it == &bt.integerT && op == Tok::KDiv && !(rConst && rValue != -1)) emit(Op::WRAP, t, t, 0, typeIndex(it));
   return regOperand(t, it, true);
 }
 
@@ -1081,7 +1114,9 @@ Operand Compiler::member(Operand base, const std::string& name, const Token& at)
     for (const ClassInfo* c = t->cls; c; c = c->parent) {
       auto it = c->methods.find(key);
       if (it == c->methods.end()) continue;
-      symbols_.push_back(Symbol{SymKind::Routine, name});
+      symbols_.emplace_back();
+      symbols_.back().kind = SymKind::Routine;
+      symbols_.back().name = name;
       Symbol* s = &symbols_.back();
       for (int n : it->second) s->overloads.push_back({prog_.natives[size_t(n)].sig, n, true});
       Operand self;
@@ -1152,7 +1187,9 @@ Operand Compiler::member(Operand base, const std::string& name, const Token& at)
       }
       auto m = c->methods.find(key);
       if (m != c->methods.end()) {
-        symbols_.push_back(Symbol{SymKind::Routine, name});
+        symbols_.emplace_back();
+      symbols_.back().kind = SymKind::Routine;
+      symbols_.back().name = name;
         Symbol* s = &symbols_.back();
         for (int n : m->second) s->overloads.push_back({prog_.natives[size_t(n)].sig, n, true});
         Operand self = base;
@@ -1265,14 +1302,20 @@ Operand Compiler::indexValue(Operand base) {
   }
   if (t->kind == TypeKind::DynArray) {
     const Type* e = t->base;
-    int a = toReg(base);
+    // A global array stays in its global: element ops read it each time.
+    int a = base.kind == Operand::Global && e->isSimpleScalar() ? 0 : toReg(base);
     int i = toReg(idx);
-    if (e->isSimpleScalar() && !base.assignable) {
-      int r = allocTemp(e);
-      emit(Op::GETIDX, r, a, i);
-      release(base);
-      release(idx);
-      return regOperand(r, e, true);
+    if (e->isSimpleScalar()) {
+      // Read with GETIDX or written with SETIDX once the use is known.
+      Operand o;
+      o.kind = Operand::ArrElem;
+      o.type = e;
+      o.assignable = true;
+      propArgStore_.push_back(std::make_unique<std::vector<Operand>>());
+      o.propArgs = propArgStore_.back().get();
+      o.propArgs->push_back(base);
+      o.propArgs->push_back(idx);
+      return o;
     }
     int p = allocTemp(&bt.pointerT);
     emit(Op::IDXADDR, p, a, i);

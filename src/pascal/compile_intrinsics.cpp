@@ -186,8 +186,6 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
         return intConst(1);
       }
       if (t->kind == TypeKind::DynArray || t->kind == TypeKind::String || t->kind == TypeKind::OpenArray) {
-        Symbol ls{SymKind::Intrinsic, "Length"};
-        ls.intrinsic = Intrinsic::Length;
         Operand len;
         if (t->kind == TypeKind::OpenArray) {
           bool tmp;

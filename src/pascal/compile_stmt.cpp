@@ -310,11 +310,12 @@ void Compiler::jumpOut(int kind) {
       emit(Op::EXCFREE, t.excReg);
       continue;
     }
+    // Whether this try ends in finally or except is not known until its
+    // body is read: the detour through the finally block is emitted
+    // always and turned into jumps to the next instruction for except.
     emit(Op::POPTRY);
-    if (t.isFinally) {
-      emit(Op::SETPEND, t.excReg, 0, 0, 1);
-      t.entries.push_back(emit(Op::JMP));
-    }
+    t.pendingSets.push_back(emit(Op::SETPEND, t.excReg, 0, 0, 1));
+    t.entries.push_back(emit(Op::JMP));
   }
   int j = emit(Op::JMP);
   if (kind == 0) fs_->loops.back().breaks.push_back(j);
@@ -330,7 +331,7 @@ void Compiler::tryStatement() {
   pair->slots = 2;
   int exc = allocLocal(pair);
   int tryAt = emit(Op::TRY, exc);
-  fs_->tries.push_back({false, exc, {}, false});
+  fs_->tries.push_back({false, exc, {}, false, {}});
   size_t myTry = fs_->tries.size() - 1;
   statementList(Tok::KExcept, Tok::KFinally);
   if (accept(Tok::KFinally)) {
@@ -350,12 +351,14 @@ void Compiler::tryStatement() {
     return;
   }
   expect(Tok::KExcept);
+  for (int at : fs_->tries[myTry].pendingSets) fs_->fn().code[size_t(at)] = Instr{Op::JMP, 0, 0, 0, 0};
+  for (int at : fs_->tries[myTry].entries) fs_->fn().code[size_t(at)].d = 0;
   emit(Op::POPTRY);
   fs_->tries.pop_back();
   std::vector<int> ends{emit(Op::JMP)};
   patch(tryAt, pc());
   markTarget();
-  fs_->tries.push_back({false, exc, {}, true});
+  fs_->tries.push_back({false, exc, {}, true, {}});
   if (isWord("on")) {
     while (isWord("on")) {
       fs_->stmtPos = SourcePos{tok_.module, tok_.row, tok_.col};

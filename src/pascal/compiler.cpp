@@ -138,8 +138,10 @@ Symbol* Compiler::declare(SymKind kind, const std::string& name, const Token& at
   std::string key = lower(name);
   auto& scope = scopes_.back();
   if (scope.count(key)) errorAt(at, "Duplicate identifier '" + name + "'");
-  symbols_.push_back(Symbol{kind, name});
+  symbols_.emplace_back();
   Symbol* s = &symbols_.back();
+  s->kind = kind;
+  s->name = name;
   s->row = at.row;
   s->col = at.col;
   s->module = at.module;
@@ -255,7 +257,10 @@ int Compiler::stringIndex(const std::string& s) {
 // --- types ------------------------------------------------------------------
 
 Type* Compiler::newType(TypeKind kind, std::string name) {
-  prog_.types.push_back(std::make_unique<Type>(Type{kind, std::move(name)}));
+  auto t = std::make_unique<Type>();
+  t->kind = kind;
+  t->name = std::move(name);
+  prog_.types.push_back(std::move(t));
   return prog_.types.back().get();
 }
 

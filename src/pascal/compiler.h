@@ -49,7 +49,7 @@ struct Overload {
 };
 
 struct Symbol {
-  SymKind kind;
+  SymKind kind = SymKind::Var;
   std::string name;
   const Type* type = nullptr;
   ConstVal value;                 // constants
@@ -77,6 +77,7 @@ struct Operand {
     Routine,   // a routine named without arguments
     Prop,      // a host property not yet read or written
     StrChar,   // s[i]: value in reg; propArgs holds the string and the index
+    ArrElem,   // a[i] of a dynamic array of plain scalars: propArgs holds a and i
   } kind = None;
   const Type* type = nullptr;
   ConstVal k;
@@ -189,6 +190,7 @@ class Compiler {
   int addressOf(Operand& v, bool& isTemp);
   void store(Operand& dst, Operand& src);
   void storeToReg(int reg, const Type* t, Operand& src);
+  bool foldInto(int r, int target);
   Operand callRoutine(Symbol* s, Operand* self, bool wantResult);
   Operand callIntrinsic(Symbol* s, bool wantResult);
   Operand emitCall(const Overload& o, std::vector<Operand>& args, Operand* self, bool wantResult);

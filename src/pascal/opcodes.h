@@ -134,6 +134,8 @@ namespace vx::pascal {
   X(LENA, "R[A].i := Length(R[B]) (dynamic array)")                             \
   X(GETIDX, "R[A] := R[B][R[C].i] (dynamic array of plain one-slot elements)") \
   X(SETIDX, "R[A][R[B].i] := R[C] (dynamic array of plain one-slot elements)") \
+  X(GETGIDX, "R[A] := G[D][R[C].i] (global dynamic array, plain elements)")     \
+  X(SETGIDX, "G[D][R[B].i] := R[C] (global dynamic array, plain elements)")     \
   X(IDXADDR, "R[A].p := @R[B][R[C].i] (dynamic array)")                        \
   X(SIDXADDR, "R[A].p := @(R[B].p)^[R[C].i] (static array of type T[D])")      \
   X(SETLENA, "SetLength(dynamic array at R[A].p, R[B].i) with elements T[D]")  \

@@ -295,7 +295,7 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             }
           } vmbreak;
           vmcase(LINE) {
-            if (onLine) onLine();
+            if (lineHook && *lineHook) (*lineHook)(engine_);
             if (stopRequested) goto stopped;
             if (stepLimit && ++steps_ > stepLimit) throw RunError{"Step limit exceeded", "Exception"};
           } vmbreak;
@@ -357,6 +357,18 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             if (!a || k >= uint64_t(a->length)) rangeError();
             a->data[k] = RC;
           } vmbreak;
+          vmcase(GETGIDX) {
+            auto* a = static_cast<ArrRep*>(stack_[i->d].p);
+            uint64_t k = uint64_t(RC.i);
+            if (!a || k >= uint64_t(a->length)) rangeError();
+            RA = a->data[k];
+          } vmbreak;
+          vmcase(SETGIDX) {
+            auto* a = static_cast<ArrRep*>(stack_[i->d].p);
+            uint64_t k = uint64_t(RB.i);
+            if (!a || k >= uint64_t(a->length)) rangeError();
+            a->data[k] = RC;
+          } vmbreak;
           vmcase(IDXADDR) {
             auto* a = static_cast<ArrRep*>(RB.p);
             uint64_t k = uint64_t(RC.i);
@@ -401,13 +413,16 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             Slot* nb = base + fn->frameSize;
             if (nb + f->frameSize > stackEnd_ || calls_.size() >= kMaxCallDepth)
               throw RunError{"Stack overflow", "EStackOverflow"};
-            size_t nargs = size_t(f->argSlots - f->resultSlots);
-            if (nargs) {
-              std::memcpy(static_cast<void*>(nb + f->resultSlots), &RA, sizeof(Slot) * nargs);
-              std::memset(static_cast<void*>(&RA), 0, sizeof(Slot) * nargs);
+            // Arguments move into the new frame; the block is left empty so
+            // that it owns nothing. Result and locals start zeroed.
+            Slot* args = &RA;
+            for (int k = f->resultSlots; k < f->argSlots; ++k) {
+              nb[k] = *args;
+              args->i = 0;
+              ++args;
             }
-            if (f->resultSlots) std::memset(static_cast<void*>(nb), 0, sizeof(Slot) * size_t(f->resultSlots));
-            std::memset(static_cast<void*>(nb + f->argSlots), 0, sizeof(Slot) * size_t(f->frameSize - f->argSlots));
+            for (int k = 0; k < f->resultSlots; ++k) nb[k].x = 0, nb[k].i = 0;
+            for (int k = f->argSlots; k < f->frameSize; ++k) nb[k].x = 0, nb[k].i = 0;
             calls_.push_back({fn, pc, base, i->c});
             fn = f;
             base = nb;
