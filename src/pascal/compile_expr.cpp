@@ -470,6 +470,11 @@ Operand Compiler::foldConst(Tok op, const Operand& l, const Operand& r, bool& ok
     }
   }
   if (!lt->isOrdinal() || !rt->isOrdinal()) { ok = false; return o; }
+  bool isCompare = op == Tok::Eq || op == Tok::Ne || op == Tok::Lt || op == Tok::Le || op == Tok::Gt || op == Tok::Ge;
+  bool bothInt = lt->isInt() && rt->isInt();
+  bool bothBool = lt->kind == TypeKind::Bool && rt->kind == TypeKind::Bool;
+  bool logicalOp = op == Tok::KAnd || op == Tok::KOr || op == Tok::KXor;
+  if (isCompare ? lt->kind != rt->kind : !(bothInt || (bothBool && logicalOp))) { ok = false; return o; }
   uint64_t a = uint64_t(l.k.i), b = uint64_t(r.k.i);
   int64_t sa = l.k.i, sb = r.k.i;
   bool boolean = lt->kind == TypeKind::Bool && rt->kind == TypeKind::Bool;
@@ -714,11 +719,12 @@ Operand Compiler::expression() {
   for (;;) {
     Tok op = tok_.kind;
     if (op == Tok::Eq || op == Tok::Ne || op == Tok::Lt || op == Tok::Le || op == Tok::Gt || op == Tok::Ge) {
+      Token opTok = tok_;
       next();
       if (l.kind == Operand::Cond) toReg(l);
       Operand r = simpleExpression();
       if (r.kind == Operand::Cond) toReg(r);
-      l = binary(op, std::move(l), std::move(r));
+      relocateErrors(opTok, [&] { l = binary(op, std::move(l), std::move(r)); });
     } else if (op == Tok::KIs) {
       next();
       int obj = toReg(l);
@@ -741,6 +747,7 @@ Operand Compiler::simpleExpression() {
   for (;;) {
     Tok op = tok_.kind;
     if (op != Tok::Plus && op != Tok::Minus && op != Tok::KOr && op != Tok::KXor) return l;
+    Token opTok = tok_;
     next();
     if (op == Tok::KOr && (l.type->kind == TypeKind::Bool)) {
       if (l.kind == Operand::Const) {
@@ -763,7 +770,7 @@ Operand Compiler::simpleExpression() {
     if (l.kind == Operand::Cond) toReg(l);
     Operand r = term();
     if (r.kind == Operand::Cond) toReg(r);
-    l = binary(op, std::move(l), std::move(r));
+    relocateErrors(opTok, [&] { l = binary(op, std::move(l), std::move(r)); });
   }
 }
 
@@ -774,6 +781,7 @@ Operand Compiler::term() {
     if (op != Tok::Star && op != Tok::Slash && op != Tok::KDiv && op != Tok::KMod && op != Tok::KAnd &&
         op != Tok::KShl && op != Tok::KShr && op != Tok::KAs)
       return l;
+    Token opTok = tok_;
     next();
     if (op == Tok::KAs) {
       int obj = toReg(l);
@@ -806,7 +814,7 @@ Operand Compiler::term() {
     if (l.kind == Operand::Cond) toReg(l);
     Operand r = factor();
     if (r.kind == Operand::Cond) toReg(r);
-    l = binary(op, std::move(l), std::move(r));
+    relocateErrors(opTok, [&] { l = binary(op, std::move(l), std::move(r)); });
   }
 }
 

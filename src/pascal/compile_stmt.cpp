@@ -37,6 +37,9 @@ void Compiler::statement() {
     case Tok::KRepeat:
       repeatStatement();
       return;
+    case Tok::Eof:
+      error("Unexpected end of file");
+      return;
     case Tok::Semicolon:
     case Tok::KEnd:
     case Tok::KUntil:
@@ -88,12 +91,13 @@ void Compiler::assignmentOrCall() {
       d.type = r->type;
       d.assignable = true;
     }
+    Token assignTok = tok_;
     next();
     Operand v = expression();
     if (v.kind == Operand::Routine && d.type && d.type->kind == TypeKind::Proc) {
       v = procValue(v.sym);
     }
-    store(d, v);
+    relocateErrors(assignTok, [&] { store(d, v); });
     return;
   }
   if (d.kind == Operand::Routine) {
@@ -196,6 +200,7 @@ void Compiler::forStatement() {
     emit(Op::MOVE, lim, r);
   }
   release(limit);
+  int row = tok_.row;
   expect(Tok::KDo);
   int prep = emit(down ? Op::FORPREPD : Op::FORPREP, counter, lim);
   int body = pc();
@@ -210,6 +215,8 @@ void Compiler::forStatement() {
     store(dst, c);
   }
   fs_->loops.push_back({{}, {}, fs_->tries.size()});
+  // An empty body still reports its line, so that the loop can be stopped.
+  if (check(Tok::Semicolon) || check(Tok::KEnd) || check(Tok::KElse) || check(Tok::KUntil)) emitLine(row, true);
   statement();
   FuncState::Loop loop = std::move(fs_->loops.back());
   fs_->loops.pop_back();

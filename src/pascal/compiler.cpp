@@ -107,18 +107,37 @@ void Compiler::withSource(std::string_view text, const std::function<void()>& bo
   auto savedSource = source_;
   Token savedTok = tok_, savedPrev = prev_;
   source_ = [lexer] { return lexer->next(); };
+  size_t savedMessages = messages.size();
+  int savedErrors = errors_;
   tok_ = source_();
   try {
     body();
   } catch (CompileAbort&) {
+    // A declaration the host got wrong is left out; the script still
+    // compiles, and only a use of the missing name fails.
     source_ = savedSource;
     tok_ = savedTok;
     prev_ = savedPrev;
+    messages.resize(savedMessages);
+    errors_ = savedErrors;
     throw;
   }
   source_ = savedSource;
   tok_ = savedTok;
   prev_ = savedPrev;
+}
+
+void Compiler::relocateErrors(const Token& at, const std::function<void()>& body) {
+  size_t before = messages.size();
+  try {
+    body();
+  } catch (CompileAbort&) {
+    if (messages.size() > before && messages.back().text == "Type mismatch") {
+      messages.back().row = at.row;
+      messages.back().col = at.col;
+    }
+    throw;
+  }
 }
 
 // --- scopes -----------------------------------------------------------------

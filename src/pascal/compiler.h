@@ -134,6 +134,8 @@ class Compiler {
   void errorAt(const Token& t, const std::string& text);
   void hint(const Symbol& s, const std::string& text);
   void withSource(std::string_view text, const std::function<void()>& body);
+  // Type mismatches found while `body` runs are reported at `at`.
+  void relocateErrors(const Token& at, const std::function<void()>& body);
 
   // --- scopes and symbols ---
   Symbol* lookup(const std::string& lowerName);
@@ -259,6 +261,7 @@ class Compiler {
   std::vector<std::unique_ptr<std::vector<Operand>>> propArgStore_;
   const Type* exceptionType_ = nullptr;
   std::vector<int> funcLevels_;  // nesting level of each script routine
+  std::unordered_map<int, Token> funcDecls_;  // where each routine was declared
 };
 
 }  // namespace vx::pascal
