@@ -2,6 +2,7 @@
 // conversions between operand kinds (constant, register, global, address,
 // condition).
 #include <cmath>
+#include <cstring>
 
 #include "pascal/compiler.h"
 #include "pascal/compiler_state.h"
@@ -84,6 +85,11 @@ void Compiler::loadConst(const Operand& v, int reg) {
       emit(Op::CLEAR, reg);
     else
       emit(Op::LOADS, reg, 0, 0, stringIndex(v.k.s));
+  } else if (t->kind == TypeKind::Set) {
+    Slot halves[2];
+    std::memcpy(static_cast<void*>(halves), v.k.s.data(), 32);
+    emit(Op::LOADK, reg, 0, 0, constIndex(halves[0]));
+    emit(Op::LOADK, reg + 1, 0, 0, constIndex(halves[1]));
   } else if (t->kind == TypeKind::Nil) {
     emit(Op::LOADNIL, reg);
   } else if (v.k.i >= INT32_MIN && v.k.i <= INT32_MAX) {
@@ -200,7 +206,7 @@ int Compiler::toReg(Operand& v) {
 // The value into a given register (argument blocks).
 void Compiler::toTemp(Operand& v, int target) {
   const Type* t = v.type;
-  if (v.kind == Operand::Const && t->slots == 1) {
+  if (v.kind == Operand::Const && (t->slots == 1 || t->kind == TypeKind::Set)) {
     if (v.literalFloat) v.type = &builtins().extendedT;
     loadConst(v, target);
     return;
@@ -256,7 +262,7 @@ int Compiler::addressOf(Operand& v, bool& isTemp) {
 
 void Compiler::storeToReg(int reg, const Type* t, Operand& src) {
   coerce(src, t);
-  if (src.kind == Operand::Const && t->slots == 1) {
+  if (src.kind == Operand::Const && (t->slots == 1 || t->kind == TypeKind::Set)) {
     loadConst(src, reg);
     return;
   }
@@ -692,7 +698,7 @@ Operand Compiler::binary(Tok op, Operand l, Operand r) {
   }
   if (l.kind == Operand::Prop || l.kind == Operand::Routine) toReg(l);
   if (r.kind == Operand::Prop || r.kind == Operand::Routine) toReg(r);
-  if (l.type->kind == TypeKind::Set || r.type->kind == TypeKind::Set) error("Sets are not supported yet");
+  if (l.type->kind == TypeKind::Set || r.type->kind == TypeKind::Set) return setBinary(op, std::move(l), std::move(r));
   switch (op) {
     case Tok::Eq: case Tok::Ne: case Tok::Lt: case Tok::Le: case Tok::Gt: case Tok::Ge:
       return compare(op, std::move(l), std::move(r));
@@ -735,7 +741,24 @@ Operand Compiler::expression() {
       emit(Op::ISCLASS, r, obj, 0, typeIndex(t));
       l = regOperand(r, &builtins().booleanT, true);
     } else if (op == Tok::KIn) {
-      error("Sets are not supported yet");
+      Token opTok = tok_;
+      next();
+      if (l.kind == Operand::Cond || l.kind == Operand::Prop || l.kind == Operand::Routine) toReg(l);
+      Operand r = simpleExpression();
+      if (r.kind == Operand::Prop || r.kind == Operand::Routine) toReg(r);
+      relocateErrors(opTok, [&] {
+        if (!l.type->isOrdinal() || r.type->kind != TypeKind::Set) error("Type mismatch");
+        int e = toReg(l), set = toReg(r);
+        release(l);
+        release(r);
+        int b = allocTemp(&builtins().booleanT);
+        emit(Op::SETIN, b, e, set);
+        l = Operand{};
+        l.kind = Operand::Reg;
+        l.reg = b;
+        l.temp = true;
+        l.type = &builtins().booleanT;
+      });
     } else {
       return l;
     }
@@ -919,9 +942,118 @@ Operand Compiler::factor() {
   return o;
 }
 
+// [a, b, c..d]: constant elements are folded into a constant set; the
+// others are added at run time.
 Operand Compiler::setConstructor() {
-  error("Sets are not supported yet");
-  return {};
+  const BuiltinTypes& bt = builtins();
+  expect(Tok::LBracket);
+  std::string bits(32, '\0');
+  auto setBit = [&](int64_t k) {
+    if (k < 0 || k > 255) error("Sets may have at most 256 elements");
+    bits[size_t(k >> 3)] = char(uint8_t(bits[size_t(k >> 3)]) | (1u << (k & 7)));
+  };
+  struct Dynamic {
+    Operand lo, hi;
+    bool range;
+  };
+  std::vector<Dynamic> dynamic;
+  const Type* elem = nullptr;
+  if (!check(Tok::RBracket)) {
+    do {
+      Operand lo = expression();
+      if (lo.kind == Operand::Cond || lo.kind == Operand::Prop || lo.kind == Operand::Routine) toReg(lo);
+      if (lo.kind == Operand::Const && lo.type->kind == TypeKind::String && lo.k.s.size() == 1) coerce(lo, &bt.charT);
+      if (!lo.type->isOrdinal()) error("Ordinal type required");
+      if (!elem) elem = lo.type;
+      bool range = accept(Tok::DotDot);
+      Operand hi;
+      if (range) {
+        hi = expression();
+        if (hi.kind == Operand::Cond || hi.kind == Operand::Prop || hi.kind == Operand::Routine) toReg(hi);
+        if (hi.kind == Operand::Const && hi.type->kind == TypeKind::String && hi.k.s.size() == 1) coerce(hi, &bt.charT);
+      }
+      if (lo.kind == Operand::Const && (!range || hi.kind == Operand::Const)) {
+        int64_t a = lo.k.i, b = range ? hi.k.i : lo.k.i;
+        for (int64_t k = a; k <= b; ++k) setBit(k);
+      } else {
+        if (lo.kind != Operand::Const) toReg(lo);
+        if (range && hi.kind != Operand::Const) toReg(hi);
+        dynamic.push_back({std::move(lo), std::move(hi), range});
+      }
+    } while (accept(Tok::Comma));
+  }
+  expect(Tok::RBracket);
+  Type* t = newType(TypeKind::Set, "set");
+  t->slots = 2;
+  t->base = elem && elem->kind != TypeKind::Int ? (elem->base ? elem->base : elem) : nullptr;
+  Operand c;
+  c.kind = Operand::Const;
+  c.type = t;
+  c.k.s = bits;
+  if (dynamic.empty()) return c;
+  int r = allocTemp(t);
+  loadConst(c, r);
+  int adr = allocTemp(&bt.pointerT);
+  emit(Op::LADDR, adr, r);
+  for (Dynamic& d : dynamic) {
+    int a = toReg(d.lo);
+    if (d.range) {
+      int b = toReg(d.hi);
+      emit(Op::SETRANGE, adr, a, b);
+      release(d.hi);
+    } else {
+      emit(Op::SETINCL, adr, a);
+    }
+    release(d.lo);
+  }
+  freeTemp(adr, &bt.pointerT);
+  Operand o;
+  o.kind = Operand::Reg;
+  o.reg = r;
+  o.temp = true;
+  o.type = t;
+  return o;
+}
+
+Operand Compiler::setBinary(Tok op, Operand l, Operand r) {
+  const BuiltinTypes& bt = builtins();
+  if (l.type->kind != TypeKind::Set || r.type->kind != TypeKind::Set) error("Type mismatch");
+  if (l.type->base && r.type->base && !sameType(l.type->base, r.type->base)) error("Type mismatch");
+  const Type* t = l.type->base ? l.type : r.type;
+  int a = toReg(l), b = toReg(r);
+  Op which;
+  bool boolean = true, swap = false, negate = false;
+  switch (op) {
+    case Tok::Plus: which = Op::SETUNION; boolean = false; break;
+    case Tok::Minus: which = Op::SETDIFF; boolean = false; break;
+    case Tok::Star: which = Op::SETINTER; boolean = false; break;
+    case Tok::Eq: which = Op::SETEQ; break;
+    case Tok::Ne: which = Op::SETEQ; negate = true; break;
+    case Tok::Le: which = Op::SETLE; break;
+    case Tok::Ge: which = Op::SETLE; swap = true; break;
+    default: error("Type mismatch"); which = Op::SETEQ;
+  }
+  release(l);
+  release(r);
+  if (!boolean) {
+    int d = allocTemp(t);
+    emit(which, d, a, b);
+    Operand o;
+    o.kind = Operand::Reg;
+    o.reg = d;
+    o.temp = true;
+    o.type = t;
+    return o;
+  }
+  int d = allocTemp(&bt.booleanT);
+  emit(which, d, swap ? b : a, swap ? a : b);
+  if (negate) emit(Op::NOTB, d, d);
+  Operand o;
+  o.kind = Operand::Reg;
+  o.reg = d;
+  o.temp = true;
+  o.type = &bt.booleanT;
+  return o;
 }
 
 // An identifier: variable, constant, type, routine, or a field of a `with`
@@ -1438,6 +1570,7 @@ bool Compiler::matchArgs(const Signature& sig, std::vector<Operand>& args, bool 
       continue;
     }
     if (a.kind == Operand::Routine && p.type->kind == TypeKind::Proc) continue;
+    if (a.kind == Operand::None && p.type->kind == TypeKind::Set) continue;  // [a, b] as a set
     if (p.byRef()) {
       if (!sameType(p.type, a.type) && !(a.type->kind == TypeKind::Class && p.type->kind == TypeKind::Class))
         return false;
@@ -1620,6 +1753,25 @@ Operand Compiler::emitCall(const Overload& o, std::vector<Operand>& args, Operan
         error("Type mismatch");
       }
       release(a);
+      continue;
+    }
+    if (a.kind == Operand::None && p.type->kind == TypeKind::Set) {
+      // A set constructor read as an array constructor: add its elements.
+      Operand empty;
+      empty.kind = Operand::Const;
+      empty.type = p.type;
+      empty.k.s = std::string(32, '\0');
+      loadConst(empty, slot);
+      int adr = allocTemp(&bt.pointerT);
+      emit(Op::LADDR, adr, slot);
+      for (Operand& e : *a.propArgs) {
+        if (e.kind == Operand::Const && e.type->kind == TypeKind::String && e.k.s.size() == 1) coerce(e, &bt.charT);
+        if (!e.type->isOrdinal()) error("Type mismatch");
+        int r = toReg(e);
+        emit(Op::SETINCL, adr, r);
+        release(e);
+      }
+      freeTemp(adr, &bt.pointerT);
       continue;
     }
     if (p.byRef()) {

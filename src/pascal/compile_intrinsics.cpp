@@ -333,6 +333,22 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
       coerce(a[0], &bt.stringT);
       return emitCall(cs->overloads[0], a, nullptr, true);
     }
+    case Intrinsic::Include:
+    case Intrinsic::Exclude: {
+      need(2, 2);
+      Operand set = args[0];
+      Operand e = args[1];
+      if (set.type->kind != TypeKind::Set || !set.assignable) error("Variable expected");
+      if (!e.type->isOrdinal()) error("Type mismatch");
+      bool tmp;
+      int a = addressOf(set, tmp);
+      int r = toReg(e);
+      emit(which == Intrinsic::Include ? Op::SETINCL : Op::SETEXCL, a, r);
+      if (tmp) freeTemp(a, &bt.pointerT);
+      release(e);
+      release(set);
+      return none();
+    }
     default:
       error("Not supported yet");
   }

@@ -305,8 +305,10 @@ bool Compiler::sameType(const Type* a, const Type* b) const {
       return true;
     case TypeKind::DynArray:
     case TypeKind::OpenArray:
+      return a->base && b->base && sameType(a->base, b->base);
     case TypeKind::Set:
-      return sameType(a->base, b->base);
+      // A set constructor of integers fits any set type.
+      return !a->base || !b->base || sameType(a->base, b->base);
     case TypeKind::Enum:
       return a->base == b->base || (a->base && a->base == b) || (b->base && b->base == a);
     default:

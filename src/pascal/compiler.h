@@ -177,6 +177,7 @@ class Compiler {
   Operand designator(Operand base);
   Operand identifierOperand();
   Operand setConstructor();
+  Operand setBinary(Tok op, Operand l, Operand r);
   Operand binary(Tok op, Operand l, Operand r);
   Operand compare(Tok op, Operand l, Operand r);
   Operand arith(Tok op, Operand l, Operand r);

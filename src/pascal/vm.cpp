@@ -3,6 +3,7 @@
 // as C++ exceptions and are turned into script exceptions here.
 #include "pascal/vm.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -305,8 +306,8 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             StrRep* r = nullptr;
             if (!a.empty() || !b.empty()) {
               r = newStringUninit(a.size() + b.size());
-              std::memcpy(r->data, a.data(), a.size());
-              std::memcpy(r->data + a.size(), b.data(), b.size());
+              if (!a.empty()) std::memcpy(r->data, a.data(), a.size());
+              if (!b.empty()) std::memcpy(r->data + a.size(), b.data(), b.size());
             }
             void* old = RA.p;
             RA.p = r;
@@ -406,6 +407,53 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             uint64_t k = uint64_t(RC.i);
             if (k >= uint64_t(oa[1].i)) rangeError();
             RA.p = static_cast<Slot*>(oa[0].p) + k * uint64_t(P.typeTable[size_t(i->d)]->slots);
+          } vmbreak;
+          vmcase(SETIN) {
+            uint64_t k = uint64_t(RB.i);
+            const auto* bits = reinterpret_cast<const uint64_t*>(&RC);
+            RA.i = k < 256 && ((bits[k >> 6] >> (k & 63)) & 1);
+          } vmbreak;
+          vmcase(SETINCL) {
+            uint64_t k = uint64_t(RB.i);
+            if (k < 256) static_cast<uint64_t*>(RA.p)[k >> 6] |= uint64_t(1) << (k & 63);
+          } vmbreak;
+          vmcase(SETEXCL) {
+            uint64_t k = uint64_t(RB.i);
+            if (k < 256) static_cast<uint64_t*>(RA.p)[k >> 6] &= ~(uint64_t(1) << (k & 63));
+          } vmbreak;
+          vmcase(SETRANGE) {
+            auto* bits = static_cast<uint64_t*>(RA.p);
+            int64_t lo = std::max<int64_t>(RB.i, 0), hi = std::min<int64_t>(RC.i, 255);
+            for (int64_t k = lo; k <= hi; ++k) bits[k >> 6] |= uint64_t(1) << (k & 63);
+          } vmbreak;
+          vmcase(SETUNION) {
+            uint64_t r[4];
+            const auto* a = reinterpret_cast<const uint64_t*>(&RB);
+            const auto* b = reinterpret_cast<const uint64_t*>(&RC);
+            for (int k = 0; k < 4; ++k) r[k] = a[k] | b[k];
+            std::memcpy(static_cast<void*>(&RA), r, sizeof r);
+          } vmbreak;
+          vmcase(SETDIFF) {
+            uint64_t r[4];
+            const auto* a = reinterpret_cast<const uint64_t*>(&RB);
+            const auto* b = reinterpret_cast<const uint64_t*>(&RC);
+            for (int k = 0; k < 4; ++k) r[k] = a[k] & ~b[k];
+            std::memcpy(static_cast<void*>(&RA), r, sizeof r);
+          } vmbreak;
+          vmcase(SETINTER) {
+            uint64_t r[4];
+            const auto* a = reinterpret_cast<const uint64_t*>(&RB);
+            const auto* b = reinterpret_cast<const uint64_t*>(&RC);
+            for (int k = 0; k < 4; ++k) r[k] = a[k] & b[k];
+            std::memcpy(static_cast<void*>(&RA), r, sizeof r);
+          } vmbreak;
+          vmcase(SETEQ) { RA.i = std::memcmp(&RB, &RC, 32) == 0; } vmbreak;
+          vmcase(SETLE) {
+            const auto* a = reinterpret_cast<const uint64_t*>(&RB);
+            const auto* b = reinterpret_cast<const uint64_t*>(&RC);
+            bool sub = true;
+            for (int k = 0; k < 4; ++k) sub = sub && (a[k] & ~b[k]) == 0;
+            RA.i = sub;
           } vmbreak;
           vmcase(CALL) {
           call_script : {
