@@ -1,0 +1,15 @@
+// FormatFloat: a float laid out by a picture such as "#,##0.00",
+// "0.0E+00" or "pos;neg;zero" with quoted literal text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "pascal/rtl/format_settings.h"
+
+namespace vx::pascal::rtl {
+
+std::string formatFloat(std::string_view format, long double value,
+                        const FormatSettings& fs = {});
+
+}  // namespace vx::pascal::rtl

@@ -1,0 +1,39 @@
+// Delphi's linear congruential generator.
+#include "pascal/rtl/random.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace vx::pascal::rtl {
+
+namespace {
+
+constexpr std::uint32_t kMultiplier = 134775813;  // 0x08088405
+constexpr double kTwoToMinus32 = 1.0 / 4294967296.0;
+
+}  // namespace
+
+std::uint32_t RandomGenerator::step() {
+  seed_ = seed_ * kMultiplier + 1;
+  return seed_;
+}
+
+std::int32_t RandomGenerator::next(std::int32_t range) {
+  const std::uint32_t s = step();
+  if (range <= 0) return 0;
+  return static_cast<std::int32_t>((static_cast<std::uint64_t>(s) * static_cast<std::uint32_t>(range)) >> 32);
+}
+
+double RandomGenerator::nextFloat() { return step() * kTwoToMinus32; }
+
+std::int32_t RandomGenerator::range(std::int32_t from, std::int32_t to) {
+  const std::int32_t lo = std::min(from, to);
+  return lo + next(std::max(from, to) - lo);
+}
+
+void RandomGenerator::randomize() {
+  const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+  seed_ = static_cast<std::uint32_t>(ticks) ^ static_cast<std::uint32_t>(ticks >> 32);
+}
+
+}  // namespace vx::pascal::rtl

@@ -1,0 +1,226 @@
+// Stream implementations over memory, POSIX files and strings.
+#include "pascal/rtl/streams.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "engine/sjis.h"
+#include "pascal/rtl/rtl_error.h"
+
+namespace vx::pascal::rtl {
+
+namespace {
+
+// Bytes moved per step of CopyFrom.
+constexpr std::int64_t kCopyChunk = 64 * 1024;
+
+// New position for a seek within data of `size` bytes; never below 0.
+std::int64_t seekTarget(std::int64_t current, std::int64_t size, std::int64_t offset,
+                        SeekOrigin origin) {
+  std::int64_t base = 0;
+  if (origin == SeekOrigin::Current) base = current;
+  if (origin == SeekOrigin::End) base = size;
+  return std::max<std::int64_t>(0, base + offset);
+}
+
+// Read and write over a byte container with a position.
+template <typename Bytes>
+std::int64_t readFrom(const Bytes& bytes, std::int64_t& position, void* buffer, std::int64_t count) {
+  const auto size = static_cast<std::int64_t>(bytes.size());
+  const std::int64_t n = std::clamp<std::int64_t>(size - position, 0, std::max<std::int64_t>(count, 0));
+  if (n > 0) std::memcpy(buffer, bytes.data() + position, static_cast<std::size_t>(n));
+  position += n;
+  return n;
+}
+
+template <typename Bytes>
+std::int64_t writeTo(Bytes& bytes, std::int64_t& position, const void* buffer, std::int64_t count) {
+  if (count <= 0) return 0;
+  const std::int64_t end = position + count;
+  if (end > static_cast<std::int64_t>(bytes.size())) bytes.resize(static_cast<std::size_t>(end));
+  std::memcpy(bytes.data() + position, buffer, static_cast<std::size_t>(count));
+  position = end;
+  return count;
+}
+
+}  // namespace
+
+std::int64_t Stream::size() {
+  const std::int64_t here = position();
+  const std::int64_t end = seek(0, SeekOrigin::End);
+  seek(here, SeekOrigin::Beginning);
+  return end;
+}
+
+void Stream::readBuffer(void* buffer, std::int64_t count) {
+  if (count != 0 && read(buffer, count) != count) throw RtlError("EReadError", "Stream read error");
+}
+
+void Stream::writeBuffer(const void* buffer, std::int64_t count) {
+  if (count != 0 && write(buffer, count) != count)
+    throw RtlError("EWriteError", "Stream write error");
+}
+
+std::int64_t Stream::copyFrom(Stream& source, std::int64_t count) {
+  if (count <= 0) {
+    source.setPosition(0);
+    count = source.size();
+  }
+  std::vector<char> chunk(static_cast<std::size_t>(std::min(count, kCopyChunk)));
+  for (std::int64_t left = count; left > 0;) {
+    const std::int64_t n = std::min(left, kCopyChunk);
+    source.readBuffer(chunk.data(), n);
+    writeBuffer(chunk.data(), n);
+    left -= n;
+  }
+  return count;
+}
+
+std::int64_t MemoryStream::read(void* buffer, std::int64_t count) {
+  return readFrom(bytes_, position_, buffer, count);
+}
+
+std::int64_t MemoryStream::write(const void* buffer, std::int64_t count) {
+  return writeTo(bytes_, position_, buffer, count);
+}
+
+std::int64_t MemoryStream::seek(std::int64_t offset, SeekOrigin origin) {
+  position_ = seekTarget(position_, static_cast<std::int64_t>(bytes_.size()), offset, origin);
+  return position_;
+}
+
+void MemoryStream::setSize(std::int64_t size) {
+  bytes_.resize(static_cast<std::size_t>(std::max<std::int64_t>(size, 0)));
+  position_ = std::min(position_, static_cast<std::int64_t>(bytes_.size()));
+}
+
+void MemoryStream::clear() {
+  bytes_.clear();
+  position_ = 0;
+}
+
+void MemoryStream::loadFromStream(Stream& source) {
+  source.setPosition(0);
+  bytes_.resize(static_cast<std::size_t>(source.size()));
+  source.readBuffer(bytes_.data(), static_cast<std::int64_t>(bytes_.size()));
+  position_ = 0;
+}
+
+void MemoryStream::loadFromFile(std::string_view fileName) {
+  FileStream file(fileName, file_mode::kOpenRead | file_mode::kShareDenyWrite);
+  loadFromStream(file);
+}
+
+void MemoryStream::saveToStream(Stream& target) {
+  target.writeBuffer(bytes_.data(), static_cast<std::int64_t>(bytes_.size()));
+}
+
+void MemoryStream::saveToFile(std::string_view fileName) {
+  FileStream file(fileName, file_mode::kCreate);
+  saveToStream(file);
+}
+
+FileStream::FileStream(std::string_view fileName, std::uint32_t mode) : fileName_(fileName) {
+  const std::string osName = sjis::toUtf8(fileName);
+  const bool create = (mode & file_mode::kCreate) == file_mode::kCreate;
+  int flags = O_RDONLY;
+  if (create) {
+    flags = O_RDWR | O_CREAT | O_TRUNC;
+  } else if ((mode & 3) == file_mode::kOpenWrite) {
+    flags = O_WRONLY;
+  } else if ((mode & 3) == file_mode::kOpenReadWrite) {
+    flags = O_RDWR;
+  }
+  fd_ = ::open(osName.c_str(), flags | O_CLOEXEC, 0666);
+  if (fd_ < 0) {
+    const std::string reason = std::strerror(errno);
+    if (create)
+      throw RtlError("EFCreateError", "Cannot create file \"" + fileName_ + "\". " + reason);
+    throw RtlError("EFOpenError", "Cannot open file \"" + fileName_ + "\". " + reason);
+  }
+  // A directory opens read-only on POSIX but is no file to stream.
+  struct stat info {};
+  if (::fstat(fd_, &info) == 0 && S_ISDIR(info.st_mode)) {
+    ::close(fd_);
+    throw RtlError("EFOpenError", "Cannot open file \"" + fileName_ + "\". " + std::strerror(EISDIR));
+  }
+}
+
+FileStream::~FileStream() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::int64_t FileStream::read(void* buffer, std::int64_t count) {
+  std::int64_t done = 0;
+  while (done < count) {
+    const ssize_t n = ::read(fd_, static_cast<char*>(buffer) + done, static_cast<std::size_t>(count - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += n;
+  }
+  return done;
+}
+
+std::int64_t FileStream::write(const void* buffer, std::int64_t count) {
+  std::int64_t done = 0;
+  while (done < count) {
+    const ssize_t n =
+        ::write(fd_, static_cast<const char*>(buffer) + done, static_cast<std::size_t>(count - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += n;
+  }
+  return done;
+}
+
+std::int64_t FileStream::seek(std::int64_t offset, SeekOrigin origin) {
+  const int whence = origin == SeekOrigin::Beginning ? SEEK_SET
+                     : origin == SeekOrigin::Current ? SEEK_CUR
+                                                     : SEEK_END;
+  const off_t at = ::lseek(fd_, static_cast<off_t>(offset), whence);
+  return at < 0 ? -1 : static_cast<std::int64_t>(at);
+}
+
+void FileStream::setSize(std::int64_t size) {
+  const std::int64_t here = position();
+  if (::ftruncate(fd_, static_cast<off_t>(size)) != 0)
+    throw RtlError("EStreamError", "Error setting stream size");
+  if (here > size) seek(size, SeekOrigin::Beginning);
+}
+
+std::int64_t StringStream::read(void* buffer, std::int64_t count) {
+  return readFrom(data_, position_, buffer, count);
+}
+
+std::int64_t StringStream::write(const void* buffer, std::int64_t count) {
+  return writeTo(data_, position_, buffer, count);
+}
+
+std::int64_t StringStream::seek(std::int64_t offset, SeekOrigin origin) {
+  position_ = seekTarget(position_, static_cast<std::int64_t>(data_.size()), offset, origin);
+  return position_;
+}
+
+void StringStream::setSize(std::int64_t size) {
+  data_.resize(static_cast<std::size_t>(std::max<std::int64_t>(size, 0)));
+  position_ = std::min(position_, static_cast<std::int64_t>(data_.size()));
+}
+
+std::string StringStream::readString(std::int64_t count) {
+  std::string out(static_cast<std::size_t>(std::clamp<std::int64_t>(
+                      static_cast<std::int64_t>(data_.size()) - position_, 0, std::max<std::int64_t>(count, 0))),
+                  '\0');
+  read(out.data(), static_cast<std::int64_t>(out.size()));
+  return out;
+}
+
+void StringStream::writeString(std::string_view s) {
+  write(s.data(), static_cast<std::int64_t>(s.size()));
+}
+
+}  // namespace vx::pascal::rtl

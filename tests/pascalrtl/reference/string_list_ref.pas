@@ -1,0 +1,47 @@
+program sl;
+{$mode delphi}
+uses SysUtils, Classes;
+var L: TStringList; i: Integer;
+procedure Dump(const tag: string); var k: Integer; begin write(tag, ' (', L.Count, ')'); for k := 0 to L.Count - 1 do write(' <', L[k], '>'); writeln; end;
+function Esc(const s: string): string; begin Result := StringReplace(StringReplace(s, #13, '\r', [rfReplaceAll]), #10, '\n', [rfReplaceAll]); end;
+begin
+  L := TStringList.Create;
+  L.Add('b'); L.Add('a'); L.Insert(0, 'c'); Dump('Add');
+  writeln('IndexOf ', L.IndexOf('A'), ' ', L.IndexOf('x'));
+  L.CaseSensitive := True; writeln('IndexOfCS ', L.IndexOf('A'), ' ', L.IndexOf('a')); L.CaseSensitive := False;
+  writeln('Text [', Esc(L.Text), ']');
+  L.Text := 'x'#13#10'y'#10'z'#13'w'; Dump('SetText');
+  L.Text := 'x'#13#10; Dump('SetText2'); L.Text := ''; Dump('SetText3'); L.Text := #13#10#13#10; Dump('SetText4'); L.Text := 'a'#10#10'b'; Dump('SetText5');
+  L.Clear; L.Add('a b'); L.Add('c,d'); L.Add('e"f'); L.Add(''); L.Add('g');
+  writeln('Comma [', L.CommaText, ']');
+  L.CommaText := 'a,b c,"d,e" f,"g""h",, i ,'; Dump('SetComma');
+  L.CommaText := '  '; Dump('SetComma2');
+  L.CommaText := 'a, b'; Dump('SetComma3');
+  L.CommaText := '"a"b,c'; Dump('SetComma4');
+  L.Delimiter := ';'; L.QuoteChar := ''''; L.DelimitedText := 'a;b c;''d;e'';f'; Dump('Delim');
+  writeln('Delim [', L.DelimitedText, ']');
+  L.StrictDelimiter := True; L.DelimitedText := 'a;b c; d ;''e;f'''; Dump('Strict');
+  L.Clear; L.Add('x y'); L.Add('z'); writeln('StrictOut [', L.DelimitedText, ']'); L.Add(''); writeln('StrictOut2 [', L.DelimitedText, ']');
+  L.StrictDelimiter := False; L.Delimiter := ','; L.QuoteChar := '"';
+  L.Clear; L.Add('name=val'); L.Add('k=v=w'); L.Add('novalue'); L.Add('=empty');
+  writeln('Names ', L.Names[0], '|', L.Names[1], '|', L.Names[2], '|', L.Names[3], '| Values ', L.Values['name'], '|', L.Values['K'], '|', L.Values['novalue'], '| VFI ', L.ValueFromIndex[1], '|', L.ValueFromIndex[2], '| ION ', L.IndexOfName('K'), ' ', L.IndexOfName('novalue'));
+  L.Values['name'] := 'new'; L.Values['added'] := 'x'; L.Values['k'] := ''; Dump('SetValues');
+  L.NameValueSeparator := ':'; L.Clear; L.Add('a:1'); writeln('NVS ', L.Names[0], ' ', L.Values['a']); L.NameValueSeparator := '=';
+  L.Clear; L.Sorted := True; L.Add('b'); L.Add('C'); L.Add('a'); L.Add('B'); Dump('Sorted');
+  writeln('Find ', L.Find('c', i), ' ', i, ' ', L.Find('bb', i), ' ', i);
+  L.Duplicates := dupIgnore; i := L.Add('a'); writeln('dupIgnore ', i, ' ', L.Count);
+  L.Duplicates := dupError; try L.Add('A'); except on E: Exception do writeln('dupError ', E.ClassName, ': ', E.Message); end;
+  try L.Insert(0, 'z'); except on E: Exception do writeln('InsSorted ', E.ClassName, ': ', E.Message); end;
+  L.Sorted := False;
+  try L.Delete(10); except on E: Exception do writeln('Del ', E.ClassName, ': ', E.Message); end;
+  try writeln(L[-1]); except on E: Exception do writeln('Get ', E.ClassName, ': ', E.Message); end;
+  try L.Insert(20, 'x'); except on E: Exception do writeln('Ins ', E.ClassName, ': ', E.Message); end;
+  try L.Objects[5] := nil; except on E: Exception do writeln('Obj ', E.ClassName, ': ', E.Message); end;
+  try L[7] := 'q'; except on E: Exception do writeln('Put ', E.ClassName, ': ', E.Message); end;
+  L.Clear; L.Add('b'); L.Add('a'); L.Add('c'); L.Add('B'); L.Sort; Dump('Sort');
+  L.CaseSensitive := True; L.Sort; Dump('SortCS'); L.CaseSensitive := False;
+  L.Clear; L.Add('10'); L.Add('9'); L.Add('100'); L.Sort; Dump('SortNum');
+  L.Clear; L.Add('a_b'); L.Add('aB'); L.Add('a-b'); L.Add('ab'); L.Sort; Dump('SortPunct');
+  L.Clear; L.Sorted := True; L.Duplicates := dupAccept; L.Add('x'); L.Add('X'); L.Add('x'); Dump('dupAccept');
+  L.Free;
+end.

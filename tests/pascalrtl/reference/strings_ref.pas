@@ -1,0 +1,41 @@
+program str;
+{$mode delphi}
+uses SysUtils, StrUtils;
+procedure W(const tag, s: string); begin writeln(tag, ' [', s, ']'); end;
+var s: string; i, code: Integer; e: Extended; d: Double;
+begin
+  W('Trim', Trim(#9' a b '#13#10)); W('TrimL', TrimLeft('  a  ')); W('TrimR', TrimRight('  a  '#0));
+  writeln('CompareStr ', CompareStr('abc', 'abd'), ' ', CompareStr('abc', 'ab'), ' ', CompareStr('ab', 'abc'), ' ', CompareStr('a', 'A'), ' ', CompareStr('', ''));
+  writeln('CompareText ', CompareText('abc', 'ABD'), ' ', CompareText('ABC', 'abc'), ' ', CompareText('a', 'B'), ' ', CompareText('ab', 'a'), ' ', CompareText('[', 'a'));
+  writeln('SameText ', SameText('Abc', 'aBC'));
+  W('Quoted', QuotedStr('it''s')); W('AQuoted', AnsiQuotedStr('say "hi"', '"'));
+  W('Deq1', AnsiDequotedStr('''it''''s''', '''')); W('Deq2', AnsiDequotedStr('abc', '''')); W('Deq3', AnsiDequotedStr('''abc', ''''));
+  W('Deq4', AnsiDequotedStr('''ab''cd', '''')); W('Deq5', AnsiDequotedStr('''''', '''')); W('Deq6', AnsiDequotedStr('', ''''));
+  W('Repl1', StringReplace('aXbXc', 'X', '-', [])); W('Repl2', StringReplace('aXbXc', 'X', '-', [rfReplaceAll]));
+  W('Repl3', StringReplace('aXbxc', 'x', '--', [rfReplaceAll, rfIgnoreCase])); W('Repl4', StringReplace('aaa', 'aa', 'b', [rfReplaceAll]));
+  W('Repl5', StringReplace('abc', '', 'x', [rfReplaceAll]));
+  writeln('Pos ', Pos('b', 'abcb'), ' ', Pos('', 'abc'), ' ', Pos('x', 'abc'), ' ', PosEx('b', 'abcb', 3), ' ', PosEx('b', 'abcb', 0), ' ', PosEx('b', 'abcb', 5), ' ', PosEx('b', 'abcb', 4));
+  W('Copy1', Copy('abcdef', 2, 3)); W('Copy2', Copy('abcdef', 0, 3)); W('Copy3', Copy('abcdef', -1, 3)); W('Copy4', Copy('abcdef', 5, 10)); W('Copy5', Copy('abcdef', 7, 1)); W('Copy6', Copy('abcdef', 2, -1));
+  s := 'abcdef'; Delete(s, 2, 2); W('Del1', s); s := 'abcdef'; Delete(s, 0, 2); W('Del2', s); s := 'abcdef'; Delete(s, 5, 10); W('Del3', s); s := 'abcdef'; Delete(s, 7, 1); W('Del4', s); s := 'abcdef'; Delete(s, 2, -1); W('Del5', s);
+  s := 'abc'; Insert('XY', s, 2); W('Ins1', s); s := 'abc'; Insert('XY', s, 0); W('Ins2', s); s := 'abc'; Insert('XY', s, 10); W('Ins3', s); s := 'abc'; Insert('XY', s, 4); W('Ins4', s);s := 'abc'; Insert('XY', s, -3); W('Ins5', s);
+  W('SoC', StringOfChar('x', 3)); W('SoC0', StringOfChar('x', -1)); W('Dupe', DupeString('ab', 3)); W('Rev', ReverseString('abc'));
+  W('Left', LeftStr('abcdef', 2)); W('Left2', LeftStr('abc', 10)); W('Right', RightStr('abcdef', 2)); W('Right2', RightStr('abc', 10)); W('Mid', MidStr('abcdef', 2, 3)); W('Left3', LeftStr('abc', -1));
+  writeln('Contains ', AnsiContainsText('Hello', 'ELL'), ' ', AnsiStartsText('he', 'Hello'), ' ', AnsiEndsText('LO', 'Hello'), ' ', AnsiStartsStr('he', 'Hello'), ' ', AnsiEndsStr('lo', 'Hello'), ' ', AnsiStartsText('', 'x'));
+  writeln('IsDelim ', IsDelimiter('/\', 'a/b', 2), ' ', IsDelimiter('/\', 'a/b', 1), ' ', IsDelimiter('/\', 'a/b', 5), ' LastDelim ', LastDelimiter('/.', 'a/b.c/d'), ' ', LastDelimiter('x', 'abc'));
+  W('EFN', ExtractFileName('/a/b/c.txt')); W('EFN2', ExtractFileName('c:\a\b.txt')); W('EFP', ExtractFilePath('/a/b/c.txt')); W('EFP2', ExtractFilePath('c.txt'));
+  W('EFE', ExtractFileExt('/a/b/c.tar.gz')); W('EFE2', ExtractFileExt('/a.b/c')); W('EFE3', ExtractFileExt('c.')); W('CFE', ChangeFileExt('/a/b.txt', '.bak')); W('CFE2', ChangeFileExt('/a.b/c', '.x')); W('CFE3', ChangeFileExt('a.txt', ''));
+  W('EFD', ExtractFileDir('/a/b/c.txt')); W('EFD2', ExtractFileDir('/c.txt')); W('ITPD', IncludeTrailingPathDelimiter('/a')); W('ITPD2', IncludeTrailingPathDelimiter('/a/')); W('ITPD3', IncludeTrailingPathDelimiter('a\'));
+  W('ITPD4', IncludeTrailingPathDelimiter('')); W('ETPD', ExcludeTrailingPathDelimiter('/a/')); W('ETPD2', ExcludeTrailingPathDelimiter('/'));
+  W('ALB', StringReplace(StringReplace(AdjustLineBreaks('a'#13'b'#10'c'#13#10'd'#10#13'e', tlbsCRLF), #13, '<CR>', [rfReplaceAll]), #10, '<LF>', [rfReplaceAll]));
+  W('ALB2', StringReplace(StringReplace(AdjustLineBreaks('a'#13'b'#10'c'#13#10'd', tlbsLF), #13, '<CR>', [rfReplaceAll]), #10, '<LF>', [rfReplaceAll]));
+  W('Wrap1', WrapText('The quick brown fox jumps over the lazy dog', '|', [' ', '-'], 10));
+  W('Wrap2', WrapText('aaaaaaaaaaaaaaa bbb', '|', [' '], 5));
+  W('Wrap3', WrapText('one two-three four', '|', [' ', '-'], 8));
+  W('Wrap4', WrapText('say ''a b c d e'' ok', '|', [' '], 6));
+  W('Wrap5', WrapText('ab'#13#10'cd ef gh', '|', [' '], 4));
+  Val('123', i, code); writeln('ValI ', i, ' ', code); Val('12 ', i, code); writeln('ValI2 ', code); Val('', i, code); writeln('ValI3 ', code);
+  Val('$1F', i, code); writeln('ValI4 ', i, ' ', code); Val('1a2', i, code); writeln('ValI5 ', code); Val(' 5', i, code); writeln('ValI6 ', i, ' ', code);
+  Val('1.5', e, code); writeln('ValF ', FloatToStr(e), ' ', code); Val('1.5x', e, code); writeln('ValF2 ', code); Val('1,5', e, code); writeln('ValF3 ', code); Val('', e, code); writeln('ValF4 ', code);
+  Val(' 2e3', e, code); writeln('ValF5 ', FloatToStr(e), ' ', code); Val('2e3 ', e, code); writeln('ValF6 ', code);
+  W('Up', UpperCase('abcXYZ1ä')); W('Lo', LowerCase('ABCxyz1'));
+end.
