@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "pascal/native_call.h"
+#include "pascal/rtl/rtl_error.h"
 
 #if defined(__GNUC__) || defined(__clang__)
 #define VX_COMPUTED_GOTO 1
@@ -87,7 +88,11 @@ void VM::releaseFrame(const Function* fn, Slot* base, bool withResult) {
 void VM::callNative(int index, Slot* args, Slot* result) {
   const NativeFunction& nf = program_.natives[size_t(index)];
   NativeCall call(*this, nf, args, result);
-  nf.fn(call);
+  try {
+    nf.fn(call);
+  } catch (const rtl::RtlError& e) {
+    throw ScriptException(e.what(), e.className());
+  }
   if (nf.isConstructor && result->p) {
     // Self of a constructor call is the class it was called on.
     auto* target = static_cast<const ClassInfo*>(args[0].p);

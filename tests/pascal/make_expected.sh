@@ -9,7 +9,7 @@ trap 'rm -rf "$work"' EXIT
 [ $# -gt 0 ] || set -- "$here"/programs/*.pas
 for src in "$@"; do
   name=$(basename "$src" .pas)
-  sed 's/^uses SysUtils;/uses SysUtils;\nprocedure Writeln(s: String); begin System.Writeln(s); end;/' "$src" > "$work/$name.pas"
+  sed 's/^\(uses .*;\)/\1\nprocedure Writeln(s: String); begin System.Writeln(s); end;/' "$src" > "$work/$name.pas"
   (cd "$work" && fpc -Mdelphi -O1 "$name.pas" > "$work/$name.log" 2>&1) || { cat "$work/$name.log"; exit 1; }
   "$work/$name" > "$here/programs/$name.out"
 done
