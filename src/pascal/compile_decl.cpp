@@ -89,7 +89,7 @@ void Compiler::programHeading() {
   expect(Tok::Dot);
   for (size_t i = 1; i < prog_.functions.size(); ++i) {
     const Function& f = prog_.functions[i];
-    if (!f.defined) error("Unsatisfied forward or external declaration: '" + f.name + "'");
+    if (!f.defined) errorAt(funcDecls_[int(i)], "Unsatisfied forward or external declaration: '" + f.name + "'");
   }
   finishFunction();
   prog_.globalSlots = fs_->frameSize;
@@ -362,6 +362,7 @@ void Compiler::routineDeclaration(bool global) {
     s->overloads.push_back({sig, index, false});
   }
   if (fs_->level == 0) globalNames.emplace_back(name, (isFunction ? "function " : "procedure ") + name + sig->text());
+  if (!funcDecls_.count(index)) funcDecls_[index] = at;
   if (forward) return;
   routineBody(s, index, sig, name, row);
 }

@@ -2,6 +2,7 @@
 // conversions between operand kinds (constant, register, global, address,
 // condition).
 #include <cmath>
+#include <cstring>
 
 #include "pascal/compiler.h"
 #include "pascal/compiler_state.h"
@@ -25,14 +26,6 @@ Operand regOperand(int reg, const Type* t, bool temp) {
   return o;
 }
 
-Operand constInt(int64_t v, const Type* t) {
-  Operand o;
-  o.kind = Operand::Const;
-  o.k.i = v;
-  o.type = t;
-  return o;
-}
-
 // Ops that only write R[A] from other registers: a move of their result into
 // a variable can be folded into the op itself.
 bool writesOnlyA(Op op) {
@@ -46,7 +39,7 @@ bool writesOnlyA(Op op) {
     case Op::EQI: case Op::NEI: case Op::LTI: case Op::LEI: case Op::EQD: case Op::NED: case Op::LTD:
     case Op::LED: case Op::EQX: case Op::NEX: case Op::LTX: case Op::LEX: case Op::LOADI: case Op::LOADK:
     case Op::GETG: case Op::LOADP: case Op::GETIDX: case Op::GETCHAR: case Op::LENS: case Op::LENA:
-    case Op::MOVE:
+    case Op::MOVE: case Op::GETGIDX:
       return true;
     default:
       return false;
@@ -65,6 +58,10 @@ void Compiler::release(Operand& v) {
   if (v.kind == Operand::Prop && v.propArgs) {
     for (Operand& a : *v.propArgs) release(a);
     if (v.propObj >= 0 && v.temp) freeTemp(v.propObj, &builtins().pointerT);
+  }
+  if (v.kind == Operand::ArrElem && v.propArgs) {
+    for (Operand& a : *v.propArgs) release(a);
+    v.propArgs->clear();
   }
   if (v.kind == Operand::StrChar && v.propArgs) {
     for (Operand& a : *v.propArgs) release(a);
@@ -88,6 +85,11 @@ void Compiler::loadConst(const Operand& v, int reg) {
       emit(Op::CLEAR, reg);
     else
       emit(Op::LOADS, reg, 0, 0, stringIndex(v.k.s));
+  } else if (t->kind == TypeKind::Set) {
+    Slot halves[2];
+    std::memcpy(static_cast<void*>(halves), v.k.s.data(), 32);
+    emit(Op::LOADK, reg, 0, 0, constIndex(halves[0]));
+    emit(Op::LOADK, reg + 1, 0, 0, constIndex(halves[1]));
   } else if (t->kind == TypeKind::Nil) {
     emit(Op::LOADNIL, reg);
   } else if (v.k.i >= INT32_MIN && v.k.i <= INT32_MAX) {
@@ -100,7 +102,6 @@ void Compiler::loadConst(const Operand& v, int reg) {
 }
 
 // Materializes a condition into a Boolean register.
-static void materialize(Compiler&, Operand&);
 
 int Compiler::toReg(Operand& v) {
   switch (v.kind) {
@@ -174,6 +175,18 @@ int Compiler::toReg(Operand& v) {
       v = regOperand(v.reg, v.type, true);
       return v.reg;
     }
+    case Operand::ArrElem: {
+      std::vector<Operand>& ai = *v.propArgs;
+      for (Operand& a : ai) release(a);
+      int r = allocTemp(v.type);
+      if (ai[0].kind == Operand::Global)
+        emit(Op::GETGIDX, r, 0, ai[1].reg, ai[0].offset);
+      else
+        emit(Op::GETIDX, r, ai[0].reg, ai[1].reg);
+      ai.clear();
+      v = regOperand(r, v.type, true);
+      return r;
+    }
     case Operand::Routine: {
       Symbol* s = v.sym;
       v = callRoutine(s, nullptr, true);
@@ -193,7 +206,7 @@ int Compiler::toReg(Operand& v) {
 // The value into a given register (argument blocks).
 void Compiler::toTemp(Operand& v, int target) {
   const Type* t = v.type;
-  if (v.kind == Operand::Const && t->slots == 1) {
+  if (v.kind == Operand::Const && (t->slots == 1 || t->kind == TypeKind::Set)) {
     if (v.literalFloat) v.type = &builtins().extendedT;
     loadConst(v, target);
     return;
@@ -202,8 +215,19 @@ void Compiler::toTemp(Operand& v, int target) {
   t = v.type;
   if (t->slots > 1)
     emit(Op::COPY, target, r, 0, typeIndex(t));
-  else if (r != target)
+  else if (r != target && !(v.temp && !t->isManaged() && foldInto(r, target)))
     emit(t->isManaged() ? Op::MOVEREF : Op::MOVE, target, r);
+}
+
+// Makes the last instruction write `target` instead of the temporary `r`
+// it just computed, when nothing else can observe the difference.
+bool Compiler::foldInto(int r, int target) {
+  Function& fn = fs_->fn();
+  if (fn.code.empty() || fs_->lastTargetPc == pc()) return false;
+  Instr& last = fn.code.back();
+  if (last.a != r || !writesOnlyA(last.op)) return false;
+  last.a = uint16_t(target);
+  return true;
 }
 
 // The address of an assignable operand, in a register.
@@ -216,6 +240,10 @@ int Compiler::addressOf(Operand& v, bool& isTemp) {
       return a;
     case Operand::Global:
       emit(Op::GADDR, a, 0, 0, v.offset);
+      return a;
+    case Operand::ArrElem:
+      toReg((*v.propArgs)[0]);
+      emit(Op::IDXADDR, a, (*v.propArgs)[0].reg, (*v.propArgs)[1].reg);
       return a;
     case Operand::Ptr:
       if (v.offset == 0) {
@@ -234,7 +262,7 @@ int Compiler::addressOf(Operand& v, bool& isTemp) {
 
 void Compiler::storeToReg(int reg, const Type* t, Operand& src) {
   coerce(src, t);
-  if (src.kind == Operand::Const && t->slots == 1) {
+  if (src.kind == Operand::Const && (t->slots == 1 || t->kind == TypeKind::Set)) {
     loadConst(src, reg);
     return;
   }
@@ -243,11 +271,7 @@ void Compiler::storeToReg(int reg, const Type* t, Operand& src) {
   Function& fn = fs_->fn();
   if (t->slots == 1 && !t->isManaged()) {
     // Fold "t := a + b; x := t" into "x := a + b".
-    if (src.temp && !fn.code.empty() && fn.code.back().a == r && writesOnlyA(fn.code.back().op) &&
-        fs_->lastTargetPc != pc()) {
-      fn.code.back().a = uint16_t(reg);
-      return;
-    }
+    if (src.temp && foldInto(r, reg)) return;
     emit(Op::MOVE, reg, r);
   } else if (t->slots == 1) {
     // "s := s + x" appends in place.
@@ -306,6 +330,18 @@ void Compiler::store(Operand& dst, Operand& src) {
     case Operand::Prop:
       writeProperty(dst, src);
       break;
+    case Operand::ArrElem: {
+      coerce(src, t);
+      int v = toReg(src);
+      std::vector<Operand>& ai = *dst.propArgs;
+      if (ai[0].kind == Operand::Global)
+        emit(Op::SETGIDX, 0, ai[1].reg, v, ai[0].offset);
+      else
+        emit(Op::SETIDX, ai[0].reg, ai[1].reg, v);
+      for (Operand& x : ai) release(x);
+      ai.clear();
+      break;
+    }
     case Operand::StrChar: {
       coerce(src, t);
       int v = toReg(src);
@@ -440,6 +476,11 @@ Operand Compiler::foldConst(Tok op, const Operand& l, const Operand& r, bool& ok
     }
   }
   if (!lt->isOrdinal() || !rt->isOrdinal()) { ok = false; return o; }
+  bool isCompare = op == Tok::Eq || op == Tok::Ne || op == Tok::Lt || op == Tok::Le || op == Tok::Gt || op == Tok::Ge;
+  bool bothInt = lt->isInt() && rt->isInt();
+  bool bothBool = lt->kind == TypeKind::Bool && rt->kind == TypeKind::Bool;
+  bool logicalOp = op == Tok::KAnd || op == Tok::KOr || op == Tok::KXor;
+  if (isCompare ? lt->kind != rt->kind : !(bothInt || (bothBool && logicalOp))) { ok = false; return o; }
   uint64_t a = uint64_t(l.k.i), b = uint64_t(r.k.i);
   int64_t sa = l.k.i, sb = r.k.i;
   bool boolean = lt->kind == TypeKind::Bool && rt->kind == TypeKind::Bool;
@@ -507,7 +548,7 @@ Operand Compiler::compare(Tok op, Operand l, Operand r) {
   if (lt->isFloat() || rt->isFloat()) {
     if (!(lt->isFloat() || lt->isInt()) || !(rt->isFloat() || rt->isInt())) error("Type mismatch");
     bool ext = (isExtended(lt) && !l.literalFloat) || (isExtended(rt) && !r.literalFloat) ||
-               (l.literalFloat && r.literalFloat) || (lt->isInt() && r.literalFloat) || (rt->isInt() && l.literalFloat);
+               (l.literalFloat && r.literalFloat);
     const Type* ft = ext ? &builtins().extendedT : &builtins().doubleT;
     coerce(l, ft);
     coerce(r, ft);
@@ -593,9 +634,9 @@ Operand Compiler::arith(Tok op, Operand l, Operand r) {
   if (lt->isFloat() || rt->isFloat() || op == Tok::Slash) {
     if (!(lt->isFloat() || lt->isInt()) || !(rt->isFloat() || rt->isInt())) error("Type mismatch");
     if (op != Tok::Plus && op != Tok::Minus && op != Tok::Star && op != Tok::Slash) error("Type mismatch");
+    // Untyped float literals take the precision of the other side.
     bool ext = (isExtended(lt) && !l.literalFloat) || (isExtended(rt) && !r.literalFloat) ||
-               (lt->isInt() && rt->isInt()) || (l.literalFloat && !rt->isFloat()) ||
-               (r.literalFloat && !lt->isFloat());
+               (lt->isInt() && rt->isInt());
     const Type* ft = ext ? &bt.extendedT : &bt.doubleT;
     coerce(l, ft);
     coerce(r, ft);
@@ -623,6 +664,8 @@ Operand Compiler::arith(Tok op, Operand l, Operand r) {
     emit(wide ? Op::ADDLK : Op::ADDIK, t, a, 0, int32_t(op == Tok::Plus ? r.k.i : -r.k.i));
     return regOperand(t, it, true);
   }
+  bool rConst = r.kind == Operand::Const;
+  int64_t rValue = r.k.i;
   int a = toReg(l), b = toReg(r);
   release(l);
   release(r);
@@ -642,7 +685,8 @@ Operand Compiler::arith(Tok op, Operand l, Operand r) {
   }
   // Cardinal results wrap to 32 unsigned bits; the I ops wrap signed.
   if (!it->isSigned && it->size == 4) emit(Op::WRAP, t, t, 0, typeIndex(it));
-  if (it == &bt.integerT && (op == Tok::KDiv)) emit(Op::WRAP, t, t, 0, typeIndex(it));
+  // Only MinInt div -1 leaves the Integer range.
+  if (it == &bt.integerT && op == Tok::KDiv && !(rConst && rValue != -1)) emit(Op::WRAP, t, t, 0, typeIndex(it));
   return regOperand(t, it, true);
 }
 
@@ -654,7 +698,7 @@ Operand Compiler::binary(Tok op, Operand l, Operand r) {
   }
   if (l.kind == Operand::Prop || l.kind == Operand::Routine) toReg(l);
   if (r.kind == Operand::Prop || r.kind == Operand::Routine) toReg(r);
-  if (l.type->kind == TypeKind::Set || r.type->kind == TypeKind::Set) error("Sets are not supported yet");
+  if (l.type->kind == TypeKind::Set || r.type->kind == TypeKind::Set) return setBinary(op, std::move(l), std::move(r));
   switch (op) {
     case Tok::Eq: case Tok::Ne: case Tok::Lt: case Tok::Le: case Tok::Gt: case Tok::Ge:
       return compare(op, std::move(l), std::move(r));
@@ -681,11 +725,12 @@ Operand Compiler::expression() {
   for (;;) {
     Tok op = tok_.kind;
     if (op == Tok::Eq || op == Tok::Ne || op == Tok::Lt || op == Tok::Le || op == Tok::Gt || op == Tok::Ge) {
+      Token opTok = tok_;
       next();
       if (l.kind == Operand::Cond) toReg(l);
       Operand r = simpleExpression();
       if (r.kind == Operand::Cond) toReg(r);
-      l = binary(op, std::move(l), std::move(r));
+      relocateErrors(opTok, [&] { l = binary(op, std::move(l), std::move(r)); });
     } else if (op == Tok::KIs) {
       next();
       int obj = toReg(l);
@@ -696,7 +741,24 @@ Operand Compiler::expression() {
       emit(Op::ISCLASS, r, obj, 0, typeIndex(t));
       l = regOperand(r, &builtins().booleanT, true);
     } else if (op == Tok::KIn) {
-      error("Sets are not supported yet");
+      Token opTok = tok_;
+      next();
+      if (l.kind == Operand::Cond || l.kind == Operand::Prop || l.kind == Operand::Routine) toReg(l);
+      Operand r = simpleExpression();
+      if (r.kind == Operand::Prop || r.kind == Operand::Routine) toReg(r);
+      relocateErrors(opTok, [&] {
+        if (!l.type->isOrdinal() || r.type->kind != TypeKind::Set) error("Type mismatch");
+        int e = toReg(l), set = toReg(r);
+        release(l);
+        release(r);
+        int b = allocTemp(&builtins().booleanT);
+        emit(Op::SETIN, b, e, set);
+        l = Operand{};
+        l.kind = Operand::Reg;
+        l.reg = b;
+        l.temp = true;
+        l.type = &builtins().booleanT;
+      });
     } else {
       return l;
     }
@@ -708,6 +770,7 @@ Operand Compiler::simpleExpression() {
   for (;;) {
     Tok op = tok_.kind;
     if (op != Tok::Plus && op != Tok::Minus && op != Tok::KOr && op != Tok::KXor) return l;
+    Token opTok = tok_;
     next();
     if (op == Tok::KOr && (l.type->kind == TypeKind::Bool)) {
       if (l.kind == Operand::Const) {
@@ -730,7 +793,7 @@ Operand Compiler::simpleExpression() {
     if (l.kind == Operand::Cond) toReg(l);
     Operand r = term();
     if (r.kind == Operand::Cond) toReg(r);
-    l = binary(op, std::move(l), std::move(r));
+    relocateErrors(opTok, [&] { l = binary(op, std::move(l), std::move(r)); });
   }
 }
 
@@ -741,6 +804,7 @@ Operand Compiler::term() {
     if (op != Tok::Star && op != Tok::Slash && op != Tok::KDiv && op != Tok::KMod && op != Tok::KAnd &&
         op != Tok::KShl && op != Tok::KShr && op != Tok::KAs)
       return l;
+    Token opTok = tok_;
     next();
     if (op == Tok::KAs) {
       int obj = toReg(l);
@@ -773,7 +837,7 @@ Operand Compiler::term() {
     if (l.kind == Operand::Cond) toReg(l);
     Operand r = factor();
     if (r.kind == Operand::Cond) toReg(r);
-    l = binary(op, std::move(l), std::move(r));
+    relocateErrors(opTok, [&] { l = binary(op, std::move(l), std::move(r)); });
   }
 }
 
@@ -878,9 +942,118 @@ Operand Compiler::factor() {
   return o;
 }
 
+// [a, b, c..d]: constant elements are folded into a constant set; the
+// others are added at run time.
 Operand Compiler::setConstructor() {
-  error("Sets are not supported yet");
-  return {};
+  const BuiltinTypes& bt = builtins();
+  expect(Tok::LBracket);
+  std::string bits(32, '\0');
+  auto setBit = [&](int64_t k) {
+    if (k < 0 || k > 255) error("Sets may have at most 256 elements");
+    bits[size_t(k >> 3)] = char(uint8_t(bits[size_t(k >> 3)]) | (1u << (k & 7)));
+  };
+  struct Dynamic {
+    Operand lo, hi;
+    bool range;
+  };
+  std::vector<Dynamic> dynamic;
+  const Type* elem = nullptr;
+  if (!check(Tok::RBracket)) {
+    do {
+      Operand lo = expression();
+      if (lo.kind == Operand::Cond || lo.kind == Operand::Prop || lo.kind == Operand::Routine) toReg(lo);
+      if (lo.kind == Operand::Const && lo.type->kind == TypeKind::String && lo.k.s.size() == 1) coerce(lo, &bt.charT);
+      if (!lo.type->isOrdinal()) error("Ordinal type required");
+      if (!elem) elem = lo.type;
+      bool range = accept(Tok::DotDot);
+      Operand hi;
+      if (range) {
+        hi = expression();
+        if (hi.kind == Operand::Cond || hi.kind == Operand::Prop || hi.kind == Operand::Routine) toReg(hi);
+        if (hi.kind == Operand::Const && hi.type->kind == TypeKind::String && hi.k.s.size() == 1) coerce(hi, &bt.charT);
+      }
+      if (lo.kind == Operand::Const && (!range || hi.kind == Operand::Const)) {
+        int64_t a = lo.k.i, b = range ? hi.k.i : lo.k.i;
+        for (int64_t k = a; k <= b; ++k) setBit(k);
+      } else {
+        if (lo.kind != Operand::Const) toReg(lo);
+        if (range && hi.kind != Operand::Const) toReg(hi);
+        dynamic.push_back({std::move(lo), std::move(hi), range});
+      }
+    } while (accept(Tok::Comma));
+  }
+  expect(Tok::RBracket);
+  Type* t = newType(TypeKind::Set, "set");
+  t->slots = 2;
+  t->base = elem && elem->kind != TypeKind::Int ? (elem->base ? elem->base : elem) : nullptr;
+  Operand c;
+  c.kind = Operand::Const;
+  c.type = t;
+  c.k.s = bits;
+  if (dynamic.empty()) return c;
+  int r = allocTemp(t);
+  loadConst(c, r);
+  int adr = allocTemp(&bt.pointerT);
+  emit(Op::LADDR, adr, r);
+  for (Dynamic& d : dynamic) {
+    int a = toReg(d.lo);
+    if (d.range) {
+      int b = toReg(d.hi);
+      emit(Op::SETRANGE, adr, a, b);
+      release(d.hi);
+    } else {
+      emit(Op::SETINCL, adr, a);
+    }
+    release(d.lo);
+  }
+  freeTemp(adr, &bt.pointerT);
+  Operand o;
+  o.kind = Operand::Reg;
+  o.reg = r;
+  o.temp = true;
+  o.type = t;
+  return o;
+}
+
+Operand Compiler::setBinary(Tok op, Operand l, Operand r) {
+  const BuiltinTypes& bt = builtins();
+  if (l.type->kind != TypeKind::Set || r.type->kind != TypeKind::Set) error("Type mismatch");
+  if (l.type->base && r.type->base && !sameType(l.type->base, r.type->base)) error("Type mismatch");
+  const Type* t = l.type->base ? l.type : r.type;
+  int a = toReg(l), b = toReg(r);
+  Op which;
+  bool boolean = true, swap = false, negate = false;
+  switch (op) {
+    case Tok::Plus: which = Op::SETUNION; boolean = false; break;
+    case Tok::Minus: which = Op::SETDIFF; boolean = false; break;
+    case Tok::Star: which = Op::SETINTER; boolean = false; break;
+    case Tok::Eq: which = Op::SETEQ; break;
+    case Tok::Ne: which = Op::SETEQ; negate = true; break;
+    case Tok::Le: which = Op::SETLE; break;
+    case Tok::Ge: which = Op::SETLE; swap = true; break;
+    default: error("Type mismatch"); which = Op::SETEQ;
+  }
+  release(l);
+  release(r);
+  if (!boolean) {
+    int d = allocTemp(t);
+    emit(which, d, a, b);
+    Operand o;
+    o.kind = Operand::Reg;
+    o.reg = d;
+    o.temp = true;
+    o.type = t;
+    return o;
+  }
+  int d = allocTemp(&bt.booleanT);
+  emit(which, d, swap ? b : a, swap ? a : b);
+  if (negate) emit(Op::NOTB, d, d);
+  Operand o;
+  o.kind = Operand::Reg;
+  o.reg = d;
+  o.temp = true;
+  o.type = &bt.booleanT;
+  return o;
 }
 
 // An identifier: variable, constant, type, routine, or a field of a `with`
@@ -1081,7 +1254,9 @@ Operand Compiler::member(Operand base, const std::string& name, const Token& at)
     for (const ClassInfo* c = t->cls; c; c = c->parent) {
       auto it = c->methods.find(key);
       if (it == c->methods.end()) continue;
-      symbols_.push_back(Symbol{SymKind::Routine, name});
+      symbols_.emplace_back();
+      symbols_.back().kind = SymKind::Routine;
+      symbols_.back().name = name;
       Symbol* s = &symbols_.back();
       for (int n : it->second) s->overloads.push_back({prog_.natives[size_t(n)].sig, n, true});
       Operand self;
@@ -1152,7 +1327,9 @@ Operand Compiler::member(Operand base, const std::string& name, const Token& at)
       }
       auto m = c->methods.find(key);
       if (m != c->methods.end()) {
-        symbols_.push_back(Symbol{SymKind::Routine, name});
+        symbols_.emplace_back();
+      symbols_.back().kind = SymKind::Routine;
+      symbols_.back().name = name;
         Symbol* s = &symbols_.back();
         for (int n : m->second) s->overloads.push_back({prog_.natives[size_t(n)].sig, n, true});
         Operand self = base;
@@ -1265,14 +1442,20 @@ Operand Compiler::indexValue(Operand base) {
   }
   if (t->kind == TypeKind::DynArray) {
     const Type* e = t->base;
-    int a = toReg(base);
+    // A global array stays in its global: element ops read it each time.
+    int a = base.kind == Operand::Global && e->isSimpleScalar() ? 0 : toReg(base);
     int i = toReg(idx);
-    if (e->isSimpleScalar() && !base.assignable) {
-      int r = allocTemp(e);
-      emit(Op::GETIDX, r, a, i);
-      release(base);
-      release(idx);
-      return regOperand(r, e, true);
+    if (e->isSimpleScalar()) {
+      // Read with GETIDX or written with SETIDX once the use is known.
+      Operand o;
+      o.kind = Operand::ArrElem;
+      o.type = e;
+      o.assignable = true;
+      propArgStore_.push_back(std::make_unique<std::vector<Operand>>());
+      o.propArgs = propArgStore_.back().get();
+      o.propArgs->push_back(base);
+      o.propArgs->push_back(idx);
+      return o;
     }
     int p = allocTemp(&bt.pointerT);
     emit(Op::IDXADDR, p, a, i);
@@ -1387,6 +1570,7 @@ bool Compiler::matchArgs(const Signature& sig, std::vector<Operand>& args, bool 
       continue;
     }
     if (a.kind == Operand::Routine && p.type->kind == TypeKind::Proc) continue;
+    if (a.kind == Operand::None && p.type->kind == TypeKind::Set) continue;  // [a, b] as a set
     if (p.byRef()) {
       if (!sameType(p.type, a.type) && !(a.type->kind == TypeKind::Class && p.type->kind == TypeKind::Class))
         return false;
@@ -1569,6 +1753,25 @@ Operand Compiler::emitCall(const Overload& o, std::vector<Operand>& args, Operan
         error("Type mismatch");
       }
       release(a);
+      continue;
+    }
+    if (a.kind == Operand::None && p.type->kind == TypeKind::Set) {
+      // A set constructor read as an array constructor: add its elements.
+      Operand empty;
+      empty.kind = Operand::Const;
+      empty.type = p.type;
+      empty.k.s = std::string(32, '\0');
+      loadConst(empty, slot);
+      int adr = allocTemp(&bt.pointerT);
+      emit(Op::LADDR, adr, slot);
+      for (Operand& e : *a.propArgs) {
+        if (e.kind == Operand::Const && e.type->kind == TypeKind::String && e.k.s.size() == 1) coerce(e, &bt.charT);
+        if (!e.type->isOrdinal()) error("Type mismatch");
+        int r = toReg(e);
+        emit(Op::SETINCL, adr, r);
+        release(e);
+      }
+      freeTemp(adr, &bt.pointerT);
       continue;
     }
     if (p.byRef()) {

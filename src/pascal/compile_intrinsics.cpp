@@ -186,8 +186,6 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
         return intConst(1);
       }
       if (t->kind == TypeKind::DynArray || t->kind == TypeKind::String || t->kind == TypeKind::OpenArray) {
-        Symbol ls{SymKind::Intrinsic, "Length"};
-        ls.intrinsic = Intrinsic::Length;
         Operand len;
         if (t->kind == TypeKind::OpenArray) {
           bool tmp;
@@ -334,6 +332,22 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
       if (a.size() == 2) a.push_back(intConst(INT32_MAX));
       coerce(a[0], &bt.stringT);
       return emitCall(cs->overloads[0], a, nullptr, true);
+    }
+    case Intrinsic::Include:
+    case Intrinsic::Exclude: {
+      need(2, 2);
+      Operand set = args[0];
+      Operand e = args[1];
+      if (set.type->kind != TypeKind::Set || !set.assignable) error("Variable expected");
+      if (!e.type->isOrdinal()) error("Type mismatch");
+      bool tmp;
+      int a = addressOf(set, tmp);
+      int r = toReg(e);
+      emit(which == Intrinsic::Include ? Op::SETINCL : Op::SETEXCL, a, r);
+      if (tmp) freeTemp(a, &bt.pointerT);
+      release(e);
+      release(set);
+      return none();
     }
     default:
       error("Not supported yet");

@@ -37,6 +37,9 @@ void Compiler::statement() {
     case Tok::KRepeat:
       repeatStatement();
       return;
+    case Tok::Eof:
+      error("Unexpected end of file");
+      return;
     case Tok::Semicolon:
     case Tok::KEnd:
     case Tok::KUntil:
@@ -88,12 +91,13 @@ void Compiler::assignmentOrCall() {
       d.type = r->type;
       d.assignable = true;
     }
+    Token assignTok = tok_;
     next();
     Operand v = expression();
     if (v.kind == Operand::Routine && d.type && d.type->kind == TypeKind::Proc) {
       v = procValue(v.sym);
     }
-    store(d, v);
+    relocateErrors(assignTok, [&] { store(d, v); });
     return;
   }
   if (d.kind == Operand::Routine) {
@@ -196,6 +200,7 @@ void Compiler::forStatement() {
     emit(Op::MOVE, lim, r);
   }
   release(limit);
+  int row = tok_.row;
   expect(Tok::KDo);
   int prep = emit(down ? Op::FORPREPD : Op::FORPREP, counter, lim);
   int body = pc();
@@ -210,6 +215,8 @@ void Compiler::forStatement() {
     store(dst, c);
   }
   fs_->loops.push_back({{}, {}, fs_->tries.size()});
+  // An empty body still reports its line, so that the loop can be stopped.
+  if (check(Tok::Semicolon) || check(Tok::KEnd) || check(Tok::KElse) || check(Tok::KUntil)) emitLine(row, true);
   statement();
   FuncState::Loop loop = std::move(fs_->loops.back());
   fs_->loops.pop_back();
@@ -310,11 +317,12 @@ void Compiler::jumpOut(int kind) {
       emit(Op::EXCFREE, t.excReg);
       continue;
     }
+    // Whether this try ends in finally or except is not known until its
+    // body is read: the detour through the finally block is emitted
+    // always and turned into jumps to the next instruction for except.
     emit(Op::POPTRY);
-    if (t.isFinally) {
-      emit(Op::SETPEND, t.excReg, 0, 0, 1);
-      t.entries.push_back(emit(Op::JMP));
-    }
+    t.pendingSets.push_back(emit(Op::SETPEND, t.excReg, 0, 0, 1));
+    t.entries.push_back(emit(Op::JMP));
   }
   int j = emit(Op::JMP);
   if (kind == 0) fs_->loops.back().breaks.push_back(j);
@@ -330,7 +338,7 @@ void Compiler::tryStatement() {
   pair->slots = 2;
   int exc = allocLocal(pair);
   int tryAt = emit(Op::TRY, exc);
-  fs_->tries.push_back({false, exc, {}, false});
+  fs_->tries.push_back({false, exc, {}, false, {}});
   size_t myTry = fs_->tries.size() - 1;
   statementList(Tok::KExcept, Tok::KFinally);
   if (accept(Tok::KFinally)) {
@@ -350,12 +358,14 @@ void Compiler::tryStatement() {
     return;
   }
   expect(Tok::KExcept);
+  for (int at : fs_->tries[myTry].pendingSets) fs_->fn().code[size_t(at)] = Instr{Op::JMP, 0, 0, 0, 0};
+  for (int at : fs_->tries[myTry].entries) fs_->fn().code[size_t(at)].d = 0;
   emit(Op::POPTRY);
   fs_->tries.pop_back();
   std::vector<int> ends{emit(Op::JMP)};
   patch(tryAt, pc());
   markTarget();
-  fs_->tries.push_back({false, exc, {}, true});
+  fs_->tries.push_back({false, exc, {}, true, {}});
   if (isWord("on")) {
     while (isWord("on")) {
       fs_->stmtPos = SourcePos{tok_.module, tok_.row, tok_.col};

@@ -107,18 +107,37 @@ void Compiler::withSource(std::string_view text, const std::function<void()>& bo
   auto savedSource = source_;
   Token savedTok = tok_, savedPrev = prev_;
   source_ = [lexer] { return lexer->next(); };
+  size_t savedMessages = messages.size();
+  int savedErrors = errors_;
   tok_ = source_();
   try {
     body();
   } catch (CompileAbort&) {
+    // A declaration the host got wrong is left out; the script still
+    // compiles, and only a use of the missing name fails.
     source_ = savedSource;
     tok_ = savedTok;
     prev_ = savedPrev;
+    messages.resize(savedMessages);
+    errors_ = savedErrors;
     throw;
   }
   source_ = savedSource;
   tok_ = savedTok;
   prev_ = savedPrev;
+}
+
+void Compiler::relocateErrors(const Token& at, const std::function<void()>& body) {
+  size_t before = messages.size();
+  try {
+    body();
+  } catch (CompileAbort&) {
+    if (messages.size() > before && messages.back().text == "Type mismatch") {
+      messages.back().row = at.row;
+      messages.back().col = at.col;
+    }
+    throw;
+  }
 }
 
 // --- scopes -----------------------------------------------------------------
@@ -138,8 +157,10 @@ Symbol* Compiler::declare(SymKind kind, const std::string& name, const Token& at
   std::string key = lower(name);
   auto& scope = scopes_.back();
   if (scope.count(key)) errorAt(at, "Duplicate identifier '" + name + "'");
-  symbols_.push_back(Symbol{kind, name});
+  symbols_.emplace_back();
   Symbol* s = &symbols_.back();
+  s->kind = kind;
+  s->name = name;
   s->row = at.row;
   s->col = at.col;
   s->module = at.module;
@@ -255,7 +276,10 @@ int Compiler::stringIndex(const std::string& s) {
 // --- types ------------------------------------------------------------------
 
 Type* Compiler::newType(TypeKind kind, std::string name) {
-  prog_.types.push_back(std::make_unique<Type>(Type{kind, std::move(name)}));
+  auto t = std::make_unique<Type>();
+  t->kind = kind;
+  t->name = std::move(name);
+  prog_.types.push_back(std::move(t));
   return prog_.types.back().get();
 }
 
@@ -281,8 +305,10 @@ bool Compiler::sameType(const Type* a, const Type* b) const {
       return true;
     case TypeKind::DynArray:
     case TypeKind::OpenArray:
+      return a->base && b->base && sameType(a->base, b->base);
     case TypeKind::Set:
-      return sameType(a->base, b->base);
+      // A set constructor of integers fits any set type.
+      return !a->base || !b->base || sameType(a->base, b->base);
     case TypeKind::Enum:
       return a->base == b->base || (a->base && a->base == b) || (b->base && b->base == a);
     default:

@@ -49,7 +49,7 @@ struct Overload {
 };
 
 struct Symbol {
-  SymKind kind;
+  SymKind kind = SymKind::Var;
   std::string name;
   const Type* type = nullptr;
   ConstVal value;                 // constants
@@ -77,6 +77,7 @@ struct Operand {
     Routine,   // a routine named without arguments
     Prop,      // a host property not yet read or written
     StrChar,   // s[i]: value in reg; propArgs holds the string and the index
+    ArrElem,   // a[i] of a dynamic array of plain scalars: propArgs holds a and i
   } kind = None;
   const Type* type = nullptr;
   ConstVal k;
@@ -133,6 +134,8 @@ class Compiler {
   void errorAt(const Token& t, const std::string& text);
   void hint(const Symbol& s, const std::string& text);
   void withSource(std::string_view text, const std::function<void()>& body);
+  // Type mismatches found while `body` runs are reported at `at`.
+  void relocateErrors(const Token& at, const std::function<void()>& body);
 
   // --- scopes and symbols ---
   Symbol* lookup(const std::string& lowerName);
@@ -174,6 +177,7 @@ class Compiler {
   Operand designator(Operand base);
   Operand identifierOperand();
   Operand setConstructor();
+  Operand setBinary(Tok op, Operand l, Operand r);
   Operand binary(Tok op, Operand l, Operand r);
   Operand compare(Tok op, Operand l, Operand r);
   Operand arith(Tok op, Operand l, Operand r);
@@ -189,6 +193,7 @@ class Compiler {
   int addressOf(Operand& v, bool& isTemp);
   void store(Operand& dst, Operand& src);
   void storeToReg(int reg, const Type* t, Operand& src);
+  bool foldInto(int r, int target);
   Operand callRoutine(Symbol* s, Operand* self, bool wantResult);
   Operand callIntrinsic(Symbol* s, bool wantResult);
   Operand emitCall(const Overload& o, std::vector<Operand>& args, Operand* self, bool wantResult);
@@ -257,6 +262,7 @@ class Compiler {
   std::vector<std::unique_ptr<std::vector<Operand>>> propArgStore_;
   const Type* exceptionType_ = nullptr;
   std::vector<int> funcLevels_;  // nesting level of each script routine
+  std::unordered_map<int, Token> funcDecls_;  // where each routine was declared
 };
 
 }  // namespace vx::pascal

@@ -29,6 +29,7 @@ struct Compiler::FuncState {
     int excReg;                 // exception slot; finally blocks use excReg+1 too
     std::vector<int> entries;   // jumps into the finally block
     bool handling = false;      // inside the except part: leaving frees the exception
+    std::vector<int> pendingSets;  // SETPEND of jumps out of the body
   };
   std::vector<Try> tries;
   std::vector<int> exitJumps;

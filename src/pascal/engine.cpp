@@ -147,7 +147,7 @@ bool Engine::execute() {
   m.running = true;
   m.error = RuntimeError{};
   if (onExecute) onExecute(*this);
-  m.vm->onLine = onLine ? std::function<void()>([this] { onLine(*this); }) : std::function<void()>();
+  m.vm->lineHook = &onLine;
   m.vm->stepLimit = m.stepLimit;
   bool ok = m.vm->runMain();
   m.running = false;
@@ -259,7 +259,7 @@ bool Engine::invoke(const ScriptProc& proc, const std::vector<std::string>& stri
   }
   m.running = true;
   m.error = RuntimeError{};
-  m.vm->onLine = onLine ? std::function<void()>([this] { onLine(*this); }) : std::function<void()>();
+  m.vm->lineHook = &onLine;
   bool ok = m.vm->runFunction(proc.function);
   m.running = false;
   if (!ok) m.error = m.vm->error;

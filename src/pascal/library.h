@@ -8,5 +8,7 @@ class Compiler;
 
 void registerSystemLibrary(Compiler& c);   // lib_system.cpp: strings, conversions, math
 void registerExceptions(Compiler& c);      // lib_exceptions.cpp: TObject, Exception, E...
+void registerDateUtils(Compiler& c);       // lib_dateutils.cpp: dates and times
+void registerClasses(Compiler& c);         // lib_classes.cpp: TStrings, TStringList, streams
 
 }  // namespace vx::pascal

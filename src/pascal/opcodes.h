@@ -134,12 +134,24 @@ namespace vx::pascal {
   X(LENA, "R[A].i := Length(R[B]) (dynamic array)")                             \
   X(GETIDX, "R[A] := R[B][R[C].i] (dynamic array of plain one-slot elements)") \
   X(SETIDX, "R[A][R[B].i] := R[C] (dynamic array of plain one-slot elements)") \
+  X(GETGIDX, "R[A] := G[D][R[C].i] (global dynamic array, plain elements)")     \
+  X(SETGIDX, "G[D][R[B].i] := R[C] (global dynamic array, plain elements)")     \
   X(IDXADDR, "R[A].p := @R[B][R[C].i] (dynamic array)")                        \
   X(SIDXADDR, "R[A].p := @(R[B].p)^[R[C].i] (static array of type T[D])")      \
   X(SETLENA, "SetLength(dynamic array at R[A].p, R[B].i) with elements T[D]")  \
   X(ARRCOPY, "R[A] := Copy(R[B], R[C].i, R[C+1].i) (dynamic array)")            \
   X(OPENARR, "R[A].p, R[A+1].i := elements and count of dynamic array R[B]")    \
   X(OPENIDX, "R[A].p := @elem R[C].i of open array R[B] with elements T[D]")   \
+  /* sets: 256 bits in two slots */                                             \
+  X(SETIN, "R[A].i := R[B].i in set R[C..C+1]")                                 \
+  X(SETINCL, "Include(set at R[A].p, R[B].i)")                                  \
+  X(SETEXCL, "Exclude(set at R[A].p, R[B].i)")                                  \
+  X(SETRANGE, "Include R[B].i .. R[C].i in the set at R[A].p")                  \
+  X(SETUNION, "R[A..A+1] := R[B..B+1] + R[C..C+1]")                            \
+  X(SETDIFF, "R[A..A+1] := R[B..B+1] - R[C..C+1]")                             \
+  X(SETINTER, "R[A..A+1] := R[B..B+1] * R[C..C+1]")                            \
+  X(SETEQ, "R[A].i := R[B..B+1] = R[C..C+1]")                                   \
+  X(SETLE, "R[A].i := R[B..B+1] <= R[C..C+1] (subset)")                         \
   /* calls */                                                                   \
   X(CALL, "R[C] := F[D](args R[A..]) ")                                         \
   X(CALLN, "R[C] := N[D](args R[A..])")                                         \

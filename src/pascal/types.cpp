@@ -6,7 +6,9 @@ namespace vx::pascal {
 namespace {
 
 Type ordinal(TypeKind k, const char* name, int64_t lo, int64_t hi, int size, bool isSigned) {
-  Type t{k, name};
+  Type t;
+  t.kind = k;
+  t.name = name;
   t.low = lo;
   t.high = hi;
   t.size = size;
@@ -15,8 +17,17 @@ Type ordinal(TypeKind k, const char* name, int64_t lo, int64_t hi, int size, boo
 }
 
 Type floating(const char* name, FloatKind fk) {
-  Type t{TypeKind::Float, name};
+  Type t;
+  t.kind = TypeKind::Float;
+  t.name = name;
   t.fkind = fk;
+  return t;
+}
+
+Type plain(TypeKind k, const char* name) {
+  Type t;
+  t.kind = k;
+  t.name = name;
   return t;
 }
 
@@ -38,10 +49,10 @@ BuiltinTypes::BuiltinTypes()
       extendedT(floating("Extended", FloatKind::Extended)),
       currencyT(floating("Currency", FloatKind::Currency)),
       dateTimeT(floating("TDateTime", FloatKind::Double)),
-      stringT{TypeKind::String, "String"},
-      pointerT{TypeKind::Pointer, "Pointer"},
-      nilT{TypeKind::Nil, "nil"},
-      voidT{TypeKind::Void, ""} {
+      stringT(plain(TypeKind::String, "String")),
+      pointerT(plain(TypeKind::Pointer, "Pointer")),
+      nilT(plain(TypeKind::Nil, "nil")),
+      voidT(plain(TypeKind::Void, "")) {
   stringT.managed = {0};
   voidT.slots = 0;
 }

@@ -42,7 +42,7 @@ struct Field {
 };
 
 struct Type {
-  TypeKind kind;
+  TypeKind kind = TypeKind::Void;
   std::string name;
   int slots = 1;
   // Ordinals: value range; `size` in bytes for wrapping (1, 2, 4, 8).

@@ -113,7 +113,8 @@ void setStringLength(Slot& slot, int64_t len) {
 
 int compareStrings(const void* a, const void* b) {
   std::string_view x = strView(a), y = strView(b);
-  int c = std::memcmp(x.data(), y.data(), std::min(x.size(), y.size()));
+  size_t n = std::min(x.size(), y.size());
+  int c = n ? std::memcmp(x.data(), y.data(), n) : 0;
   if (c != 0) return c < 0 ? -1 : 1;
   return x.size() < y.size() ? -1 : x.size() > y.size() ? 1 : 0;
 }

@@ -3,11 +3,13 @@
 // as C++ exceptions and are turned into script exceptions here.
 #include "pascal/vm.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
 #include "pascal/native_call.h"
+#include "pascal/rtl/rtl_error.h"
 
 #if defined(__GNUC__) || defined(__clang__)
 #define VX_COMPUTED_GOTO 1
@@ -86,7 +88,11 @@ void VM::releaseFrame(const Function* fn, Slot* base, bool withResult) {
 void VM::callNative(int index, Slot* args, Slot* result) {
   const NativeFunction& nf = program_.natives[size_t(index)];
   NativeCall call(*this, nf, args, result);
-  nf.fn(call);
+  try {
+    nf.fn(call);
+  } catch (const rtl::RtlError& e) {
+    throw ScriptException(e.what(), e.className());
+  }
   if (nf.isConstructor && result->p) {
     // Self of a constructor call is the class it was called on.
     auto* target = static_cast<const ClassInfo*>(args[0].p);
@@ -295,7 +301,7 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             }
           } vmbreak;
           vmcase(LINE) {
-            if (onLine) onLine();
+            if (lineHook && *lineHook) (*lineHook)(engine_);
             if (stopRequested) goto stopped;
             if (stepLimit && ++steps_ > stepLimit) throw RunError{"Step limit exceeded", "Exception"};
           } vmbreak;
@@ -305,8 +311,8 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             StrRep* r = nullptr;
             if (!a.empty() || !b.empty()) {
               r = newStringUninit(a.size() + b.size());
-              std::memcpy(r->data, a.data(), a.size());
-              std::memcpy(r->data + a.size(), b.data(), b.size());
+              if (!a.empty()) std::memcpy(r->data, a.data(), a.size());
+              if (!b.empty()) std::memcpy(r->data + a.size(), b.data(), b.size());
             }
             void* old = RA.p;
             RA.p = r;
@@ -357,6 +363,18 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             if (!a || k >= uint64_t(a->length)) rangeError();
             a->data[k] = RC;
           } vmbreak;
+          vmcase(GETGIDX) {
+            auto* a = static_cast<ArrRep*>(stack_[i->d].p);
+            uint64_t k = uint64_t(RC.i);
+            if (!a || k >= uint64_t(a->length)) rangeError();
+            RA = a->data[k];
+          } vmbreak;
+          vmcase(SETGIDX) {
+            auto* a = static_cast<ArrRep*>(stack_[i->d].p);
+            uint64_t k = uint64_t(RB.i);
+            if (!a || k >= uint64_t(a->length)) rangeError();
+            a->data[k] = RC;
+          } vmbreak;
           vmcase(IDXADDR) {
             auto* a = static_cast<ArrRep*>(RB.p);
             uint64_t k = uint64_t(RC.i);
@@ -395,19 +413,69 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             if (k >= uint64_t(oa[1].i)) rangeError();
             RA.p = static_cast<Slot*>(oa[0].p) + k * uint64_t(P.typeTable[size_t(i->d)]->slots);
           } vmbreak;
+          vmcase(SETIN) {
+            uint64_t k = uint64_t(RB.i);
+            const auto* bits = reinterpret_cast<const uint64_t*>(&RC);
+            RA.i = k < 256 && ((bits[k >> 6] >> (k & 63)) & 1);
+          } vmbreak;
+          vmcase(SETINCL) {
+            uint64_t k = uint64_t(RB.i);
+            if (k < 256) static_cast<uint64_t*>(RA.p)[k >> 6] |= uint64_t(1) << (k & 63);
+          } vmbreak;
+          vmcase(SETEXCL) {
+            uint64_t k = uint64_t(RB.i);
+            if (k < 256) static_cast<uint64_t*>(RA.p)[k >> 6] &= ~(uint64_t(1) << (k & 63));
+          } vmbreak;
+          vmcase(SETRANGE) {
+            auto* bits = static_cast<uint64_t*>(RA.p);
+            int64_t lo = std::max<int64_t>(RB.i, 0), hi = std::min<int64_t>(RC.i, 255);
+            for (int64_t k = lo; k <= hi; ++k) bits[k >> 6] |= uint64_t(1) << (k & 63);
+          } vmbreak;
+          vmcase(SETUNION) {
+            uint64_t r[4];
+            const auto* a = reinterpret_cast<const uint64_t*>(&RB);
+            const auto* b = reinterpret_cast<const uint64_t*>(&RC);
+            for (int k = 0; k < 4; ++k) r[k] = a[k] | b[k];
+            std::memcpy(static_cast<void*>(&RA), r, sizeof r);
+          } vmbreak;
+          vmcase(SETDIFF) {
+            uint64_t r[4];
+            const auto* a = reinterpret_cast<const uint64_t*>(&RB);
+            const auto* b = reinterpret_cast<const uint64_t*>(&RC);
+            for (int k = 0; k < 4; ++k) r[k] = a[k] & ~b[k];
+            std::memcpy(static_cast<void*>(&RA), r, sizeof r);
+          } vmbreak;
+          vmcase(SETINTER) {
+            uint64_t r[4];
+            const auto* a = reinterpret_cast<const uint64_t*>(&RB);
+            const auto* b = reinterpret_cast<const uint64_t*>(&RC);
+            for (int k = 0; k < 4; ++k) r[k] = a[k] & b[k];
+            std::memcpy(static_cast<void*>(&RA), r, sizeof r);
+          } vmbreak;
+          vmcase(SETEQ) { RA.i = std::memcmp(&RB, &RC, 32) == 0; } vmbreak;
+          vmcase(SETLE) {
+            const auto* a = reinterpret_cast<const uint64_t*>(&RB);
+            const auto* b = reinterpret_cast<const uint64_t*>(&RC);
+            bool sub = true;
+            for (int k = 0; k < 4; ++k) sub = sub && (a[k] & ~b[k]) == 0;
+            RA.i = sub;
+          } vmbreak;
           vmcase(CALL) {
           call_script : {
             const Function* f = &P.functions[size_t(i->d)];
             Slot* nb = base + fn->frameSize;
             if (nb + f->frameSize > stackEnd_ || calls_.size() >= kMaxCallDepth)
               throw RunError{"Stack overflow", "EStackOverflow"};
-            size_t nargs = size_t(f->argSlots - f->resultSlots);
-            if (nargs) {
-              std::memcpy(static_cast<void*>(nb + f->resultSlots), &RA, sizeof(Slot) * nargs);
-              std::memset(static_cast<void*>(&RA), 0, sizeof(Slot) * nargs);
+            // Arguments move into the new frame; the block is left empty so
+            // that it owns nothing. Result and locals start zeroed.
+            Slot* args = &RA;
+            for (int k = f->resultSlots; k < f->argSlots; ++k) {
+              nb[k] = *args;
+              args->i = 0;
+              ++args;
             }
-            if (f->resultSlots) std::memset(static_cast<void*>(nb), 0, sizeof(Slot) * size_t(f->resultSlots));
-            std::memset(static_cast<void*>(nb + f->argSlots), 0, sizeof(Slot) * size_t(f->frameSize - f->argSlots));
+            for (int k = 0; k < f->resultSlots; ++k) nb[k].x = 0, nb[k].i = 0;
+            for (int k = f->argSlots; k < f->frameSize; ++k) nb[k].x = 0, nb[k].i = 0;
             calls_.push_back({fn, pc, base, i->c});
             fn = f;
             base = nb;

@@ -44,7 +44,8 @@ class VM {
   Slot* argsBase() { return stack_ + program_.globalSlots; }
   Slot* globals() { return stack_; }
 
-  std::function<void()> onLine;
+  // The host's line callback (Engine::onLine), called by every LINE.
+  const std::function<void(Engine&)>* lineHook = nullptr;
   bool stopRequested = false;
   uint64_t stepLimit = 0;  // LINE instructions per run; 0: none
   RuntimeError error;

@@ -1,0 +1,9 @@
+def main():
+    s = ''
+    n = 0
+    for i in range(1, 300001):
+        s = s + str(i % 10)
+        if s[len(s) - 1] == '7':
+            n = n + 1
+    print(str(len(s)) + ' ' + str(n))
+main()

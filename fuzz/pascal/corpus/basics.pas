@@ -1,0 +1,51 @@
+program Basics;
+uses SysUtils;
+var
+  i, j: Integer;
+  b: Byte;
+  w: Word;
+  si: ShortInt;
+  c: Cardinal;
+  l: Int64;
+  ok: Boolean;
+begin
+  i := 7; j := -2;
+  Writeln(IntToStr(i div j) + ' ' + IntToStr(i mod j) + ' ' + IntToStr(-7 mod 2) + ' ' + IntToStr(-7 div 2));
+  Writeln(IntToStr(1 shl 10) + ' ' + IntToStr($FF shr 4) + ' ' + IntToStr($FF and $0F) + ' ' + IntToStr(5 or 2) + ' ' + IntToStr(5 xor 1));
+  Writeln(IntToStr(2 + 3 * 4) + ' ' + IntToStr((2 + 3) * 4) + ' ' + IntToStr(-3 * -3) + ' ' + IntToStr(10 - 4 - 3));
+  i := MaxInt;
+  i := i + 1;
+  Writeln(IntToStr(i));
+  b := 250;
+  b := b + 10;
+  Writeln(IntToStr(b));
+  Inc(b, 250);
+  Writeln(IntToStr(b));
+  w := 0;
+  Dec(w);
+  Writeln(IntToStr(w));
+  si := 127;
+  Inc(si);
+  Writeln(IntToStr(si));
+  c := 0;
+  c := c - 1;
+  Writeln(IntToStr(c));
+  l := 3000000000;
+  l := l * 3;
+  Writeln(IntToStr(l));
+  l := High(Int64);
+  Writeln(IntToStr(l) + ' ' + IntToStr(Low(Integer)) + ' ' + IntToStr(High(Byte)));
+  ok := (i < 0) and not (b = 0);
+  if ok then Writeln('ok') else Writeln('not ok');
+  ok := (1 > 2) or (3 > 2) and (4 > 5);
+  if ok then Writeln('true') else Writeln('false');
+  Writeln(IntToStr(Ord('A')) + ' ' + Chr(66) + ' ' + IntToStr(Ord(True)) + ' ' + IntToStr(Ord(Succ('a'))) + Pred('c'));
+  Writeln(IntToStr(Abs(-5)) + ' ' + IntToStr(Sqr(7)) + ' ' + BoolToStr(Odd(3), True));
+  i := not 0;
+  Writeln(IntToStr(i) + ' ' + IntToStr(not 5));
+  j := 0;
+  for i := 1 to 10 do
+    if Odd(i) then j := j + i;
+  Writeln(IntToStr(j));
+  Writeln('tab:'#9'|' + #65#66 + 'x' + #$43);
+end.

@@ -1,0 +1,189 @@
+// Compiler messages, run-time errors with their positions, Stop, the line
+// callback, runaway scripts, include files and conditional compilation.
+#include <gtest/gtest.h>
+
+#include "script_host.h"
+
+namespace vx::pascal::test {
+namespace {
+
+struct MessageCase {
+  const char* source;
+  const char* message;
+};
+
+class CompilerMessageTest : public testing::TestWithParam<MessageCase> {};
+
+TEST_P(CompilerMessageTest, FirstMessageNamesTheFaultAndItsPosition) {
+  ScriptHost host;
+  EXPECT_FALSE(host.compile(GetParam().source));
+  EXPECT_EQ(host.firstMessage(), GetParam().message);
+  ASSERT_FALSE(host.engine.messages().empty());
+  EXPECT_TRUE(host.engine.messages()[0].isError());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, CompilerMessageTest,
+    testing::Values(
+        MessageCase{"begin\n  x := 1;\nend.", "[Error] (2:3): Unknown identifier 'x'"},
+        MessageCase{"var i: Integer;\nbegin\n  i := 'a' + 1\nend.", "[Error] (3:12): Type mismatch"},
+        MessageCase{"var i: Integer;\nbegin\n  i := 1\n  i := 2;\nend.", "[Error] (4:3): ';' expected"},
+        MessageCase{"begin\n  Writeln('x');\n", "[Error] (3:1): Unexpected end of file"},
+        MessageCase{"var i: Integer;\nbegin\n  i := ;\nend.", "[Error] (3:8): Syntax error"},
+        MessageCase{"var s: String;\nbegin\n  s := 'abc;\nend.", "[Error] (3:8): Unterminated string"},
+        MessageCase{"procedure P(a: Integer);\nbegin end;\nbegin\n  P(1, 2);\nend.",
+                    "[Error] (4:4): Invalid number of parameters"},
+        MessageCase{"var i, i: Integer;\nbegin end.", "[Error] (1:8): Duplicate identifier 'i'"},
+        MessageCase{"uses Nowhere;\nbegin end.", "[Error] (1:6): Unknown unit 'Nowhere'"},
+        MessageCase{"procedure P; forward;\nbegin end.",
+                    "[Error] (1:11): Unsatisfied forward or external declaration: 'P'"},
+        MessageCase{"begin\n  Break;\nend.", "[Error] (2:8): BREAK outside a loop"},
+        MessageCase{"{ never closed\nbegin end.", "[Error] (1:1): Unterminated comment"}));
+
+TEST(PascalDiagnostics, HintsDoNotStopTheRun) {
+  ScriptHost host;
+  EXPECT_EQ(host.run("var unused: Integer;\nbegin\n  Writeln('ran');\nend."), "ran\n");
+  ASSERT_EQ(host.engine.messages().size(), 1u);
+  EXPECT_FALSE(host.engine.messages()[0].isError());
+  EXPECT_EQ(host.engine.messages()[0].formatted(), "[Hint] (1:5): Variable 'unused' never used");
+}
+
+TEST(PascalDiagnostics, MessagesNameTheIncludeFileTheyComeFrom) {
+  ScriptHost host;
+  host.engine.onNeedFile = [](std::string& name, std::string& text) {
+    if (name != "lib.inc") return false;
+    text = "procedure Hello;\nbegin\n  Writeln(Missing);\nend;\n";
+    return true;
+  };
+  EXPECT_FALSE(host.compile("{$I lib.inc}\nbegin Hello; end."));
+  EXPECT_EQ(host.firstMessage(), "[Error] lib.inc(3:11): Unknown identifier 'Missing'");
+  EXPECT_FALSE(host.compile("{$INCLUDE none.inc}\nbegin end."));
+  EXPECT_EQ(host.firstMessage(), "[Error] (1:1): Unable to find file 'none.inc'");
+}
+
+TEST(PascalDiagnostics, ConditionalCompilation) {
+  ScriptHost host;
+  host.engine.onNeedFile = [](std::string& name, std::string& text) {
+    text = "const FromInclude = '" + name + "';";
+    return true;
+  };
+  EXPECT_EQ(host.run("{$DEFINE FAST}\n"
+                     "{$INCLUDE 'a.inc'}\n"
+                     "begin\n"
+                     "{$IFDEF FAST} Writeln('fast'); {$ELSE} Writeln('slow'); {$ENDIF}\n"
+                     "{$UNDEF FAST}\n"
+                     "{$IFNDEF FAST} Writeln('undefined ' + FromInclude); {$ENDIF}\n"
+                     "{$IFDEF NOPE} this is not Pascal {$IFDEF X} nested {$ENDIF} {$ENDIF}\n"
+                     "(* comment *) // another\n"
+                     "{$R+} { unknown directives are ignored }\n"
+                     "end."),
+            "fast\nundefined a.inc\n");
+}
+
+struct RuntimeCase {
+  const char* source;
+  const char* message;
+  int procNo;
+  int row;
+};
+
+class RuntimeErrorTest : public testing::TestWithParam<RuntimeCase> {};
+
+TEST_P(RuntimeErrorTest, ErrorCarriesRoutineAndSourcePosition) {
+  ScriptHost host;
+  ASSERT_TRUE(host.compile(GetParam().source)) << host.firstMessage();
+  EXPECT_FALSE(host.engine.execute());
+  const RuntimeError& e = host.engine.runtimeError();
+  EXPECT_EQ(e.message, GetParam().message);
+  EXPECT_EQ(e.procNo, GetParam().procNo);
+  EXPECT_EQ(e.row, GetParam().row);
+  EXPECT_GT(e.position, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, RuntimeErrorTest,
+    testing::Values(
+        RuntimeCase{"var i: Integer;\nbegin\n  i := 0;\n  i := 5 div i;\nend.", "Division by zero", 0, 4},
+        RuntimeCase{"procedure P;\nvar s: String;\nbegin\n  s := 'ab';\n  Writeln(s[3]);\nend;\nbegin\n  P;\nend.",
+                    "Range check error", 1, 5},
+        RuntimeCase{"var a: array of Integer;\nbegin\n  SetLength(a, 2);\n  a[2] := 1;\nend.", "Range check error", 0, 4},
+        RuntimeCase{"function F(n: Integer): Integer;\nbegin\n  Result := F(n + 1);\nend;\nbegin\n  F(0);\nend.",
+                    "Stack overflow", 1, 3},
+        RuntimeCase{"var a: array of Integer;\nbegin\n  SetLength(a, 2000000000);\nend.", "Out of memory", 0, 3},
+        RuntimeCase{"var d: Double;\nbegin\n  d := 0;\n  d := 1 / d;\nend.", "Floating point division by zero", 0, 4},
+        RuntimeCase{"begin\n  raise Exception.Create('custom');\nend.", "custom", 0, 2},
+        RuntimeCase{"var i: Integer;\nbegin\n  i := StrToInt('12x');\nend.", "'12x' is not a valid integer value", 0, 3}));
+
+TEST(PascalDiagnostics, SourcePositionIsAnOffsetIntoTheScript) {
+  ScriptHost host;
+  ASSERT_TRUE(host.compile("var i: Integer;\nbegin\n  i := 0;\n  i := 1 div i;\nend."));
+  EXPECT_FALSE(host.engine.execute());
+  // Rows 1 to 3 with CR LF line ends, then two blanks.
+  EXPECT_EQ(host.engine.runtimeError().sourcePos, (15 + 2) + (5 + 2) + (9 + 2) + 2);
+}
+
+TEST(PascalDiagnostics, LineCallbackCanStopAnEndlessLoop) {
+  ScriptHost host;
+  int lines = 0;
+  host.engine.onLine = [&](Engine& e) {
+    if (++lines == 1000) e.stop();
+  };
+  ASSERT_TRUE(host.compile("var i: Integer;\nbegin\n  i := 0;\n  while True do\n    Inc(i);\nend."));
+  EXPECT_TRUE(host.engine.execute());  // a stopped run counts as success
+  EXPECT_EQ(lines, 1000);
+  EXPECT_THROW(host.engine.stop(), EngineError);
+  try {
+    host.engine.stop();
+  } catch (const EngineError& e) {
+    EXPECT_STREQ(e.what(), "Not running");
+  }
+}
+
+TEST(PascalDiagnostics, LineCallbackFiresForEveryExecutedLine) {
+  ScriptHost host;
+  std::vector<int> rows;
+  ASSERT_TRUE(host.compile("var i, s: Integer;\nbegin\n  s := 0;\n  for i := 1 to 3 do\n    s := s + i;\n"
+                           "  for i := 1 to 2 do ;\nend."));
+  int count = 0;
+  host.engine.onLine = [&](Engine&) { ++count; };
+  EXPECT_TRUE(host.engine.execute());
+  // Line 3 once, line 4 once, line 5 three times, line 6 once plus its two
+  // empty iterations.
+  EXPECT_GE(count, 1 + 1 + 3 + 1 + 2);
+}
+
+TEST(PascalDiagnostics, SecondExecuteWhileRunningIsRefused) {
+  ScriptHost host;
+  std::string refusal;
+  host.extraDeclarations = [&](Engine& e) {
+    e.addFunction("procedure Nest;", [&](Call& k) {
+      try {
+        k.engine().execute();
+      } catch (const EngineError& err) {
+        refusal = err.what();
+      }
+    });
+  };
+  EXPECT_EQ(host.run("begin Nest; Writeln('after'); end."), "after\n");
+  EXPECT_EQ(refusal, "Script engine already running");
+}
+
+TEST(PascalDiagnostics, StepLimitEndsRunawayScripts) {
+  ScriptHost host;
+  host.engine.setStepLimit(10000);
+  EXPECT_EQ(host.run("begin repeat until False; end."), "error: Step limit exceeded");
+}
+
+TEST(PascalDiagnostics, DisassemblyNamesOpcodesAndRoutines) {
+  ScriptHost host;
+  ASSERT_TRUE(host.compile("function Twice(n: Integer): Integer;\nbegin\n  Result := n * 2;\nend;\n"
+                           "begin\n  Writeln(IntToStr(Twice(4)));\nend."));
+  std::string d = host.engine.disassemble();
+  EXPECT_NE(d.find("Twice: frame"), std::string::npos);
+  EXPECT_NE(d.find("MULI"), std::string::npos);
+  EXPECT_NE(d.find("; IntToStr"), std::string::npos);
+  EXPECT_NE(d.find("RET"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vx::pascal::test

@@ -1,0 +1,161 @@
+// The registration interface as a host uses it: functions, types, variables
+// and classes given as Pascal text with native routines behind them, variable
+// binding, and script routines called back by the host after the run.
+#include <gtest/gtest.h>
+
+#include "script_host.h"
+
+namespace vx::pascal::test {
+namespace {
+
+struct Counter : Object {
+  int64_t value = 0;
+  std::vector<std::string> items{"zero", "one", "two"};
+  ScriptProc onChange;
+};
+
+Counter* self(Call& k) { return static_cast<Counter*>(k.self()); }
+
+void declareCounter(Engine& e) {
+  e.addClass("TCounter", "TObject")
+      .method("constructor Create;", [](Call& k) { k.returnObject(new Counter); })
+      .method("procedure Add(n: Integer);", [](Call& k) { self(k)->value += k.ordinal(0); })
+      .method("function Twice: Integer;", [](Call& k) { k.returnOrdinal(self(k)->value * 2); })
+      .method("procedure Fill(var Total: Integer; out Name: String);",
+              [](Call& k) {
+                k.setOrdinal(0, self(k)->value);
+                k.setString(1, "counter");
+              })
+      .property(
+          "Value", "Integer", false, [](Call& k) { k.returnOrdinal(self(k)->value); },
+          [](Call& k) { self(k)->value = k.ordinal(0); })
+      .property(
+          "Items[Index: Integer]", "String", true,
+          [](Call& k) { k.returnString(self(k)->items.at(size_t(k.ordinal(0)))); }, {}, true)
+      .property(
+          "OnChange", "TNotifyEvent", false, [](Call& k) { k.returnOrdinal(self(k)->onChange.function + 1); },
+          [](Call& k) { self(k)->onChange = k.proc(0); });
+}
+
+TEST(PascalHost, RegisteredFunctionsTypesAndVariables) {
+  ScriptHost host;
+  host.extraDeclarations = [](Engine& e) {
+    EXPECT_TRUE(e.addType("TMode", "(mdOff, mdOn, mdAuto)"));
+    EXPECT_TRUE(e.addType("TPair", "record A: Integer; B: String; end"));
+    EXPECT_TRUE(e.addFunction("function Describe(m: TMode): String;", [](Call& k) {
+      static const char* const names[] = {"off", "on", "auto"};
+      k.returnString(names[k.ordinal(0)]);
+    }));
+    EXPECT_TRUE(e.addFunction("procedure Scale(var x: Double; factor: Integer);",
+                              [](Call& k) { k.setReal(0, k.real(0) * (long double)k.ordinal(1)); }));
+    EXPECT_TRUE(e.addFunction("function Join(const Parts: array of String; Sep: Char): String;", [](Call& k) {
+      std::string r;
+      for (int i = 0; i < k.arrayLength(0); ++i) r += (i ? k.string(1) : "") + k.arrayString(0, i);
+      k.returnString(r);
+    }));
+    EXPECT_TRUE(e.addVariable("Limit", "Integer"));
+    EXPECT_TRUE(e.addVariable("Greeting", "String"));
+    EXPECT_TRUE(e.addConstant("Answer", "Integer", "6 * 7"));
+    // A wrong declaration is left out without failing the compile.
+    EXPECT_FALSE(e.addFunction("procedure Broken(x: NoSuchType);", [](Call&) {}));
+    EXPECT_FALSE(e.addVariable("Button1", "TNoSuchClass"));
+  };
+  host.engine.onExecute = [](Engine& e) {
+    EXPECT_TRUE(e.setOrdinal("Limit", 4));
+    EXPECT_TRUE(e.setString("Greeting", "hi"));
+    EXPECT_FALSE(e.setOrdinal("NoSuchVariable", 1));
+  };
+  std::string out = host.run(
+      "var p: TPair; d: Double; i: Integer;\n"
+      "begin\n"
+      "  p.A := Limit; p.B := Greeting;\n"
+      "  d := 1.5; Scale(d, p.A);\n"
+      "  Writeln(Describe(mdAuto) + ' ' + p.B + ' ' + FloatToStr(d) + ' ' + IntToStr(Answer));\n"
+      "  Writeln(Join(['a', 'b', Greeting], '-'));\n"
+      "  Limit := Limit + 1;\n"
+      "  Greeting := Greeting + '!';\n"
+      "end.\n");
+  EXPECT_EQ(out, "auto hi 6 42\na-b-hi\n");
+  int64_t limit = 0;
+  std::string greeting;
+  EXPECT_TRUE(host.engine.getOrdinal("Limit", limit));
+  EXPECT_TRUE(host.engine.getString("Greeting", greeting));
+  EXPECT_EQ(limit, 5);
+  EXPECT_EQ(greeting, "hi!");
+}
+
+TEST(PascalHost, HostClassesMethodsPropertiesAndBoundObjects) {
+  ScriptHost host;
+  Counter shared;
+  host.extraDeclarations = [](Engine& e) {
+    e.addType("TNotifyEvent", "procedure(Sender: TObject) of object");
+    declareCounter(e);
+    e.addVariable("Shared", "TCounter");
+  };
+  host.engine.onExecute = [&](Engine& e) { EXPECT_TRUE(e.bindObject("Shared", &shared)); };
+  std::string out = host.run(
+      "var c: TCounter; o: TObject; i, total: Integer; name: String;\n"
+      "procedure Changed(Sender: TObject);\n"
+      "begin\n"
+      "  Writeln('changed ' + IntToStr(TCounter(Sender).Value));\n"
+      "end;\n"
+      "begin\n"
+      "  c := TCounter.Create;\n"
+      "  for i := 1 to 4 do c.Add(i);\n"
+      "  c.Value := c.Value * 2;\n"
+      "  Writeln(IntToStr(c.Value) + ' ' + IntToStr(c.Twice) + ' ' + c[1] + ' ' + c.Items[2]);\n"
+      "  c.Fill(total, name);\n"
+      "  Writeln(name + IntToStr(total));\n"
+      "  o := c;\n"
+      "  if o is TCounter then Writeln('is counter');\n"
+      "  if not (o is Exception) then Writeln('not exception');\n"
+      "  Writeln(IntToStr((o as TCounter).Value));\n"
+      "  with c do Add(1);\n"
+      "  Writeln(IntToStr(c.Value));\n"
+      "  c.Free;\n"
+      "  Shared.Add(7);\n"
+      "  Shared.OnChange := Changed;\n"
+      "end.\n");
+  EXPECT_EQ(out, "20 40 one two\ncounter20\nis counter\nnot exception\n20\n21\n");
+  EXPECT_EQ(shared.value, 7);
+  // The handler the script assigned fires after the main block ended.
+  ASSERT_TRUE(shared.onChange);
+  host.output.clear();
+  EXPECT_TRUE(host.engine.invoke(shared.onChange, {}, &shared));
+  EXPECT_EQ(host.output, std::vector<std::string>{"changed 7"});
+}
+
+TEST(PascalHost, ProceduresFoundByNameRunAfterTheMainBlock) {
+  ScriptHost host;
+  ASSERT_EQ(host.run("var n: Integer;\n"
+                     "procedure Bump(const tag: String; by: Integer);\n"
+                     "begin\n"
+                     "  n := n + by;\n"
+                     "  Writeln(tag + IntToStr(n));\n"
+                     "end;\n"
+                     "begin n := 10; end.\n"),
+            "");
+  ScriptProc p = host.engine.findProc("bump");
+  ASSERT_TRUE(p);
+  EXPECT_TRUE(host.engine.invoke(p, {"a", "5"}));
+  EXPECT_TRUE(host.engine.invoke(p, {"b", "1"}));
+  EXPECT_EQ(host.output, (std::vector<std::string>{"a15", "b16"}));
+  EXPECT_FALSE(host.engine.findProc("Missing"));
+}
+
+TEST(PascalHost, NativeErrorsBecomeScriptExceptions) {
+  ScriptHost host;
+  host.extraDeclarations = [](Engine& e) {
+    e.addFunction("procedure Check(ok: Boolean);", [](Call& k) {
+      if (!k.boolean(0)) throw ScriptException("check failed", "EConvertError");
+    });
+  };
+  EXPECT_EQ(host.run("begin\n"
+                     "  try Check(False); except on E: EConvertError do Writeln('caught ' + E.Message); end;\n"
+                     "  Check(False);\n"
+                     "end.\n"),
+            "caught check failed\nerror: check failed");
+}
+
+}  // namespace
+}  // namespace vx::pascal::test

@@ -1,0 +1,64 @@
+// vantrix --run: the Output pane's lines on stdout and the exit status.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "app/cli/commands.h"
+#include "engine/sjis.h"
+
+namespace {
+
+struct RunResult {
+  int status;
+  std::string out;
+};
+
+RunResult runFile(const std::string& bytes) {
+  std::filesystem::path path = std::filesystem::temp_directory_path() / "vx_pascal_runner_test.pas";
+  {
+    std::ofstream f(path, std::ios::binary);
+    f << bytes;
+  }
+  std::string arg = path.string();
+  char* argv[] = {arg.data()};
+  testing::internal::CaptureStdout();
+  int status = vx::cli::runScript(1, argv);
+  std::string out = testing::internal::GetCapturedStdout();
+  std::filesystem::remove(path);
+  return {status, out};
+}
+
+TEST(PascalRunner, SuccessfulRunEndsWithTheEndMarker) {
+  RunResult r = runFile("begin\n  Writeln('こんにちは');\n  Writeln('a'#13#10'b');\nend.\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "こんにちは\na\nb\n\n--- 終了！---\n");
+}
+
+TEST(PascalRunner, ShiftJisSourceIsAccepted) {
+  RunResult r = runFile(vx::sjis::fromUtf8("begin Writeln('日本語'); end."));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "日本語\n\n--- 終了！---\n");
+}
+
+TEST(PascalRunner, CompileFailurePrintsMessagesAndFailureMarker) {
+  RunResult r = runFile("var unused: Integer;\nbegin\n  y := 1;\nend.\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "Compiler: [Error] (3:3): Unknown identifier 'y'\n--- 実行失敗！---\n");
+}
+
+TEST(PascalRunner, HintsArePrintedBeforeTheRun) {
+  RunResult r = runFile("var unused: Integer;\nbegin\n  Writeln('x');\nend.\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "Compiler: [Hint] (1:5): Variable 'unused' never used\nx\n\n--- 終了！---\n");
+}
+
+TEST(PascalRunner, RuntimeErrorPrintsTheErrorLineOnly) {
+  RunResult r = runFile("var i: Integer;\nbegin\n  Writeln('before');\n  i := 0;\n  i := 1 div i;\nend.\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out.rfind("before\nDivision by zero at 0.", 0), 0u) << r.out;
+  EXPECT_EQ(r.out.find("---"), std::string::npos);
+}
+
+}  // namespace
