@@ -90,6 +90,7 @@ TfrmVantrix::TfrmVantrix(QWidget* parent)
     fields_[tag]->setPopupMenu(entering ? nullptr : pupmMenu_);
   };
   for (TNValEditEx* f : fields_) wireField(*f);
+  fields_[kMain]->setFocus();
   refreshCaption();
   if (const QScreen* s = screen())
     move(s->availableGeometry().center() - rect().center());

@@ -30,9 +30,9 @@ void CalcField::setExpression(const std::string& expression) {
 }
 
 void CalcField::setValue(long double v) {
-  CalculatorCore::setValue(v);  // formats through changed()
-  expression_ = CalculatorCore::Expression();
+  expression_ = generalNumberText(v);
   if (view_) view_->setEditorText(expression_);
+  CalculatorCore::setValue(v);  // formats through changed()
 }
 
 void CalcField::showValue(long double v) {
