@@ -13,10 +13,12 @@
 #include <gtest/gtest.h>
 
 #include "../controls/offscreen_app.h"
+#include "app/window/about_box.h"
 #include "app/window/face_names.h"
 #include "app/window/main_window.h"
 #include "app/window/message_dialog.h"
 #include "controls/nvaleditex.h"
+#include "controls/vrsi_grad_g.h"
 
 namespace vx {
 namespace {
@@ -264,6 +266,21 @@ TEST_F(MainWindowTest, NewClearsEverythingAfterConfirmation) {
   EXPECT_EQ(field(kFieldA).Expression(), "");
   EXPECT_EQ(w->commentLabel(kFieldA).text(), "");
   EXPECT_EQ(w->windowTitle(), "数式電卓 Vantrix - 新規");
+}
+
+TEST_F(MainWindowTest, DoubleClickOnTheVersionOpensTheAboutBox) {
+  bool opened = false;
+  auto* poll = new QTimer(w.get());
+  QObject::connect(poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<AboutBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    poll->stop();
+    opened = box->findChild<TVrsiGradG*>() != nullptr;
+    box->accept();
+  });
+  poll->start(5);
+  QTest::mouseDClick(w->findChild<QLabel*>("lblVantrix"), Qt::LeftButton);
+  EXPECT_TRUE(opened);
 }
 
 TEST(CenteredMessage, BoxSitsInTheMiddleOfItsOwner) {
