@@ -23,7 +23,6 @@
 namespace vx {
 namespace {
 
-const QApplication& app = offscreenApp();
 
 // Answers the next message box with `button` and records its text and caption.
 struct MessageAnswer {
