@@ -267,6 +267,16 @@ TEST_F(MainWindowTest, NewClearsEverythingAfterConfirmation) {
   EXPECT_EQ(w->windowTitle(), "数式電卓 Vantrix - 新規");
 }
 
+TEST_F(MainWindowTest, ArrowsWalkTheFieldsInOrder) {
+  focus(kMain);
+  for (int tag : {int(kFieldA), int(kFieldB), int(kFieldC), int(kFieldD), int(kFieldE), int(kFieldF)}) {
+    key(Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), &field(tag));
+  }
+  key(Qt::Key_Up);
+  EXPECT_EQ(QApplication::focusWidget(), &field(kFieldE));
+}
+
 TEST_F(MainWindowTest, DoubleClickOnTheVersionOpensTheAboutBox) {
   bool opened = false;
   auto* poll = new QTimer(w.get());
