@@ -3,6 +3,9 @@
 #include <cstring>
 
 #include "app/cli/commands.h"
+#ifdef VANTRIX_HAS_WINDOW
+#include "app/gui_main.h"
+#endif
 
 namespace {
 
@@ -32,10 +35,28 @@ int main(int argc, char** argv) {
     for (const Mode& m : kModes)
       if (std::strcmp(argv[1], m.option) == 0) return m.run(argc - 2, argv + 2);
   }
-  if (argc < 2 || std::strcmp(argv[1], "--help") == 0) {
+  if (argc >= 2 && std::strcmp(argv[1], "--help") == 0) {
     std::fputs(kUsage, stdout);
     return 0;
   }
-  std::fputs(kUsage, stderr);
-  return 2;
+#ifdef VANTRIX_HAS_WINDOW
+  // [--home DIR] [FILE]: the home folder belongs to the settings; the first
+  // other argument is the data file to open.
+  const char* file = nullptr;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--home") == 0) {
+      if (++i == argc) break;
+      continue;
+    }
+    if (argv[i][0] == '-') {
+      std::fputs(kUsage, stderr);
+      return 2;
+    }
+    if (!file) file = argv[i];
+  }
+  return vx::runWindow(argc, argv, file);
+#else
+  std::fputs(kUsage, argc < 2 ? stdout : stderr);
+  return argc < 2 ? 0 : 2;
+#endif
 }

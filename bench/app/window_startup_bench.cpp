@@ -1,0 +1,71 @@
+// Time from process start to the first painted main window, offscreen.
+// Process start is read from /proc (clock ticks since boot), so the figure
+// includes loading the program and its libraries.
+#include <QApplication>
+#include <QPaintEvent>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "app/window/face_names.h"
+#include "app/window/main_window.h"
+
+namespace {
+
+constexpr double kGoalSeconds = 0.3;
+
+// Seconds since boot at which this process started.
+double processStartSeconds() {
+  std::ifstream stat("/proc/self/stat");
+  std::string line;
+  std::getline(stat, line);
+  std::istringstream rest(line.substr(line.rfind(')') + 2));
+  std::string field;
+  for (int i = 3; i <= 22 && rest >> field; ++i) {
+  }
+  return std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+double nowSinceBoot() {
+  timespec ts{};
+  clock_gettime(CLOCK_BOOTTIME, &ts);
+  return ts.tv_sec + ts.tv_nsec / 1e9;
+}
+
+class FirstPaint : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Paint && !done) {
+      done = true;
+      at = nowSinceBoot();
+      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    }
+    return QObject::eventFilter(watched, e);
+  }
+  bool done = false;
+  double at = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const double mainAt = nowSinceBoot();
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  vx::installFaceSubstitutions();
+  vx::TfrmVantrix window;
+  FirstPaint probe;
+  window.installEventFilter(&probe);
+  window.show();
+  app.exec();
+  const double start = processStartSeconds();
+  std::printf("start-up to first painted main window: %.3f s (from main: %.3f s)\n",
+              probe.at - start, probe.at - mainAt);
+  std::printf("RATIO window_startup_vs_0.3s_goal %.2f\n", kGoalSeconds / (probe.at - start));
+  return 0;
+}

@@ -1,0 +1,10 @@
+#include "engine/calculator.h"
+
+namespace vx {
+
+EngineState& TNValEditExN::engineState() {
+  static EngineState state;
+  return state;
+}
+
+}  // namespace vx

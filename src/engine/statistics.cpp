@@ -1,0 +1,56 @@
+#include "engine/statistics.h"
+
+#include <cmath>
+
+#include "engine/engine_error.h"
+#include "engine/messages.h"
+
+namespace vx::stats {
+namespace {
+
+const TDataArray& nonEmpty(const TDataArray& x) {
+  if (x.empty()) raise(msg::kNoData);
+  return x;
+}
+
+}  // namespace
+
+long double MaxValue(const TDataArray& x) {
+  long double m = nonEmpty(x)[0];
+  for (double v : x) m = v > m ? v : m;
+  return m;
+}
+
+long double MinValue(const TDataArray& x) {
+  long double m = nonEmpty(x)[0];
+  for (double v : x) m = v < m ? v : m;
+  return m;
+}
+
+long double Sum(const TDataArray& x) {
+  long double s = 0;
+  for (double v : nonEmpty(x)) s += v;
+  return s;
+}
+
+long double Mean(const TDataArray& x) { return Sum(x) / x.size(); }
+
+long double SumOfSquares(const TDataArray& x) {
+  long double s = 0;
+  for (double v : nonEmpty(x)) s += static_cast<long double>(v) * v;
+  return s;
+}
+
+long double Norm(const TDataArray& x) { return std::sqrt(SumOfSquares(x)); }
+
+long double TotalVariance(const TDataArray& x) {
+  const long double sum = Sum(x);
+  return SumOfSquares(x) - sum * sum / x.size();
+}
+
+long double Variance(const TDataArray& x) { return TotalVariance(x) / (x.size() - 1.0L); }
+long double PopnVariance(const TDataArray& x) { return TotalVariance(x) / x.size(); }
+long double StdDev(const TDataArray& x) { return std::sqrt(Variance(x)); }
+long double PopnStdDev(const TDataArray& x) { return std::sqrt(PopnVariance(x)); }
+
+}  // namespace vx::stats

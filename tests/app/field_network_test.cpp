@@ -1,0 +1,149 @@
+// The field network without widgets: references between fields, the order
+// and lag of a recalculation pass, error and zero display, caption and the
+// modified flag.
+#include <gtest/gtest.h>
+
+#include "app/network/field_network.h"
+
+namespace vx {
+namespace {
+
+class FieldNetworkTest : public ::testing::Test {
+ protected:
+  // What a user does in the window: open the field's editor, type, commit.
+  void edit(int tag, const std::string& formula) {
+    CalcField& f = net.field(tag);
+    f.setEditorMode(true);
+    f.takeEditorText(formula);
+    f.commit();
+  }
+  std::string text(int tag) { return net.field(tag).ValueString(); }
+
+  FieldNetwork net;
+};
+
+TEST_F(FieldNetworkTest, EveryFieldStartsWithReferencesToTheOthers) {
+  EXPECT_EQ(FieldNetwork::referenceLines(kMain),
+            (std::vector<std::string>{"A := TNValEditEx( nvlexA );", "B := TNValEditEx( nvlexB );",
+                                      "C := TNValEditEx( nvlexC );", "D := TNValEditEx( nvlexD );",
+                                      "E := TNValEditEx( nvlexE );", "F := TNValEditEx( nvlexF );"}));
+  const auto b = net.field(kFieldB).DefinitionList();
+  ASSERT_EQ(b.size(), 5u);
+  EXPECT_EQ(b[0], "A := TNValEditEx( nvlexA );");
+  EXPECT_EQ(b[1], "C := TNValEditEx( nvlexC );");
+  EXPECT_TRUE(net.constants(kFieldB).empty());
+}
+
+TEST_F(FieldNetworkTest, EditingAFieldRecalculatesTheOthersAtOnce) {
+  edit(kFieldB, "2");
+  edit(kFieldA, "B+1");
+  EXPECT_EQ(text(kFieldA), "3");
+  edit(kFieldB, "5");
+  EXPECT_EQ(text(kFieldA), "6");
+  edit(kMain, "a*b");  // identifiers ignore case
+  EXPECT_EQ(text(kMain), "30");
+}
+
+TEST_F(FieldNetworkTest, AChainAgainstTheOrderLagsOnePass) {
+  edit(kFieldA, "C+1");
+  edit(kFieldC, "D+1");
+  edit(kFieldD, "10");
+  // A ran before C in the pass that followed D's edit.
+  EXPECT_EQ(text(kFieldC), "11");
+  EXPECT_EQ(text(kFieldA), "2");
+  net.RecalculateAll();
+  EXPECT_EQ(text(kFieldA), "12");
+}
+
+TEST_F(FieldNetworkTest, ErrorShowsItsPositionAndKeepsTheLastGoodValue) {
+  edit(kFieldC, "4");
+  edit(kFieldA, "C*2");
+  edit(kFieldC, "1+*2");
+  const CalcField& c = net.field(kFieldC);
+  EXPECT_EQ(c.ValueString(), "Error! ( " + std::to_string(c.ErrPos()) + " 文字目 )");
+  EXPECT_EQ(c.Hint().rfind(std::to_string(c.ErrPos()) + " 文字目：", 0), 0u);
+  EXPECT_GT(c.Hint().size(), std::string(" 文字目：").size() + 1);
+  EXPECT_EQ(text(kFieldA), "8");  // C's last good value
+  edit(kFieldC, "5");
+  EXPECT_EQ(c.Hint(), "");
+  EXPECT_EQ(text(kFieldA), "10");
+}
+
+TEST_F(FieldNetworkTest, EmptyFieldIsBlankAndAZeroFormulaShowsZero) {
+  edit(kFieldE, "1-1");
+  EXPECT_EQ(text(kFieldE), "0");
+  edit(kFieldE, "");
+  EXPECT_EQ(text(kFieldE), "");
+}
+
+TEST_F(FieldNetworkTest, ConstantsFollowTheReferenceLines) {
+  edit(kFieldA, "100");
+  net.setConstants(kFieldB, {"TAX := 0.08;", "TOTAL := A*(1+TAX);"});
+  edit(kFieldB, "TOTAL");
+  EXPECT_EQ(text(kFieldB), "108");
+  EXPECT_EQ(net.constants(kFieldB), (std::vector<std::string>{"TAX := 0.08;", "TOTAL := A*(1+TAX);"}));
+}
+
+TEST_F(FieldNetworkTest, CaptionFollowsFileAndModified) {
+  EXPECT_EQ(net.caption(), "数式電卓 Vantrix - 新規");
+  EXPECT_FALSE(net.Modified());
+  edit(kFieldA, "1");
+  EXPECT_TRUE(net.Modified());
+  EXPECT_EQ(net.caption(), "数式電卓 Vantrix - 新規(更新)");
+  net.setDataFilePath("/data/CalcData/Vntrx001.VDT");
+  net.setModified(false);
+  EXPECT_EQ(net.caption(), "数式電卓 Vantrix - Vntrx001");
+}
+
+TEST_F(FieldNetworkTest, UnchangedFormulaAndClearingDoNotModify) {
+  edit(kFieldA, "");
+  EXPECT_FALSE(net.Modified());
+  // Del: the field clears itself (display mode), the pass leaves it out.
+  net.field(kFieldB).setExpression("7");
+  net.setFieldBeingCleared(kFieldB);
+  net.field(kFieldB).setExpression("");
+  net.RecalculateAll();
+  EXPECT_FALSE(net.Modified());
+  EXPECT_EQ(text(kFieldB), "");
+}
+
+TEST_F(FieldNetworkTest, WhileLoadingFieldsEvaluateNothing) {
+  net.LoadingData = true;
+  net.field(kFieldA).setExpression("1+2");
+  EXPECT_EQ(text(kFieldA), "");
+  net.LoadingData = false;
+  net.RecalculateAll();
+  EXPECT_EQ(text(kFieldA), "3");
+}
+
+TEST_F(FieldNetworkTest, ClearAllEmptiesTheSet) {
+  edit(kFieldA, "5");
+  net.setConstants(kFieldA, {"X := 1;"});
+  net.field(kFieldA).setDataList({"1", "2"});
+  net.comments[kFieldA] = "note";
+  net.ScriptTexts[0] = "begin end.";
+  net.setDataFilePath("/x/y.VDT");
+  net.clearAll();
+  EXPECT_EQ(net.field(kFieldA).Expression(), "");
+  EXPECT_TRUE(net.constants(kFieldA).empty());
+  EXPECT_TRUE(net.field(kFieldA).DataList().empty());
+  EXPECT_EQ(net.comments[kFieldA], "");
+  EXPECT_EQ(net.ScriptTexts[0], "");
+  EXPECT_FALSE(net.Modified());
+  EXPECT_EQ(net.caption(), "数式電卓 Vantrix - 新規");
+}
+
+TEST_F(FieldNetworkTest, AnyTypedTextEndsAsValueOrError) {
+  const char* junk[] = {"(((", "1+", ")", "\x82\xa0", "1e999999", "A(", "$", "9^9^9^9", ";;", "\t"};
+  for (const char* s : junk) {
+    edit(kFieldD, "42");
+    edit(kFieldD, s);
+    const std::string shown = text(kFieldD);
+    EXPECT_TRUE(shown.rfind("Error! (", 0) == 0 || !shown.empty() || std::string(s) == "\t") << s;
+    EXPECT_EQ(net.field(kFieldD).Expression(), s);
+  }
+  EXPECT_EQ(text(kFieldA), "");  // other fields untouched
+}
+
+}  // namespace
+}  // namespace vx

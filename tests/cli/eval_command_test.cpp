@@ -1,0 +1,103 @@
+#include "app/cli/eval_command.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using vx::cli::EvalRequest;
+using vx::cli::parseEvalArguments;
+using Args = std::vector<std::string>;
+
+EvalRequest request(const Args& args) {
+  const auto parsed = parseEvalArguments(args);
+  const auto* r = std::get_if<EvalRequest>(&parsed);
+  if (!r) {
+    ADD_FAILURE() << "not a request";
+    return {};
+  }
+  return *r;
+}
+
+TEST(EvalArguments, TakesTheFormulaWithDefaults) {
+  const EvalRequest r = request({"1+2"});
+  EXPECT_EQ(r.formula, "1+2");
+  EXPECT_TRUE(r.display.putAComma);
+  EXPECT_EQ(r.display.fixDecimal, -1);
+  EXPECT_EQ(r.display.leadingChar, ' ');
+  EXPECT_TRUE(r.display.zeroDisplay);
+  EXPECT_FALSE(r.powerRightAssociative);
+  EXPECT_TRUE(r.definitions.empty() && r.lookupTable.empty() && r.dataList.empty());
+}
+
+TEST(EvalArguments, ReadsOptionsInAnyOrderAndKeepsLinesInOrder) {
+  const EvalRequest r = request({"--data", "1", "--def", "X := 2;", "--no-comma", "--lookup", "0,0",
+                                 "--def", "Y := X*3;", "--power-right", "--data", "2",
+                                 "--decimals", "3", "--lookup", "100,5", "Y+Sum"});
+  EXPECT_EQ(r.definitions, (Args{"X := 2;", "Y := X*3;"}));
+  EXPECT_EQ(r.lookupTable, (Args{"0,0", "100,5"}));
+  EXPECT_EQ(r.dataList, (Args{"1", "2"}));
+  EXPECT_FALSE(r.display.putAComma);
+  EXPECT_EQ(r.display.fixDecimal, 3);
+  EXPECT_TRUE(r.powerRightAssociative);
+  EXPECT_EQ(r.formula, "Y+Sum");
+}
+
+TEST(EvalArguments, TakesFormulasThatLookLikeOptions) {
+  EXPECT_EQ(request({"-5+3"}).formula, "-5+3");
+  EXPECT_EQ(request({"--", "--5"}).formula, "--5");
+  EXPECT_EQ(request({"--def", "--x", "1"}).definitions, (Args{"--x"}));
+  EXPECT_EQ(request({""}).formula, "");
+}
+
+TEST(EvalArguments, ClampsDecimalsIntoRange) {
+  const struct {
+    const char* given;
+    int fixDecimal;
+  } cases[] = {{"0", 0}, {"14", 14}, {"-1", -1}, {"20", 14}, {"-5", -1},
+               {"99999999999999999999", 14}, {"-99999999999999999999", -1}};
+  for (const auto& c : cases)
+    EXPECT_EQ(request({"--decimals", c.given, "1"}).display.fixDecimal, c.fixDecimal) << c.given;
+}
+
+TEST(EvalArguments, RefusesWrongUsage) {
+  const struct {
+    const char* what;
+    Args args;
+    const char* problem;
+  } cases[] = {
+      {"nothing", {}, "no formula given"},
+      {"only options", {"--no-comma"}, "no formula given"},
+      {"only the end of options", {"--"}, "no formula given"},
+      {"unknown option", {"--color", "1"}, "unknown option '--color'"},
+      {"missing line", {"--def"}, "--def needs a line"},
+      {"missing number", {"--decimals"}, "--decimals needs a number"},
+      {"not a number", {"--decimals", "two", "1"}, "--decimals needs a whole number, not 'two'"},
+      {"a fraction", {"--decimals", "2.5", "1"}, "--decimals needs a whole number, not '2.5'"},
+      {"empty number", {"--decimals", "", "1"}, "--decimals needs a whole number, not ''"},
+      {"extra argument", {"1", "2"}, "unexpected argument '2' after the formula"},
+      {"option after the formula", {"1", "--no-comma"}, "unexpected argument '--no-comma' after the formula"},
+  };
+  for (const auto& c : cases) {
+    const auto parsed = parseEvalArguments(c.args);
+    const auto* wrong = std::get_if<vx::cli::UsageError>(&parsed);
+    ASSERT_NE(wrong, nullptr) << c.what;
+    EXPECT_EQ(wrong->problem, c.problem) << c.what;
+  }
+}
+
+TEST(EvalCommand, ReportsWrongUsageWithStatus2) {
+  const auto result = vx::cli::evalCommand({"--bogus", "1"});
+  EXPECT_EQ(result.exitCode, vx::cli::kExitUsage);
+  EXPECT_EQ(result.out, "");
+  EXPECT_TRUE(result.err.starts_with("vantrix --eval: unknown option '--bogus'\nusage: vantrix --eval"))
+      << result.err;
+}
+
+TEST(EvalCommand, PrintsHelpOnStdout) {
+  const auto result = vx::cli::evalCommand({"--help"});
+  EXPECT_EQ(result.exitCode, vx::cli::kExitOk);
+  EXPECT_TRUE(result.out.starts_with("usage: vantrix --eval")) << result.out;
+  EXPECT_EQ(result.err, "");
+}
+
+}  // namespace

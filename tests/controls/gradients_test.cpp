@@ -1,0 +1,95 @@
+// The two gradient controls: strip edge colours and the banded panel's bands.
+#include <QApplication>
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include "controls/varos_grad_ex.h"
+#include "controls/vrsi_grad_g.h"
+#include "offscreen_app.h"
+
+namespace vx {
+namespace {
+
+const QApplication& app = offscreenApp();
+
+QImage render(QWidget& w) {
+  QImage img(w.size(), QImage::Format_RGB32);
+  img.fill(Qt::magenta);
+  w.render(&img);
+  return img;
+}
+
+TEST(TVarosGradEx, EdgesCarryTheTwoColoursInItsDirection) {
+  TVarosGradEx strip;
+  strip.resize(100, 20);
+  strip.setGradStartColor(Qt::black);
+  strip.setGradEndColor(QColor(192, 192, 192));
+  QImage img = render(strip);
+  EXPECT_EQ(img.pixelColor(0, 10), QColor(Qt::black));
+  EXPECT_EQ(img.pixelColor(99, 10), QColor(192, 192, 192));
+
+  strip.setGradDirection(TGradDirection::gdVertical);
+  img = render(strip);
+  EXPECT_EQ(img.pixelColor(50, 0), QColor(Qt::black));
+  EXPECT_EQ(img.pixelColor(50, 19), QColor(192, 192, 192));
+  EXPECT_EQ(img.pixelColor(0, 0), img.pixelColor(99, 0));
+}
+
+TEST(TVarosGradEx, SystemColourIsResolved) {
+  TVarosGradEx strip;
+  strip.resize(50, 10);
+  const QColor face = strip.palette().color(QPalette::Button);
+  strip.setGradStartColor(face);
+  strip.setGradEndColor(face);
+  EXPECT_EQ(render(strip).pixelColor(25, 5), face);
+}
+
+TEST(TVrsiGradG, StepZeroGivesStartThenEndBand) {
+  BandLayout l;
+  l.gradationStep = 0;
+  l.startColor = Qt::blue;
+  l.endColor = Qt::black;
+  l.startPoint = 0;
+  l.endPoint = 100;
+  const auto bands = gradientBands(l, QSize(10, 100));
+  ASSERT_GE(bands.size(), 3u);
+  EXPECT_EQ(bands[1].color, QColor(Qt::blue));
+  EXPECT_EQ(bands[2].color, QColor(Qt::black));
+  EXPECT_EQ(bands[1].rect, QRect(0, 0, 10, 100));
+}
+
+TEST(TVrsiGradG, AutoPointZeroOn223PixelPanel) {
+  TVrsiGradG panel;
+  panel.resize(10, 223);
+  panel.setAutoPoint(0);
+  panel.setStartColor(QColor(0, 0, 255));
+  panel.setEndColor(QColor(0, 0, 0));
+  const QImage img = render(panel);
+  EXPECT_EQ(panel.StartPoint(), 0);
+  EXPECT_EQ(panel.EndPoint(), 223);
+  // 202 one-pixel bands stepping from blue to black, then black to the end.
+  EXPECT_EQ(img.pixelColor(5, 0), QColor(0, 0, 255));
+  EXPECT_EQ(img.pixelColor(5, 201), QColor(0, 0, 0));
+  EXPECT_GT(img.pixelColor(5, 100).blue(), 0);
+  EXPECT_LT(img.pixelColor(5, 100).blue(), 255);
+  EXPECT_EQ(img.pixelColor(5, 222), QColor(0, 0, 0));
+  const auto bands = gradientBands({QColor(0, 0, 255), QColor(0, 0, 0), 200, 0, 223},
+                                   QSize(10, 223));
+  EXPECT_EQ(bands.size(), 1u + 202u + 1u);
+  EXPECT_EQ(bands.back().rect, QRect(QPoint(0, 202), QPoint(9, 222)));
+}
+
+TEST(TVrsiGradG, StartEqualToEndFallsBack) {
+  TVrsiGradG panel;
+  panel.setAutoPointSet(false);
+  panel.resize(50, 120);
+  panel.setEndPoint(40);
+  panel.setStartPoint(40);
+  EXPECT_EQ(panel.StartPoint(), 0);
+  panel.setStartPoint(30);
+  panel.setEndPoint(30);
+  EXPECT_EQ(panel.EndPoint(), 120);
+}
+
+}  // namespace
+}  // namespace vx
