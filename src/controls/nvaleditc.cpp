@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenu>
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -139,12 +141,12 @@ TNValEditC::TNValEditC(QWidget* parent) : QLineEdit(parent) {
   connect(this, &QLineEdit::textChanged, this, [this] {
     if (!writingText_) readBackText();
   });
-  show(0);
+  showNumber(0);
 }
 
 // --- Showing -------------------------------------------------------------
 
-void TNValEditC::show(Fixed4 v) {
+void TNValEditC::showNumber(Fixed4 v) {
   if (minusColor_ != normalColour_)
     applyTextColour(v >= 0 && !minusFlag_ ? normalColour_ : minusColor_);
   QString t;
@@ -184,7 +186,7 @@ void TNValEditC::changeEvent(QEvent* e) {
   if (colour == minusColor_ && colour != normalColour_) return;  // our own minus colour
   if (minusColor_ == normalColour_) minusColor_ = colour;
   normalColour_ = colour;
-  show(value_);
+  showNumber(value_);
 }
 
 void TNValEditC::beep() {
@@ -224,7 +226,7 @@ void TNValEditC::setValue(Fixed4 c) {
     pointFlag_ = false;
     minusFlag_ = false;  // nothing to show a sign for
     value_ = prmtNegative_ ? c : mag;
-    show(0);
+    showNumber(0);
     return;
   }
   mag = std::min(mag, largest);
@@ -251,7 +253,7 @@ void TNValEditC::setValue(Fixed4 c) {
   }
   pointFlag_ = decimalCount_ > 0;
   value_ = minusFlag_ ? -mag : mag;
-  show(value_);
+  showNumber(value_);
 }
 
 void TNValEditC::readBackText() {
@@ -271,7 +273,7 @@ void TNValEditC::setMaxDigits(int n) {
   if (digitsWithFixedDecimals() > n)
     setValue(value_);  // cut to the largest number that still fits
   else
-    show(value_);
+    showNumber(value_);
 }
 
 void TNValEditC::setFixDecimal(int f) {
@@ -292,28 +294,28 @@ void TNValEditC::setPrmtNegative(bool on) {
   if (!on && (value_ < 0 || minusFlag_))
     setValue(magnitude(value_));
   else
-    show(value_);
+    showNumber(value_);
 }
 
 void TNValEditC::setPutAComma(bool on) {
   putAComma_ = on;
-  show(value_);
+  showNumber(value_);
 }
 
 void TNValEditC::setLeadingChar(QChar c) {
   leadingChar_ = c.unicode() < 32 ? QChar(u' ') : c;
-  show(value_);
+  showNumber(value_);
 }
 
 void TNValEditC::setZeroDisplay(bool on) {
   zeroDisplay_ = on;
-  show(value_);
+  showNumber(value_);
 }
 
 void TNValEditC::setMinusColor(const QColor& c) {
   minusColor_ = c;
   if (c == normalColour_) applyTextColour(normalColour_);
-  show(value_);
+  showNumber(value_);
 }
 
 // --- Typing --------------------------------------------------------------
@@ -326,7 +328,7 @@ void TNValEditC::typeMinus() {
   if (hasSelectedText()) resetNumber();
   minusFlag_ = !minusFlag_;
   value_ = -value_;
-  show(value_);
+  showNumber(value_);
 }
 
 void TNValEditC::typePoint() {
@@ -349,13 +351,13 @@ void TNValEditC::typePoint() {
   digitCount_ = std::max(digitCount_, 1);
   if (pointFlag_) beep();
   pointFlag_ = true;
-  show(value_);
+  showNumber(value_);
 }
 
 void TNValEditC::typeDigit(int d) {
   if (hasSelectedText()) {
     resetNumber();
-    show(0);
+    showNumber(0);
   }
   const bool negative = value_ < 0 || minusFlag_;
   Fixed4 candidate = 0;
@@ -395,7 +397,7 @@ void TNValEditC::typeDigit(int d) {
   }
   value_ = roundToDecimals(candidate, decimalCount_);
   digitCount_ = newDigits;
-  show(value_);
+  showNumber(value_);
 }
 
 void TNValEditC::backspace() {
@@ -403,7 +405,7 @@ void TNValEditC::backspace() {
   if (digitCount_ == 0) {
     // Nothing left to take back: a lone "-" or "." goes too.
     resetNumber();
-    show(0);
+    showNumber(0);
     return;
   }
   QString written = formatFixed4(value_, decimalCount_, false);
@@ -418,7 +420,7 @@ void TNValEditC::backspace() {
     minusFlag_ = false;
   }
   value_ = parsePlain(written).value_or(0);  // "" and "-" are zero
-  show(value_);
+  showNumber(value_);
 }
 
 void TNValEditC::paste() {
@@ -458,7 +460,7 @@ bool TNValEditC::handleKey(QKeyEvent* e) {
     case Qt::Key_Delete:
       if (editable && (hasSelectedText() || delAllClear_)) {
         resetNumber();
-        show(0);
+        showNumber(0);
       }
       return true;
     default:
@@ -500,6 +502,34 @@ void TNValEditC::keyPressEvent(QKeyEvent* e) {
   }
   QLineEdit::keyPressEvent(e);
   if (!hasSelectedText()) moveCaretToEnd();
+}
+
+void TNValEditC::contextMenuEvent(QContextMenuEvent* e) {
+  // The edit box's usual commands, each acting as the box does: a paste
+  // reads the clipboard as a whole number, cutting or deleting leaves zero.
+  const bool editable = !isReadOnly();
+  const bool selection = hasSelectedText();
+  QMenu menu(this);
+  auto add = [&](const char* name, const QString& caption, bool enabled, auto&& action) {
+    QAction* a = menu.addAction(caption, this, action);
+    a->setObjectName(QLatin1String(name));
+    a->setEnabled(enabled);
+  };
+  add("edit-undo", QStringLiteral("元に戻す(&U)"), editable && isUndoAvailable(), [this] {
+    undo();
+    readBackText();
+  });
+  menu.addSeparator();
+  add("edit-cut", QStringLiteral("切り取り(&T)"), editable && selection, [this] {
+    cut();
+    setValue(0);
+  });
+  add("edit-copy", QStringLiteral("コピー(&C)"), selection, [this] { copy(); });
+  add("edit-paste", QStringLiteral("貼り付け(&P)"), editable, [this] { paste(); });
+  add("edit-delete", QStringLiteral("削除(&D)"), editable && selection, [this] { setValue(0); });
+  menu.addSeparator();
+  add("select-all", QStringLiteral("すべて選択(&A)"), !text().isEmpty(), [this] { selectAll(); });
+  menu.exec(e->globalPos());
 }
 
 void TNValEditC::focusInEvent(QFocusEvent* e) {

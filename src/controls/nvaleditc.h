@@ -84,6 +84,7 @@ class TNValEditC : public QLineEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
@@ -99,7 +100,7 @@ class TNValEditC : public QLineEdit {
   void backspace();
   void paste();
 
-  void show(Fixed4 v);
+  void showNumber(Fixed4 v);
   void resetNumber();
   void beep();
   void moveCaretToEnd();

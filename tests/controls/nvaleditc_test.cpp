@@ -4,8 +4,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -173,6 +176,31 @@ TEST(TNValEditC, PasteReadsTheClipboardAsANumber) {
     QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(box.Value(), value) << clip.toStdString();
   }
+}
+
+// Opens the box's context menu and triggers the action with the given name.
+void chooseFromContextMenu(TNValEditC& box, const QString& actionName) {
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* a : menu->actions())
+      if (a->objectName() == actionName) a->trigger();
+    menu->close();
+  });
+  QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), box.mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(&box, &e);
+}
+
+TEST(TNValEditC, ContextMenuPasteAndDeleteAreTheBoxs) {
+  TNValEditC box;
+  box.show();
+  box.setValue(fx(12));
+  QApplication::clipboard()->setText("3,456");
+  chooseFromContextMenu(box, "edit-paste");
+  EXPECT_EQ(box.Value(), fx(3456)) << "replaces, not inserted at the caret";
+  box.selectAll();
+  chooseFromContextMenu(box, "edit-delete");
+  EXPECT_EQ(box.Value(), 0);
 }
 
 TEST(TNValEditC, SetValueFitsTheNumberToTheLimits) {

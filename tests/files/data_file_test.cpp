@@ -1,9 +1,6 @@
 #include "app/files/data_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include "app/files/default_name.h"
 #include "app/files/file_error.h"
@@ -14,6 +11,7 @@ namespace {
 
 using vx::files::DataFile;
 using vx::files::FileError;
+using vx::testing::FileSizeLimit;
 using vx::testing::fixture;
 using vx::testing::readBytes;
 using vx::testing::ScratchFolder;
@@ -123,23 +121,6 @@ TEST(DataFile, SavingOverAFileKeepsThePreviousOneAsBackup) {
   EXPECT_EQ(vx::files::loadDataFile(dir / "Work.VBK"), first);
   EXPECT_EQ(vx::files::backupPathFor("/x/NoExtension"), fs::path("/x/NoExtension.VBK"));
 }
-
-// Lowers the largest file size this process may write, so that a write fails
-// even for a user whom no permission stops.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &saved_);
-    rlimit lower = saved_;
-    lower.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &lower);
-  }
-  ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
-
- private:
-  rlimit saved_{};
-};
 
 TEST(DataFile, AFailedSaveLeavesTheOldFileAndNoLeftovers) {
   ScratchFolder dir;

@@ -1,12 +1,52 @@
+// vantrix --print: loads a data file as Open does, recalculates once and
+// prints each field's name, formula and displayed text, Main first.
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 #include "app/cli/commands.h"
+#include "app/files/data_set.h"
+#include "app/files/file_error.h"
+#include "app/files/program_folder.h"
+#include "app/files/text_settings.h"
+#include "engine/sjis.h"
 
 namespace vx::cli {
+namespace {
 
-int runPrint(int, char**) {
-  std::fputs("vantrix: --print is not available in this build\n", stderr);
-  return 2;
+constexpr const char* kUsage = "usage: vantrix --print [--home DIR] DATAFILE\n";
+constexpr const char* kFieldNames[kFieldCount] = {"Main", "A", "B", "C", "D", "E", "F"};
+
+// The settings a field takes at start-up: only how powers group matters
+// here, since the file brings every field's display settings.
+void applyStartupSettings(FieldNetwork& network, const std::filesystem::path& programFolder) {
+  const bool right = files::loadTextSettings(programFolder).powerRightAssociative;
+  for (int tag = 0; tag < kFieldCount; ++tag) network.field(tag).setPowerRightAssociative(right);
+}
+
+}  // namespace
+
+int runPrint(int argc, char** argv) {
+  const auto home = files::takeHomeOption(argc, argv);
+  if (argc != 1 || argv[0][0] == '-') {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  FieldNetwork network;
+  applyStartupSettings(network, files::programFolder(home));
+  files::DisplayBlock display;
+  try {
+    files::openDataSet(argv[0], network, display, [&] { network.clearAll(); });
+  } catch (const files::FileError& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 1;
+  }
+  for (int tag = 0; tag < kFieldCount; ++tag) {
+    const CalcField& f = network.field(tag);
+    std::printf("%s\t%s\t%s\n", kFieldNames[tag], sjis::toUtf8(f.Expression()).c_str(),
+                f.ValueString().c_str());
+  }
+  return 0;
 }
 
 }  // namespace vx::cli

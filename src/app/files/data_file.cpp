@@ -110,10 +110,14 @@ DataFile decodeDataFile(std::string_view bytes) {
   return data;
 }
 
-DataFile loadDataFile(const std::filesystem::path& path) {
+std::string loadDataFileBytes(const std::filesystem::path& path) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) throw FileError(kMissingDataFileMessage);
-  return decodeDataFile(readWholeFile(path, kMaxDataFileSize, kNotDataFileMessage));
+  return readWholeFile(path, kMaxDataFileSize, kNotDataFileMessage);
+}
+
+DataFile loadDataFile(const std::filesystem::path& path) {
+  return decodeDataFile(loadDataFileBytes(path));
 }
 
 std::filesystem::path backupPathFor(const std::filesystem::path& path) {

@@ -61,6 +61,11 @@ std::string encodeDataFile(const DataFile& data);
 // A damaged or foreign file throws FileError(kNotDataFileMessage).
 DataFile decodeDataFile(std::string_view bytes);
 
+// The bytes of the data file at `path`, not yet read as one. A missing file
+// throws FileError(kMissingDataFileMessage); an unreadable one, or anything
+// but a regular file of sensible size, throws FileError too.
+std::string loadDataFileBytes(const std::filesystem::path& path);
+
 // Reads the file at `path`. A missing file throws
 // FileError(kMissingDataFileMessage); anything unreadable as a data file
 // throws FileError with the message to show.

@@ -1,0 +1,76 @@
+#include "app/files/data_set.h"
+
+#include "app/files/file_error.h"
+#include "app/files/file_io.h"
+#include "app/files/list_text.h"
+#include "engine/sjis.h"
+
+namespace vx::files {
+
+DataFile collectDataFile(const FieldNetwork& network, const DisplayBlock& display) {
+  DataFile data;
+  for (std::size_t i = 0; i < data.scriptTexts.size(); ++i)
+    data.scriptTexts[i] = sjis::fromUtf8(network.ScriptTexts[i]);
+  data.display = display;
+  for (int stored = 0; stored < kFieldCount; ++stored) {
+    const int tag = kStoredOrder[stored];
+    const CalcField& f = network.field(tag);
+    FieldTexts& out = data.fields[stored];
+    out.dataList = listText(f.DataList().lines());
+    out.definitionList = listText(f.DefinitionList().lines());
+    out.lookupTable = listText(f.VLookupTable().lines());
+    out.expression = f.Expression();
+    out.comment = sjis::fromUtf8(network.comments[tag]);
+  }
+  return data;
+}
+
+void applyDataFile(const DataFile& data, FieldNetwork& network) {
+  for (std::size_t i = 0; i < data.scriptTexts.size(); ++i)
+    network.ScriptTexts[i] = sjis::toUtf8(data.scriptTexts[i]);
+  for (int stored = 0; stored < kFieldCount; ++stored) {
+    const int tag = kStoredOrder[stored];
+    CalcField& f = network.field(tag);
+    const FieldTexts& in = data.fields[stored];
+    f.setDataList(listLines(in.dataList));
+    // Restored as stored, the cross-reference lines included.
+    f.setDefinitionList(listLines(in.definitionList));
+    f.setVLookupTable(listLines(in.lookupTable));
+    f.setExpression(in.expression);
+    network.comments[tag] = sjis::toUtf8(in.comment);
+  }
+  for (int stored = 0; stored < kFieldCount; ++stored) {
+    CalcField& f = network.field(kStoredOrder[stored]);
+    f.setPutAComma(data.display[stored].putAComma);
+    f.setFixDecimal(data.display[stored].fixDecimal);
+  }
+}
+
+void openDataSet(const std::filesystem::path& path, FieldNetwork& network, DisplayBlock& display,
+                 const std::function<void()>& clearAsNew) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) throw FileError(kMissingDataFileMessage);
+  network.LoadingData = true;
+  try {
+    const std::string bytes = loadDataFileBytes(path);
+    clearAsNew();
+    const DataFile data = decodeDataFile(bytes);
+    applyDataFile(data, network);
+    display = data.display;
+  } catch (...) {
+    network.LoadingData = false;
+    throw;
+  }
+  network.LoadingData = false;
+  network.RecalculateAll();
+  network.setModified(false);
+  network.setDataFilePath(path.string());
+}
+
+void saveDataSet(const std::filesystem::path& path, FieldNetwork& network, const DisplayBlock& display) {
+  saveDataFile(path, collectDataFile(network, display));
+  network.setModified(false);
+  network.setDataFilePath(path.string());
+}
+
+}  // namespace vx::files
