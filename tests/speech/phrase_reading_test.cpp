@@ -74,5 +74,23 @@ TEST(ValuePhrase, BuildsTheNumberTagPhrase) {
   EXPECT_EQ(valuePhrase("Error! ( 3 文字目 )", false), "え'らー+で_ス。");
 }
 
+TEST(ScriptWindowPhrase, NightPhraseOncePerRunInsideTheSmallHours) {
+  const auto at = [](int h, int m, int s) { return h * 3600 + m * 60 + s; };
+  struct Case {
+    int time;
+    Phrase phrase;
+  };
+  const Case cases[] = {
+      {at(2, 0, 0), Phrase::ScriptMode},  // the bounds themselves are outside
+      {at(3, 29, 59), Phrase::ScriptMode},
+      {at(12, 0, 0), Phrase::ScriptMode},
+      {at(2, 0, 1), Phrase::Night},
+      {at(3, 29, 58), Phrase::ScriptMode},  // already spoken in this run
+  };
+  bool spoken = false;
+  for (const Case& c : cases) EXPECT_EQ(scriptWindowPhrase(c.time, spoken), c.phrase) << c.time;
+  EXPECT_TRUE(spoken);
+}
+
 }  // namespace
 }  // namespace vx::speech

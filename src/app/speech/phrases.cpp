@@ -39,4 +39,13 @@ std::string valuePhrase(std::string_view valueString, bool negative) {
   return phrase;
 }
 
+Phrase scriptWindowPhrase(int secondsSinceMidnight, bool& nightPhraseSpoken) {
+  constexpr int kNightFrom = 2 * 3600;              // 02:00:00
+  constexpr int kNightUntil = 3 * 3600 + 29 * 60 + 59;  // 03:29:59
+  const bool night = secondsSinceMidnight > kNightFrom && secondsSinceMidnight < kNightUntil;
+  if (!night || nightPhraseSpoken) return Phrase::ScriptMode;
+  nightPhraseSpoken = true;
+  return Phrase::Night;
+}
+
 }  // namespace vx::speech

@@ -32,4 +32,9 @@ inline constexpr std::string_view kValueEnd = ">+で_ス。";
 // group commas, with "まいなす" before it for a negative value.
 std::string valuePhrase(std::string_view valueString, bool negative);
 
+// The phrase for opening the script window at a local time of day (seconds
+// since midnight): the night phrase, once per run, strictly between
+// 02:00:00 and 03:29:59; the script-mode phrase otherwise.
+Phrase scriptWindowPhrase(int secondsSinceMidnight, bool& nightPhraseSpoken);
+
 }  // namespace vx::speech
