@@ -81,8 +81,11 @@ TEST(Format, FormatsEachDirective) {
   for (const auto& c : cases) EXPECT_EQ(format(c.fmt, c.args), c.expected) << c.fmt;
 }
 
-// Delphi's %e shows 15 significant digits by default (Free Pascal shows 17).
-TEST(Format, ExponentDefaultsToFifteenDigits) {
+// Delphi's %e and %g show 15 significant digits by default (Free Pascal
+// shows 17 for values that are not short in binary).
+TEST(Format, ExponentAndGeneralDefaultToFifteenDigits) {
+  EXPECT_EQ(format("%g", {E(1.0L / 3)}), "0.333333333333333");
+  EXPECT_EQ(format("%g", {E(89.57307212181264)}), "89.5730721218126");
   EXPECT_EQ(format("%e", {E(1.0)}), "1.00000000000000E+000");
   EXPECT_EQ(format("%e", {E(-123.456)}), "-1.23456000000000E+002");
   EXPECT_EQ(format("%e", {E(0.0)}), "0.00000000000000E+000");
