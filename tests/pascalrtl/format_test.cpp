@@ -81,8 +81,11 @@ TEST(Format, FormatsEachDirective) {
   for (const auto& c : cases) EXPECT_EQ(format(c.fmt, c.args), c.expected) << c.fmt;
 }
 
-// Delphi's %e shows 15 significant digits by default (Free Pascal shows 17).
-TEST(Format, ExponentDefaultsToFifteenDigits) {
+// Delphi's %e and %g show 15 significant digits by default (Free Pascal
+// shows 17 for values that are not short in binary).
+TEST(Format, ExponentAndGeneralDefaultToFifteenDigits) {
+  EXPECT_EQ(format("%g", {E(1.0L / 3)}), "0.333333333333333");
+  EXPECT_EQ(format("%g", {E(89.57307212181264)}), "89.5730721218126");
   EXPECT_EQ(format("%e", {E(1.0)}), "1.00000000000000E+000");
   EXPECT_EQ(format("%e", {E(-123.456)}), "-1.23456000000000E+002");
   EXPECT_EQ(format("%e", {E(0.0)}), "0.00000000000000E+000");
@@ -93,6 +96,8 @@ TEST(Format, IndexesAndStarsTakeArguments) {
   const Case cases[] = {
       {"%1:s %0:s %s", {S("a"), S("b"), S("c")}, "b a b"},
       {"%0:d %d %d", {I(1), I(2), I(3)}, "1 2 3"},
+      {"%1:-4d|%0:3s|", {S("a"), I(7)}, "7   |  a|"},
+      {"%5-d|", {I(1)}, "1    |"},
       {"%*d", {I(5), I(42)}, "   42"},
       {"%-*d|", {I(5), I(42)}, "42   |"},
       {"%.*f", {I(3), E(1.0)}, "1.000"},

@@ -74,6 +74,21 @@ TEST(Math, ComparesAndClamps) {
   EXPECT_EQ(rtl::min(2.5L, -1.0L), -1.0L);
 }
 
+// Expected values from reference/misc_ref.pas.
+TEST(Math, ComparesWithTolerance) {
+  EXPECT_EQ(rtl::compareValue(1, 2), -1);
+  EXPECT_EQ(rtl::compareValue(2, 1), 1);
+  EXPECT_EQ(rtl::compareValue(1, 1), 0);
+  EXPECT_EQ(rtl::compareValue(1, 1.05L, 0.1L), 0);
+  EXPECT_TRUE(rtl::sameValue(0.1L + 0.2L, 0.3L));
+  EXPECT_TRUE(rtl::sameValue(1, 1 + 1e-17L));
+  EXPECT_TRUE(rtl::sameValue(1, 1.001L, 0.01L));
+  EXPECT_FALSE(rtl::sameValue(1, 1.1L));
+  EXPECT_TRUE(rtl::isZero(1e-20L));
+  EXPECT_FALSE(rtl::isZero(1e-10L));
+  EXPECT_TRUE(rtl::isZero(1e-10L, 1e-9L));
+}
+
 TEST(Math, Trigonometry) {
   const struct {
     long double value;

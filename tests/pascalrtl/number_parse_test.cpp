@@ -3,6 +3,7 @@
 // (no "&" octal or "%" binary, decimal overflow is an error).
 #include <gtest/gtest.h>
 
+#include "pascal/rtl/bool_text.h"
 #include "pascal/rtl/int_text.h"
 #include "pascal/rtl/number_parse.h"
 #include "pascal/rtl/rtl_error.h"
@@ -99,6 +100,29 @@ TEST(IntToHex, ShowsTheBitsOfTheType) {
   EXPECT_EQ(intToHex(std::int32_t{255}, 0), "FF");
   EXPECT_EQ(intToHex(std::int64_t{0x123456789}, 2), "123456789");
   EXPECT_EQ(intToStr(INT64_MIN), "-9223372036854775808");
+}
+
+// Expected values from reference/misc_ref.pas, with Delphi's message.
+TEST(StrToBool, ReadsNumbersAndNames) {
+  EXPECT_EQ(boolToStr(true), "-1");
+  EXPECT_EQ(boolToStr(false), "0");
+  EXPECT_EQ(boolToStr(true, true), "True");
+  EXPECT_EQ(boolToStr(false, true), "False");
+  const struct {
+    const char* text;
+    bool value;
+  } cases[] = {{"0", false}, {"1", true},     {"-1", true}, {"2.5", true},
+               {"true", true}, {"FALSE", false}, {" 1", true}, {"0.0", false}};
+  for (const auto& c : cases) EXPECT_EQ(strToBool(c.text), c.value) << c.text;
+  for (const char* bad : {"yes", "", "$10", "T"}) {
+    try {
+      strToBool(bad);
+      ADD_FAILURE() << bad;
+    } catch (const RtlError& e) {
+      EXPECT_EQ(std::string(e.what()), "'" + std::string(bad) + "' is not a valid boolean value");
+    }
+  }
+  EXPECT_TRUE(strToBoolDef("x", true));
 }
 
 }  // namespace

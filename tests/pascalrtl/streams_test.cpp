@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "pascal/rtl/rtl_error.h"
@@ -15,8 +17,10 @@ namespace fs = std::filesystem;
 class StreamsTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Unique per test and process: CTest runs tests and build trees in parallel.
     dir_ = fs::temp_directory_path() /
-           ("vx_pascalrtl_streams_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("vx_pascalrtl_streams_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+            "_" + std::to_string(::getpid()));
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }

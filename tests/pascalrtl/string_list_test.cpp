@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -210,7 +212,8 @@ TEST(StringList, SortsAsDelphi) {
 }
 
 TEST(StringList, LoadsAndSavesTheBytesAsStored) {
-  const auto dir = std::filesystem::temp_directory_path() / "vx_pascalrtl_string_list";
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("vx_pascalrtl_string_list_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::string path = (dir / "list.txt").string();
   StringList l = listOf({"\x8C\x76\x8E\x5A", "b"});

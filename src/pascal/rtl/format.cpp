@@ -97,6 +97,7 @@ class Formatter {
       argIndex_ = static_cast<size_t>(width.value_or(0));
       width = std::nullopt;
     }
+    // Free Pascal also takes the '-' flag after a width ("%5-d").
     const bool left = peek() == '-';
     if (left) ++pos_;
     if (!width) width = number();

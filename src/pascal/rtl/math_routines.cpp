@@ -12,6 +12,8 @@ namespace vx::pascal::rtl {
 namespace {
 
 constexpr long double kPi = 3.141592653589793238462643383279502884L;
+// Delphi's ExtendedResolution: 1E-19 times its fuzz factor of 1000.
+constexpr long double kExtendedResolution = 1e-16L;
 // 2^63: the first magnitude an Int64 cannot hold.
 constexpr long double kInt64Bound = 9223372036854775808.0L;
 
@@ -103,6 +105,21 @@ long double ensureRange(long double value, long double lo, long double hi) {
 
 std::int64_t ensureRange(std::int64_t value, std::int64_t lo, std::int64_t hi) {
   return value < lo ? lo : value > hi ? hi : value;
+}
+
+int compareValue(long double a, long double b, long double epsilon) {
+  if (std::fabs(a - b) <= epsilon) return 0;
+  return a < b ? -1 : 1;
+}
+
+bool sameValue(long double a, long double b, long double epsilon) {
+  if (epsilon == 0)
+    epsilon = std::max(std::min(std::fabs(a), std::fabs(b)) * kExtendedResolution, kExtendedResolution);
+  return a > b ? a - b <= epsilon : b - a <= epsilon;
+}
+
+bool isZero(long double a, long double epsilon) {
+  return std::fabs(a) <= (epsilon == 0 ? kExtendedResolution : epsilon);
 }
 
 long double roundTo(long double value, int digit) {

@@ -38,6 +38,13 @@ bool inRange(long double value, long double lo, long double hi);
 long double ensureRange(long double value, long double lo, long double hi);
 std::int64_t ensureRange(std::int64_t value, std::int64_t lo, std::int64_t hi);
 
+// -1, 0 or 1; within `epsilon` counts as equal.
+int compareValue(long double a, long double b, long double epsilon = 0);
+// An epsilon of 0 means a relative one of 1e-16 (Delphi's ExtendedResolution
+// scaled to the smaller magnitude).
+bool sameValue(long double a, long double b, long double epsilon = 0);
+bool isZero(long double a, long double epsilon = 0);
+
 // Rounds to a multiple of 10^digit, ties to even.
 long double roundTo(long double value, int digit);
 // Rounds to a multiple of 10^digit, ties away from zero.
