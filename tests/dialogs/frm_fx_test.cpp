@@ -9,6 +9,8 @@
 #include <QTreeWidget>
 
 #include "app/dialogs/frm_fx.h"
+#include "app/help/help_browser.h"
+#include "app/help/help_pages.h"
 #include "widget_test_app.h"
 
 namespace vx::dialogs {
@@ -100,6 +102,7 @@ TEST_F(FrmFxTest, HelpOpensTheFunctionPageOrTheDialogTopic) {
   ASSERT_EQ(function.count(), 1);
   EXPECT_EQ(function.at(0).at(0).toInt(), dialog.helpContext());
   EXPECT_EQ(dialog.helpContext(), 10094);
+  EXPECT_EQ(help::HelpBrowser::open()->currentPage(), help::functionUrl(10094));
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 
 #include "app/dialogs/frm_property.h"
 #include "app/dialogs/whole_text_line_edit.h"
+#include "app/help/help_browser.h"
+#include "app/help/help_pages.h"
 #include "widget_test_app.h"
 
 namespace vx::dialogs {
@@ -170,6 +172,7 @@ TEST_F(FrmPropertyTest, HelpTopicFollowsTheCaption) {
     dialog.lblCaption->setText(TfrmProperty::captionFor("B", kind));
     click(dialog.btnHelp);
     EXPECT_EQ(help.takeFirst().at(0).toString(), topic);
+    EXPECT_EQ(help::HelpBrowser::open()->currentPage(), help::topicUrl(topic));
   }
 }
 

@@ -12,6 +12,7 @@
 
 #include "app/help/function_descriptions.h"
 #include "app/help/function_tree.h"
+#include "app/help/help_browser.h"
 
 namespace vx::dialogs {
 namespace {
@@ -65,6 +66,10 @@ TfrmFx::TfrmFx(QWidget* parent) : QDialog(parent) {
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(btbtnHelp, &QPushButton::clicked, this, [this] { btbtnHelpClick(); });
+  connect(this, &TfrmFx::functionHelpRequested, this,
+          [](int helpContext) { help::HelpBrowser::open()->showFunction(helpContext); });
+  connect(this, &TfrmFx::topicHelpRequested, this,
+          [](const QString& topic) { help::HelpBrowser::open()->showTopic(topic); });
 }
 
 void TfrmFx::buildTree() {

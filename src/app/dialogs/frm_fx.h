@@ -33,6 +33,7 @@ class TfrmFx : public QDialog {
   QPushButton* btbtnHelp;
 
  signals:
+  // Help is shown in the help browser; these tell which page was asked for.
   // Help for the function shown (its context number in the function help).
   void functionHelpRequested(int helpContext);
   // Help on the dialog itself, by topic name.

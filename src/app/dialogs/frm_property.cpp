@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "app/dialogs/whole_text_line_edit.h"
+#include "app/help/help_browser.h"
 
 namespace vx::dialogs {
 namespace {
@@ -96,6 +97,8 @@ TfrmProperty::TfrmProperty(QWidget* parent) : QDialog(parent) {
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(btnHelp, &QPushButton::clicked, this, [this] { emit topicHelpRequested(helpTopic()); });
+  connect(this, &TfrmProperty::topicHelpRequested, this,
+          [](const QString& topic) { help::HelpBrowser::open()->showTopic(topic); });
 }
 
 void TfrmProperty::buildPopup() {

@@ -81,6 +81,7 @@ class TfrmProperty : public QDialog {
   QString helpTopic() const;
 
  signals:
+  // Help is shown in the help browser at this topic.
   void topicHelpRequested(const QString& topic);
 
  protected:

@@ -12,8 +12,6 @@ namespace {
 bool instanceAlive = false;
 
 constexpr const char* kVoice = "ja";
-// A phrase's text goes to espeak-ng with its terminating zero.
-constexpr unsigned kSynthFlags = espeakCHARS_UTF8;
 
 int collect(short* wav, int count, espeak_EVENT* events) {
   auto* samples = static_cast<std::vector<short>*>(events ? events->user_data : nullptr);
@@ -40,8 +38,9 @@ bool start(espeak_ng_OUTPUT_MODE mode) {
          espeak_ng_SetVoiceByName(kVoice) == ENS_OK;
 }
 
+// The text goes to espeak-ng with its terminating zero.
 espeak_ng_STATUS synthesiseText(const std::string& text, void* userData) {
-  return espeak_ng_Synthesize(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, kSynthFlags, nullptr,
+  return espeak_ng_Synthesize(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
                               userData);
 }
 
