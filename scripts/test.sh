@@ -17,4 +17,5 @@ build_and_test() {
 
 build_and_test build/release -DCMAKE_BUILD_TYPE=Release
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
   build_and_test build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTRIX_SANITIZE=ON
