@@ -1,6 +1,7 @@
 // RecalculateAll over seven fields with realistic formulas and 50 constants
 // each. Prints the mean time of one pass and its ratio to the 1 ms goal.
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -50,11 +51,16 @@ int main() {
     if (net.field(tag).showsError())
       std::fprintf(stderr, "field %d: %s\n", tag, net.field(tag).ValueString().c_str());
 
+  // CPU time next to wall time: on a busy machine the wall time also counts
+  // the wait for a core.
+  const std::clock_t cpuStart = std::clock();
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < kPasses; ++i) net.RecalculateAll();
   const std::chrono::duration<double, std::milli> total = std::chrono::steady_clock::now() - start;
+  const double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
   const double perPass = total.count() / kPasses;
-  std::printf("RecalculateAll (7 fields, %d constants each): %.4f ms per pass\n", kConstants, perPass);
+  std::printf("RecalculateAll (7 fields, %d constants each): %.4f ms per pass (CPU %.4f ms)\n",
+              kConstants, perPass, cpuMs / kPasses);
   std::printf("RATIO recalculate_all_vs_1ms_goal %.2f\n", kGoalMs / perPass);
   return 0;
 }

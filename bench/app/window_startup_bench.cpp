@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <sys/resource.h>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -37,18 +38,28 @@ double nowSinceBoot() {
   return ts.tv_sec + ts.tv_nsec / 1e9;
 }
 
+// CPU time used by this process so far: on a busy machine the wall time
+// mostly measures the wait for a core.
+double cpuSeconds() {
+  rusage ru{};
+  getrusage(RUSAGE_SELF, &ru);
+  return ru.ru_utime.tv_sec + ru.ru_stime.tv_sec + (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+}
+
 class FirstPaint : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (e->type() == QEvent::Paint && !done) {
       done = true;
       at = nowSinceBoot();
+      cpu = cpuSeconds();
       QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     }
     return QObject::eventFilter(watched, e);
   }
   bool done = false;
   double at = 0;
+  double cpu = 0;
 };
 
 }  // namespace
@@ -66,6 +77,7 @@ int main(int argc, char** argv) {
   const double start = processStartSeconds();
   std::printf("start-up to first painted main window: %.3f s (from main: %.3f s)\n",
               probe.at - start, probe.at - mainAt);
+  std::printf("CPU time to first paint: %.3f s\n", probe.cpu);
   std::printf("RATIO window_startup_vs_0.3s_goal %.2f\n", kGoalSeconds / (probe.at - start));
   return 0;
 }

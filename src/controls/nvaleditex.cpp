@@ -101,7 +101,11 @@ TNValEditEx::TNValEditEx(CalcField& field, QWidget* parent) : QWidget(parent), f
   init();
 }
 
-TNValEditEx::~TNValEditEx() { field_->setView(nullptr); }
+TNValEditEx::~TNValEditEx() {
+  // The base destructor may still move the focus; this part must not hear it.
+  disconnect(qApp, nullptr, this, nullptr);
+  field_->setView(nullptr);
+}
 
 void TNValEditEx::init() {
   setFocusPolicy(Qt::StrongFocus);

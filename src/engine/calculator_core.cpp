@@ -83,6 +83,10 @@ void CalculatorCore::BuildDataArray() {
   }
 }
 
+long double CalculatorCore::Evaluate(std::string_view formula, int& errPos) {
+  return vx::Evaluate(engine_, formula, errPos, {powerRightAssociative_, &identifiers_});
+}
+
 void CalculatorCore::Recalculate() {
   bool calcFlg = true;
   try {
@@ -97,7 +101,8 @@ void CalculatorCore::Recalculate() {
     }
     prepared(expression_, calcFlg);
     if (!calcFlg) return;
-    value_ = Evaluate(engine_, expression_, errPos_, {powerRightAssociative_, &identifiers_});
+    installLists();
+    value_ = Evaluate(expression_, errPos_);
     changed();
     errorText_.clear();
   } catch (const EngineError& e) {

@@ -9,7 +9,9 @@
 //   2. a dirty data list is rebuilt; the data array is installed
 //   3. dirty definitions are parsed, else the expressions are recomputed
 //   4. prepared(expression, calcFlg): the hook may change the formula, or
-//      clear calcFlg to stop here (no evaluation, no calculated())
+//      clear calcFlg to stop here (no evaluation, no calculated()); the
+//      lists are installed again afterwards, in case the hook recalculated
+//      another calculator of the class
 //   5. Value := Evaluate(Expression); changed(); the error text is cleared
 //   An engine error in 1-5 becomes the error text and Value stays.
 //   6. calculated(), after success and failure alike.
@@ -79,6 +81,10 @@ class CalculatorCore : public ReferencedComponent {
   const TDataArray& DataValues() const { return dataArray_; }
 
   void Recalculate();
+
+  // Evaluates `formula` with this calculator's identifiers and power
+  // grouping and the lists installed in its class's engine state.
+  long double Evaluate(std::string_view formula, int& errPos);
 
   // ReferencedComponent: a reference reads the last computed Value.
   ComponentClass componentClass() const override { return ownClass_; }

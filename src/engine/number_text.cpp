@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <locale.h>
 #include <string>
 
@@ -27,11 +28,18 @@ constexpr long exponentCap = 1000000;
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The rare long or far-scaled number goes through the C library, in the "C"
-// locale so that the decimal point stays '.' whatever the user's locale.
+// locale so that the decimal point stays '.' whatever the user's locale;
+// only a number longer than the stack buffer is copied to the heap.
 long double convertSlow(std::string_view text) {
   static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
-  std::string buffer(text);
-  return strtold_l(buffer.c_str(), nullptr, cLocale);
+  char buffer[128];
+  if (text.size() < sizeof buffer) {
+    std::memcpy(buffer, text.data(), text.size());
+    buffer[text.size()] = '\0';
+    return strtold_l(buffer, nullptr, cLocale);
+  }
+  const std::string copy(text);
+  return strtold_l(copy.c_str(), nullptr, cLocale);
 }
 
 }  // namespace

@@ -43,9 +43,13 @@ long double SumOfSquares(const TDataArray& x) {
 
 long double Norm(const TDataArray& x) { return std::sqrt(SumOfSquares(x)); }
 
+// Rounding can leave the difference a hair below zero for equal values; a
+// sum of squares is never negative, and the square roots of the standard
+// deviations must not fail on it.
 long double TotalVariance(const TDataArray& x) {
   const long double sum = Sum(x);
-  return SumOfSquares(x) - sum * sum / x.size();
+  const long double total = SumOfSquares(x) - sum * sum / x.size();
+  return total < 0 ? 0 : total;
 }
 
 long double Variance(const TDataArray& x) { return TotalVariance(x) / (x.size() - 1.0L); }

@@ -145,5 +145,23 @@ TEST_F(FieldNetworkTest, AnyTypedTextEndsAsValueOrError) {
   EXPECT_EQ(text(kFieldA), "");  // other fields untouched
 }
 
+TEST_F(FieldNetworkTest, RandomTextNeverDisturbsTheOtherFields) {
+  edit(kFieldA, "D+1");
+  edit(kFieldB, "2*3");
+  const std::string alphabet = "0123456789+-*/^().,;:$\\ eEaAbBzZ_!<>=%&|~'\"\t\x81\x82\xa0\xff";
+  unsigned seed = 12345;
+  auto next = [&] { return seed = seed * 1103515245u + 12345u; };
+  for (int round = 0; round < 2000; ++round) {
+    std::string text;
+    for (size_t n = (next() >> 16) % 24; n > 0; --n) text += alphabet[(next() >> 16) % alphabet.size()];
+    edit(kFieldD, text);
+    const CalcField& d = net.field(kFieldD);
+    ASSERT_EQ(d.Expression(), text);
+    if (d.showsError()) ASSERT_EQ(d.ValueString(), "Error! ( " + std::to_string(d.ErrPos()) + " 文字目 )") << text;
+    ASSERT_EQ(net.field(kFieldB).Expression(), "2*3");
+    ASSERT_EQ(net.field(kFieldA).Expression(), "D+1");
+  }
+}
+
 }  // namespace
 }  // namespace vx

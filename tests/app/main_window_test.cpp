@@ -13,15 +13,16 @@
 #include <gtest/gtest.h>
 
 #include "../controls/offscreen_app.h"
+#include "app/window/about_box.h"
 #include "app/window/face_names.h"
 #include "app/window/main_window.h"
 #include "app/window/message_dialog.h"
 #include "controls/nvaleditex.h"
+#include "controls/vrsi_grad_g.h"
 
 namespace vx {
 namespace {
 
-const QApplication& app = offscreenApp();
 
 // Answers the next message box with `button` and records its text and caption.
 struct MessageAnswer {
@@ -256,7 +257,9 @@ TEST_F(MainWindowTest, CloseAsksWhenModified) {
 
 TEST_F(MainWindowTest, NewClearsEverythingAfterConfirmation) {
   enter(kFieldA, "5");
-  w->commentLabel(kFieldA).setText("x");
+  w->network().comments[kFieldA] = "x";
+  w->showComments();
+  EXPECT_EQ(w->commentLabel(kFieldA).text(), "x");
   MessageAnswer answer;
   answerNextMessage(QMessageBox::Ok, &answer);
   w->onNew();
@@ -264,6 +267,31 @@ TEST_F(MainWindowTest, NewClearsEverythingAfterConfirmation) {
   EXPECT_EQ(field(kFieldA).Expression(), "");
   EXPECT_EQ(w->commentLabel(kFieldA).text(), "");
   EXPECT_EQ(w->windowTitle(), "数式電卓 Vantrix - 新規");
+}
+
+TEST_F(MainWindowTest, ArrowsWalkTheFieldsInOrder) {
+  focus(kMain);
+  for (int tag : {int(kFieldA), int(kFieldB), int(kFieldC), int(kFieldD), int(kFieldE), int(kFieldF)}) {
+    key(Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), &field(tag));
+  }
+  key(Qt::Key_Up);
+  EXPECT_EQ(QApplication::focusWidget(), &field(kFieldE));
+}
+
+TEST_F(MainWindowTest, DoubleClickOnTheVersionOpensTheAboutBox) {
+  bool opened = false;
+  auto* poll = new QTimer(w.get());
+  QObject::connect(poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<AboutBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    poll->stop();
+    opened = box->findChild<TVrsiGradG*>() != nullptr;
+    box->accept();
+  });
+  poll->start(5);
+  QTest::mouseDClick(w->findChild<QLabel*>("lblVantrix"), Qt::LeftButton);
+  EXPECT_TRUE(opened);
 }
 
 TEST(CenteredMessage, BoxSitsInTheMiddleOfItsOwner) {

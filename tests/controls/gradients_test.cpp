@@ -10,7 +10,6 @@
 namespace vx {
 namespace {
 
-const QApplication& app = offscreenApp();
 
 QImage render(QWidget& w) {
   QImage img(w.size(), QImage::Format_RGB32);

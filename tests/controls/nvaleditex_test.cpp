@@ -15,7 +15,6 @@
 namespace vx {
 namespace {
 
-const QApplication& app = offscreenApp();
 
 // Two fields and a plain line edit in one active window.
 class FieldTest : public ::testing::Test {

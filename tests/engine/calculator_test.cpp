@@ -166,6 +166,26 @@ TEST_F(CalculatorTest, EachCalculatorEvaluatesWithItsOwnLists) {
   EXPECT_EQ(calc_.Identifiers()[0].Value, 3);
 }
 
+// A Prepared handler that recalculates another calculator of the class
+// leaves this one's lists in place for its own evaluation.
+TEST_F(CalculatorTest, ListsAreInstalledAgainAfterPrepared) {
+  TNValEditExN other;
+  other.setDataList({"100"});
+  calc_.setDataList({"1", "2"});
+  prepare_ = [&other](std::string&, bool&) { other.setExpression(other.Expression() + "Sum"); };
+  calc_.setExpression("Sum");
+  EXPECT_EQ(other.Value(), 100);
+  EXPECT_EQ(calc_.Value(), 3);
+}
+
+TEST_F(CalculatorTest, EvaluateUsesTheCalculatorsIdentifiers) {
+  calc_.setDefinitionList({"K := 4;"});
+  calc_.setPowerRightAssociative(true);
+  int errPos = 0;
+  EXPECT_EQ(calc_.Evaluate("2^K^0.5", errPos), 4);
+  EXPECT_EQ(errPos, 8);
+}
+
 TEST_F(CalculatorTest, FailingDefinitionLinesAreMarked) {
   calc_.setDefinitionList({"Y := X*3;", "X := 2;"});
   EXPECT_EQ(calc_.DefinitionList()[0], ">>-Error!->Y := X*3;");

@@ -54,6 +54,17 @@ TEST_F(EvaluatorTest, Values) {
   }
 }
 
+// Numbers of any length, and the nearest extended value for each.
+TEST_F(EvaluatorTest, LongNumbers) {
+  EXPECT_EQ(run("1" + std::string(199, '0')).value, 1e199L);
+  EXPECT_EQ(run("0." + std::string(299, '0') + "1").value, 1e-300L);
+  EXPECT_EQ(run(std::string(300, '0') + "7").value, 7);
+  EXPECT_EQ(run("3.14159265358979323846264338327950288").value, 3.14159265358979323846264338327950288L);
+  EXPECT_EQ(run("1e4932").value, 1e4932L);
+  EXPECT_EQ(run("0.1").value, 0.1L);
+  EXPECT_EQ(run("1" + std::string(5000, '0')).error, "数値形式に問題があります");
+}
+
 TEST_F(EvaluatorTest, PowerGroupsFromTheRightOnlyWhenAsked) {
   EXPECT_EQ(run("2^3^2").value, 64);
   EXPECT_EQ(run("2^3^2", true).value, 512);

@@ -184,6 +184,9 @@ TEST_F(FunctionsTest, Statistics) {
   EXPECT_EQ(value("PopnVariance"), 1.25L);
   EXPECT_EQ(value("StdDev"), std::sqrt(5 / 3.0L));
   EXPECT_EQ(value("PopnStdDev"), std::sqrt(1.25L));
+  setData({1.1, 1.1, 1.1, 1.1, 1.1, 1.1});  // rounding would make the total slightly negative
+  EXPECT_EQ(value("TotalVariance"), 0);
+  EXPECT_EQ(value("StdDev"), 0);
   setData({7});
   EXPECT_EQ(value("PopnVariance"), 0);
   EXPECT_EQ(run("Variance").error, "不正な浮動小数点数演算命令");

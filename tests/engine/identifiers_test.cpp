@@ -86,7 +86,9 @@ TEST_F(IdentifiersTest, LineFormats) {
     parse({c.line});
     const bool kept = !table_.entries().empty();
     EXPECT_EQ(kept, c.kept) << c.line;
-    if (kept && c.kept) EXPECT_EQ(table_.entries()[0].Value, c.value) << c.line;
+    if (kept && c.kept) {
+      EXPECT_EQ(table_.entries()[0].Value, c.value) << c.line;
+    }
   }
   // "X := 1; Y := 2;" is one expression up to the last ';': "1; Y := 2" fails.
   parse({"X := 1; Y := 2;"});
