@@ -13,6 +13,7 @@ int runWindow(int argc, char** argv, const char* file) {
   installFaceSubstitutions();
   TfrmVantrix window;
   window.show();
+  window.activateWindow();
   if (file && QFileInfo(QString::fromLocal8Bit(file)).isFile())
     window.openDataFile(QString::fromLocal8Bit(file));
   return app.exec();

@@ -257,7 +257,9 @@ TEST_F(MainWindowTest, CloseAsksWhenModified) {
 
 TEST_F(MainWindowTest, NewClearsEverythingAfterConfirmation) {
   enter(kFieldA, "5");
-  w->commentLabel(kFieldA).setText("x");
+  w->network().comments[kFieldA] = "x";
+  w->showComments();
+  EXPECT_EQ(w->commentLabel(kFieldA).text(), "x");
   MessageAnswer answer;
   answerNextMessage(QMessageBox::Ok, &answer);
   w->onNew();

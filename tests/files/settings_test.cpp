@@ -41,6 +41,14 @@ TEST(TextSettings, WritesEveryKeyAndReadsThemBack) {
   EXPECT_NE(text.find("POWER_ASSOCIATIVE=EXCEL\r\n"), std::string::npos);
 }
 
+TEST(TextSettings, AProgramFolderNotYetMadeIsCreated) {
+  ScratchFolder dir;
+  const fs::path folder = dir / "share" / "Vantrix";
+  vx::files::saveTextSettings(folder, TextSettings{});
+  EXPECT_EQ(vx::files::loadTextSettings(folder), TextSettings{});
+  EXPECT_TRUE(fs::exists(folder / "iVantrix.ini"));
+}
+
 TEST(TextSettings, GarbageValuesReadAsTheirDefaults) {
   ScratchFolder dir;
   writeBytes(dir / "iVantrix.ini",

@@ -39,10 +39,14 @@ void applyDataFile(const DataFile& data, FieldNetwork& network) {
     f.setExpression(in.expression);
     network.comments[tag] = sjis::toUtf8(in.comment);
   }
+  applyDisplaySettings(data.display, network);
+}
+
+void applyDisplaySettings(const DisplayBlock& display, FieldNetwork& network) {
   for (int stored = 0; stored < kFieldCount; ++stored) {
     CalcField& f = network.field(kStoredOrder[stored]);
-    f.setPutAComma(data.display[stored].putAComma);
-    f.setFixDecimal(data.display[stored].fixDecimal);
+    f.setPutAComma(display[stored].putAComma);
+    f.setFixDecimal(display[stored].fixDecimal);
   }
 }
 

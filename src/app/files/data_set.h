@@ -16,6 +16,11 @@ namespace vx::files {
 // settings in stored order.
 DataFile collectDataFile(const FieldNetwork& network, const DisplayBlock& display);
 
+// Gives each field its record's PutAComma and FixDecimal (the field clamps
+// FixDecimal to -1..14). For a loaded set, New, the environment dialog and
+// a reset alike.
+void applyDisplaySettings(const DisplayBlock& display, FieldNetwork& network);
+
 // Puts a read set into the (cleared) network: lists, formulas, comments and
 // script texts; each field gets its display record (FixDecimal clamped by
 // the field). Nothing is evaluated while the network's LoadingData is set.

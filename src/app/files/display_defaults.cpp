@@ -85,6 +85,8 @@ DisplayDefaults resetDisplayDefaults(const fs::path& programFolder) {
 }
 
 void saveDisplayDefaults(const fs::path& programFolder, const DisplayDefaults& d) {
+  std::error_code ec;
+  fs::create_directories(programFolder, ec);  // the user's data folder may be new
   writeFileReplacing(programFolder / kDisplayDefaultsFileName, encodeDisplayDefaults(d));
 }
 

@@ -55,6 +55,9 @@ TextSettings loadTextSettings(const std::filesystem::path& programFolder) {
 
 void saveTextSettings(const std::filesystem::path& programFolder, const TextSettings& s) {
   const std::filesystem::path path = programFolder / kTextSettingsFileName;
+  // The user's data folder of an installed program may not exist yet.
+  std::error_code ec;
+  std::filesystem::create_directories(programFolder, ec);
   IniFile ini = readIni(path);
   ini.set(kGuidance, "DISABLED", s.speechMuted ? "1" : "0");
   ini.set(kScriptForm, "WIN_TOP", std::to_string(s.windowTop));

@@ -353,7 +353,12 @@ void TfrmVantrix::onNew() {
                QStringLiteral("確認")))
     return;
   network_->clearAll();
-  for (QLabel* l : comments_) l->clear();
+  showComments();
+}
+
+void TfrmVantrix::showComments() {
+  for (int tag = 0; tag < kFieldCount; ++tag)
+    comments_[tag]->setText(QString::fromStdString(network_->comments[tag]));
 }
 
 void TfrmVantrix::setDataFileReader(DataFileReader reader) {
@@ -371,10 +376,9 @@ void TfrmVantrix::openDataFile(const QString& path) {
   network_->LoadingData = true;
   try {
     network_->clearAll();
-    for (QLabel* l : comments_) l->clear();
+    showComments();
     readDataFile_(*network_, path);
-    for (int tag = 0; tag < kFieldCount; ++tag)
-      comments_[tag]->setText(QString::fromStdString(network_->comments[tag]));
+    showComments();
     network_->LoadingData = false;
     network_->RecalculateAll();
     network_->setModified(false);

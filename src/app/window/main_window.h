@@ -37,6 +37,8 @@ class TfrmVantrix : public QMainWindow {
   // Loads a data file (without asking): the command-line argument, a
   // dropped file, the Open command.
   void openDataFile(const QString& path);
+  // The comment labels take the network's comments.
+  void showComments();
 
  public slots:
   // One slot per command. The commands of dialogs that do not exist yet
