@@ -85,6 +85,59 @@ TEST(EvalArguments, RefusesWrongUsage) {
   }
 }
 
+struct EvalCase {
+  const char* what;
+  Args args;
+  const char* out;
+};
+
+TEST(EvalCommand, PrintsTheDisplayText) {
+  const EvalCase cases[] = {
+      {"sum", {"1+2"}, "3\n"},
+      {"zero prints 0", {"1-1"}, "0\n"},
+      {"empty formula is 0", {""}, "0\n"},
+      {"groups", {"1234567.891"}, "1,234,567.891\n"},
+      {"no comma", {"--no-comma", "1234567.891"}, "1234567.891\n"},
+      {"decimals", {"--decimals", "2", "1234567.891"}, "1,234,567.89\n"},
+      {"zero has no decimals", {"--decimals", "3", "0"}, "0\n"},
+      {"decimals clamped", {"--decimals", "20", "1/3"}, "0.33333333333333\n"},
+      {"decimal rounding", {"0.1+0.2"}, "0.3\n"},
+      {"power from the left", {"2^3^2"}, "64\n"},
+      {"power from the right", {"--power-right", "2^3^2"}, "512\n"},
+      {"definitions in order", {"--def", "X := 2;", "--def", "Y := X*3;", "y"}, "6\n"},
+      {"later definition wins", {"--def", "X := 2;", "--def", "X := 5;", "X"}, "5\n"},
+      {"lookup table", {"--lookup", "0,0", "--lookup", "100,5", "--lookup", "200,8", "VLookup(150,1)"}, "5\n"},
+      {"data list", {"--data", "1,234", "--data", "$5", "--data", "1e3", "Sum"}, "1,239\n"},
+      {"definition over the lists",
+       {"--def", "T := Sum+VLookup(100,1);", "--data", "2", "--lookup", "100,5", "T"}, "7\n"},
+      {"large value", {"1E20"}, "1E20\n"},
+  };
+  for (const auto& c : cases) {
+    const auto result = vx::cli::evalCommand(c.args);
+    EXPECT_EQ(result.exitCode, vx::cli::kExitOk) << c.what << ": " << result.err;
+    EXPECT_EQ(result.out, c.out) << c.what;
+    EXPECT_EQ(result.err, "") << c.what;
+  }
+}
+
+TEST(EvalCommand, ReportsTheFailurePositionAndMessage) {
+  const EvalCase cases[] = {
+      {"division by zero", {"1/0"}, "4\t0 による浮動小数点数除算\n"},
+      {"full-width digit", {"1+１"}, "3\t２バイト文字は使用できません\n"},
+      {"unknown identifier", {"2*ABC"}, "5\t未定義の識別子です\n"},
+      {"failed definition line", {"--def", "Y := X*3;", "--def", "X := 2;", "Y"}, "1\t未定義の識別子です\n"},
+      {"reference to no field", {"--def", "A := TNValEditEx( nvlexA );", "1+A"}, "3\tNValEditExではありません\n"},
+      {"empty data list", {"Sum"}, "4\t計算対象となるデータがありません\n"},
+      {"open parentheses", {"((1"}, "3\t'）'が 2個足りません\n"},
+  };
+  for (const auto& c : cases) {
+    const auto result = vx::cli::evalCommand(c.args);
+    EXPECT_EQ(result.exitCode, vx::cli::kExitFormulaFailed) << c.what;
+    EXPECT_EQ(result.out, "") << c.what;
+    EXPECT_EQ(result.err, c.out) << c.what;
+  }
+}
+
 TEST(EvalCommand, ReportsWrongUsageWithStatus2) {
   const auto result = vx::cli::evalCommand({"--bogus", "1"});
   EXPECT_EQ(result.exitCode, vx::cli::kExitUsage);

@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "app/cli/commands.h"
+#include "engine/calculator.h"
+#include "engine/sjis.h"
 
 namespace vx::cli {
 namespace {
@@ -38,6 +40,30 @@ std::optional<int> readDecimals(const std::string& text) {
   if (ec == std::errc::result_out_of_range) return text[0] == '-' ? kMinFixDecimal : kMaxFixDecimal;
   if (ec != std::errc()) return std::nullopt;
   return clampFixDecimal(n);
+}
+
+std::vector<std::string> toCodePage(const std::vector<std::string>& utf8Lines) {
+  std::vector<std::string> lines;
+  lines.reserve(utf8Lines.size());
+  for (const std::string& line : utf8Lines) lines.push_back(sjis::fromUtf8(line));
+  return lines;
+}
+
+// Evaluates the way a script's DoCalcExpression does: the lists first, so
+// the definitions are parsed with their own lookup table and data list, then
+// the formula. A fresh calculator starts with an empty formula and the value
+// 0, so an empty formula gives 0 as the engine would.
+CommandResult evaluate(const EvalRequest& request) {
+  TNValEditExN calc;
+  calc.setPowerRightAssociative(request.powerRightAssociative);
+  calc.setVLookupTable(toCodePage(request.lookupTable));
+  calc.setDataList(toCodePage(request.dataList));
+  calc.setDefinitionList(toCodePage(request.definitions));
+  calc.setExpression(sjis::fromUtf8(request.formula));
+  if (!calc.ErrorText().empty())
+    return {kExitFormulaFailed, "",
+            std::to_string(calc.ErrPos()) + "\t" + sjis::toUtf8(calc.ErrorText()) + "\n"};
+  return {kExitOk, sjis::toUtf8(formatValue(calc.Value(), request.display)) + "\n", ""};
 }
 
 }  // namespace
@@ -93,7 +119,7 @@ CommandResult evalCommand(const std::vector<std::string>& args) {
   if (std::holds_alternative<HelpRequest>(parsed)) return {kExitOk, kUsage, ""};
   if (const auto* wrong = std::get_if<UsageError>(&parsed))
     return {kExitUsage, "", "vantrix --eval: " + wrong->problem + "\n" + kUsage};
-  return {kExitUsage, "", "vantrix: --eval is not available in this build\n"};
+  return evaluate(std::get<EvalRequest>(parsed));
 }
 
 int runEval(int argc, char** argv) {
