@@ -145,6 +145,15 @@ TEST_F(FieldNetworkTest, AnyTypedTextEndsAsValueOrError) {
   EXPECT_EQ(text(kFieldA), "");  // other fields untouched
 }
 
+TEST_F(FieldNetworkTest, HugeFormulasEndAsValueOrError) {
+  edit(kFieldE, std::string(100000, '('));
+  EXPECT_TRUE(net.field(kFieldE).showsError());
+  std::string sum = "1";
+  for (int i = 0; i < 20000; ++i) sum += "+1";
+  edit(kFieldE, sum);
+  EXPECT_EQ(text(kFieldE), "20,001");
+}
+
 TEST_F(FieldNetworkTest, RandomTextNeverDisturbsTheOtherFields) {
   edit(kFieldA, "D+1");
   edit(kFieldB, "2*3");

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -277,6 +279,39 @@ TEST_F(MainWindowTest, ArrowsWalkTheFieldsInOrder) {
   }
   key(Qt::Key_Up);
   EXPECT_EQ(QApplication::focusWidget(), &field(kFieldE));
+}
+
+TEST_F(MainWindowTest, OpeningADataFileGoesThroughTheInstalledReader) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("Sample.VDT");
+  QFile(path).open(QIODevice::WriteOnly);
+  bool evaluatedWhileLoading = false;
+  w->setDataFileReader([&](FieldNetwork& net, const QString&) {
+    net.field(kFieldA).setExpression("2");
+    net.field(kFieldB).setExpression("A*3");
+    evaluatedWhileLoading = !net.field(kFieldA).ValueString().empty();
+    net.comments[kFieldB] = "三倍";
+  });
+  enter(kFieldC, "9");
+  w->openDataFile(path);
+  EXPECT_FALSE(evaluatedWhileLoading);
+  EXPECT_EQ(field(kFieldB).ValueString(), "6");
+  EXPECT_EQ(field(kFieldC).Expression(), "");
+  EXPECT_EQ(w->commentLabel(kFieldB).text(), "三倍");
+  EXPECT_EQ(w->windowTitle(), "数式電卓 Vantrix - Sample");
+
+  MessageAnswer answer;
+  answerNextMessage(QMessageBox::Ok, &answer);
+  w->openDataFile(dir.filePath("missing.VDT"));
+  EXPECT_EQ(answer.text, "指定されたデータファイルがありません");
+  EXPECT_EQ(answer.caption, "エラー発生！");
+
+  w->setDataFileReader([](FieldNetwork&, const QString&) { throw std::runtime_error("データファイルではありません"); });
+  answerNextMessage(QMessageBox::Ok, &answer);
+  w->openDataFile(path);
+  EXPECT_EQ(answer.text, "データファイルではありません\n\n");
+  EXPECT_FALSE(w->network().LoadingData);
+  EXPECT_EQ(w->windowTitle(), "数式電卓 Vantrix - 新規");
 }
 
 TEST_F(MainWindowTest, DoubleClickOnTheVersionOpensTheAboutBox) {
