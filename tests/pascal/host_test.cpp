@@ -159,3 +159,42 @@ TEST(PascalHost, NativeErrorsBecomeScriptExceptions) {
 
 }  // namespace
 }  // namespace vx::pascal::test
+
+namespace vx::pascal::test {
+namespace {
+
+bool lists(const std::vector<Completion>& items, const std::string& name, const std::string& insert) {
+  for (const Completion& c : items)
+    if (c.name == name && c.insertText == insert) return true;
+  return false;
+}
+
+TEST(PascalHost, IdentifierListingForCompletion) {
+  ScriptHost host;
+  host.extraDeclarations = [](Engine& e) {
+    e.addType("TNotifyEvent", "procedure(Sender: TObject) of object");
+    declareCounter(e);
+  };
+  ASSERT_TRUE(host.compile("type TRec = record Width, Height: Integer; end;\n"
+                           "var Counter: TCounter; Rec: TRec;\n"
+                           "procedure Work(Count: Integer);\n"
+                           "var Local: TRec;\n"
+                           "begin\n"
+                           "  Local.Width := Count;\n"
+                           "end;\n"
+                           "begin Work(1); Rec.Height := 0; Counter := nil; end."))
+      << host.firstMessage();
+  auto all = host.engine.listIdentifiers("Wor", "", 6);
+  EXPECT_TRUE(lists(all, "Work", "procedure Work(Count: Integer)"));
+  EXPECT_TRUE(lists(host.engine.listIdentifiers("Lo", "", 6), "Local", "Local: TRec"));
+  EXPECT_FALSE(lists(host.engine.listIdentifiers("Lo", "", 8), "Local", "Local: TRec"));
+  EXPECT_TRUE(lists(host.engine.listIdentifiers("IntTo"), "IntToStr", "function IntToStr(Value: Int64): String;"));
+  auto members = host.engine.listIdentifiers("", "Counter", 8);
+  EXPECT_TRUE(lists(members, "Add", "procedure Add(n: Integer)"));
+  EXPECT_TRUE(lists(members, "Value", "property Value: Integer"));
+  EXPECT_TRUE(lists(host.engine.listIdentifiers("W", "Local", 6), "Width", "Width: Integer"));
+  EXPECT_TRUE(lists(host.engine.listIdentifiers("H", "Rec", 8), "Height", "Height: Integer"));
+}
+
+}  // namespace
+}  // namespace vx::pascal::test
