@@ -709,18 +709,8 @@ Operand Compiler::binary(Tok op, Operand l, Operand r) {
 
 // --- grammar ----------------------------------------------------------------
 
-struct NestingGuard {
-  int& n;
-  NestingGuard(Compiler& c, int& depth) : n(depth) {
-    (void)c;
-    ++n;
-  }
-  ~NestingGuard() { --n; }
-};
-
 Operand Compiler::expression() {
-  NestingGuard g(*this, nesting_);
-  if (nesting_ > kMaxNesting) error("Expression too complex");
+  Nesting guard(*this);
   Operand l = simpleExpression();
   for (;;) {
     Tok op = tok_.kind;
@@ -842,8 +832,7 @@ Operand Compiler::term() {
 }
 
 Operand Compiler::factor() {
-  NestingGuard g(*this, nesting_);
-  if (nesting_ > kMaxNesting) error("Expression too complex");
+  Nesting guard(*this);
   const BuiltinTypes& bt = builtins();
   Operand o;
   switch (tok_.kind) {

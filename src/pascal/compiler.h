@@ -134,6 +134,18 @@ class Compiler {
   void errorAt(const Token& t, const std::string& text);
   void hint(const Symbol& s, const std::string& text);
   void withSource(std::string_view text, const std::function<void()>& body);
+  // Bounds the recursion of the descent: one per nested expression,
+  // statement, type or routine being read.
+  struct Nesting {
+    explicit Nesting(Compiler& c) : c_(c) {
+      if (++c_.nesting_ > kMaxNesting) {
+        --c_.nesting_;
+        c_.error("Nested too deeply");
+      }
+    }
+    ~Nesting() { --c_.nesting_; }
+    Compiler& c_;
+  };
   // Type mismatches found while `body` runs are reported at `at`.
   void relocateErrors(const Token& at, const std::function<void()>& body);
 

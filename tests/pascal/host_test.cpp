@@ -143,6 +143,22 @@ TEST(PascalHost, ProceduresFoundByNameRunAfterTheMainBlock) {
   EXPECT_FALSE(host.engine.findProc("Missing"));
 }
 
+// Case on strings goes beyond Free Pascal's Delphi mode, so it is checked here.
+TEST(PascalHost, CaseOnStrings) {
+  ScriptHost host;
+  EXPECT_EQ(host.run("function Kind(const s: String): String;\n"
+                     "begin\n"
+                     "  case s of\n"
+                     "    'apple', 'pear': Result := 'fruit';\n"
+                     "    'carrot': Result := 'vegetable';\n"
+                     "  else\n"
+                     "    Result := 'unknown';\n"
+                     "  end;\n"
+                     "end;\n"
+                     "begin Writeln(Kind('pear') + ' ' + Kind('carrot') + ' ' + Kind('rock')); end."),
+            "fruit vegetable unknown\n");
+}
+
 TEST(PascalHost, NativeErrorsBecomeScriptExceptions) {
   ScriptHost host;
   host.extraDeclarations = [](Engine& e) {
