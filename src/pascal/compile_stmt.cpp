@@ -85,6 +85,8 @@ void Compiler::assignmentOrCall() {
     Operand v = expression();
     if (v.kind == Operand::Routine && d.type && d.type->kind == TypeKind::Proc) {
       v = procValue(v.sym);
+    } else if (v.kind == Operand::Routine || v.kind == Operand::Prop) {
+      toReg(v);
     }
     relocateErrors(assignTok, [&] { store(d, v); });
     return;

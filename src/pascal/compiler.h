@@ -177,6 +177,8 @@ class Compiler {
   const Type* commonIntType(const Type* a, const Type* b) const;
   bool assignable(const Type* to, const Operand& from) const;
   void coerce(Operand& op, const Type* to);
+  void variantConvert(Operand& op, const Type* to);
+  Operand variantBinary(Tok op, Operand l, Operand r);
   bool sameType(const Type* a, const Type* b) const;
   const Signature* newSignature(Signature s);
   std::string typeName(const Type* t) const;

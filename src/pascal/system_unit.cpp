@@ -38,6 +38,8 @@ void Compiler::registerSystem() {
   type("Currency", &bt.currencyT);
   type("TDateTime", &bt.dateTimeT);
   type("Pointer", &bt.pointerT);
+  type("Variant", &bt.variantT);
+  type("OleVariant", &bt.variantT);
 
   auto constant = [&](const char* name, const Type* t, int64_t v) {
     Symbol* s = declare(SymKind::Const, name, at);

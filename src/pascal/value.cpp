@@ -38,6 +38,7 @@ ArrRep* allocArray(const Type* elem, int64_t len) {
 }  // namespace
 
 void destroyHeap(HeapHeader* h) {
+  if (h->kind == HeapKind::Variant) release(reinterpret_cast<VarRep*>(h)->s);
   if (h->kind == HeapKind::Array) {
     auto* a = reinterpret_cast<ArrRep*>(h);
     if (a->elem->isManaged()) {

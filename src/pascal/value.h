@@ -26,7 +26,7 @@ static_assert(sizeof(Slot) == 16);
 
 // Every managed heap block starts with this header, so that one release
 // routine serves strings, dynamic arrays and variants alike.
-enum class HeapKind : uint8_t { String, Array };
+enum class HeapKind : uint8_t { String, Array, Variant };
 
 struct HeapHeader {
   int32_t refs;   // -1: immortal (string constants of a compiled program)
@@ -40,6 +40,16 @@ struct StrRep {
   uint32_t len;
   uint32_t cap;
   char data[1];  // len bytes, then a NUL
+};
+
+// Variant: an immutable box holding one value and its Delphi variant type
+// code (varInteger, varDouble, varString, ...). Assignment shares the box.
+struct VarRep {
+  HeapHeader h;
+  uint16_t vt;
+  int64_t i;        // integers, booleans
+  long double x;    // floats
+  StrRep* s;        // strings (owned reference)
 };
 
 struct ArrayType;  // element layout of a dynamic array, see types.h

@@ -159,6 +159,25 @@ TEST(PascalHost, CaseOnStrings) {
             "fruit vegetable unknown\n");
 }
 
+TEST(PascalHost, VariantsConvertAndOperateByTheirValues) {
+  ScriptHost host;
+  EXPECT_EQ(host.run("var v, w: Variant; i: Integer; s: String; d: Double;\n"
+                     "begin\n"
+                     "  v := 5; w := '7';\n"
+                     "  Writeln(VarToStr(v + w) + ' ' + IntToStr(VarType(v)) + ' ' + IntToStr(VarType(w)));\n"
+                     "  v := 'abc'; s := v + 'def'; Writeln(s);\n"
+                     "  v := 2.5; d := v * 2; i := v; Writeln(FloatToStr(d) + ' ' + IntToStr(i));\n"
+                     "  v := Null; if VarIsNull(v) then Writeln('null');\n"
+                     "  v := True; if v then Writeln('true');\n"
+                     "  w := 3; if w > 2 then Writeln('gt');\n"
+                     "  v := -w; Writeln(VarToStr(v));\n"
+                     "  v := Unassigned; if VarIsEmpty(v) then Writeln('empty');\n"
+                     "  v := 'x'; i := v;\n"
+                     "end."),
+            "12 3 256\nabcdef\n5 2\nnull\ntrue\ngt\n-3\nempty\n"
+            "error: Could not convert variant of type (String) into type (Integer)");
+}
+
 TEST(PascalHost, NativeErrorsBecomeScriptExceptions) {
   ScriptHost host;
   host.extraDeclarations = [](Engine& e) {
