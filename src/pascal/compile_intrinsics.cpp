@@ -43,6 +43,18 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
     jumpOut(which == Intrinsic::Break ? 0 : 1);
     return none();
   }
+  if (which == Intrinsic::Halt) {
+    // Halt ends the whole run, from any depth; an exit code is accepted.
+    if (accept(Tok::LParen)) {
+      if (!check(Tok::RParen)) {
+        Operand code = expression();
+        release(code);
+      }
+      expect(Tok::RParen);
+    }
+    emit(Op::HALT);
+    return none();
+  }
   if (which == Intrinsic::Exit) {
     if (accept(Tok::LParen)) {
       if (!check(Tok::RParen)) {

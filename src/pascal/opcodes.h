@@ -158,7 +158,7 @@ namespace vx::pascal {
   X(CALLV, "R[C] := procedure value R[B](args R[A..]) of signature T[D]")       \
   X(PROCVAL, "R[A] := procedure value of F[D] (Self R[B] when C = 1)")          \
   X(RET, "return from the routine")                                             \
-  X(HALT, "end the run")                                                        \
+  X(HALT, "end the run (main block end, Halt)")                                                        \
   /* objects and exceptions */                                                  \
   X(ISCLASS, "R[A].i := R[B].p is class T[D]")                                  \
   X(ASCLASS, "R[A].p := R[B].p as class T[D]")                                  \

@@ -62,7 +62,7 @@ void Compiler::registerSystem() {
       {"Succ", Intrinsic::Succ},     {"Pred", Intrinsic::Pred},       {"Abs", Intrinsic::Abs},
       {"Sqr", Intrinsic::Sqr},       {"Odd", Intrinsic::Odd},         {"Copy", Intrinsic::Copy},
       {"SetArrayLength", Intrinsic::SetLength}, {"GetArrayLength", Intrinsic::Length},
-      {"Include", Intrinsic::Include}, {"Exclude", Intrinsic::Exclude},
+      {"Include", Intrinsic::Include}, {"Exclude", Intrinsic::Exclude}, {"Halt", Intrinsic::Halt},
   };
   for (const auto& [name, which] : intrinsics) declare(SymKind::Intrinsic, name, at)->intrinsic = which;
 

@@ -517,10 +517,7 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             base = ci.base;
             pc = ci.pc;
           } vmbreak;
-          vmcase(HALT) {
-            handlers_.resize(entryHandlers);
-            return true;
-          }
+          vmcase(HALT) { goto stopped; }
           vmcase(ISCLASS) {
             auto* o = static_cast<Object*>(RB.p);
             const ClassInfo* c = P.typeTable[size_t(i->d)]->cls;

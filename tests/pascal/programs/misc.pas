@@ -32,6 +32,18 @@ begin
   Result := g(v);
 end;
 
+procedure Stop(depth: Integer);
+var s: String;
+begin
+  s := 'halting';
+  if depth = 0 then
+  begin
+    Writeln(s);
+    Halt;
+  end;
+  Stop(depth - 1);
+end;
+
 begin
   f := @Double;
   Writeln(IntToStr(f(21)) + ' ' + IntToStr(Apply(@Square, 7)));
@@ -51,4 +63,6 @@ begin
   until i >= 9;
   Writeln(s);
   Writeln(IntToStr(Ord(High(Char))));
+  Stop(3);
+  Writeln('not reached');
 end.
