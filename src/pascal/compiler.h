@@ -31,7 +31,7 @@ constexpr int kMaxNesting = 200;
 // Compiler-known routines with special argument rules.
 enum class Intrinsic {
   None, Inc, Dec, Ord, Chr, Length, SetLength, High, Low, Exit, Break, Continue, Assigned,
-  Succ, Pred, Abs, Sqr, Odd, Copy, Free, SizeOf, Halt, Include, Exclude, Str
+  Succ, Pred, Abs, Sqr, Odd, Copy, Halt, Include, Exclude
 };
 
 struct ConstVal {

@@ -133,15 +133,6 @@ ArrRep* copyArray(const ArrRep* a, int64_t from, int64_t count) {
   return c;
 }
 
-ArrRep* uniqueArray(Slot& slot) {
-  auto* a = static_cast<ArrRep*>(slot.p);
-  if (!a || a->h.refs == 1) return a;
-  ArrRep* c = copyArray(a, 0, a->length);
-  release(a);
-  slot.p = c;
-  return c;
-}
-
 void setArrayLength(Slot& slot, const Type* elem, int64_t len) {
   if (len <= 0) {
     release(slot.p);

@@ -52,8 +52,6 @@ struct VarRep {
   StrRep* s;        // strings (owned reference)
 };
 
-struct ArrayType;  // element layout of a dynamic array, see types.h
-
 // Dynamic array: `length` elements of `elemSlots` slots each. The array knows
 // its element type so that releasing it can release managed elements.
 struct ArrRep {
@@ -111,7 +109,6 @@ int elemSlots(const struct Type* elem);
 // elements zeroed.
 void setArrayLength(Slot& slot, const struct Type* elem, int64_t len);
 inline int64_t arrLen(const void* p) { return p ? static_cast<const ArrRep*>(p)->length : 0; }
-ArrRep* uniqueArray(Slot& slot);
 ArrRep* copyArray(const ArrRep* a, int64_t from, int64_t count);
 
 // --- typed copies ----------------------------------------------------------

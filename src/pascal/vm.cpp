@@ -156,7 +156,6 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
         vmdispatch(i->op) {
           vmcase(MOVE) { RA = RB; } vmbreak;
           vmcase(MOVEREF) { assignRef(RA, RB.p); } vmbreak;
-          vmcase(MOVEN) { std::memmove(static_cast<void*>(&RA), &RB, sizeof(Slot) * i->c); } vmbreak;
           vmcase(COPY) { copyValue(&RA, &RB, P.typeTable[size_t(i->d)]); } vmbreak;
           vmcase(LOADI) { RA.i = i->d; } vmbreak;
           vmcase(LOADK) { RA = P.constants[size_t(i->d)]; } vmbreak;
@@ -170,29 +169,18 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             release(RA.p);
             RA.p = nullptr;
           } vmbreak;
-          vmcase(ZERO) {
-            const Type* t = P.typeTable[size_t(i->d)];
-            finalizeValue(&RA, t);
-            std::memset(static_cast<void*>(&RA), 0, sizeof(Slot) * size_t(t->slots));
-          } vmbreak;
           vmcase(GETG) { RA = stack_[i->d]; } vmbreak;
           vmcase(SETG) { stack_[i->d] = RA; } vmbreak;
           vmcase(GETGREF) { assignRef(RA, stack_[i->d].p); } vmbreak;
           vmcase(SETGREF) { assignRef(stack_[i->d], RA.p); } vmbreak;
           vmcase(LADDR) { RA.p = &RB; } vmbreak;
           vmcase(GADDR) { RA.p = &stack_[i->d]; } vmbreak;
-          vmcase(UPADDR) { RA.p = nullptr; } vmbreak;
           vmcase(OFFSET) { RA.p = static_cast<Slot*>(RB.p) + i->d; } vmbreak;
           vmcase(LOADP) { RA = static_cast<Slot*>(RB.p)[i->d]; } vmbreak;
           vmcase(LOADPREF) { assignRef(RA, static_cast<Slot*>(RB.p)[i->d].p); } vmbreak;
           vmcase(STOREP) { static_cast<Slot*>(RA.p)[i->d] = RB; } vmbreak;
           vmcase(STOREPREF) { assignRef(static_cast<Slot*>(RA.p)[i->d], RB.p); } vmbreak;
           vmcase(COPYP) { copyValue(static_cast<Slot*>(RA.p), static_cast<Slot*>(RB.p), P.typeTable[size_t(i->d)]); } vmbreak;
-          vmcase(ZEROP) {
-            const Type* t = P.typeTable[size_t(i->d)];
-            finalizeValue(static_cast<Slot*>(RA.p), t);
-            std::memset(RA.p, 0, sizeof(Slot) * size_t(t->slots));
-          } vmbreak;
           vmcase(ADDI) { RA.i = i32(uint64_t(RB.i) + uint64_t(RC.i)); } vmbreak;
           vmcase(SUBI) { RA.i = i32(uint64_t(RB.i) - uint64_t(RC.i)); } vmbreak;
           vmcase(MULI) { RA.i = i32(uint64_t(RB.i) * uint64_t(RC.i)); } vmbreak;
@@ -223,10 +211,6 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
           vmcase(NOT) { RA.i = ~RB.i; } vmbreak;
           vmcase(NOTB) { RA.i = RB.i ? 0 : 1; } vmbreak;
           vmcase(WRAP) { RA.i = wrapTo(RB.i, P.typeTable[size_t(i->d)]); } vmbreak;
-          vmcase(CHKRANGE) {
-            const Type* t = P.typeTable[size_t(i->d)];
-            if (RA.i < t->low || RA.i > t->high) rangeError();
-          } vmbreak;
           vmcase(ADDD) { RA.d = RB.d + RC.d; } vmbreak;
           vmcase(SUBD) { RA.d = RB.d - RC.d; } vmbreak;
           vmcase(MULD) { RA.d = RB.d * RC.d; } vmbreak;
@@ -325,10 +309,6 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             } else {
               appendString(RA, strView(RB.p));
             }
-          } vmbreak;
-          vmcase(APPENDC) {
-            char c = char(RB.i);
-            appendString(RA, std::string_view(&c, 1));
           } vmbreak;
           vmcase(CHRSTR) {
             char c = char(RB.i);
