@@ -133,6 +133,7 @@ namespace vx::pascal {
   X(IDXADDR, "R[A].p := @R[B][R[C].i] (dynamic array)")                        \
   X(SIDXADDR, "R[A].p := @(R[B].p)^[R[C].i] (static array of type T[D])")      \
   X(SETLENA, "SetLength(dynamic array at R[A].p, R[B].i) with elements T[D]")  \
+  X(SETLENAN, "SetLength(array of arrays T[D] at R[A].p, R[B].i, .., R[B+C-1].i)") \
   X(ARRCOPY, "R[A] := Copy(R[B], R[C].i, R[C+1].i) (dynamic array)")            \
   X(OPENARR, "R[A].p, R[A+1].i := elements and count of dynamic array R[B]")    \
   X(OPENIDX, "R[A].p := @elem R[C].i of open array R[B] with elements T[D]")   \

@@ -32,6 +32,14 @@ inline int64_t i32(uint64_t v) { return int64_t(int32_t(uint32_t(v))); }
 
 [[noreturn]] void rangeError() { throw RunError{"Range check error", "ERangeError"}; }
 
+// SetLength(a, n, m, ...): every element array gets the next length.
+void setLengths(Slot& slot, const Type* arrayType, const Slot* lengths, int count) {
+  setArrayLength(slot, arrayType->base, lengths[0].i);
+  if (count == 1 || !slot.p || arrayType->base->kind != TypeKind::DynArray) return;
+  auto* a = static_cast<ArrRep*>(slot.p);
+  for (int64_t k = 0; k < a->length; ++k) setLengths(a->data[k], arrayType->base, lengths + 1, count - 1);
+}
+
 }  // namespace
 
 VM::VM(Program& program, Engine& engine) : program_(program), engine_(engine) {
@@ -369,6 +377,9 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
           } vmbreak;
           vmcase(SETLENA) {
             setArrayLength(*static_cast<Slot*>(RA.p), P.typeTable[size_t(i->d)], RB.i);
+          } vmbreak;
+          vmcase(SETLENAN) {
+            setLengths(*static_cast<Slot*>(RA.p), P.typeTable[size_t(i->d)], &RB, i->c);
           } vmbreak;
           vmcase(ARRCOPY) {
             auto* a = static_cast<ArrRep*>(RB.p);
