@@ -109,6 +109,7 @@ void VM::callNative(int index, Slot* args, Slot* result) {
 }
 
 bool VM::runMain() {
+  calls_.reserve(256);
   steps_ = 0;
   stopRequested = false;
   calls_.clear();
@@ -465,8 +466,8 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
               args->i = 0;
               ++args;
             }
-            for (int k = 0; k < f->resultSlots; ++k) nb[k].x = 0, nb[k].i = 0;
-            for (int k = f->argSlots; k < f->frameSize; ++k) nb[k].x = 0, nb[k].i = 0;
+            for (int k = 0; k < f->resultSlots; ++k) std::memset(static_cast<void*>(nb + k), 0, sizeof(Slot));
+            for (int k = f->argSlots; k < f->frameSize; ++k) std::memset(static_cast<void*>(nb + k), 0, sizeof(Slot));
             calls_.push_back({fn, pc, base, i->c});
             fn = f;
             base = nb;
@@ -501,8 +502,8 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             calls_.pop_back();
             if (fn->resultSlots) {
               Slot* dst = ci.base + ci.dest;
-              finalizeValue(dst, fn->resultType);
-              std::memcpy(static_cast<void*>(dst), base, sizeof(Slot) * size_t(fn->resultSlots));
+              if (!fn->resultType->managed.empty()) finalizeValue(dst, fn->resultType);
+              for (int k = 0; k < fn->resultSlots; ++k) dst[k] = base[k];
             }
             fn = ci.fn;
             base = ci.base;
