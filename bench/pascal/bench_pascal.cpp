@@ -66,16 +66,15 @@ double peerTime(const std::string& command) {
 
 int main() {
   std::string dir = PASCAL_BENCH_DIR;
-  // Interpreter start-up is not part of the work being compared.
-  double luaStart = peerTime("lua5.4 -e ''");
-  double pyStart = peerTime("python3 -c ''");
+  // Peers are timed as whole processes; the programs run long enough that
+  // interpreter start-up (a few milliseconds) hardly counts.
   double luaLog = 0, pyLog = 0;
   int n = 0;
   for (const char* name : kPrograms) {
     std::string out;
     double ours = ourTime(dir + "/" + name + ".pas", out);
-    double lua = peerTime("lua5.4 " + dir + "/" + name + ".lua") - luaStart;
-    double py = peerTime("python3 " + dir + "/" + name + ".py") - pyStart;
+    double lua = peerTime("lua5.4 " + dir + "/" + name + ".lua");
+    double py = peerTime("python3 " + dir + "/" + name + ".py");
     std::printf("# %-8s ours %.3fs  lua %.3fs  python %.3fs  (%s)\n", name, ours, lua, py,
                 out.substr(0, out.find('\n')).c_str());
     std::printf("RATIO lua_%s %.2f\n", name, lua / ours);

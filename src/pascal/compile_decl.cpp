@@ -368,6 +368,7 @@ void Compiler::routineDeclaration(bool global) {
 }
 
 void Compiler::routineBody(Symbol* sym, int funcIndex, const Signature* sig, const std::string& name, int row) {
+  Nesting guard(*this);
   int level = fs_->level + 1;
   FuncState* parent = fs_;
   std::unique_ptr<FuncState> saved;
@@ -431,6 +432,7 @@ void Compiler::routineBody(Symbol* sym, int funcIndex, const Signature* sig, con
 // --- types --------------------------------------------------------------------
 
 const Type* Compiler::typeSpec(const std::string& name) {
+  Nesting guard(*this);
   const BuiltinTypes& bt = builtins();
   switch (tok_.kind) {
     case Tok::KString:

@@ -367,6 +367,7 @@ void Compiler::store(Operand& dst, Operand& src) {
 
 void Compiler::toCond(Operand& v) {
   if (v.kind == Operand::Cond) return;
+  if (v.type->kind == TypeKind::Variant) coerce(v, &builtins().booleanT);
   if (v.type->kind != TypeKind::Bool) error("Type mismatch");
   Operand c;
   c.kind = Operand::Cond;
@@ -699,6 +700,8 @@ Operand Compiler::binary(Tok op, Operand l, Operand r) {
   if (l.kind == Operand::Prop || l.kind == Operand::Routine) toReg(l);
   if (r.kind == Operand::Prop || r.kind == Operand::Routine) toReg(r);
   if (l.type->kind == TypeKind::Set || r.type->kind == TypeKind::Set) return setBinary(op, std::move(l), std::move(r));
+  if (l.type->kind == TypeKind::Variant || r.type->kind == TypeKind::Variant)
+    return variantBinary(op, std::move(l), std::move(r));
   switch (op) {
     case Tok::Eq: case Tok::Ne: case Tok::Lt: case Tok::Le: case Tok::Gt: case Tok::Ge:
       return compare(op, std::move(l), std::move(r));
@@ -709,18 +712,8 @@ Operand Compiler::binary(Tok op, Operand l, Operand r) {
 
 // --- grammar ----------------------------------------------------------------
 
-struct NestingGuard {
-  int& n;
-  NestingGuard(Compiler& c, int& depth) : n(depth) {
-    (void)c;
-    ++n;
-  }
-  ~NestingGuard() { --n; }
-};
-
 Operand Compiler::expression() {
-  NestingGuard g(*this, nesting_);
-  if (nesting_ > kMaxNesting) error("Expression too complex");
+  Nesting guard(*this);
   Operand l = simpleExpression();
   for (;;) {
     Tok op = tok_.kind;
@@ -842,8 +835,7 @@ Operand Compiler::term() {
 }
 
 Operand Compiler::factor() {
-  NestingGuard g(*this, nesting_);
-  if (nesting_ > kMaxNesting) error("Expression too complex");
+  Nesting guard(*this);
   const BuiltinTypes& bt = builtins();
   Operand o;
   switch (tok_.kind) {
@@ -897,6 +889,12 @@ Operand Compiler::factor() {
       Operand v = factor();
       if (v.kind == Operand::Prop || v.kind == Operand::Routine) toReg(v);
       if (!neg) return v;
+      if (v.type->kind == TypeKind::Variant) {
+        Operand zero;
+        zero.kind = Operand::Const;
+        zero.type = &bt.integerT;
+        return variantBinary(Tok::Minus, zero, v);
+      }
       if (v.kind == Operand::Const) {
         if (v.type->isFloat()) v.k.f = -v.k.f;
         else if (v.type->isInt()) {
@@ -1013,6 +1011,24 @@ Operand Compiler::setConstructor() {
   o.temp = true;
   o.type = t;
   return o;
+}
+
+// Variant operators dispatch on the values' types at run time.
+Operand Compiler::variantBinary(Tok op, Operand l, Operand r) {
+  const BuiltinTypes& bt = builtins();
+  coerce(l, &bt.variantT);
+  coerce(r, &bt.variantT);
+  bool isCompare = op == Tok::Eq || op == Tok::Ne || op == Tok::Lt || op == Tok::Le || op == Tok::Gt || op == Tok::Ge;
+  Operand code;
+  code.kind = Operand::Const;
+  code.type = &bt.integerT;
+  code.k.i = int64_t(op);
+  std::vector<Operand> args{l, r, code};
+  Symbol* s = lookup(isCompare ? "__varcompare" : "__varop");
+  Operand v = emitCall(s->overloads[0], args, nullptr, true);
+  if (!isCompare) return v;
+  toCond(v);
+  return v;
 }
 
 Operand Compiler::setBinary(Tok op, Operand l, Operand r) {

@@ -43,6 +43,18 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
     jumpOut(which == Intrinsic::Break ? 0 : 1);
     return none();
   }
+  if (which == Intrinsic::Halt) {
+    // Halt ends the whole run, from any depth; an exit code is accepted.
+    if (accept(Tok::LParen)) {
+      if (!check(Tok::RParen)) {
+        Operand code = expression();
+        release(code);
+      }
+      expect(Tok::RParen);
+    }
+    emit(Op::HALT);
+    return none();
+  }
   if (which == Intrinsic::Exit) {
     if (accept(Tok::LParen)) {
       if (!check(Tok::RParen)) {
@@ -208,7 +220,32 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
       break;
     }
     case Intrinsic::SetLength: {
-      need(2, 2);
+      need(2, 8);
+      if (args.size() > 2) {
+        // SetLength(a, n, m, ...) on an array of arrays.
+        Operand x = args[0];
+        const Type* t = x.type;
+        for (size_t k = 1; k < args.size(); ++k) {
+          if (!t || t->kind != TypeKind::DynArray) error("Type mismatch");
+          t = t->base;
+        }
+        Type* lens = newType(TypeKind::Record, "");
+        lens->slots = int(args.size() - 1);
+        int block = allocLocal(lens);
+        for (size_t k = 1; k < args.size(); ++k) {
+          if (!args[k].type->isInt()) error("Type mismatch");
+          coerce(args[k], &bt.int64T);
+          toTemp(args[k], block + int(k - 1));
+          release(args[k]);
+        }
+        if (!x.assignable) error("Variable expected");
+        bool tmp;
+        int a = addressOf(x, tmp);
+        emit(Op::SETLENAN, a, block, int(args.size() - 1), typeIndex(x.type));
+        if (tmp) freeTemp(a, &bt.pointerT);
+        release(x);
+        return none();
+      }
       Operand x = args[0];
       Operand n = args[1];
       if (!x.assignable) error("Variable expected");

@@ -6,16 +6,6 @@
 
 namespace vx::pascal {
 
-namespace {
-
-struct Depth {
-  int& n;
-  explicit Depth(int& d) : n(d) { ++n; }
-  ~Depth() { --n; }
-};
-
-}  // namespace
-
 std::vector<int> Compiler::condJumps(Operand c) {
   if (c.kind == Operand::Prop || c.kind == Operand::Routine) toReg(c);
   toCond(c);
@@ -24,8 +14,7 @@ std::vector<int> Compiler::condJumps(Operand c) {
 }
 
 void Compiler::statement() {
-  Depth d(nesting_);
-  if (nesting_ > kMaxNesting) error("Statement nested too deeply");
+  Nesting guard(*this);
   fs_->stmtPos = SourcePos{tok_.module, tok_.row, tok_.col};
   switch (tok_.kind) {
     case Tok::KBegin:
@@ -96,6 +85,8 @@ void Compiler::assignmentOrCall() {
     Operand v = expression();
     if (v.kind == Operand::Routine && d.type && d.type->kind == TypeKind::Proc) {
       v = procValue(v.sym);
+    } else if (v.kind == Operand::Routine || v.kind == Operand::Prop) {
+      toReg(v);
     }
     relocateErrors(assignTok, [&] { store(d, v); });
     return;

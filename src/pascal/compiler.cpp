@@ -302,6 +302,7 @@ bool Compiler::sameType(const Type* a, const Type* b) const {
     case TypeKind::Float:
       return a->fkind == b->fkind;
     case TypeKind::String:
+    case TypeKind::Variant:
       return true;
     case TypeKind::DynArray:
     case TypeKind::OpenArray:
@@ -331,6 +332,12 @@ bool Compiler::assignable(const Type* to, const Operand& from) const {
   const Type* f = from.type;
   if (!f || !to) return false;
   if (sameType(to, f)) return true;
+  // Variants convert to and from every simple value at run time.
+  auto simple = [](const Type* t) {
+    return t->isOrdinal() || t->isFloat() || t->kind == TypeKind::String || t->kind == TypeKind::Variant;
+  };
+  if (to->kind == TypeKind::Variant) return simple(f) || (from.kind == Operand::Const && f->kind == TypeKind::Nil);
+  if (f->kind == TypeKind::Variant) return simple(to);
   switch (to->kind) {
     case TypeKind::Int:
       return f->kind == TypeKind::Int;
@@ -369,6 +376,11 @@ void Compiler::coerce(Operand& op, const Type* to) {
   const Type* from = op.type;
   if (from == to) return;
   if (!assignable(to, op)) error("Type mismatch");
+  if (to->kind == TypeKind::Variant || from->kind == TypeKind::Variant) {
+    if (to->kind == TypeKind::Variant && from->kind == TypeKind::Variant) return;
+    variantConvert(op, to);
+    return;
+  }
   if (op.kind == Operand::Const) {
     if (to->kind == TypeKind::Float && from->kind == TypeKind::Int) op.k.f = (long double)op.k.i;
     if (to->kind == TypeKind::Char && from->kind == TypeKind::String) op.k.i = uint8_t(op.k.s[0]);
@@ -429,6 +441,37 @@ void Compiler::coerce(Operand& op, const Type* to) {
     return;
   }
   op.type = to;
+}
+
+// Conversions to and from Variant go through the library's hidden routines.
+void Compiler::variantConvert(Operand& op, const Type* to) {
+  const BuiltinTypes& bt = builtins();
+  const Type* from = op.type;
+  const char* routine;
+  const Type* via = nullptr;  // the routine's parameter or result type
+  if (to->kind == TypeKind::Variant) {
+    if (from->kind == TypeKind::Nil) routine = "__varnull";
+    else if (from->kind == TypeKind::Bool) routine = "__varfrombool", via = &bt.booleanT;
+    else if (from->isOrdinal()) routine = from->kind == TypeKind::Char ? "__varfromchar" : "__varfromint", via = &bt.int64T;
+    else if (from->isFloat()) routine = "__varfromfloat", via = &bt.extendedT;
+    else routine = "__varfromstr", via = &bt.stringT;
+    if (from->kind == TypeKind::Char) via = &bt.charT;
+  } else {
+    if (to->kind == TypeKind::Bool) routine = "__vartobool";
+    else if (to->isOrdinal()) routine = "__vartoint";
+    else if (to->isFloat()) routine = "__vartofloat";
+    else routine = "__vartostr";
+  }
+  Symbol* s = lookup(routine);
+  std::vector<Operand> args;
+  if (via) {
+    if (op.kind == Operand::Const && op.literalFloat) op.type = &bt.extendedT;
+    coerce(op, via);
+  }
+  if (from->kind != TypeKind::Nil) args.push_back(op);
+  Operand r = emitCall(s->overloads[0], args, nullptr, true);
+  if (to->kind != TypeKind::Variant) coerce(r, to);
+  op = r;
 }
 
 // --- registration -----------------------------------------------------------

@@ -31,7 +31,7 @@ constexpr int kMaxNesting = 200;
 // Compiler-known routines with special argument rules.
 enum class Intrinsic {
   None, Inc, Dec, Ord, Chr, Length, SetLength, High, Low, Exit, Break, Continue, Assigned,
-  Succ, Pred, Abs, Sqr, Odd, Copy, Free, SizeOf, Halt, Include, Exclude, Str
+  Succ, Pred, Abs, Sqr, Odd, Copy, Halt, Include, Exclude
 };
 
 struct ConstVal {
@@ -134,6 +134,18 @@ class Compiler {
   void errorAt(const Token& t, const std::string& text);
   void hint(const Symbol& s, const std::string& text);
   void withSource(std::string_view text, const std::function<void()>& body);
+  // Bounds the recursion of the descent: one per nested expression,
+  // statement, type or routine being read.
+  struct Nesting {
+    explicit Nesting(Compiler& c) : c_(c) {
+      if (++c_.nesting_ > kMaxNesting) {
+        --c_.nesting_;
+        c_.error("Nested too deeply");
+      }
+    }
+    ~Nesting() { --c_.nesting_; }
+    Compiler& c_;
+  };
   // Type mismatches found while `body` runs are reported at `at`.
   void relocateErrors(const Token& at, const std::function<void()>& body);
 
@@ -165,6 +177,8 @@ class Compiler {
   const Type* commonIntType(const Type* a, const Type* b) const;
   bool assignable(const Type* to, const Operand& from) const;
   void coerce(Operand& op, const Type* to);
+  void variantConvert(Operand& op, const Type* to);
+  Operand variantBinary(Tok op, Operand l, Operand r);
   bool sameType(const Type* a, const Type* b) const;
   const Signature* newSignature(Signature s);
   std::string typeName(const Type* t) const;

@@ -14,12 +14,6 @@ const char* const kNames[] = {
 #undef X
 };
 
-const char* const kEffects[] = {
-#define X(name, effect) effect,
-    PASCAL_OPCODES(X)
-#undef X
-};
-
 bool isJump(Op op) {
   switch (op) {
     case Op::JMP: case Op::JT: case Op::JF: case Op::JEQ: case Op::JNE: case Op::JLT: case Op::JLE:
@@ -34,7 +28,6 @@ bool isJump(Op op) {
 }  // namespace
 
 const char* opName(Op op) { return kNames[size_t(op)]; }
-const char* opEffect(Op op) { return kEffects[size_t(op)]; }
 
 std::string disassemble(const Program& p, const Function& f) {
   std::string out;

@@ -45,6 +45,10 @@ struct Engine::Impl {
   Compiler* compiler = nullptr;  // only while compiling
   RuntimeError error;
   uint64_t stepLimit = 0;
+  // What code completion knows from the last compile, successful or not.
+  std::vector<std::pair<std::string, std::string>> globalNames;
+  std::vector<Compiler::ScopeInfo> scopes;
+  std::unique_ptr<Program> lastProgram;
   bool running = false;
 
   struct Builder : ClassBuilder {
@@ -128,10 +132,13 @@ bool Engine::compile() {
   bool ok = compiler.compileProgram();
   m.compiler = nullptr;
   m.messages = compiler.messages;
+  m.globalNames = compiler.globalNames;
+  m.scopes = compiler.scopeInfos;
   if (!ok) {
-    m.program.reset();
+    m.lastProgram = std::move(m.program);
     return false;
   }
+  m.lastProgram.reset();
   m.vm = std::make_unique<VM>(*m.program, *this);
   return true;
 }
@@ -266,11 +273,73 @@ bool Engine::invoke(const ScriptProc& proc, const std::vector<std::string>& stri
   return ok;
 }
 
+namespace {
+
+bool startsWith(const std::string& name, std::string_view prefix) {
+  return lower(name).rfind(lower(prefix), 0) == 0;
+}
+
+// "procedure Add(n: Integer)" from a native's name and signature.
+std::string declarationOf(const NativeFunction& f) {
+  return std::string(f.isConstructor ? "constructor " : f.sig->result ? "function " : "procedure ") + f.name + f.sig->text();
+}
+
+// The members of a type: fields of records; methods and properties of
+// classes and their ancestors.
+void listMembers(const Type* t, std::string_view prefix, const Program& p, std::vector<Completion>& out) {
+  if (t->kind == TypeKind::Record) {
+    for (const Field& f : t->fields)
+      if (startsWith(f.name, prefix)) out.push_back({f.name, f.name + ": " + f.type->name});
+    return;
+  }
+  if (t->kind != TypeKind::Class && t->kind != TypeKind::ClassRef) return;
+  for (const ClassInfo* c = t->cls; c; c = c->parent) {
+    for (const auto& [key, overloads] : c->methods)
+      for (int n : overloads) {
+        const NativeFunction& f = p.natives[size_t(n)];
+        if (startsWith(f.name, prefix)) out.push_back({f.name, declarationOf(f)});
+      }
+    for (const auto& [key, prop] : c->properties)
+      if (startsWith(prop.name, prefix)) out.push_back({prop.name, "property " + prop.name + ": " + prop.type->name});
+  }
+}
+
+const Type* typeNamed(const Program& p, const std::string& name) {
+  for (const auto& c : p.classes)
+    if (lower(c->name) == lower(name)) return c->type;
+  for (const auto& t : p.types)
+    if (lower(t->name) == lower(name)) return t.get();
+  return nullptr;
+}
+
+}  // namespace
+
 std::vector<Completion> Engine::listIdentifiers(std::string_view prefix, std::string_view qualifier, int row) const {
-  (void)qualifier;
-  (void)row;
+  const Impl& m = *impl_;
   std::vector<Completion> out;
-  (void)prefix;
+  const Program* p = m.program ? m.program.get() : m.lastProgram.get();
+  if (!qualifier.empty()) {
+    if (!p) return out;
+    std::string q = lower(qualifier);
+    const Type* t = nullptr;
+    for (const Compiler::ScopeInfo& s : m.scopes)
+      if (row >= s.firstRow && row <= s.lastRow)
+        for (const auto& [name, decl] : s.names)
+          if (lower(name) == q) t = typeNamed(*p, decl.substr(decl.find(": ") + 2));
+    if (!t) {
+      auto g = p->globals.find(q);
+      if (g != p->globals.end()) t = g->second.type;
+    }
+    if (!t) t = typeNamed(*p, q);
+    if (t) listMembers(t, prefix, *p, out);
+    return out;
+  }
+  for (const Compiler::ScopeInfo& s : m.scopes)
+    if (row >= s.firstRow && row <= s.lastRow)
+      for (const auto& [name, decl] : s.names)
+        if (startsWith(name, prefix)) out.push_back({name, decl});
+  for (const auto& [name, decl] : m.globalNames)
+    if (startsWith(name, prefix) && name.rfind("__", 0) != 0) out.push_back({name, decl});
   return out;
 }
 

@@ -171,6 +171,7 @@ void registerSystemLibrary(Compiler& c) {
 
   registerDateUtils(c);
   registerClasses(c);
+  registerVariants(c);
 }
 
 }  // namespace vx::pascal

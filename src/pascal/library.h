@@ -10,5 +10,6 @@ void registerSystemLibrary(Compiler& c);   // lib_system.cpp: strings, conversio
 void registerExceptions(Compiler& c);      // lib_exceptions.cpp: TObject, Exception, E...
 void registerDateUtils(Compiler& c);       // lib_dateutils.cpp: dates and times
 void registerClasses(Compiler& c);         // lib_classes.cpp: TStrings, TStringList, streams
+void registerVariants(Compiler& c);        // lib_variants.cpp: Variant conversions and operators
 
 }  // namespace vx::pascal

@@ -35,6 +35,7 @@ class NativeCall : public Call {
   // The slot of a parameter (through the address for var parameters).
   Slot& slot(int i) const;
   const Type* paramType(int i) const;
+  Slot& resultSlot() const { return *result_; }
 
  private:
   VM& vm_;

@@ -21,14 +21,12 @@ namespace vx::pascal {
   /* moves and constants */                                                     \
   X(MOVE, "R[A] := R[B]")                                                       \
   X(MOVEREF, "R[A] := R[B] (managed: retain new, release old)")                 \
-  X(MOVEN, "R[A..A+C) := R[B..B+C) (plain slots)")                              \
   X(COPY, "R[A..] := R[B..] as a value of type T[D]")                           \
   X(LOADI, "R[A].i := D")                                                       \
   X(LOADK, "R[A] := K[D]")                                                      \
   X(LOADS, "R[A] := S[D] (managed)")                                            \
   X(LOADNIL, "R[A].p := nil")                                                   \
   X(CLEAR, "release R[A]; R[A].p := nil")                                       \
-  X(ZERO, "finalize and zero R[A..] as a value of type T[D]")                   \
   X(GETG, "R[A] := G[D]")                                                       \
   X(SETG, "G[D] := R[A]")                                                       \
   X(GETGREF, "R[A] := G[D] (managed)")                                          \
@@ -36,14 +34,12 @@ namespace vx::pascal {
   /* addresses */                                                               \
   X(LADDR, "R[A].p := &R[B]")                                                   \
   X(GADDR, "R[A].p := &G[D]")                                                   \
-  X(UPADDR, "R[A].p := &R[B] of the frame C static levels out")                 \
   X(OFFSET, "R[A].p := R[B].p + D slots")                                       \
   X(LOADP, "R[A] := R[B].p[D]")                                                 \
   X(LOADPREF, "R[A] := R[B].p[D] (managed)")                                    \
   X(STOREP, "R[A].p[D] := R[B]")                                                \
   X(STOREPREF, "R[A].p[D] := R[B] (managed)")                                   \
   X(COPYP, "value of type T[D] at R[A].p := value at R[B].p")                   \
-  X(ZEROP, "finalize and zero the value of type T[D] at R[A].p")                \
   /* integers */                                                                \
   X(ADDI, "R[A].i := int32(R[B].i + R[C].i)")                                   \
   X(SUBI, "R[A].i := int32(R[B].i - R[C].i)")                                   \
@@ -67,7 +63,6 @@ namespace vx::pascal {
   X(NOT, "R[A].i := not R[B].i")                                                \
   X(NOTB, "R[A].i := 1 - R[B].i")                                               \
   X(WRAP, "R[A].i := R[B].i cut to the ordinal type T[D]")                      \
-  X(CHKRANGE, "error unless T[D].low <= R[A].i <= T[D].high")                   \
   /* floating point */                                                          \
   X(ADDD, "R[A].d := R[B].d + R[C].d")                                          \
   X(SUBD, "R[A].d := R[B].d - R[C].d")                                          \
@@ -124,7 +119,6 @@ namespace vx::pascal {
   /* strings */                                                                 \
   X(CONCAT, "R[A] := R[B] + R[C] (strings)")                                    \
   X(APPEND, "R[A] := R[A] + R[B], in place when R[A] is not shared")            \
-  X(APPENDC, "R[A] := R[A] + Char(R[B].i)")                                     \
   X(CHRSTR, "R[A] := String(Char(R[B].i))")                                     \
   X(LENS, "R[A].i := Length(R[B]) (string)")                                    \
   X(GETCHAR, "R[A].i := R[B][R[C].i] (string, 1-based)")                        \
@@ -139,6 +133,7 @@ namespace vx::pascal {
   X(IDXADDR, "R[A].p := @R[B][R[C].i] (dynamic array)")                        \
   X(SIDXADDR, "R[A].p := @(R[B].p)^[R[C].i] (static array of type T[D])")      \
   X(SETLENA, "SetLength(dynamic array at R[A].p, R[B].i) with elements T[D]")  \
+  X(SETLENAN, "SetLength(array of arrays T[D] at R[A].p, R[B].i, .., R[B+C-1].i)") \
   X(ARRCOPY, "R[A] := Copy(R[B], R[C].i, R[C+1].i) (dynamic array)")            \
   X(OPENARR, "R[A].p, R[A+1].i := elements and count of dynamic array R[B]")    \
   X(OPENIDX, "R[A].p := @elem R[C].i of open array R[B] with elements T[D]")   \
@@ -158,7 +153,7 @@ namespace vx::pascal {
   X(CALLV, "R[C] := procedure value R[B](args R[A..]) of signature T[D]")       \
   X(PROCVAL, "R[A] := procedure value of F[D] (Self R[B] when C = 1)")          \
   X(RET, "return from the routine")                                             \
-  X(HALT, "end the run")                                                        \
+  X(HALT, "end the run (main block end, Halt)")                                                        \
   /* objects and exceptions */                                                  \
   X(ISCLASS, "R[A].i := R[B].p is class T[D]")                                  \
   X(ASCLASS, "R[A].p := R[B].p as class T[D]")                                  \
@@ -187,6 +182,5 @@ struct Instr {
 static_assert(sizeof(Instr) == 12);
 
 const char* opName(Op op);
-const char* opEffect(Op op);
 
 }  // namespace vx::pascal

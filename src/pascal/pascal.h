@@ -70,11 +70,10 @@ class EngineError : public std::runtime_error {
 
 using NativeRoutine = std::function<void(Call&)>;
 
-// A script routine or method pointer handed to the host (for example an
-// event handler assigned to a host property); call it with Engine::invoke.
+// A script routine handed to the host (for example an event handler
+// assigned to a host property); call it with Engine::invoke.
 struct ScriptProc {
   int function = -1;
-  Object* self = nullptr;
   explicit operator bool() const { return function >= 0; }
 };
 

@@ -38,6 +38,8 @@ void Compiler::registerSystem() {
   type("Currency", &bt.currencyT);
   type("TDateTime", &bt.dateTimeT);
   type("Pointer", &bt.pointerT);
+  type("Variant", &bt.variantT);
+  type("OleVariant", &bt.variantT);
 
   auto constant = [&](const char* name, const Type* t, int64_t v) {
     Symbol* s = declare(SymKind::Const, name, at);
@@ -60,7 +62,7 @@ void Compiler::registerSystem() {
       {"Succ", Intrinsic::Succ},     {"Pred", Intrinsic::Pred},       {"Abs", Intrinsic::Abs},
       {"Sqr", Intrinsic::Sqr},       {"Odd", Intrinsic::Odd},         {"Copy", Intrinsic::Copy},
       {"SetArrayLength", Intrinsic::SetLength}, {"GetArrayLength", Intrinsic::Length},
-      {"Include", Intrinsic::Include}, {"Exclude", Intrinsic::Exclude},
+      {"Include", Intrinsic::Include}, {"Exclude", Intrinsic::Exclude}, {"Halt", Intrinsic::Halt},
   };
   for (const auto& [name, which] : intrinsics) declare(SymKind::Intrinsic, name, at)->intrinsic = which;
 

@@ -52,8 +52,10 @@ BuiltinTypes::BuiltinTypes()
       stringT(plain(TypeKind::String, "String")),
       pointerT(plain(TypeKind::Pointer, "Pointer")),
       nilT(plain(TypeKind::Nil, "nil")),
-      voidT(plain(TypeKind::Void, "")) {
+      voidT(plain(TypeKind::Void, "")),
+      variantT(plain(TypeKind::Variant, "Variant")) {
   stringT.managed = {0};
+  variantT.managed = {0};
   voidT.slots = 0;
 }
 
@@ -67,6 +69,7 @@ void computeManaged(Type& t) {
   switch (t.kind) {
     case TypeKind::String:
     case TypeKind::DynArray:
+    case TypeKind::Variant:
       t.managed = {0};
       break;
     case TypeKind::Record:

@@ -30,6 +30,7 @@ enum class TypeKind : uint8_t {
   Proc,      // procedural type; `of object` adds the instance
   Pointer,
   Nil,
+  Variant,   // managed: a reference to a VarRep box
   Void,
 };
 
@@ -97,7 +98,7 @@ struct BuiltinTypes {
   Type byteT, shortIntT, wordT, smallIntT, integerT, cardinalT, int64T;
   Type booleanT, charT, wideCharT;
   Type singleT, doubleT, extendedT, currencyT, dateTimeT;
-  Type stringT, pointerT, nilT, voidT;
+  Type stringT, pointerT, nilT, voidT, variantT;
   // Untyped constants of a kind adopt the other operand's type.
   BuiltinTypes();
 };

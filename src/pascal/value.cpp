@@ -38,6 +38,7 @@ ArrRep* allocArray(const Type* elem, int64_t len) {
 }  // namespace
 
 void destroyHeap(HeapHeader* h) {
+  if (h->kind == HeapKind::Variant) release(reinterpret_cast<VarRep*>(h)->s);
   if (h->kind == HeapKind::Array) {
     auto* a = reinterpret_cast<ArrRep*>(h);
     if (a->elem->isManaged()) {
@@ -129,15 +130,6 @@ ArrRep* copyArray(const ArrRep* a, int64_t from, int64_t count) {
   } else if (count) {
     std::memcpy(static_cast<void*>(c->data), a->data + from * n, sizeof(Slot) * n * count);
   }
-  return c;
-}
-
-ArrRep* uniqueArray(Slot& slot) {
-  auto* a = static_cast<ArrRep*>(slot.p);
-  if (!a || a->h.refs == 1) return a;
-  ArrRep* c = copyArray(a, 0, a->length);
-  release(a);
-  slot.p = c;
   return c;
 }
 

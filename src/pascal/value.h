@@ -26,7 +26,7 @@ static_assert(sizeof(Slot) == 16);
 
 // Every managed heap block starts with this header, so that one release
 // routine serves strings, dynamic arrays and variants alike.
-enum class HeapKind : uint8_t { String, Array };
+enum class HeapKind : uint8_t { String, Array, Variant };
 
 struct HeapHeader {
   int32_t refs;   // -1: immortal (string constants of a compiled program)
@@ -42,7 +42,15 @@ struct StrRep {
   char data[1];  // len bytes, then a NUL
 };
 
-struct ArrayType;  // element layout of a dynamic array, see types.h
+// Variant: an immutable box holding one value and its Delphi variant type
+// code (varInteger, varDouble, varString, ...). Assignment shares the box.
+struct VarRep {
+  HeapHeader h;
+  uint16_t vt;
+  int64_t i;        // integers, booleans
+  long double x;    // floats
+  StrRep* s;        // strings (owned reference)
+};
 
 // Dynamic array: `length` elements of `elemSlots` slots each. The array knows
 // its element type so that releasing it can release managed elements.
@@ -101,7 +109,6 @@ int elemSlots(const struct Type* elem);
 // elements zeroed.
 void setArrayLength(Slot& slot, const struct Type* elem, int64_t len);
 inline int64_t arrLen(const void* p) { return p ? static_cast<const ArrRep*>(p)->length : 0; }
-ArrRep* uniqueArray(Slot& slot);
 ArrRep* copyArray(const ArrRep* a, int64_t from, int64_t count);
 
 // --- typed copies ----------------------------------------------------------

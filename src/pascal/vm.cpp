@@ -32,6 +32,14 @@ inline int64_t i32(uint64_t v) { return int64_t(int32_t(uint32_t(v))); }
 
 [[noreturn]] void rangeError() { throw RunError{"Range check error", "ERangeError"}; }
 
+// SetLength(a, n, m, ...): every element array gets the next length.
+void setLengths(Slot& slot, const Type* arrayType, const Slot* lengths, int count) {
+  setArrayLength(slot, arrayType->base, lengths[0].i);
+  if (count == 1 || !slot.p || arrayType->base->kind != TypeKind::DynArray) return;
+  auto* a = static_cast<ArrRep*>(slot.p);
+  for (int64_t k = 0; k < a->length; ++k) setLengths(a->data[k], arrayType->base, lengths + 1, count - 1);
+}
+
 }  // namespace
 
 VM::VM(Program& program, Engine& engine) : program_(program), engine_(engine) {
@@ -101,6 +109,7 @@ void VM::callNative(int index, Slot* args, Slot* result) {
 }
 
 bool VM::runMain() {
+  calls_.reserve(256);
   steps_ = 0;
   stopRequested = false;
   calls_.clear();
@@ -156,7 +165,6 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
         vmdispatch(i->op) {
           vmcase(MOVE) { RA = RB; } vmbreak;
           vmcase(MOVEREF) { assignRef(RA, RB.p); } vmbreak;
-          vmcase(MOVEN) { std::memmove(static_cast<void*>(&RA), &RB, sizeof(Slot) * i->c); } vmbreak;
           vmcase(COPY) { copyValue(&RA, &RB, P.typeTable[size_t(i->d)]); } vmbreak;
           vmcase(LOADI) { RA.i = i->d; } vmbreak;
           vmcase(LOADK) { RA = P.constants[size_t(i->d)]; } vmbreak;
@@ -170,29 +178,18 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             release(RA.p);
             RA.p = nullptr;
           } vmbreak;
-          vmcase(ZERO) {
-            const Type* t = P.typeTable[size_t(i->d)];
-            finalizeValue(&RA, t);
-            std::memset(static_cast<void*>(&RA), 0, sizeof(Slot) * size_t(t->slots));
-          } vmbreak;
           vmcase(GETG) { RA = stack_[i->d]; } vmbreak;
           vmcase(SETG) { stack_[i->d] = RA; } vmbreak;
           vmcase(GETGREF) { assignRef(RA, stack_[i->d].p); } vmbreak;
           vmcase(SETGREF) { assignRef(stack_[i->d], RA.p); } vmbreak;
           vmcase(LADDR) { RA.p = &RB; } vmbreak;
           vmcase(GADDR) { RA.p = &stack_[i->d]; } vmbreak;
-          vmcase(UPADDR) { RA.p = nullptr; } vmbreak;
           vmcase(OFFSET) { RA.p = static_cast<Slot*>(RB.p) + i->d; } vmbreak;
           vmcase(LOADP) { RA = static_cast<Slot*>(RB.p)[i->d]; } vmbreak;
           vmcase(LOADPREF) { assignRef(RA, static_cast<Slot*>(RB.p)[i->d].p); } vmbreak;
           vmcase(STOREP) { static_cast<Slot*>(RA.p)[i->d] = RB; } vmbreak;
           vmcase(STOREPREF) { assignRef(static_cast<Slot*>(RA.p)[i->d], RB.p); } vmbreak;
           vmcase(COPYP) { copyValue(static_cast<Slot*>(RA.p), static_cast<Slot*>(RB.p), P.typeTable[size_t(i->d)]); } vmbreak;
-          vmcase(ZEROP) {
-            const Type* t = P.typeTable[size_t(i->d)];
-            finalizeValue(static_cast<Slot*>(RA.p), t);
-            std::memset(RA.p, 0, sizeof(Slot) * size_t(t->slots));
-          } vmbreak;
           vmcase(ADDI) { RA.i = i32(uint64_t(RB.i) + uint64_t(RC.i)); } vmbreak;
           vmcase(SUBI) { RA.i = i32(uint64_t(RB.i) - uint64_t(RC.i)); } vmbreak;
           vmcase(MULI) { RA.i = i32(uint64_t(RB.i) * uint64_t(RC.i)); } vmbreak;
@@ -223,10 +220,6 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
           vmcase(NOT) { RA.i = ~RB.i; } vmbreak;
           vmcase(NOTB) { RA.i = RB.i ? 0 : 1; } vmbreak;
           vmcase(WRAP) { RA.i = wrapTo(RB.i, P.typeTable[size_t(i->d)]); } vmbreak;
-          vmcase(CHKRANGE) {
-            const Type* t = P.typeTable[size_t(i->d)];
-            if (RA.i < t->low || RA.i > t->high) rangeError();
-          } vmbreak;
           vmcase(ADDD) { RA.d = RB.d + RC.d; } vmbreak;
           vmcase(SUBD) { RA.d = RB.d - RC.d; } vmbreak;
           vmcase(MULD) { RA.d = RB.d * RC.d; } vmbreak;
@@ -326,10 +319,6 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
               appendString(RA, strView(RB.p));
             }
           } vmbreak;
-          vmcase(APPENDC) {
-            char c = char(RB.i);
-            appendString(RA, std::string_view(&c, 1));
-          } vmbreak;
           vmcase(CHRSTR) {
             char c = char(RB.i);
             StrRep* r = newString(std::string_view(&c, 1));
@@ -389,6 +378,9 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
           } vmbreak;
           vmcase(SETLENA) {
             setArrayLength(*static_cast<Slot*>(RA.p), P.typeTable[size_t(i->d)], RB.i);
+          } vmbreak;
+          vmcase(SETLENAN) {
+            setLengths(*static_cast<Slot*>(RA.p), P.typeTable[size_t(i->d)], &RB, i->c);
           } vmbreak;
           vmcase(ARRCOPY) {
             auto* a = static_cast<ArrRep*>(RB.p);
@@ -474,8 +466,8 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
               args->i = 0;
               ++args;
             }
-            for (int k = 0; k < f->resultSlots; ++k) nb[k].x = 0, nb[k].i = 0;
-            for (int k = f->argSlots; k < f->frameSize; ++k) nb[k].x = 0, nb[k].i = 0;
+            for (int k = 0; k < f->resultSlots; ++k) std::memset(static_cast<void*>(nb + k), 0, sizeof(Slot));
+            for (int k = f->argSlots; k < f->frameSize; ++k) std::memset(static_cast<void*>(nb + k), 0, sizeof(Slot));
             calls_.push_back({fn, pc, base, i->c});
             fn = f;
             base = nb;
@@ -510,17 +502,14 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             calls_.pop_back();
             if (fn->resultSlots) {
               Slot* dst = ci.base + ci.dest;
-              finalizeValue(dst, fn->resultType);
-              std::memcpy(static_cast<void*>(dst), base, sizeof(Slot) * size_t(fn->resultSlots));
+              if (!fn->resultType->managed.empty()) finalizeValue(dst, fn->resultType);
+              for (int k = 0; k < fn->resultSlots; ++k) dst[k] = base[k];
             }
             fn = ci.fn;
             base = ci.base;
             pc = ci.pc;
           } vmbreak;
-          vmcase(HALT) {
-            handlers_.resize(entryHandlers);
-            return true;
-          }
+          vmcase(HALT) { goto stopped; }
           vmcase(ISCLASS) {
             auto* o = static_cast<Object*>(RB.p);
             const ClassInfo* c = P.typeTable[size_t(i->d)]->cls;

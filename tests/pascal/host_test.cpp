@@ -143,6 +143,41 @@ TEST(PascalHost, ProceduresFoundByNameRunAfterTheMainBlock) {
   EXPECT_FALSE(host.engine.findProc("Missing"));
 }
 
+// Case on strings goes beyond Free Pascal's Delphi mode, so it is checked here.
+TEST(PascalHost, CaseOnStrings) {
+  ScriptHost host;
+  EXPECT_EQ(host.run("function Kind(const s: String): String;\n"
+                     "begin\n"
+                     "  case s of\n"
+                     "    'apple', 'pear': Result := 'fruit';\n"
+                     "    'carrot': Result := 'vegetable';\n"
+                     "  else\n"
+                     "    Result := 'unknown';\n"
+                     "  end;\n"
+                     "end;\n"
+                     "begin Writeln(Kind('pear') + ' ' + Kind('carrot') + ' ' + Kind('rock')); end."),
+            "fruit vegetable unknown\n");
+}
+
+TEST(PascalHost, VariantsConvertAndOperateByTheirValues) {
+  ScriptHost host;
+  EXPECT_EQ(host.run("var v, w: Variant; i: Integer; s: String; d: Double;\n"
+                     "begin\n"
+                     "  v := 5; w := '7';\n"
+                     "  Writeln(VarToStr(v + w) + ' ' + IntToStr(VarType(v)) + ' ' + IntToStr(VarType(w)));\n"
+                     "  v := 'abc'; s := v + 'def'; Writeln(s);\n"
+                     "  v := 2.5; d := v * 2; i := v; Writeln(FloatToStr(d) + ' ' + IntToStr(i));\n"
+                     "  v := Null; if VarIsNull(v) then Writeln('null');\n"
+                     "  v := True; if v then Writeln('true');\n"
+                     "  w := 3; if w > 2 then Writeln('gt');\n"
+                     "  v := -w; Writeln(VarToStr(v));\n"
+                     "  v := Unassigned; if VarIsEmpty(v) then Writeln('empty');\n"
+                     "  v := 'x'; i := v;\n"
+                     "end."),
+            "12 3 256\nabcdef\n5 2\nnull\ntrue\ngt\n-3\nempty\n"
+            "error: Could not convert variant of type (String) into type (Integer)");
+}
+
 TEST(PascalHost, NativeErrorsBecomeScriptExceptions) {
   ScriptHost host;
   host.extraDeclarations = [](Engine& e) {
@@ -155,6 +190,45 @@ TEST(PascalHost, NativeErrorsBecomeScriptExceptions) {
                      "  Check(False);\n"
                      "end.\n"),
             "caught check failed\nerror: check failed");
+}
+
+}  // namespace
+}  // namespace vx::pascal::test
+
+namespace vx::pascal::test {
+namespace {
+
+bool lists(const std::vector<Completion>& items, const std::string& name, const std::string& insert) {
+  for (const Completion& c : items)
+    if (c.name == name && c.insertText == insert) return true;
+  return false;
+}
+
+TEST(PascalHost, IdentifierListingForCompletion) {
+  ScriptHost host;
+  host.extraDeclarations = [](Engine& e) {
+    e.addType("TNotifyEvent", "procedure(Sender: TObject) of object");
+    declareCounter(e);
+  };
+  ASSERT_TRUE(host.compile("type TRec = record Width, Height: Integer; end;\n"
+                           "var Counter: TCounter; Rec: TRec;\n"
+                           "procedure Work(Count: Integer);\n"
+                           "var Local: TRec;\n"
+                           "begin\n"
+                           "  Local.Width := Count;\n"
+                           "end;\n"
+                           "begin Work(1); Rec.Height := 0; Counter := nil; end."))
+      << host.firstMessage();
+  auto all = host.engine.listIdentifiers("Wor", "", 6);
+  EXPECT_TRUE(lists(all, "Work", "procedure Work(Count: Integer)"));
+  EXPECT_TRUE(lists(host.engine.listIdentifiers("Lo", "", 6), "Local", "Local: TRec"));
+  EXPECT_FALSE(lists(host.engine.listIdentifiers("Lo", "", 8), "Local", "Local: TRec"));
+  EXPECT_TRUE(lists(host.engine.listIdentifiers("IntTo"), "IntToStr", "function IntToStr(Value: Int64): String;"));
+  auto members = host.engine.listIdentifiers("", "Counter", 8);
+  EXPECT_TRUE(lists(members, "Add", "procedure Add(n: Integer)"));
+  EXPECT_TRUE(lists(members, "Value", "property Value: Integer"));
+  EXPECT_TRUE(lists(host.engine.listIdentifiers("W", "Local", 6), "Width", "Width: Integer"));
+  EXPECT_TRUE(lists(host.engine.listIdentifiers("H", "Rec", 8), "Height", "Height: Integer"));
 }
 
 }  // namespace

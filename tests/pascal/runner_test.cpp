@@ -1,7 +1,10 @@
 // vantrix --run: the Output pane's lines on stdout and the exit status.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 
@@ -59,6 +62,24 @@ TEST(PascalRunner, RuntimeErrorPrintsTheErrorLineOnly) {
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.out.rfind("before\nDivision by zero at 0.", 0), 0u) << r.out;
   EXPECT_EQ(r.out.find("---"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Ctrl+C plays the Abort button: the endless loop stops at the next check
+// and the run ends with the abort marker after an empty line.
+TEST(PascalRunner, InterruptAbortsAnEndlessLoop) {
+  std::thread interrupter([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::raise(SIGINT);
+  });
+  RunResult r = runFile("var i: Integer;\nbegin\n  Writeln('start');\n  while True do Inc(i);\nend.\n");
+  interrupter.join();
+  std::signal(SIGINT, SIG_DFL);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "start\n\n--- 中断！---\n");
 }
 
 }  // namespace

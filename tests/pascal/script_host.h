@@ -14,7 +14,13 @@ struct ScriptHost {
 
   ScriptHost() {
     engine.onCompile = [this](Engine& e) {
-      e.addFunction("procedure Writeln(s: String);", [this](Call& c) { output.push_back(c.string(0)); });
+      // Like the Output pane, a text with CR LF adds several lines.
+      e.addFunction("procedure Writeln(s: String);", [this](Call& c) {
+        std::string s = c.string(0);
+        for (size_t crlf; (crlf = s.find("\r\n")) != std::string::npos; s.erase(0, crlf + 2))
+          output.push_back(s.substr(0, crlf));
+        output.push_back(s);
+      });
       if (extraDeclarations) extraDeclarations(e);
     };
   }

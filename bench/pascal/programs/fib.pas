@@ -7,5 +7,5 @@ begin
 end;
 
 begin
-  Writeln(IntToStr(Fib(30)));
+  Writeln(IntToStr(Fib(32)));
 end.

@@ -3,4 +3,4 @@ def fib(n):
         return n
     else:
         return fib(n - 1) + fib(n - 2)
-print(fib(30))
+print(fib(32))

@@ -1,6 +1,6 @@
 local s = 0
-for i = 1, 3000 do
-  for j = 1, 3000 do
+for i = 1, 5000 do
+  for j = 1, 5000 do
     s = (s + i * j) % 1000003
   end
 end

@@ -2,8 +2,8 @@ var
   i, j, s: Integer;
 begin
   s := 0;
-  for i := 1 to 3000 do
-    for j := 1 to 3000 do
+  for i := 1 to 5000 do
+    for j := 1 to 5000 do
       s := (s + i * j) mod 1000003;
   Writeln(IntToStr(s));
 end.

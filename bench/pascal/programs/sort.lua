@@ -1,5 +1,5 @@
 local a = {}
-local n = 300000
+local n = 1000000
 local function quicksort(lo, hi)
   local i, j = lo, hi
   local pivot = a[(lo + hi) // 2]

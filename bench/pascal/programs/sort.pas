@@ -25,7 +25,7 @@ begin
 end;
 
 begin
-  n := 300000;
+  n := 1000000;
   SetLength(a, n);
   seed := 12345;
   for i := 0 to n - 1 do

@@ -19,7 +19,7 @@ def quicksort(lo, hi):
     if i < hi:
         quicksort(i, hi)
 def main():
-    n = 300000
+    n = 1000000
     seed = 12345
     for i in range(n):
         seed = (seed * 1103 + 12345) % 65536

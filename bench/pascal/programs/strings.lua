@@ -1,6 +1,6 @@
 local parts = {}
 local n = 0
-for i = 1, 300000 do
+for i = 1, 1000000 do
   local c = tostring(i % 10)
   parts[#parts + 1] = c
   if c == "7" then n = n + 1 end

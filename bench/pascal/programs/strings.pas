@@ -5,7 +5,7 @@ var
 begin
   s := '';
   n := 0;
-  for i := 1 to 300000 do
+  for i := 1 to 1000000 do
   begin
     s := s + IntToStr(i mod 10);
     if s[Length(s)] = '7' then

@@ -1,7 +1,7 @@
 def main():
     s = ''
     n = 0
-    for i in range(1, 300001):
+    for i in range(1, 1000001):
         s = s + str(i % 10)
         if s[len(s) - 1] == '7':
             n = n + 1

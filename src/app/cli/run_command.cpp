@@ -88,6 +88,7 @@ int runScript(int argc, char** argv) {
     std::fprintf(stderr, "vantrix: cannot read %s\n", argv[0]);
     return 2;
   }
+  abortRequested = 0;
   std::signal(SIGINT, onInterrupt);
 
   vx::pascal::Engine engine;

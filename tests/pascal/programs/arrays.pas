@@ -13,6 +13,7 @@ var
   p, q: TPoint;
   fixed: array[0..2] of TPoint;
   names: array of String;
+  m: array of array of Integer;
   i, j: Integer;
   s: String;
 
@@ -71,4 +72,10 @@ begin
   Writeln(names[0] + IntToStr(Length(names)));
   SetLength(d, 0);
   Writeln(IntToStr(Length(d)));
+  SetLength(m, 3, 4);
+  for i := 0 to 2 do
+    for j := 0 to 3 do
+      m[i][j] := i * j;
+  SetLength(m[1], 2);
+  Writeln(IntToStr(Length(m)) + ' ' + IntToStr(Length(m[0])) + ' ' + IntToStr(Length(m[1])) + ' ' + IntToStr(m[2, 3]));
 end.
