@@ -7,6 +7,9 @@
 #include <thread>
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "app/cli/commands.h"
 #include "engine/sjis.h"
@@ -19,7 +22,11 @@ struct RunResult {
 };
 
 RunResult runFile(const std::string& bytes) {
-  std::filesystem::path path = std::filesystem::temp_directory_path() / "vx_pascal_runner_test.pas";
+  // A name of this process and test alone: CTest runs the tests of this
+  // file in parallel processes.
+  const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+  std::filesystem::path path = std::filesystem::temp_directory_path() /
+                               ("vx_runner_" + std::to_string(::getpid()) + "_" + test->name() + ".pas");
   {
     std::ofstream f(path, std::ios::binary);
     f << bytes;
