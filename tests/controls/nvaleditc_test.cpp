@@ -13,30 +13,14 @@
 
 #include <memory>
 
+#include "offscreen_app.h"
+
 // Failures show the text, not its code units.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace vx {
 namespace {
 
-// The application lives while the tests run and is destroyed before main
-// returns: destroyed among the static objects, Qt's input devices would
-// outlive the registry they belong to.
-class OffscreenApp : public ::testing::Environment {
- public:
-  void SetUp() override {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    app_ = std::make_unique<QApplication>(argc_, argv_);
-  }
-  void TearDown() override { app_.reset(); }
-
- private:
-  int argc_ = 1;
-  char name_[16] = "nvaleditc_test";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> app_;
-};
-const auto* const kApp = ::testing::AddGlobalTestEnvironment(new OffscreenApp);
 
 constexpr Fixed4 fx(double v) { return static_cast<Fixed4>(v * 10000 + (v < 0 ? -0.5 : 0.5)); }
 

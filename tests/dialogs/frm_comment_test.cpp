@@ -10,7 +10,7 @@
 #include "app/dialogs/frm_comment.h"
 #include "app/dialogs/sjis_length_limit.h"
 #include "app/dialogs/whole_text_line_edit.h"
-#include "widget_test_app.h"
+#include "../controls/offscreen_app.h"
 
 namespace vx::dialogs {
 namespace {
@@ -26,8 +26,6 @@ void typeText(QWidget* widget, const QString& text) {
 
 class FrmCommentTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { vx::testing::ensureApplication(); }
-
   // Runs the modal edit of a label, typing `typed` over the text and
   // pressing OK or Cancel.
   bool runEdit(QLabel& label, int tag, bool& modified, const QString& typed, bool ok) {

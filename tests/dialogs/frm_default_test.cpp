@@ -15,27 +15,13 @@
 
 #include <memory>
 
+#include "../controls/offscreen_app.h"
+
 #include "controls/nvaleditc.h"
 
 namespace vx {
 namespace {
 
-// Destroyed before main returns, not among the static objects.
-class OffscreenApp : public ::testing::Environment {
- public:
-  void SetUp() override {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    app_ = std::make_unique<QApplication>(argc_, argv_);
-  }
-  void TearDown() override { app_.reset(); }
-
- private:
-  int argc_ = 1;
-  char name_[20] = "frm_default_test";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> app_;
-};
-const auto* const kApp = ::testing::AddGlobalTestEnvironment(new OffscreenApp);
 
 EnvironmentSettings sample() {
   EnvironmentSettings s;

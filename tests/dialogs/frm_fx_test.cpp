@@ -11,15 +11,13 @@
 #include "app/dialogs/frm_fx.h"
 #include "app/help/help_browser.h"
 #include "app/help/help_pages.h"
-#include "widget_test_app.h"
+#include "../controls/offscreen_app.h"
 
 namespace vx::dialogs {
 namespace {
 
 class FrmFxTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { vx::testing::ensureApplication(); }
-
   QTreeWidgetItem* category(const QString& name) {
     QTreeWidgetItem* root = dialog.trvFx->topLevelItem(0);
     for (int i = 0; i < root->childCount(); ++i)

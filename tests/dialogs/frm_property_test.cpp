@@ -17,7 +17,7 @@
 #include "app/dialogs/whole_text_line_edit.h"
 #include "app/help/help_browser.h"
 #include "app/help/help_pages.h"
-#include "widget_test_app.h"
+#include "../controls/offscreen_app.h"
 
 namespace vx::dialogs {
 namespace {
@@ -28,8 +28,6 @@ const QStringList kMainReferences = {
 
 class FrmPropertyTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { vx::testing::ensureApplication(); }
-
   void open(const QStringList& lines) {
     dialog.setLines(lines);
     dialog.show();
@@ -196,7 +194,6 @@ std::optional<QStringList> runEditList(const QString& field, ListKind kind, cons
 }
 
 TEST_F(FrmPropertyTest, ConstantsHideTheReferenceLinesAndKeepThemOnOk) {
-  vx::testing::ensureApplication();
   const QStringList definitions = kMainReferences + QStringList{"TAX := 0.08;"};
   bool modified = false;
   QStringList shown;

@@ -10,7 +10,7 @@
 #include <QTextDocument>
 #include <QToolButton>
 
-#include "../dialogs/widget_test_app.h"
+#include "../controls/offscreen_app.h"
 #include "app/help/context_help.h"
 #include "app/help/function_descriptions.h"
 #include "app/help/help_browser.h"
@@ -21,7 +21,6 @@ namespace {
 
 class HelpBrowserTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { vx::testing::ensureApplication(); }
   void TearDown() override {
     HelpBrowser::quit();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
