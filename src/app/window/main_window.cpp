@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -453,11 +452,7 @@ void TfrmVantrix::dropEvent(QDropEvent* e) {
   const QString path = urls.first().toLocalFile();
   if (path.size() > kMaxDroppedPath) return;
   e->acceptProposedAction();
-  if (network_->Modified() &&
-      !confirm(this, QStringLiteral("保存されていませんがロードしてもよろしいですか？"),
-               QStringLiteral("確認")))
-    return;
-  openDataFile(path);
+  if (mayLoadOverSet()) openDataFile(path);
 }
 
 }  // namespace vx

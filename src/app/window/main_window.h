@@ -109,6 +109,8 @@ class TfrmVantrix : public QMainWindow {
   void loadDisplayDefaults();
   void applyDisplaySettings();
   void clearAsNew();
+  // True when there is nothing unsaved, or the user agrees to lose it.
+  bool mayLoadOverSet();
   void saveTo(const QString& path);
   void editList(dialogs::ListKind kind);
   void setMuted(bool muted);

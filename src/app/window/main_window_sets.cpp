@@ -96,11 +96,14 @@ void TfrmVantrix::showComments() {
     comments_[tag]->setText(QString::fromStdString(network_->comments[tag]));
 }
 
+bool TfrmVantrix::mayLoadOverSet() {
+  return !network_->Modified() ||
+         confirm(this, QStringLiteral("保存されていませんがロードしてもよろしいですか？"),
+                 QStringLiteral("確認"));
+}
+
 void TfrmVantrix::onOpen() {
-  if (network_->Modified() &&
-      !confirm(this, QStringLiteral("保存されていませんがロードしてもよろしいですか？"),
-               QStringLiteral("確認")))
-    return;
+  if (!mayLoadOverSet()) return;
   std::error_code ec;
   const bool haveDataFolder = std::filesystem::is_directory(dataFolder_, ec);
   const QString path = askOpenPath(toQString(haveDataFolder ? dataFolder_ : programFolder_));
