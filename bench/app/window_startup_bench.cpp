@@ -3,6 +3,7 @@
 // includes loading the program and its libraries.
 #include <QApplication>
 #include <QPaintEvent>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "app/speech/speech.h"
 #include "app/window/face_names.h"
 #include "app/window/main_window.h"
 
@@ -69,7 +71,10 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   vx::installFaceSubstitutions();
-  vx::TfrmVantrix window;
+  // Settings in a fresh folder (first start: the defaults are created);
+  // speech without a synthesiser, so the figure does not hang on the sound device.
+  QTemporaryDir home;
+  vx::TfrmVantrix window(home.path().toStdString(), std::make_unique<vx::speech::Speech>(nullptr));
   FirstPaint probe;
   window.installEventFilter(&probe);
   window.show();

@@ -3,15 +3,18 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include "app/files/program_folder.h"
+#include "app/speech/speech.h"
 #include "app/window/face_names.h"
 #include "app/window/main_window.h"
 
 namespace vx {
 
-int runWindow(int argc, char** argv, const char* file) {
+int runWindow(int argc, char** argv, const std::optional<std::filesystem::path>& home, const char* file) {
   QApplication app(argc, argv);
   installFaceSubstitutions();
-  TfrmVantrix window;
+  // Speech first: the window greets with it and reads its muting into it.
+  TfrmVantrix window(files::programFolder(home), speech::Speech::createForDevice());
   window.show();
   window.activateWindow();
   if (file && QFileInfo(QString::fromLocal8Bit(file)).isFile())

@@ -4,6 +4,7 @@
 
 #include "app/cli/commands.h"
 #ifdef VANTRIX_HAS_WINDOW
+#include "app/files/program_folder.h"
 #include "app/gui_main.h"
 #endif
 
@@ -40,21 +41,18 @@ int main(int argc, char** argv) {
     return 0;
   }
 #ifdef VANTRIX_HAS_WINDOW
-  // [--home DIR] [FILE]: the home folder belongs to the settings; the first
+  // [--home DIR] [FILE]: the home folder holds the settings; the first
   // other argument is the data file to open.
+  const auto home = vx::files::takeHomeOption(argc, argv);
   const char* file = nullptr;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--home") == 0) {
-      if (++i == argc) break;
-      continue;
-    }
     if (argv[i][0] == '-') {
       std::fputs(kUsage, stderr);
       return 2;
     }
     if (!file) file = argv[i];
   }
-  return vx::runWindow(argc, argv, file);
+  return vx::runWindow(argc, argv, home, file);
 #else
   std::fputs(kUsage, argc < 2 ? stdout : stderr);
   return argc < 2 ? 0 : 2;

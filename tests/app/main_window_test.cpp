@@ -3,8 +3,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,83 +12,22 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include "../controls/offscreen_app.h"
 #include "app/window/about_box.h"
-#include "app/window/face_names.h"
-#include "app/window/main_window.h"
 #include "app/window/message_dialog.h"
-#include "controls/nvaleditex.h"
 #include "controls/vrsi_grad_g.h"
+#include "window_fixture.h"
 
 namespace vx {
 namespace {
 
-
-// Answers the next message box with `button` and records its text and caption.
-struct MessageAnswer {
-  QString text, caption;
-  bool seen = false;
-};
-void answerNextMessage(QMessageBox::StandardButton button, MessageAnswer* record) {
-  // Polls until the box is up, so it does not matter what runs the event
-  // loop before the box appears.
-  auto* poll = new QTimer;
-  QObject::connect(poll, &QTimer::timeout, [=] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return;
-    poll->stop();
-    poll->deleteLater();
-    record->seen = true;
-    record->text = box->text();
-    record->caption = box->windowTitle();
-    box->button(button)->click();
-  });
-  poll->start(5);
-}
-
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public WindowTest {
  protected:
-  void SetUp() override {
-    installFaceSubstitutions();
-    CalcField::LastFormula.clear();
-    w = std::make_unique<TfrmVantrix>();
-    w->show();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-  }
-  void TearDown() override {
-    w->network().setModified(false);
-    w.reset();
-  }
-
-  TNValEditEx& field(int tag) { return w->fieldWidget(tag); }
-  void focus(int tag) {
-    field(tag).setFocus();
-    QApplication::processEvents();
-  }
-  void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-    if (!QApplication::focusWidget()) {  // a message box just closed
-      w->activateWindow();
-      EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
-    }
-    QTest::keyClick(QApplication::focusWidget(), k, m);
-    QApplication::processEvents();
-  }
-  // Types a formula into a field from display mode and commits it.
-  void enter(int tag, const QString& formula) {
-    focus(tag);
-    QTest::keyClicks(&field(tag), formula.left(1));
-    QTest::keyClicks(QApplication::focusWidget(), formula.mid(1));
-    key(Qt::Key_Return);
-  }
   QStringList captions(const QMenu* m) {
     QStringList out;
     for (const QAction* a : m->actions())
       if (!a->isSeparator()) out << a->text() + (a->shortcut().isEmpty() ? "" : " " + a->shortcut().toString());
     return out;
   }
-
-  std::unique_ptr<TfrmVantrix> w;
 };
 
 TEST_F(MainWindowTest, WindowHasItsFixedHeightAndRows) {
@@ -155,7 +92,7 @@ TEST_F(MainWindowTest, ToolbarButtonsAreSquareWithHintsAndIcons) {
         << name;  // along the right edge
   }
   EXPECT_TRUE(w->findChild<QToolButton*>("tlbtnReCalc")->isEnabled());
-  EXPECT_FALSE(w->findChild<QToolButton*>("tlbtnFx")->isEnabled());  // its dialog comes later
+  EXPECT_FALSE(w->findChild<QToolButton*>("tlBtnScript")->isEnabled());  // its window comes later
 }
 
 TEST_F(MainWindowTest, EditingAFieldUpdatesTheFieldsThatReferToIt) {
@@ -279,39 +216,6 @@ TEST_F(MainWindowTest, ArrowsWalkTheFieldsInOrder) {
   }
   key(Qt::Key_Up);
   EXPECT_EQ(QApplication::focusWidget(), &field(kFieldE));
-}
-
-TEST_F(MainWindowTest, OpeningADataFileGoesThroughTheInstalledReader) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath("Sample.VDT");
-  QFile(path).open(QIODevice::WriteOnly);
-  bool evaluatedWhileLoading = false;
-  w->setDataFileReader([&](FieldNetwork& net, const QString&) {
-    net.field(kFieldA).setExpression("2");
-    net.field(kFieldB).setExpression("A*3");
-    evaluatedWhileLoading = !net.field(kFieldA).ValueString().empty();
-    net.comments[kFieldB] = "三倍";
-  });
-  enter(kFieldC, "9");
-  w->openDataFile(path);
-  EXPECT_FALSE(evaluatedWhileLoading);
-  EXPECT_EQ(field(kFieldB).ValueString(), "6");
-  EXPECT_EQ(field(kFieldC).Expression(), "");
-  EXPECT_EQ(w->commentLabel(kFieldB).text(), "三倍");
-  EXPECT_EQ(w->windowTitle(), "数式電卓 Vantrix - Sample");
-
-  MessageAnswer answer;
-  answerNextMessage(QMessageBox::Ok, &answer);
-  w->openDataFile(dir.filePath("missing.VDT"));
-  EXPECT_EQ(answer.text, "指定されたデータファイルがありません");
-  EXPECT_EQ(answer.caption, "エラー発生！");
-
-  w->setDataFileReader([](FieldNetwork&, const QString&) { throw std::runtime_error("データファイルではありません"); });
-  answerNextMessage(QMessageBox::Ok, &answer);
-  w->openDataFile(path);
-  EXPECT_EQ(answer.text, "データファイルではありません\n\n");
-  EXPECT_FALSE(w->network().LoadingData);
-  EXPECT_EQ(w->windowTitle(), "数式電卓 Vantrix - 新規");
 }
 
 TEST_F(MainWindowTest, DoubleClickOnTheVersionOpensTheAboutBox) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/cli/commands.h"
-#include "app/files/data_set.h"
+#include "app/dataset/data_set.h"
 #include "app/files/file_error.h"
 #include "app/files/program_folder.h"
 #include "app/files/text_settings.h"

@@ -1,5 +1,5 @@
 // The display settings of one field as data files and "_Vantrix.ini" keep
-// them, and the order in which the seven fields are stored.
+// them, and the block of all seven in stored order.
 #pragma once
 
 #include <array>
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/files/binary_io.h"
+#include "app/files/field_order.h"
 
 namespace vx::files {
 
@@ -20,15 +21,8 @@ struct DisplayRecord {
   bool operator==(const DisplayRecord&) const = default;
 };
 
-constexpr int kFieldCount = 7;
 constexpr std::size_t kDisplayRecordSize = 8;
 constexpr std::size_t kDisplayBlockSize = kFieldCount * kDisplayRecordSize;
-
-// Fields are numbered by their Tag (Main 0, A 1, ..., F 6), but files store
-// them as A, Main, B, C, D, E, F: entry i of this table is the Tag of the
-// field at stored position i. The swap of the first two is its own inverse,
-// so the same table also maps a Tag to its stored position.
-constexpr std::array<int, kFieldCount> kStoredOrder = {1, 0, 2, 3, 4, 5, 6};
 
 // Seven records in stored order, all at the factory setting.
 using DisplayBlock = std::array<DisplayRecord, kFieldCount>;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/files/field_order.h"
 #include "controls/field/calc_field.h"
 #include "engine/components.h"
 
@@ -21,11 +22,9 @@ namespace vx {
 
 // Field tags; the window tells its fields apart by them.
 enum FieldTag : int { kMain = 0, kFieldA, kFieldB, kFieldC, kFieldD, kFieldE, kFieldF };
-inline constexpr int kFieldCount = 7;
-
-// Where the seven fields are stored (data files, display settings): A, Main, B to F.
-inline constexpr std::array<int, kFieldCount> kStoredOrder = {kFieldA, kMain,   kFieldB, kFieldC,
-                                                              kFieldD, kFieldE, kFieldF};
+// The count and the stored order (A, Main, B to F) are those of the files.
+using files::kFieldCount;
+using files::kStoredOrder;
 // The order of a recalculation pass: A to F, then Main.
 inline constexpr std::array<int, kFieldCount> kRecalcOrder = {kFieldA, kFieldB, kFieldC, kFieldD,
                                                               kFieldE, kFieldF, kMain};

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -13,6 +12,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/files/file_error.h"
+#include "app/help/context_help.h"
+#include "app/help/help_browser.h"
+#include "app/speech/speech.h"
 #include "app/window/about_box.h"
 #include "app/window/face_names.h"
 #include "app/window/message_dialog.h"
@@ -30,6 +33,9 @@ namespace {
 constexpr int kWindowHeight = 450;
 constexpr int kMinWindowWidth = 808;
 constexpr int kToolButtonSize = 32;
+// Help contexts of the fields: Main has a page of its own, A to F share one.
+constexpr int kMainHelpContext = 10027;
+constexpr int kLetterHelpContext = 10028;
 // Longest path a dropped file may have.
 constexpr int kMaxDroppedPath = 260;
 const QColor kFieldColor = Qt::white;
@@ -63,8 +69,12 @@ TVarosGradEx* rowStrip(QWidget* parent) {
 
 }  // namespace
 
-TfrmVantrix::TfrmVantrix(QWidget* parent)
-    : QMainWindow(parent), network_(std::make_unique<FieldNetwork>()) {
+TfrmVantrix::TfrmVantrix(std::filesystem::path programFolder, std::unique_ptr<speech::Speech> speech,
+                         QWidget* parent)
+    : QMainWindow(parent),
+      network_(std::make_unique<FieldNetwork>()),
+      programFolder_(std::move(programFolder)),
+      speech_(std::move(speech)) {
   registerIcons();
   setObjectName(QStringLiteral("frmVantrix"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -90,6 +100,7 @@ TfrmVantrix::TfrmVantrix(QWidget* parent)
     fields_[tag]->setPopupMenu(entering ? nullptr : pupmMenu_);
   };
   for (TNValEditEx* f : fields_) wireField(*f);
+  loadSettings();
   fields_[kMain]->setFocus();
   refreshCaption();
   if (const QScreen* s = screen())
@@ -97,6 +108,7 @@ TfrmVantrix::TfrmVantrix(QWidget* parent)
 }
 
 TfrmVantrix::~TfrmVantrix() {
+  help::HelpBrowser::quit();
   // The widgets go before the network whose fields they show.
   delete takeCentralWidget();
 }
@@ -114,10 +126,13 @@ void TfrmVantrix::buildFields() {
     f->setMinusColor(Qt::red);
     f->setFont(fieldFont);
     f->setToolTipDuration(3500);
+    help::setHelpContext(f, tag == kMain ? kMainHelpContext : kLetterHelpContext);
     fields_[tag] = f;
     comments_[tag] = makeCommentLabel(tag == kMain ? Qt::white : kBrightGreen, nullptr);
     comments_[tag]->setObjectName(tag == kMain ? QStringLiteral("lblCommentAns")
                                                : QStringLiteral("lblComment") + kRowLetters[tag]);
+    // A double click on a comment edits it.
+    comments_[tag]->installEventFilter(this);
   }
 }
 
@@ -189,12 +204,12 @@ QAction* TfrmVantrix::command(const char* name, const QString& text,
 }
 
 void TfrmVantrix::buildCommands() {
-  // Commands whose dialogs or modules come later start disabled; wiring one
-  // means filling its slot and enabling its actions (menu, toolbar, popup).
+  // The script window comes later: its command stays disabled until then.
+  // The Speak button follows the muting (loadSettings).
   mmNew_ = command("mmNew", QStringLiteral("新規(&N)"), &TfrmVantrix::onNew);
-  mmOpen_ = command("mmOpen", QStringLiteral("開く(&O)..."), &TfrmVantrix::onOpen, false);
-  mmSave_ = command("mmSave", QStringLiteral("上書き保存(&S)..."), &TfrmVantrix::onSave, false);
-  mmSaveAs_ = command("mmSaveAs", QStringLiteral("名前を付けて保存(&N)..."), &TfrmVantrix::onSaveAs, false);
+  mmOpen_ = command("mmOpen", QStringLiteral("開く(&O)..."), &TfrmVantrix::onOpen);
+  mmSave_ = command("mmSave", QStringLiteral("上書き保存(&S)..."), &TfrmVantrix::onSave);
+  mmSaveAs_ = command("mmSaveAs", QStringLiteral("名前を付けて保存(&N)..."), &TfrmVantrix::onSaveAs);
   mmQuit_ = command("mmQuit", QStringLiteral("終了(&X)"), &TfrmVantrix::onQuit);
   mmCut_ = command("mmCut", QStringLiteral("数式を切り取り(&T)"), &TfrmVantrix::onCutFormula);
   mmCut_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
@@ -203,24 +218,23 @@ void TfrmVantrix::buildCommands() {
   mmCopyResult_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
   mmPaste_ = command("mmPaste", QStringLiteral("貼り付け(&P)"), &TfrmVantrix::onPaste);
   mmPaste_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
-  mmVLookup_ = command("mmVLookup", QStringLiteral("VLookupTableの設定(&V)..."), &TfrmVantrix::onVLookupTable, false);
-  mmDataList_ = command("mmDataList", QStringLiteral("DataListの設定(&D)..."), &TfrmVantrix::onDataList, false);
-  mmConst_ = command("mmConst", QStringLiteral("定数の定義(&C)..."), &TfrmVantrix::onConstants, false);
-  mmFx_ = command("mmFx", QStringLiteral("関数一覧を表示する(&F)..."), &TfrmVantrix::onFunctionList, false);
+  mmVLookup_ = command("mmVLookup", QStringLiteral("VLookupTableの設定(&V)..."), &TfrmVantrix::onVLookupTable);
+  mmDataList_ = command("mmDataList", QStringLiteral("DataListの設定(&D)..."), &TfrmVantrix::onDataList);
+  mmConst_ = command("mmConst", QStringLiteral("定数の定義(&C)..."), &TfrmVantrix::onConstants);
+  mmFx_ = command("mmFx", QStringLiteral("関数一覧を表示する(&F)..."), &TfrmVantrix::onFunctionList);
   mmScript_ = command("mmScript", QStringLiteral("スクリプトで計算する(&S)..."), &TfrmVantrix::onScript, false);
   for (int tag = 0; tag < kFieldCount; ++tag) {
     auto* a = new QAction(QString::fromUtf8(kWideLetters[tag]) + QStringLiteral(" のコメントを設定..."), this);
     a->setObjectName(QStringLiteral("mmComment") + (tag == kMain ? "Ans" : kRowLetters[tag]));
     connect(a, &QAction::triggered, this, [this, tag] { onComment(tag); });
-    a->setEnabled(false);
     mmComments_[tag] = a;
   }
-  mmEnv_ = command("mmEnv", QStringLiteral("環境設定(&E)..."), &TfrmVantrix::onEnvironment, false);
-  mmHelp_ = command("mmHelp", QStringLiteral("ヘルプ(&C)..."), &TfrmVantrix::onHelp, false);
+  mmEnv_ = command("mmEnv", QStringLiteral("環境設定(&E)..."), &TfrmVantrix::onEnvironment);
+  mmHelp_ = command("mmHelp", QStringLiteral("ヘルプ(&C)..."), &TfrmVantrix::onHelp);
   mmAbout_ = command("mmAbout", QStringLiteral("バージョン情報(&V)..."), &TfrmVantrix::onAbout);
   // Toolbar-only commands.
   tlbtnReCalc_ = command("tlbtnReCalc", QStringLiteral("再計算"), &TfrmVantrix::onRecalculate);
-  tlBtnSpeak_ = command("tlBtnSpeak", QStringLiteral("計算結果数値の読み上げ"), &TfrmVantrix::onSpeak, false);
+  tlBtnSpeak_ = command("tlBtnSpeak", QStringLiteral("計算結果数値の読み上げ"), &TfrmVantrix::onSpeak);
 }
 
 void TfrmVantrix::buildMenus() {
@@ -305,11 +319,11 @@ void TfrmVantrix::buildPopupMenu() {
   pupmMenu_->addAction(command("pmCopyResult", QStringLiteral("結果をコピー(&R)"), &TfrmVantrix::onCopyResult));
   pupmMenu_->addAction(command("pmPaste", QStringLiteral("貼り付け(&P)"), &TfrmVantrix::onPaste));
   pupmMenu_->addSeparator();
-  pupmMenu_->addAction(command("pmVLookup", QStringLiteral("VLookupTabelの設定(&V)..."), &TfrmVantrix::onVLookupTable, false));
-  pupmMenu_->addAction(command("pmDataList", QStringLiteral("DataListの設定(&D)..."), &TfrmVantrix::onDataList, false));
-  pupmMenu_->addAction(command("pmConst", QStringLiteral("定数の定義(&S)..."), &TfrmVantrix::onConstants, false));
+  pupmMenu_->addAction(command("pmVLookup", QStringLiteral("VLookupTabelの設定(&V)..."), &TfrmVantrix::onVLookupTable));
+  pupmMenu_->addAction(command("pmDataList", QStringLiteral("DataListの設定(&D)..."), &TfrmVantrix::onDataList));
+  pupmMenu_->addAction(command("pmConst", QStringLiteral("定数の定義(&S)..."), &TfrmVantrix::onConstants));
   pupmMenu_->addSeparator();
-  pupmMenu_->addAction(command("pmFx", QStringLiteral("関数一覧を表示する(&F)..."), &TfrmVantrix::onFunctionList, false));
+  pupmMenu_->addAction(command("pmFx", QStringLiteral("関数一覧を表示する(&F)..."), &TfrmVantrix::onFunctionList));
   for (TNValEditEx* f : fields_) f->setPopupMenu(pupmMenu_);
 }
 
@@ -347,54 +361,6 @@ TExpressionEdit* TfrmVantrix::activeEditor() const {
 
 // ----- commands ------------------------------------------------------------
 
-void TfrmVantrix::onNew() {
-  if (network_->Modified() &&
-      !confirm(this, QStringLiteral("編集中のデータは保存されていませんがクリアしますか？"),
-               QStringLiteral("確認")))
-    return;
-  network_->clearAll();
-  showComments();
-}
-
-void TfrmVantrix::showComments() {
-  for (int tag = 0; tag < kFieldCount; ++tag)
-    comments_[tag]->setText(QString::fromStdString(network_->comments[tag]));
-}
-
-void TfrmVantrix::setDataFileReader(DataFileReader reader) {
-  readDataFile_ = std::move(reader);
-  mmOpen_->setEnabled(bool(readDataFile_));
-}
-
-void TfrmVantrix::openDataFile(const QString& path) {
-  if (!readDataFile_) return;
-  if (!QFileInfo::exists(path)) {
-    showCenteredMessage(this, QStringLiteral("指定されたデータファイルがありません"),
-                        QStringLiteral("エラー発生！"), MessageKind::Error);
-    return;
-  }
-  network_->LoadingData = true;
-  try {
-    network_->clearAll();
-    showComments();
-    readDataFile_(*network_, path);
-    showComments();
-    network_->LoadingData = false;
-    network_->RecalculateAll();
-    network_->setModified(false);
-    network_->setDataFilePath(path.toStdString());
-  } catch (const std::exception& e) {
-    network_->LoadingData = false;
-    showCenteredMessage(this, QString::fromUtf8(e.what()) + QStringLiteral("\n\n"),
-                        QStringLiteral("エラー発生！"), MessageKind::Warning, QMessageBox::Ok);
-  }
-}
-
-// Until their modules land these commands are disabled and do nothing.
-void TfrmVantrix::onOpen() {}
-void TfrmVantrix::onSave() {}
-void TfrmVantrix::onSaveAs() {}
-
 void TfrmVantrix::onCutFormula() {
   if (TExpressionEdit* e = activeEditor()) return e->cut();
   TNValEditEx* f = activeField();
@@ -424,16 +390,8 @@ void TfrmVantrix::onPaste() {
   f->pasteFormula();
 }
 
-// Disabled until their dialogs land.
-void TfrmVantrix::onVLookupTable() {}
-void TfrmVantrix::onDataList() {}
-void TfrmVantrix::onConstants() {}
-void TfrmVantrix::onFunctionList() {}
+// The script window comes later; its command is disabled.
 void TfrmVantrix::onScript() {}
-void TfrmVantrix::onComment(int) {}
-void TfrmVantrix::onEnvironment() {}
-void TfrmVantrix::onSpeak() {}
-void TfrmVantrix::onHelp() {}
 
 void TfrmVantrix::onQuit() { close(); }
 
@@ -447,11 +405,25 @@ void TfrmVantrix::onAbout() {
 // ----- window events -------------------------------------------------------
 
 bool TfrmVantrix::eventFilter(QObject* watched, QEvent* e) {
-  if (watched == lblVantrix_ && e->type() == QEvent::MouseButtonDblClick) {
+  if (e->type() != QEvent::MouseButtonDblClick) return QMainWindow::eventFilter(watched, e);
+  if (watched == lblVantrix_) {
     onAbout();
     return true;
   }
+  for (int tag = 0; tag < kFieldCount; ++tag) {
+    if (watched != comments_[tag]) continue;
+    onComment(tag);
+    return true;
+  }
   return QMainWindow::eventFilter(watched, e);
+}
+
+bool TfrmVantrix::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate && !greeted_) {
+    greeted_ = true;
+    speech_->say(speech::Phrase::Startup);
+  }
+  return QMainWindow::event(e);
 }
 
 void TfrmVantrix::closeEvent(QCloseEvent* e) {
@@ -461,11 +433,17 @@ void TfrmVantrix::closeEvent(QCloseEvent* e) {
     e->ignore();
     return;
   }
+  speech_->say(speech::Phrase::Closing, speech::Wait::Yes);
   e->accept();
+  try {
+    files::saveTextSettings(programFolder_, textSettings_);
+  } catch (const files::FileError& err) {
+    showError(QString::fromUtf8(err.what()));
+  }
 }
 
 void TfrmVantrix::dragEnterEvent(QDragEnterEvent* e) {
-  if (readDataFile_ && e->mimeData()->hasUrls()) e->acceptProposedAction();
+  if (e->mimeData()->hasUrls()) e->acceptProposedAction();
 }
 
 void TfrmVantrix::dropEvent(QDropEvent* e) {
@@ -474,11 +452,7 @@ void TfrmVantrix::dropEvent(QDropEvent* e) {
   const QString path = urls.first().toLocalFile();
   if (path.size() > kMaxDroppedPath) return;
   e->acceptProposedAction();
-  if (network_->Modified() &&
-      !confirm(this, QStringLiteral("保存されていませんがロードしてもよろしいですか？"),
-               QStringLiteral("確認")))
-    return;
-  openDataFile(path);
+  if (mayLoadOverSet()) openDataFile(path);
 }
 
 }  // namespace vx

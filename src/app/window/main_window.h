@@ -6,13 +6,23 @@
 #include <QAction>
 #include <QMainWindow>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
+#include "app/files/display_record.h"
+#include "app/files/text_settings.h"
 #include "app/network/field_network.h"
 
 class QLabel;
 class QMenu;
+
+namespace vx::speech {
+class Speech;
+}
+namespace vx::dialogs {
+enum class ListKind;
+}
 
 namespace vx {
 
@@ -21,7 +31,11 @@ class TNValEditEx;
 class TfrmVantrix : public QMainWindow {
   Q_OBJECT
  public:
-  explicit TfrmVantrix(QWidget* parent = nullptr);
+  // `programFolder` holds the settings files (read here, the text settings
+  // written again on close); `speech` is the run's speech, which may have no
+  // synthesiser.
+  TfrmVantrix(std::filesystem::path programFolder, std::unique_ptr<speech::Speech> speech,
+              QWidget* parent = nullptr);
   ~TfrmVantrix() override;
 
   FieldNetwork& network() { return *network_; }
@@ -30,15 +44,26 @@ class TfrmVantrix : public QMainWindow {
   QLabel& lblDispExp() { return *lblDispExp_; }
   QMenu& pupmMenu() { return *pupmMenu_; }
 
-  // Reads a data file into the network; installed by the data file module.
-  // Until one is installed, Open, Save and dropped files are unavailable.
-  using DataFileReader = std::function<void(FieldNetwork&, const QString& path)>;
-  void setDataFileReader(DataFileReader reader);
+  speech::Speech& speech() { return *speech_; }
+
+  // The set's display settings (stored order), the data folder and the
+  // text settings as they stand.
+  const files::DisplayBlock& displaySettings() const { return displaySettings_; }
+  const std::filesystem::path& dataFolder() const { return dataFolder_; }
+  const files::TextSettings& textSettings() const { return textSettings_; }
+
   // Loads a data file (without asking): the command-line argument, a
-  // dropped file, the Open command.
+  // dropped file, the Open command. A failure is shown and leaves a clean
+  // new set once the old one was cleared.
   void openDataFile(const QString& path);
   // The comment labels take the network's comments.
   void showComments();
+
+  // Where Open and Save ask for a file: (folder to start in) and (path
+  // proposed) give the chosen path, empty when cancelled. The defaults are
+  // the file dialogs; tests put their answers here.
+  std::function<QString(const QString& startFolder)> askOpenPath;
+  std::function<QString(const QString& proposedPath)> askSavePath;
 
  public slots:
   // One slot per command. The commands of dialogs that do not exist yet
@@ -65,6 +90,7 @@ class TfrmVantrix : public QMainWindow {
   void onAbout();
 
  protected:
+  bool event(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
   void dragEnterEvent(QDragEnterEvent* e) override;
@@ -79,6 +105,16 @@ class TfrmVantrix : public QMainWindow {
   void buildPopupMenu();
   void wireField(TNValEditEx& f);
   void recalculateAfterDel();
+  void loadSettings();
+  void loadDisplayDefaults();
+  void applyDisplaySettings();
+  void clearAsNew();
+  // True when there is nothing unsaved, or the user agrees to lose it.
+  bool mayLoadOverSet();
+  void saveTo(const QString& path);
+  void editList(dialogs::ListKind kind);
+  void setMuted(bool muted);
+  void showError(const QString& message);
   void refreshCaption();
   QAction* command(const char* name, const QString& text, void (TfrmVantrix::*slot)(),
                    bool available = true);
@@ -92,7 +128,13 @@ class TfrmVantrix : public QMainWindow {
   QLabel* lblDispExp_ = nullptr;
   QLabel* lblVantrix_ = nullptr;
   QMenu* pupmMenu_ = nullptr;
-  DataFileReader readDataFile_;
+
+  std::filesystem::path programFolder_;
+  std::unique_ptr<speech::Speech> speech_;
+  files::TextSettings textSettings_;
+  files::DisplayBlock displaySettings_;
+  std::filesystem::path dataFolder_;
+  bool greeted_ = false;  // the start-up phrase is said on the first activation only
 
   // The commands of the main menu and the toolbar.
   QAction *mmNew_, *mmOpen_, *mmSave_, *mmSaveAs_, *mmQuit_;

@@ -1,4 +1,4 @@
-#include "app/files/data_set.h"
+#include "app/dataset/data_set.h"
 
 #include "app/files/file_error.h"
 #include "app/files/file_io.h"
