@@ -1266,6 +1266,13 @@ Operand Compiler::member(Operand base, const std::string& name, const Token& at)
   if (base.kind == Operand::Prop || base.kind == Operand::Cond) toReg(base);
   const Type* t = base.type;
   if (base.kind == Operand::TypeName && t->kind == TypeKind::Class) {
+    if (key == "classname") {
+      Operand o;
+      o.kind = Operand::Const;
+      o.type = &builtins().stringT;
+      o.k.s = t->cls->name;
+      return o;
+    }
     // Class method or constructor called on the class: Self is nil.
     for (const ClassInfo* c = t->cls; c; c = c->parent) {
       auto it = c->methods.find(key);
@@ -1361,9 +1368,6 @@ Operand Compiler::member(Operand base, const std::string& name, const Token& at)
       o.kind = Operand::None;
       o.type = &builtins().voidT;
       return o;
-    }
-    if (key == "classname") {
-      error("ClassName is not supported yet");
     }
     errorAt(at, "Unknown identifier '" + name + "'");
   }

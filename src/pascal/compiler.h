@@ -31,7 +31,7 @@ constexpr int kMaxNesting = 200;
 // Compiler-known routines with special argument rules.
 enum class Intrinsic {
   None, Inc, Dec, Ord, Chr, Length, SetLength, High, Low, Exit, Break, Continue, Assigned,
-  Succ, Pred, Abs, Sqr, Odd, Copy, Halt, Include, Exclude
+  Succ, Pred, Abs, Sqr, Odd, Copy, Halt, Include, Exclude, SizeOf, Str, Val
 };
 
 struct ConstVal {
@@ -210,6 +210,7 @@ class Compiler {
   bool foldInto(int r, int target);
   Operand callRoutine(Symbol* s, Operand* self, bool wantResult);
   Operand callIntrinsic(Symbol* s, bool wantResult);
+  Operand strIntrinsic();
   Operand emitCall(const Overload& o, std::vector<Operand>& args, Operand* self, bool wantResult);
   bool matchArgs(const Signature& sig, std::vector<Operand>& args, bool exact) const;
   std::vector<Operand> argumentList(bool parens);
