@@ -1127,7 +1127,16 @@ Operand Compiler::identifierOperand() {
   o.type = s->type;
   o.assignable = !s->readOnly;
   if (s->storage == Symbol::Storage::Global) {
-    if (fs_->level == 0) {
+    if (s->onHeap) {
+      o.kind = Operand::Ptr;
+      o.offset = 0;
+      o.reg = s->slot;
+      if (fs_->level > 0) {
+        o.reg = allocTemp(&builtins().pointerT);
+        o.temp = true;
+        emit(Op::GETG, o.reg, 0, 0, s->slot);
+      }
+    } else if (fs_->level == 0) {
       o.kind = Operand::Reg;
       o.reg = s->slot;
     } else {
@@ -1143,7 +1152,7 @@ Operand Compiler::identifierOperand() {
     emit(Op::MOVE, p, fs_->linkSlot);
     for (int lvl = fs_->level - 1; lvl > s->level; --lvl)
       emit(Op::LOADP, p, p, 0, fsStack_[size_t(lvl)]->linkSlot);
-    if (s->storage == Symbol::Storage::RefParam) {
+    if (s->storage == Symbol::Storage::RefParam || s->onHeap) {
       emit(Op::LOADP, p, p, 0, reg);
       o.kind = Operand::Ptr;
       o.reg = p;
@@ -1156,7 +1165,7 @@ Operand Compiler::identifierOperand() {
     o.temp = true;
     return o;
   }
-  if (s->storage == Symbol::Storage::RefParam) {
+  if (s->storage == Symbol::Storage::RefParam || s->onHeap) {
     o.kind = Operand::Ptr;
     o.reg = reg;
     o.offset = 0;
