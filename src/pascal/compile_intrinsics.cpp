@@ -426,9 +426,10 @@ Operand Compiler::strIntrinsic() {
     if (accept(Tok::Colon)) decimals = expression();
   }
   expect(Tok::Comma);
+  Token targetAt = tok_;
   Operand target = expression();
   expect(Tok::RParen);
-  if (!target.assignable || !target.type->isString()) error("Variable expected");
+  if (!target.assignable || !target.type->isString()) errorAt(targetAt, "Variable expected");
   if (!width.type->isInt() || !decimals.type->isInt()) error("Type mismatch");
   std::vector<Operand> a{x, width};
   Operand text;
