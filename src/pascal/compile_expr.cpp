@@ -1640,8 +1640,18 @@ Operand Compiler::callRoutine(Symbol* s, Operand* self, bool wantResult) {
       expect(Tok::RParen);
     }
   }
-  for (Operand& a : args)
+  for (size_t k = 0; k < args.size(); ++k) {
+    Operand& a = args[k];
     if (a.kind == Operand::Cond || a.kind == Operand::Prop) toReg(a);
+    // A routine name is passed as a routine only where a procedural
+    // parameter can take it; elsewhere it is a call (IntToStr(F)).
+    if (a.kind == Operand::Routine) {
+      bool procParam = false;
+      for (const Overload& o : s->overloads)
+        if (k < o.sig->params.size() && o.sig->params[k].type->kind == TypeKind::Proc) procParam = true;
+      if (!procParam) toReg(a);
+    }
+  }
   const Overload* chosen = nullptr;
   for (const Overload& o : s->overloads)
     if (matchArgs(*o.sig, args, true)) { chosen = &o; break; }

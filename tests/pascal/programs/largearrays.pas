@@ -63,8 +63,7 @@ begin
     for j := 1 to 300 do grid[i, j] := i * j;
   Writeln(FloatToStr(grid[300, 300] + grid[2, 3]));
   Writeln(IntToStr(SumLocal(1000)));
-  total := NestedTotal;
-  Writeln(IntToStr(total));
+  Writeln(IntToStr(NestedTotal));
   named.Count := 2;
   named.Names[1] := 'first';
   named.Names[5000] := 'last';
