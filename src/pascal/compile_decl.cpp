@@ -230,9 +230,10 @@ void Compiler::varSection(bool global) {
     for (const Token& n : names) {
       Symbol* s = declare(SymKind::Var, n.text, n);
       s->type = t;
-      s->slot = allocLocal(t);
+      s->onHeap = t->slots > kMaxInlineVarSlots;
+      s->slot = s->onHeap ? heapVariable(t) : allocLocal(t);
       s->storage = global ? Symbol::Storage::Global : Symbol::Storage::Local;
-      if (global) prog_.globals[lowerStr(n.text)] = GlobalVar{n.text, t, s->slot};
+      if (global && !s->onHeap) prog_.globals[lowerStr(n.text)] = GlobalVar{n.text, t, s->slot};
       fs_->locals.push_back(s);
       syms.push_back(s);
       if (global) globalNames.emplace_back(n.text, n.text + ": " + t->name);

@@ -1127,7 +1127,16 @@ Operand Compiler::identifierOperand() {
   o.type = s->type;
   o.assignable = !s->readOnly;
   if (s->storage == Symbol::Storage::Global) {
-    if (fs_->level == 0) {
+    if (s->onHeap) {
+      o.kind = Operand::Ptr;
+      o.offset = 0;
+      o.reg = s->slot;
+      if (fs_->level > 0) {
+        o.reg = allocTemp(&builtins().pointerT);
+        o.temp = true;
+        emit(Op::GETG, o.reg, 0, 0, s->slot);
+      }
+    } else if (fs_->level == 0) {
       o.kind = Operand::Reg;
       o.reg = s->slot;
     } else {
@@ -1143,7 +1152,7 @@ Operand Compiler::identifierOperand() {
     emit(Op::MOVE, p, fs_->linkSlot);
     for (int lvl = fs_->level - 1; lvl > s->level; --lvl)
       emit(Op::LOADP, p, p, 0, fsStack_[size_t(lvl)]->linkSlot);
-    if (s->storage == Symbol::Storage::RefParam) {
+    if (s->storage == Symbol::Storage::RefParam || s->onHeap) {
       emit(Op::LOADP, p, p, 0, reg);
       o.kind = Operand::Ptr;
       o.reg = p;
@@ -1156,7 +1165,7 @@ Operand Compiler::identifierOperand() {
     o.temp = true;
     return o;
   }
-  if (s->storage == Symbol::Storage::RefParam) {
+  if (s->storage == Symbol::Storage::RefParam || s->onHeap) {
     o.kind = Operand::Ptr;
     o.reg = reg;
     o.offset = 0;
@@ -1266,6 +1275,13 @@ Operand Compiler::member(Operand base, const std::string& name, const Token& at)
   if (base.kind == Operand::Prop || base.kind == Operand::Cond) toReg(base);
   const Type* t = base.type;
   if (base.kind == Operand::TypeName && t->kind == TypeKind::Class) {
+    if (key == "classname") {
+      Operand o;
+      o.kind = Operand::Const;
+      o.type = &builtins().stringT;
+      o.k.s = t->cls->name;
+      return o;
+    }
     // Class method or constructor called on the class: Self is nil.
     for (const ClassInfo* c = t->cls; c; c = c->parent) {
       auto it = c->methods.find(key);
@@ -1361,9 +1377,6 @@ Operand Compiler::member(Operand base, const std::string& name, const Token& at)
       o.kind = Operand::None;
       o.type = &builtins().voidT;
       return o;
-    }
-    if (key == "classname") {
-      error("ClassName is not supported yet");
     }
     errorAt(at, "Unknown identifier '" + name + "'");
   }
@@ -1627,8 +1640,18 @@ Operand Compiler::callRoutine(Symbol* s, Operand* self, bool wantResult) {
       expect(Tok::RParen);
     }
   }
-  for (Operand& a : args)
+  for (size_t k = 0; k < args.size(); ++k) {
+    Operand& a = args[k];
     if (a.kind == Operand::Cond || a.kind == Operand::Prop) toReg(a);
+    // A routine name is passed as a routine only where a procedural
+    // parameter can take it; elsewhere it is a call (IntToStr(F)).
+    if (a.kind == Operand::Routine) {
+      bool procParam = false;
+      for (const Overload& o : s->overloads)
+        if (k < o.sig->params.size() && o.sig->params[k].type->kind == TypeKind::Proc) procParam = true;
+      if (!procParam) toReg(a);
+    }
+  }
   const Overload* chosen = nullptr;
   for (const Overload& o : s->overloads)
     if (matchArgs(*o.sig, args, true)) { chosen = &o; break; }

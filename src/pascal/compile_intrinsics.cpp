@@ -70,6 +70,7 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
     jumpOut(2);
     return none();
   }
+  if (which == Intrinsic::Str) return strIntrinsic();
   expect(Tok::LParen);
   std::vector<Operand> args;
   if (!check(Tok::RParen)) {
@@ -386,9 +387,66 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
       release(set);
       return none();
     }
+    case Intrinsic::SizeOf: {
+      need(1, 1);
+      release(args[0]);
+      return intConst(byteSize(args[0].type));
+    }
+    case Intrinsic::Val: {
+      need(3, 3);
+      Operand v = args[1];
+      if (!v.assignable) error("Variable expected");
+      const char* reader = v.type->isFloat() ? "__valfloat" : v.type->isInt() && v.type->size == 8 ? "__valint64"
+                           : v.type->isInt()                                                ? "__valint"
+                                                                                            : nullptr;
+      if (!reader) error("Type mismatch");
+      std::vector<Operand> a{args[0], args[2]};
+      coerce(a[0], &bt.stringT);
+      Operand r = emitCall(lookup(reader)->overloads[0], a, nullptr, true);
+      coerce(r, v.type);
+      store(v, r);
+      return none();
+    }
     default:
       error("Not supported yet");
   }
+  return none();
+}
+
+// Str(x[:width[:decimals]], s): the width and decimals follow the value as
+// in Write, so the arguments are read here rather than as a list.
+Operand Compiler::strIntrinsic() {
+  const BuiltinTypes& bt = builtins();
+  expect(Tok::LParen);
+  Operand x = expression();
+  if (x.kind == Operand::Cond || x.kind == Operand::Prop || x.kind == Operand::Routine) toReg(x);
+  Operand width = intConst(0), decimals = intConst(-1);
+  if (accept(Tok::Colon)) {
+    width = expression();
+    if (accept(Tok::Colon)) decimals = expression();
+  }
+  expect(Tok::Comma);
+  Token targetAt = tok_;
+  Operand target = expression();
+  expect(Tok::RParen);
+  if (!target.assignable || !target.type->isString()) errorAt(targetAt, "Variable expected");
+  if (!width.type->isInt() || !decimals.type->isInt()) error("Type mismatch");
+  std::vector<Operand> a{x, width};
+  Operand text;
+  if (x.type->isInt()) {
+    text = emitCall(lookup("__strint")->overloads[0], a, nullptr, true);
+  } else if (x.type->isFloat()) {
+    // Without decimals the value shows in exponent form with as many
+    // digits as its type holds.
+    int precision = x.type->fkind == FloatKind::Single ? 10 : x.type->fkind == FloatKind::Extended ? 21 : 17;
+    a.push_back(decimals);
+    a.push_back(intConst(precision));
+    coerce(a[0], &bt.extendedT);
+    text = emitCall(lookup("__strfloat")->overloads[0], a, nullptr, true);
+  } else {
+    error("Type mismatch");
+  }
+  store(target, text);
   return none();
 }
 

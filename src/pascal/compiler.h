@@ -22,6 +22,8 @@ namespace vx::pascal {
 
 // Most slots one routine's frame may use: operands are 16-bit.
 constexpr int kMaxFrameSlots = 65000;
+// Variables larger than this live in a heap block instead of the frame.
+constexpr int kMaxInlineVarSlots = 4096;
 // Errors after which the compiler gives up on a source.
 constexpr int kMaxErrors = 20;
 // Deepest nesting of expressions and statements the recursive descent
@@ -31,7 +33,7 @@ constexpr int kMaxNesting = 200;
 // Compiler-known routines with special argument rules.
 enum class Intrinsic {
   None, Inc, Dec, Ord, Chr, Length, SetLength, High, Low, Exit, Break, Continue, Assigned,
-  Succ, Pred, Abs, Sqr, Odd, Copy, Halt, Include, Exclude
+  Succ, Pred, Abs, Sqr, Odd, Copy, Halt, Include, Exclude, SizeOf, Str, Val
 };
 
 struct ConstVal {
@@ -59,6 +61,7 @@ struct Symbol {
   int slot = 0;                   // frame slot or global index
   bool used = false, assigned = false;
   bool readOnly = false;          // const parameters, for-loop counters
+  bool onHeap = false;            // slot holds the address of the value (heapVariable)
   int row = 0, col = 0, module = 0;
   std::vector<Overload> overloads;  // routines
   Intrinsic intrinsic = Intrinsic::None;
@@ -162,6 +165,7 @@ class Compiler {
   int allocBlock(const std::string& layout);
   void freeBlock(int reg, const std::string& layout);
   int allocLocal(const Type* t);
+  int heapVariable(const Type* t);
   int emit(Op op, int a = 0, int b = 0, int c = 0, int32_t d = 0);
   int pc() const;
   void patch(int at, int target);
@@ -210,6 +214,7 @@ class Compiler {
   bool foldInto(int r, int target);
   Operand callRoutine(Symbol* s, Operand* self, bool wantResult);
   Operand callIntrinsic(Symbol* s, bool wantResult);
+  Operand strIntrinsic();
   Operand emitCall(const Overload& o, std::vector<Operand>& args, Operand* self, bool wantResult);
   bool matchArgs(const Signature& sig, std::vector<Operand>& args, bool exact) const;
   std::vector<Operand> argumentList(bool parens);

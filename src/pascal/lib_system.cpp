@@ -16,6 +16,7 @@
 #include "pascal/rtl/random.h"
 #include "pascal/rtl/string_search.h"
 #include "pascal/rtl/substrings.h"
+#include "pascal/rtl/val.h"
 
 namespace vx::pascal {
 
@@ -43,6 +44,27 @@ std::vector<rtl::FormatArg> formatArgs(const std::vector<Call::ConstItem>& items
   return args;
 }
 
+std::string padLeft(std::string s, int64_t width) {
+  if (width > int64_t(s.size())) s.insert(0, size_t(width) - s.size(), ' ');
+  return s;
+}
+
+// Str's float forms: fixed with the given decimals, or (decimals < 0) the
+// exponent form with the type's significant digits, a space where a minus
+// would stand.
+std::string strFloat(long double v, int decimals, int precision) {
+  if (decimals >= 0) return rtl::floatToStrF(v, rtl::FloatFormat::Fixed, 18, decimals);
+  int expDigits = precision <= 10 ? 2 : precision <= 17 ? 3 : 4;
+  std::string s = rtl::floatToStrF(v, rtl::FloatFormat::Exponent, precision, expDigits);
+  return s[0] == '-' ? s : ' ' + s;
+}
+
+template <typename T>
+void returnVal(Call& k, const rtl::ValResult<T>& r) {
+  k.setOrdinal(1, r.code);
+  k.returnOrdinal(r.value);
+}
+
 }  // namespace
 
 void registerSystemLibrary(Compiler& c) {
@@ -64,6 +86,18 @@ void registerSystemLibrary(Compiler& c) {
   fn("function BoolToStr(B: Boolean; UseBoolStrs: Boolean = False): String;", [](Call& k) {
     bool b = k.ordinal(0) != 0;
     k.returnString(k.ordinal(1) ? (b ? "True" : "False") : (b ? "-1" : "0"));
+  });
+  fn("function __StrInt(Value: Int64; Width: Integer): String;",
+     [](Call& k) { k.returnString(padLeft(rtl::intToStr(k.ordinal(0)), k.ordinal(1))); });
+  fn("function __StrFloat(Value: Extended; Width, Decimals, Precision: Integer): String;", [](Call& k) {
+    k.returnString(padLeft(strFloat(k.real(0), int(k.ordinal(2)), int(k.ordinal(3))), k.ordinal(1)));
+  });
+  fn("function __ValInt(const S: String; var Code: Integer): Integer;", [](Call& k) { returnVal(k, rtl::valInteger(k.string(0))); });
+  fn("function __ValInt64(const S: String; var Code: Integer): Int64;", [](Call& k) { returnVal(k, rtl::valInt64(k.string(0))); });
+  fn("function __ValFloat(const S: String; var Code: Integer): Extended;", [](Call& k) {
+    rtl::ValResult<long double> r = rtl::valFloat(k.string(0));
+    k.setOrdinal(1, r.code);
+    k.returnReal(r.value);
   });
   fn("function Format(const Fmt: String; const Args: array of const): String;",
      [](Call& k) { k.returnString(rtl::format(k.string(0), formatArgs(k.constArray(1)))); });

@@ -63,6 +63,7 @@ void Compiler::registerSystem() {
       {"Sqr", Intrinsic::Sqr},       {"Odd", Intrinsic::Odd},         {"Copy", Intrinsic::Copy},
       {"SetArrayLength", Intrinsic::SetLength}, {"GetArrayLength", Intrinsic::Length},
       {"Include", Intrinsic::Include}, {"Exclude", Intrinsic::Exclude}, {"Halt", Intrinsic::Halt},
+      {"SizeOf", Intrinsic::SizeOf}, {"Str", Intrinsic::Str},         {"Val", Intrinsic::Val},
   };
   for (const auto& [name, which] : intrinsics) declare(SymKind::Intrinsic, name, at)->intrinsic = which;
 

@@ -1,6 +1,8 @@
 // Built-in types and the layout of composite ones.
 #include "pascal/types.h"
 
+#include <algorithm>
+
 namespace vx::pascal {
 
 namespace {
@@ -62,6 +64,62 @@ BuiltinTypes::BuiltinTypes()
 const BuiltinTypes& builtins() {
   static const BuiltinTypes b;
   return b;
+}
+
+namespace {
+
+int64_t alignment(const Type* t) {
+  switch (t->kind) {
+    case TypeKind::Record: {
+      int64_t a = 1;
+      for (const Field& f : t->fields) a = std::max(a, alignment(f.type));
+      return a;
+    }
+    case TypeKind::StaticArray: return alignment(t->base);
+    case TypeKind::Set: return std::min<int64_t>(byteSize(t), 4);
+    case TypeKind::Float: return t->fkind == FloatKind::Extended ? 16 : byteSize(t);
+    case TypeKind::Variant: return 8;
+    case TypeKind::Proc: return 8;
+    default: return byteSize(t);
+  }
+}
+
+}  // namespace
+
+int64_t byteSize(const Type* t) {
+  switch (t->kind) {
+    case TypeKind::Int:
+    case TypeKind::Bool:
+    case TypeKind::Char:
+    case TypeKind::WChar:
+    case TypeKind::Enum: return t->size;
+    case TypeKind::Float:
+      switch (t->fkind) {
+        case FloatKind::Single: return 4;
+        case FloatKind::Extended: return 10;
+        default: return 8;
+      }
+    case TypeKind::Record: {
+      int64_t at = 0;
+      for (const Field& f : t->fields) {
+        int64_t a = alignment(f.type);
+        at = (at + a - 1) / a * a + byteSize(f.type);
+      }
+      int64_t a = alignment(t);
+      return (at + a - 1) / a * a;
+    }
+    case TypeKind::StaticArray: return t->arrCount * byteSize(t->base);
+    case TypeKind::Set: {
+      // Small sets take the fewest bytes of 1, 2 or 4; larger ones the full 32.
+      int64_t bytes = t->base ? (t->base->high + 8) / 8 : 32;
+      return bytes <= 1 ? 1 : bytes <= 2 ? 2 : bytes <= 4 ? 4 : 32;
+    }
+    case TypeKind::Proc: return t->ofObject ? 16 : 8;
+    case TypeKind::Variant: return 24;
+    case TypeKind::OpenArray: return 16;
+    case TypeKind::Void: return 0;
+    default: return 8;  // references: strings, dynamic arrays, objects, pointers
+  }
 }
 
 void computeManaged(Type& t) {

@@ -107,4 +107,8 @@ const BuiltinTypes& builtins();
 // Slot offsets of managed parts, computed after a composite type is built.
 void computeManaged(Type& t);
 
+// SizeOf as a native 64-bit Free Pascal/Delphi program lays the type out
+// (records naturally aligned), whatever slots the VM gives it.
+int64_t byteSize(const Type* t);
+
 }  // namespace vx::pascal

@@ -38,7 +38,9 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"procedure P; forward;\nbegin end.",
                     "[Error] (1:11): Unsatisfied forward or external declaration: 'P'"},
         MessageCase{"begin\n  Break;\nend.", "[Error] (2:8): BREAK outside a loop"},
-        MessageCase{"{ never closed\nbegin end.", "[Error] (1:1): Unterminated comment"}));
+        MessageCase{"{ never closed\nbegin end.", "[Error] (1:1): Unterminated comment"},
+        MessageCase{"var s: String;\nbegin\n  Str(1.5:4:1, 'x');\nend.", "[Error] (3:16): Variable expected"},
+        MessageCase{"var c: Integer; s: String;\nbegin\n  Val('1', s, c);\nend.", "[Error] (3:17): Type mismatch"}));
 
 TEST(PascalDiagnostics, HintsDoNotStopTheRun) {
   ScriptHost host;
@@ -107,6 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
         RuntimeCase{"procedure P;\nvar s: String;\nbegin\n  s := 'ab';\n  Writeln(s[3]);\nend;\nbegin\n  P;\nend.",
                     "Range check error", 1, 5},
         RuntimeCase{"var a: array of Integer;\nbegin\n  SetLength(a, 2);\n  a[2] := 1;\nend.", "Range check error", 0, 4},
+        RuntimeCase{"procedure P(i: Integer);\nvar a: array[0..99999] of Integer;\nbegin\n  a[i] := 1;\nend;\n"
+                    "begin\n  P(99999);\n  P(100000);\nend.",
+                    "Range check error", 1, 4},
         RuntimeCase{"function F(n: Integer): Integer;\nbegin\n  Result := F(n + 1);\nend;\nbegin\n  F(0);\nend.",
                     "Stack overflow", 1, 3},
         RuntimeCase{"var a: array of Integer;\nbegin\n  SetLength(a, 2000000000);\nend.", "Out of memory", 0, 3},
