@@ -12,6 +12,9 @@ namespace vx {
 
 int runWindow(int argc, char** argv, const std::optional<std::filesystem::path>& home, const char* file) {
   QApplication app(argc, argv);
+  // The name the desktop shows for the program as a whole. Not the display
+  // name: Qt would append that to every window caption.
+  QApplication::setApplicationName(QStringLiteral("数式電卓 Vantrix"));
   installFaceSubstitutions();
   // Speech first: the window greets with it and reads its muting into it.
   TfrmVantrix window(files::programFolder(home), speech::Speech::createForDevice());
