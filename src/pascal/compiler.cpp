@@ -504,8 +504,18 @@ void Compiler::variantConvert(Operand& op, const Type* to) {
 
 // --- registration -----------------------------------------------------------
 
-bool Compiler::addFunction(std::string_view declaration, NativeRoutine fn) {
+// Runs one host registration: false when withSource left it out.
+bool Compiler::registration(const std::function<void()>& body) {
   try {
+    body();
+  } catch (CompileAbort&) {
+    return false;
+  }
+  return true;
+}
+
+bool Compiler::addFunction(std::string_view declaration, NativeRoutine fn) {
+  return registration([&] {
     withSource(declaration, [&] {
       bool isFunction = check(Tok::KFunction);
       if (!isFunction && !check(Tok::KProcedure)) error("'PROCEDURE' expected");
@@ -522,14 +532,11 @@ bool Compiler::addFunction(std::string_view declaration, NativeRoutine fn) {
       s->overloads.push_back({sig, int(prog_.natives.size() - 1), true});
       globalNames.emplace_back(name, std::string(declaration));
     });
-  } catch (CompileAbort&) {
-    return false;
-  }
-  return true;
+  });
 }
 
 bool Compiler::addType(std::string_view name, std::string_view typeText) {
-  try {
+  return registration([&] {
     withSource(typeText, [&] {
       Token at = tok_;
       const Type* t = typeSpec(std::string(name));
@@ -537,14 +544,11 @@ bool Compiler::addType(std::string_view name, std::string_view typeText) {
       s->type = t;
       globalNames.emplace_back(std::string(name), std::string(name) + " = " + std::string(typeText));
     });
-  } catch (CompileAbort&) {
-    return false;
-  }
-  return true;
+  });
 }
 
 bool Compiler::addVariable(std::string_view name, std::string_view typeName) {
-  try {
+  return registration([&] {
     withSource(typeName, [&] {
       Token at = tok_;
       const Type* t = typeSpec();
@@ -557,14 +561,11 @@ bool Compiler::addVariable(std::string_view name, std::string_view typeName) {
       prog_.globals[lower(name)] = GlobalVar{std::string(name), t, s->slot};
       globalNames.emplace_back(std::string(name), std::string(name) + ": " + std::string(typeName));
     });
-  } catch (CompileAbort&) {
-    return false;
-  }
-  return true;
+  });
 }
 
 bool Compiler::addConstant(std::string_view name, std::string_view typeName, std::string_view valueText) {
-  try {
+  return registration([&] {
     const Type* t = nullptr;
     withSource(typeName, [&] { t = typeSpec(); });
     withSource(valueText, [&] {
@@ -575,10 +576,7 @@ bool Compiler::addConstant(std::string_view name, std::string_view typeName, std
       s->type = t;
       s->value = v.k;
     });
-  } catch (CompileAbort&) {
-    return false;
-  }
-  return true;
+  });
 }
 
 ClassInfo* Compiler::findClass(std::string_view name) const {
@@ -608,7 +606,7 @@ ClassInfo* Compiler::addClass(std::string_view name, std::string_view parent) {
 }
 
 bool Compiler::addMethod(ClassInfo* cls, std::string_view declaration, NativeRoutine fn) {
-  try {
+  return registration([&] {
     withSource(declaration, [&] {
       bool classMethod = accept(Tok::KClass);
       bool ctor = check(Tok::KConstructor), dtor = check(Tok::KDestructor);
@@ -627,15 +625,12 @@ bool Compiler::addMethod(ClassInfo* cls, std::string_view declaration, NativeRou
       prog_.natives.push_back(std::move(nf));
       cls->methods[lower(name)].push_back(int(prog_.natives.size() - 1));
     });
-  } catch (CompileAbort&) {
-    return false;
-  }
-  return true;
+  });
 }
 
 bool Compiler::addProperty(ClassInfo* cls, std::string_view name, std::string_view typeText, bool readOnly,
                            NativeRoutine getter, NativeRoutine setter, bool isDefault) {
-  try {
+  return registration([&] {
     PropertyInfo p;
     std::string text(name);
     size_t br = text.find('[');
@@ -664,10 +659,7 @@ bool Compiler::addProperty(ClassInfo* cls, std::string_view name, std::string_vi
     std::string key = lower(p.name);
     if (isDefault) cls->defaultProperty = key;
     cls->properties[key] = std::move(p);
-  } catch (CompileAbort&) {
-    return false;
-  }
-  return true;
+  });
 }
 
 // --- the whole program --------------------------------------------------------

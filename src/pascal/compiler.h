@@ -137,6 +137,7 @@ class Compiler {
   void errorAt(const Token& t, const std::string& text);
   void hint(const Symbol& s, const std::string& text);
   void withSource(std::string_view text, const std::function<void()>& body);
+  bool registration(const std::function<void()>& body);
   // Bounds the recursion of the descent: one per nested expression,
   // statement, type or routine being read.
   struct Nesting {
