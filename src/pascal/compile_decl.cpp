@@ -24,6 +24,11 @@ const char* const kKnownUnits[] = {
 // Largest static array a script may declare, in slots.
 constexpr int64_t kMaxStaticArraySlots = 1 << 20;
 
+struct ScopeExit {
+  std::function<void()> run;
+  ~ScopeExit() { run(); }
+};
+
 }  // namespace
 
 // --- routines' frames -----------------------------------------------------------
@@ -42,6 +47,7 @@ void Compiler::beginFunction(int index, int level) {
   st->prog = &prog_;
   st->index = index;
   st->level = level;
+  st->faultsAtStart = faults_;
   if (fsStack_.size() <= size_t(level)) fsStack_.resize(size_t(level) + 1);
   fsStack_[size_t(level)] = std::move(st);
   fs_ = fsStack_[size_t(level)].get();
@@ -54,6 +60,8 @@ void Compiler::finishFunction() {
   Function& f = fs_->fn();
   f.frameSize = fs_->frameSize;
   f.defined = true;
+  // After an error in the routine, what it uses is not known for sure.
+  if (faults_ != fs_->faultsAtStart) return;
   for (Symbol* s : fs_->locals)
     if (!s->used) hint(*s, "Variable '" + s->name + "' never used");
 }
@@ -68,28 +76,25 @@ void Compiler::endFunction() {
 
 void Compiler::programHeading() {
   if (accept(Tok::KProgram)) {
-    expectIdent();
-    if (accept(Tok::LParen)) {
-      do expectIdent();
-      while (accept(Tok::Comma));
-      expect(Tok::RParen);
-    }
-    expect(Tok::Semicolon);
+    recover([&] {
+      expectIdent();
+      if (accept(Tok::LParen)) {
+        do expectIdent();
+        while (accept(Tok::Comma));
+        expect(Tok::RParen);
+      }
+      expect(Tok::Semicolon);
+    }, Sync::Declaration);
   }
-  if (accept(Tok::KUses)) usesClause();
+  if (accept(Tok::KUses)) recover([&] { usesClause(); }, Sync::Declaration);
   declarations(true);
-  fs_->stmtPos = SourcePos{tok_.module, tok_.row, tok_.col};
-  if (!check(Tok::KBegin)) {
-    if (check(Tok::Eof)) error("'BEGIN' expected");
-    error("'BEGIN' expected");
-  }
-  next();
+  blockBegin(true);
   statementList(Tok::KEnd);
   expect(Tok::KEnd);
   expect(Tok::Dot);
   for (size_t i = 1; i < prog_.functions.size(); ++i) {
     const Function& f = prog_.functions[i];
-    if (!f.defined) errorAt(funcDecls_[int(i)], "Unsatisfied forward or external declaration: '" + f.name + "'");
+    if (!f.defined) report(funcDecls_[int(i)], "Unsatisfied forward or external declaration: '" + f.name + "'");
   }
   finishFunction();
   prog_.globalSlots = fs_->frameSize;
@@ -106,7 +111,7 @@ void Compiler::usesClause() {
     std::string name = lowerStr(expectIdent());
     while (accept(Tok::Dot)) name += "." + lowerStr(expectIdent());
     if (std::find(std::begin(kKnownUnits), std::end(kKnownUnits), name) == std::end(kKnownUnits))
-      errorAt(at, "Unknown unit '" + at.text + "'");
+      report(at, "Unknown unit '" + at.text + "'");
   } while (accept(Tok::Comma));
   expect(Tok::Semicolon);
 }
@@ -128,15 +133,43 @@ void Compiler::declarations(bool global) {
         break;
       case Tok::KProcedure:
       case Tok::KFunction:
-        routineDeclaration(global);
+        recover([&] { routineDeclaration(global); }, Sync::Declaration);
         break;
       case Tok::KLabel:
-        error("Labels are not supported");
+        report(tok_, "Labels are not supported");
+        next();
+        skipTo(Sync::Declaration, blockDepth_);
         break;
       default:
         return;
     }
   }
+}
+
+// Reads up to the `begin` of a block. Anything else there is reported once
+// and skipped with the declaration it seems to be.
+void Compiler::blockBegin(bool global) {
+  fs_->stmtPos = SourcePos{tok_.module, tok_.row, tok_.col};
+  while (!check(Tok::KBegin)) {
+    if (check(Tok::Eof)) error("'BEGIN' expected");
+    report(tok_, "'BEGIN' expected");
+    next();
+    skipTo(Sync::Declaration, blockDepth_);
+    declarations(global);
+  }
+  next();
+}
+
+// A name whose declaration failed stands for the error type.
+void Compiler::declareFailed(SymKind kind, const Token& at) {
+  if (at.kind == Tok::Ident && !scopes_.back().count(at.lower)) declare(kind, at.text, at)->type = errorT_;
+}
+
+bool Compiler::poisoned(const Signature* sig) const {
+  if (sig->result == errorT_) return true;
+  for (const Param& p : sig->params)
+    if (p.type == errorT_) return true;
+  return false;
 }
 
 Operand Compiler::constExpression() {
@@ -150,102 +183,116 @@ Operand Compiler::constExpression() {
 void Compiler::constSection() {
   while (check(Tok::Ident)) {
     Token at = tok_;
-    std::string name = expectIdent();
-    const Type* t = nullptr;
-    if (accept(Tok::Colon)) t = typeSpec();
-    expect(Tok::Eq);
-    if (t && (t->kind == TypeKind::StaticArray || t->kind == TypeKind::Record)) {
-      // A typed constant of a structured type is an initialized variable.
-      Symbol* s = declare(SymKind::Var, name, at);
-      s->type = t;
-      s->used = true;
-      s->slot = allocLocal(t);
-      s->storage = fs_->level == 0 ? Symbol::Storage::Global : Symbol::Storage::Local;
-      std::function<void(const Type*, int)> init = [&](const Type* ty, int slot) {
-        if (ty->kind == TypeKind::StaticArray) {
-          expect(Tok::LParen);
-          for (int64_t k = 0; k < ty->arrCount; ++k) {
-            if (k) expect(Tok::Comma);
-            init(ty->base, slot + int(k) * ty->base->slots);
-          }
-          expect(Tok::RParen);
-        } else if (ty->kind == TypeKind::Record) {
-          expect(Tok::LParen);
-          while (check(Tok::Ident)) {
-            Token ft = tok_;
-            std::string fname = lowerStr(expectIdent());
-            expect(Tok::Colon);
-            const Field* f = nullptr;
-            for (const Field& x : ty->fields)
-              if (lowerStr(x.name) == fname) f = &x;
-            if (!f) errorAt(ft, "Unknown identifier '" + ft.text + "'");
-            init(f->type, slot + f->offset);
-            if (!accept(Tok::Semicolon)) break;
-          }
-          expect(Tok::RParen);
-        } else {
-          Operand v = constExpression();
-          storeToReg(slot, ty, v);
-        }
-      };
-      init(t, s->slot);
-      expect(Tok::Semicolon);
-      continue;
-    }
-    Operand v = constExpression();
-    if (t) coerce(v, t);
-    Symbol* s = declare(SymKind::Const, name, at);
-    s->type = v.literalFloat ? &builtins().extendedT : v.type;
-    s->value = v.k;
-    expect(Tok::Semicolon);
-    if (fs_->level == 0) globalNames.emplace_back(name, "const " + name);
+    if (!recover([&] { constDeclaration(at); }, Sync::Declaration)) declareFailed(SymKind::Const, at);
   }
+}
+
+void Compiler::constDeclaration(const Token& at) {
+  std::string name = expectIdent();
+  const Type* t = nullptr;
+  if (accept(Tok::Colon)) t = typeSpec();
+  expect(Tok::Eq);
+  if (t && (t->kind == TypeKind::StaticArray || t->kind == TypeKind::Record)) {
+    // A typed constant of a structured type is an initialized variable.
+    Symbol* s = declare(SymKind::Var, name, at);
+    s->type = t;
+    s->used = true;
+    s->slot = allocLocal(t);
+    s->storage = fs_->level == 0 ? Symbol::Storage::Global : Symbol::Storage::Local;
+    std::function<void(const Type*, int)> init = [&](const Type* ty, int slot) {
+      if (ty->kind == TypeKind::StaticArray) {
+        expect(Tok::LParen);
+        for (int64_t k = 0; k < ty->arrCount; ++k) {
+          if (k) expect(Tok::Comma);
+          init(ty->base, slot + int(k) * ty->base->slots);
+        }
+        expect(Tok::RParen);
+      } else if (ty->kind == TypeKind::Record) {
+        expect(Tok::LParen);
+        while (check(Tok::Ident)) {
+          Token ft = tok_;
+          std::string fname = lowerStr(expectIdent());
+          expect(Tok::Colon);
+          const Field* f = nullptr;
+          for (const Field& x : ty->fields)
+            if (lowerStr(x.name) == fname) f = &x;
+          if (!f) errorAt(ft, "Unknown identifier '" + ft.text + "'");
+          init(f->type, slot + f->offset);
+          if (!accept(Tok::Semicolon)) break;
+        }
+        expect(Tok::RParen);
+      } else {
+        Operand v = constExpression();
+        storeToReg(slot, ty, v);
+      }
+    };
+    init(t, s->slot);
+    expect(Tok::Semicolon);
+    return;
+  }
+  Operand v = constExpression();
+  if (t) coerce(v, t);
+  Symbol* s = declare(SymKind::Const, name, at);
+  s->type = v.literalFloat ? &builtins().extendedT : v.type;
+  s->value = v.k;
+  expect(Tok::Semicolon);
+  if (fs_->level == 0) globalNames.emplace_back(name, "const " + name);
 }
 
 void Compiler::typeSection() {
   while (check(Tok::Ident)) {
     Token at = tok_;
-    std::string name = expectIdent();
-    expect(Tok::Eq);
-    accept(Tok::KType);
-    Symbol* s = declare(SymKind::Type, name, at);
-    s->type = &builtins().voidT;
-    const Type* t = typeSpec(name);
-    s->type = t;
-    expect(Tok::Semicolon);
-    if (fs_->level == 0) globalNames.emplace_back(name, "type " + name);
+    Symbol* s = nullptr;
+    bool read = recover([&] {
+      std::string name = expectIdent();
+      expect(Tok::Eq);
+      accept(Tok::KType);
+      s = declare(SymKind::Type, name, at);
+      s->type = &builtins().voidT;
+      const Type* t = typeSpec(name);
+      s->type = t;
+      expect(Tok::Semicolon);
+      if (fs_->level == 0) globalNames.emplace_back(name, "type " + name);
+    }, Sync::Declaration);
+    if (read) continue;
+    if (s && s->type == &builtins().voidT) s->type = errorT_;
+    else declareFailed(SymKind::Type, at);
   }
 }
 
 void Compiler::varSection(bool global) {
   while (check(Tok::Ident)) {
     std::vector<Token> names;
-    do {
-      names.push_back(tok_);
-      expectIdent();
-    } while (accept(Tok::Comma));
-    expect(Tok::Colon);
-    const Type* t = typeSpec();
-    std::vector<Symbol*> syms;
-    for (const Token& n : names) {
-      Symbol* s = declare(SymKind::Var, n.text, n);
-      s->type = t;
-      s->onHeap = t->slots > kMaxInlineVarSlots;
-      s->slot = s->onHeap ? heapVariable(t) : allocLocal(t);
-      s->storage = global ? Symbol::Storage::Global : Symbol::Storage::Local;
-      if (global && !s->onHeap) prog_.globals[lowerStr(n.text)] = GlobalVar{n.text, t, s->slot};
-      fs_->locals.push_back(s);
-      syms.push_back(s);
-      if (global) globalNames.emplace_back(n.text, n.text + ": " + t->name);
-    }
-    if (accept(Tok::Eq)) {
-      Operand v = constExpression();
-      for (Symbol* s : syms) {
-        Operand c = v;
-        storeToReg(s->slot, t, c);
+    bool read = recover([&] {
+      do {
+        names.push_back(tok_);
+        expectIdent();
+      } while (accept(Tok::Comma));
+      expect(Tok::Colon);
+      const Type* t = typeSpec();
+      std::vector<Symbol*> syms;
+      for (const Token& n : names) {
+        Symbol* s = declare(SymKind::Var, n.text, n);
+        s->type = t;
+        s->onHeap = t->slots > kMaxInlineVarSlots;
+        s->slot = s->onHeap ? heapVariable(t) : allocLocal(t);
+        s->storage = global ? Symbol::Storage::Global : Symbol::Storage::Local;
+        if (global && !s->onHeap) prog_.globals[lowerStr(n.text)] = GlobalVar{n.text, t, s->slot};
+        fs_->locals.push_back(s);
+        syms.push_back(s);
+        if (global) globalNames.emplace_back(n.text, n.text + ": " + t->name);
       }
-    }
-    expect(Tok::Semicolon);
+      if (accept(Tok::Eq)) {
+        Operand v = constExpression();
+        for (Symbol* s : syms) {
+          Operand c = v;
+          storeToReg(s->slot, t, c);
+        }
+      }
+      expect(Tok::Semicolon);
+    }, Sync::Declaration);
+    if (!read)
+      for (const Token& n : names) declareFailed(SymKind::Var, n);
   }
 }
 
@@ -278,7 +325,7 @@ const Signature* Compiler::formalParameters(bool isFunction, bool allowOfObject,
               open->base = typeSpec();
               open->name += open->base->name;
             }
-            t = open;
+            t = open->base == errorT_ ? errorT_ : open;
           } else {
             t = typeSpec();
           }
@@ -315,17 +362,25 @@ void Compiler::routineDeclaration(bool global) {
   int row = tok_.row;
   next();
   Token at = tok_;
-  std::string name = expectIdent();
-  const Signature* sig = formalParameters(isFunction, false);
-  expect(Tok::Semicolon);
+  std::string name;
+  const Signature* sig = nullptr;
   bool forward = false;
-  for (;;) {
-    if (isWord("forward")) forward = true;
-    else if (!(isWord("overload") || isWord("stdcall") || isWord("register") || isWord("cdecl") ||
-               isWord("pascal") || isWord("inline") || isWord("safecall")))
-      break;
-    next();
+  bool headerRead = recover([&] {
+    name = expectIdent();
+    sig = formalParameters(isFunction, false);
     expect(Tok::Semicolon);
+    for (;;) {
+      if (isWord("forward")) forward = true;
+      else if (!(isWord("overload") || isWord("stdcall") || isWord("register") || isWord("cdecl") ||
+                 isWord("pascal") || isWord("inline") || isWord("safecall")))
+        break;
+      next();
+      expect(Tok::Semicolon);
+    }
+  }, Sync::Declaration);
+  if (!headerRead) {
+    brokenRoutine(at, name, isFunction, row);
+    return;
   }
   std::string key = lowerStr(name);
   int level = fs_->level + 1;
@@ -362,9 +417,38 @@ void Compiler::routineDeclaration(bool global) {
     index = newFunction(name, sig, level);
     s->overloads.push_back({sig, index, false});
   }
+  // Calls of a routine with a parameter or result of an unknown type are
+  // left unchecked.
+  if (poisoned(sig)) s->type = errorT_;
   if (fs_->level == 0) globalNames.emplace_back(name, (isFunction ? "function " : "procedure ") + name + sig->text());
   if (!funcDecls_.count(index)) funcDecls_[index] = at;
   if (forward) return;
+  routineBody(s, index, sig, name, row);
+}
+
+// A routine whose header could not be read: its parameters are unknown, so
+// its body is read for its structure only, and its calls are not checked.
+void Compiler::brokenRoutine(const Token& at, const std::string& name, bool isFunction, int row) {
+  Signature unknown;
+  if (isFunction) unknown.result = errorT_;
+  const Signature* sig = newSignature(std::move(unknown));
+  Symbol* s = nullptr;
+  if (!name.empty()) {
+    auto it = scopes_.back().find(lowerStr(name));
+    s = it != scopes_.back().end() ? it->second : declare(SymKind::Routine, name, at);
+    s->type = errorT_;
+    // This body may be the one a forward declaration promised.
+    for (const Overload& o : s->overloads)
+      if (!o.native) prog_.functions[size_t(o.index)].defined = true;
+  }
+  int index = newFunction(name, sig, fs_->level + 1);
+  funcDecls_[index] = at;
+  while (check(Tok::Ident)) {  // directives
+    next();
+    accept(Tok::Semicolon);
+  }
+  if (!check(Tok::KBegin) && !check(Tok::KVar) && !check(Tok::KConst) && !check(Tok::KType)) return;
+  Muted muted(*this);
   routineBody(s, index, sig, name, row);
 }
 
@@ -375,10 +459,20 @@ void Compiler::routineBody(Symbol* sym, int funcIndex, const Signature* sig, con
   std::unique_ptr<FuncState> saved;
   if (fsStack_.size() > size_t(level) && fsStack_[size_t(level)]) saved = std::move(fsStack_[size_t(level)]);
   beginFunction(funcIndex, level);
+  const size_t scopes = scopes_.size();
+  // Also when an error leaves the body unfinished.
+  ScopeExit leave{[&] {
+    scopes_.resize(scopes);
+    endFunction();
+    if (saved) fsStack_[size_t(level)] = std::move(saved);
+    fs_ = parent;
+  }};
   fs_->funcSym = sym;
   fs_->stmtPos = SourcePos{tok_.module, tok_.row, tok_.col};
   Function& fn = fs_->fn();
   fn.sig = sig;
+  // A forward declaration is satisfied even by a body with errors.
+  fn.defined = true;
   pushScope();
   ScopeInfo info;
   info.firstRow = row;
@@ -414,19 +508,14 @@ void Compiler::routineBody(Symbol* sym, int funcIndex, const Signature* sig, con
   if (level >= 2) fs_->linkSlot = fs_->frameSize++;
   fn.argSlots = fs_->frameSize;
   declarations(false);
-  fs_->stmtPos = SourcePos{tok_.module, tok_.row, tok_.col};
-  expect(Tok::KBegin);
+  blockBegin(false);
   statementList(Tok::KEnd);
   expect(Tok::KEnd);
   info.lastRow = prev_.row;
-  expect(Tok::Semicolon);
+  if (!accept(Tok::Semicolon)) report(tok_, "';' expected");
   finishFunction();
   for (Symbol* s : fs_->locals) info.names.emplace_back(s->name, s->name + ": " + s->type->name);
   scopeInfos.push_back(std::move(info));
-  popScope();
-  endFunction();
-  if (saved) fsStack_[size_t(level)] = std::move(saved);
-  fs_ = parent;
   (void)name;
 }
 
@@ -456,6 +545,7 @@ const Type* Compiler::typeSpec(const std::string& name) {
       next();
       expect(Tok::KOf);
       const Type* base = typeSpec();
+      if (base == errorT_) return errorT_;
       if (!base->isOrdinal() || base->low < 0 || base->high > 255) error("Sets may have at most 256 elements");
       Type* t = newType(TypeKind::Set, name.empty() ? "set of " + base->name : name);
       t->base = base;
@@ -468,6 +558,7 @@ const Type* Compiler::typeSpec(const std::string& name) {
       next();
       bool ofObject = false;
       const Signature* sig = formalParameters(isFunction, true, &ofObject);
+      if (poisoned(sig)) return errorT_;
       Type* t = newType(TypeKind::Proc, name.empty() ? (isFunction ? "function" : "procedure") : name);
       t->sig = sig;
       t->ofObject = ofObject;
@@ -477,11 +568,16 @@ const Type* Compiler::typeSpec(const std::string& name) {
       next();
       if (accept(Tok::KOf)) {
         const Type* c = typeSpec();
+        if (c == errorT_) return errorT_;
         if (c->kind != TypeKind::Class) error("Class type required");
         return c->cls->refType;
       }
-      error("Script classes are not supported; use host classes");
-      return nullptr;
+      report(tok_, "Script classes are not supported; use host classes");
+      // The class body is skipped whole with the declaration, up to its `end`.
+      if (accept(Tok::LParen))
+        while (!check(Tok::Eof) && !accept(Tok::RParen)) next();
+      if (!check(Tok::Semicolon)) ++blockDepth_;
+      abandon();
     }
     case Tok::Caret: {
       next();
@@ -495,7 +591,12 @@ const Type* Compiler::typeSpec(const std::string& name) {
         next();
         return s->type;
       }
-      if (!s) error("Unknown identifier '" + tok_.text + "'");
+      if (!s) {
+        // What is declared with it is read on, with the error type.
+        report(tok_, "Unknown identifier '" + tok_.text + "'");
+        next();
+        return errorT_;
+      }
       break;
     }
     default:
@@ -564,6 +665,7 @@ const Type* Compiler::arrayType(const std::string& name) {
   expect(Tok::KArray);
   if (accept(Tok::KOf)) {
     const Type* e = typeSpec();
+    if (e == errorT_) return errorT_;
     Type* t = newType(TypeKind::DynArray, name.empty() ? "array of " + e->name : name);
     t->base = e;
     t->managed = {0};
@@ -576,6 +678,7 @@ const Type* Compiler::arrayType(const std::string& name) {
   expect(Tok::RBracket);
   expect(Tok::KOf);
   const Type* e = typeSpec();
+  if (e == errorT_ || std::find(indexes.begin(), indexes.end(), errorT_) != indexes.end()) return errorT_;
   // array[a, b] of T is array[a] of array[b] of T.
   for (size_t k = indexes.size(); k-- > 0;) {
     const Type* ix = indexes[k];
@@ -618,6 +721,8 @@ const Type* Compiler::recordType(const std::string& name) {
     if (!accept(Tok::Semicolon)) break;
   }
   expect(Tok::KEnd);
+  for (const Field& f : t->fields)
+    if (f.type == errorT_) return errorT_;
   t->slots = std::max(offset, 1);
   computeManaged(*t);
   return t;

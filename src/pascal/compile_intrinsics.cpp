@@ -59,6 +59,7 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
     if (accept(Tok::LParen)) {
       if (!check(Tok::RParen)) {
         if (!fs_->result) error("Invalid number of parameters");
+        if (fs_->result->type == errorT_) abandon();
         Operand v = expression();
         Operand r = regOp(fs_->result->slot, fs_->result->type);
         r.temp = false;

@@ -14,8 +14,30 @@ std::vector<int> Compiler::condJumps(Operand c) {
 }
 
 void Compiler::statement() {
-  Nesting guard(*this);
+  // An error in an if statement's condition or branch leaves the rest of it,
+  // its `else` part too, unread.
+  recover([this] { statementBody(); }, check(Tok::KIf) ? Sync::IfStatement : Sync::Statement);
+}
+
+void Compiler::statementBody() {
   fs_->stmtPos = SourcePos{tok_.module, tok_.row, tok_.col};
+  switch (tok_.kind) {
+    case Tok::Eof:
+      error("Unexpected end of file");
+      return;
+    case Tok::Semicolon:
+    case Tok::KEnd:
+    case Tok::KUntil:
+    case Tok::KExcept:
+    case Tok::KFinally:
+    case Tok::KElse:
+      // An empty statement, also where nesting has reached its limit: the
+      // rest of a block cut off there still ends cleanly.
+      return;
+    default:
+      break;
+  }
+  Nesting guard(*this);
   switch (tok_.kind) {
     case Tok::KBegin:
       compoundStatement();
@@ -26,16 +48,6 @@ void Compiler::statement() {
     case Tok::KRepeat:
       repeatStatement();
       return;
-    case Tok::Eof:
-      error("Unexpected end of file");
-      return;
-    case Tok::Semicolon:
-    case Tok::KEnd:
-    case Tok::KUntil:
-    case Tok::KExcept:
-    case Tok::KFinally:
-    case Tok::KElse:
-      return;  // empty statement
     default:
       break;
   }
@@ -65,7 +77,14 @@ void Compiler::statementList(Tok terminator1, Tok terminator2) {
     if (accept(Tok::Semicolon)) continue;
     if (check(terminator1) || check(terminator2)) return;
     if (check(Tok::Eof)) error("Unexpected end of file");
-    error("';' expected");
+    // Read on as if the ';' were there; a word that ends some other block
+    // here (`else` after a ';', a stray `end`) is passed over.
+    report(tok_, "';' expected");
+    if (startsStatement()) continue;
+    if (check(Tok::KEnd) || check(Tok::KUntil) || check(Tok::KExcept) || check(Tok::KFinally) || check(Tok::KElse))
+      next();
+    else
+      skipTo(Sync::Statement, blockDepth_);
   }
 }
 

@@ -30,11 +30,18 @@ Compiler::Compiler(Program& program, const std::vector<std::string>& lines, std:
   pp_ = std::make_unique<Preprocessor>(
       std::move(text), std::move(mainModule), std::move(needFile),
       [this](int module, int row, int col, const std::string& msg) {
+        ++faults_;
         if (errors_ >= kMaxErrors) return;
         ++errors_;
-        messages.push_back({MessageKind::Error, pp_ ? pp_->modules()[size_t(module)] : std::string(), row, col, msg});
+        // Scanning errors belong to the token being read.
+        scanErrorSeq_ = tokenSeq_ + 1;
+        addMessage(MessageKind::Error, module, row, col, scanErrorSeq_, msg);
       });
   source_ = [this] { return pp_->next(); };
+  Type* error = newType(TypeKind::Int, "<error>");
+  *error = builtins().integerT;
+  error->name = "<error>";
+  errorT_ = error;
   pushScope();  // system scope
   registerSystem();
   pushScope();  // host scope
@@ -45,8 +52,24 @@ Compiler::~Compiler() = default;
 // --- tokens -----------------------------------------------------------------
 
 void Compiler::next() {
+  switch (tok_.kind) {
+    case Tok::KBegin:
+    case Tok::KCase:
+    case Tok::KTry:
+    case Tok::KRepeat:
+    case Tok::KRecord:
+      ++blockDepth_;
+      break;
+    case Tok::KEnd:
+    case Tok::KUntil:
+      --blockDepth_;
+      break;
+    default:
+      break;
+  }
   prev_ = std::move(tok_);
   tok_ = source_();
+  tok_.seq = ++tokenSeq_;
 }
 
 bool Compiler::accept(Tok t) {
@@ -75,24 +98,47 @@ std::string Compiler::expectIdent() {
   return "_";
 }
 
-struct CompileAbort {};
+void Compiler::addMessage(MessageKind kind, int module, int row, int col, int seq, const std::string& text) {
+  const auto& modules = pp_->modules();
+  messages.push_back({kind, module >= 0 && module < int(modules.size()) ? modules[size_t(module)] : "", row, col, text});
+  messageSeq_.push_back(seq);
+}
 
-void Compiler::errorAt(const Token& t, const std::string& text) {
-  if (errors_ < kMaxErrors) {
-    std::string module = t.module < int(pp_->modules().size()) ? pp_->modules()[size_t(t.module)] : "";
-    messages.push_back({MessageKind::Error, module, t.row, t.col, text});
+void Compiler::report(const Token& t, const std::string& text) {
+  ++faults_;
+  // A host's declaration with an error is left out whole (withSource).
+  if (registering_) throw CompileAbort{};
+  if (muted_) return;
+  // A token cut short (an unterminated string or comment) leaves the next
+  // one out of place: the scanning error says it all.
+  if (scanErrorSeq_ && (t.seq == scanErrorSeq_ || t.seq == scanErrorSeq_ + 1)) {
+    scanErrorSeq_ = 0;
+    return;
   }
-  ++errors_;
-  // One error per statement is enough: the compiler stops here, as Delphi
-  // script engines do, rather than guessing at a recovery.
+  if (errors_ < kMaxErrors) addMessage(MessageKind::Error, t.module, t.row, t.col, t.seq, text);
+  if (++errors_ >= kMaxErrors) throw CompileAbort{};
+}
+
+// The statement or declaration being read is given up; recover() skips
+// the rest of it.
+void Compiler::errorAt(const Token& t, const std::string& text) {
+  report(t, text);
   throw CompileAbort{};
 }
 
 void Compiler::error(const std::string& text) { errorAt(tok_, text); }
 
+void Compiler::abandon() {
+  ++faults_;
+  throw CompileAbort{};
+}
+
 void Compiler::hint(const Symbol& s, const std::string& text) {
-  std::string module = s.module < int(pp_->modules().size()) ? pp_->modules()[size_t(s.module)] : "";
-  messages.push_back({MessageKind::Hint, module, s.row, s.col, text});
+  addMessage(MessageKind::Hint, s.module, s.row, s.col, s.seq, text);
+}
+
+void Compiler::warning(const Token& t, const std::string& text) {
+  addMessage(MessageKind::Warning, t.module, t.row, t.col, t.seq, text);
 }
 
 // Compiles a registration text (a declaration string from the host) with the
@@ -108,23 +154,30 @@ void Compiler::withSource(std::string_view text, const std::function<void()>& bo
   Token savedTok = tok_, savedPrev = prev_;
   source_ = [lexer] { return lexer->next(); };
   size_t savedMessages = messages.size();
-  int savedErrors = errors_;
+  int savedErrors = errors_, savedFaults = faults_, savedDepth = blockDepth_;
+  bool savedRegistering = registering_;
+  auto restore = [&] {
+    source_ = savedSource;
+    tok_ = savedTok;
+    prev_ = savedPrev;
+    blockDepth_ = savedDepth;
+    registering_ = savedRegistering;
+  };
+  registering_ = true;
   tok_ = source_();
   try {
     body();
   } catch (CompileAbort&) {
     // A declaration the host got wrong is left out; the script still
     // compiles, and only a use of the missing name fails.
-    source_ = savedSource;
-    tok_ = savedTok;
-    prev_ = savedPrev;
+    restore();
     messages.resize(savedMessages);
+    messageSeq_.resize(savedMessages);
     errors_ = savedErrors;
+    faults_ = savedFaults;
     throw;
   }
-  source_ = savedSource;
-  tok_ = savedTok;
-  prev_ = savedPrev;
+  restore();
 }
 
 void Compiler::relocateErrors(const Token& at, const std::function<void()>& body) {
@@ -156,7 +209,6 @@ Symbol* Compiler::lookup(const std::string& lowerName) {
 Symbol* Compiler::declare(SymKind kind, const std::string& name, const Token& at) {
   std::string key = lower(name);
   auto& scope = scopes_.back();
-  if (scope.count(key)) errorAt(at, "Duplicate identifier '" + name + "'");
   symbols_.emplace_back();
   Symbol* s = &symbols_.back();
   s->kind = kind;
@@ -164,8 +216,11 @@ Symbol* Compiler::declare(SymKind kind, const std::string& name, const Token& at
   s->row = at.row;
   s->col = at.col;
   s->module = at.module;
+  s->seq = at.seq;
   s->level = fs_ ? fs_->level : 0;
-  scope[key] = s;
+  // The second declaration is reported and read on, out of every scope.
+  if (scope.count(key)) report(at, "Duplicate identifier '" + name + "'");
+  else scope[key] = s;
   return s;
 }
 
@@ -504,8 +559,18 @@ void Compiler::variantConvert(Operand& op, const Type* to) {
 
 // --- registration -----------------------------------------------------------
 
-bool Compiler::addFunction(std::string_view declaration, NativeRoutine fn) {
+// Runs one host registration: false when withSource left it out.
+bool Compiler::registration(const std::function<void()>& body) {
   try {
+    body();
+  } catch (CompileAbort&) {
+    return false;
+  }
+  return true;
+}
+
+bool Compiler::addFunction(std::string_view declaration, NativeRoutine fn) {
+  return registration([&] {
     withSource(declaration, [&] {
       bool isFunction = check(Tok::KFunction);
       if (!isFunction && !check(Tok::KProcedure)) error("'PROCEDURE' expected");
@@ -522,14 +587,11 @@ bool Compiler::addFunction(std::string_view declaration, NativeRoutine fn) {
       s->overloads.push_back({sig, int(prog_.natives.size() - 1), true});
       globalNames.emplace_back(name, std::string(declaration));
     });
-  } catch (CompileAbort&) {
-    return false;
-  }
-  return true;
+  });
 }
 
 bool Compiler::addType(std::string_view name, std::string_view typeText) {
-  try {
+  return registration([&] {
     withSource(typeText, [&] {
       Token at = tok_;
       const Type* t = typeSpec(std::string(name));
@@ -537,14 +599,11 @@ bool Compiler::addType(std::string_view name, std::string_view typeText) {
       s->type = t;
       globalNames.emplace_back(std::string(name), std::string(name) + " = " + std::string(typeText));
     });
-  } catch (CompileAbort&) {
-    return false;
-  }
-  return true;
+  });
 }
 
 bool Compiler::addVariable(std::string_view name, std::string_view typeName) {
-  try {
+  return registration([&] {
     withSource(typeName, [&] {
       Token at = tok_;
       const Type* t = typeSpec();
@@ -557,14 +616,11 @@ bool Compiler::addVariable(std::string_view name, std::string_view typeName) {
       prog_.globals[lower(name)] = GlobalVar{std::string(name), t, s->slot};
       globalNames.emplace_back(std::string(name), std::string(name) + ": " + std::string(typeName));
     });
-  } catch (CompileAbort&) {
-    return false;
-  }
-  return true;
+  });
 }
 
 bool Compiler::addConstant(std::string_view name, std::string_view typeName, std::string_view valueText) {
-  try {
+  return registration([&] {
     const Type* t = nullptr;
     withSource(typeName, [&] { t = typeSpec(); });
     withSource(valueText, [&] {
@@ -575,10 +631,7 @@ bool Compiler::addConstant(std::string_view name, std::string_view typeName, std
       s->type = t;
       s->value = v.k;
     });
-  } catch (CompileAbort&) {
-    return false;
-  }
-  return true;
+  });
 }
 
 ClassInfo* Compiler::findClass(std::string_view name) const {
@@ -608,7 +661,7 @@ ClassInfo* Compiler::addClass(std::string_view name, std::string_view parent) {
 }
 
 bool Compiler::addMethod(ClassInfo* cls, std::string_view declaration, NativeRoutine fn) {
-  try {
+  return registration([&] {
     withSource(declaration, [&] {
       bool classMethod = accept(Tok::KClass);
       bool ctor = check(Tok::KConstructor), dtor = check(Tok::KDestructor);
@@ -627,15 +680,12 @@ bool Compiler::addMethod(ClassInfo* cls, std::string_view declaration, NativeRou
       prog_.natives.push_back(std::move(nf));
       cls->methods[lower(name)].push_back(int(prog_.natives.size() - 1));
     });
-  } catch (CompileAbort&) {
-    return false;
-  }
-  return true;
+  });
 }
 
 bool Compiler::addProperty(ClassInfo* cls, std::string_view name, std::string_view typeText, bool readOnly,
                            NativeRoutine getter, NativeRoutine setter, bool isDefault) {
-  try {
+  return registration([&] {
     PropertyInfo p;
     std::string text(name);
     size_t br = text.find('[');
@@ -664,22 +714,27 @@ bool Compiler::addProperty(ClassInfo* cls, std::string_view name, std::string_vi
     std::string key = lower(p.name);
     if (isDefault) cls->defaultProperty = key;
     cls->properties[key] = std::move(p);
-  } catch (CompileAbort&) {
-    return false;
-  }
-  return true;
+  });
 }
 
 // --- the whole program --------------------------------------------------------
 
 bool Compiler::compileProgram() {
   try {
-    tok_ = source_();
+    next();
     programHeading();
   } catch (CompileAbort&) {
   }
   prog_.modules = pp_->modules();
-  return errors_ == 0;
+  // Hints of a routine come when its end is read; the host lists all
+  // messages in the order of the source.
+  std::vector<size_t> order(messages.size());
+  for (size_t k = 0; k < order.size(); ++k) order[k] = k;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return messageSeq_[a] < messageSeq_[b]; });
+  std::vector<CompilerMessage> sorted;
+  for (size_t k : order) sorted.push_back(std::move(messages[k]));
+  messages = std::move(sorted);
+  return errors_ == 0 && faults_ == 0;
 }
 
 }  // namespace vx::pascal

@@ -36,6 +36,9 @@ enum class Intrinsic {
   Succ, Pred, Abs, Sqr, Odd, Copy, Halt, Include, Exclude, SizeOf, Str, Val
 };
 
+// Thrown to give up the statement or declaration being read.
+struct CompileAbort {};
+
 struct ConstVal {
   int64_t i = 0;
   long double f = 0;
@@ -53,6 +56,7 @@ struct Overload {
 struct Symbol {
   SymKind kind = SymKind::Var;
   std::string name;
+  // For routines, the error type marks a header that could not be read.
   const Type* type = nullptr;
   ConstVal value;                 // constants
   // variables: where they live
@@ -62,7 +66,7 @@ struct Symbol {
   bool used = false, assigned = false;
   bool readOnly = false;          // const parameters, for-loop counters
   bool onHeap = false;            // slot holds the address of the value (heapVariable)
-  int row = 0, col = 0, module = 0;
+  int row = 0, col = 0, module = 0, seq = 0;
   std::vector<Overload> overloads;  // routines
   Intrinsic intrinsic = Intrinsic::None;
 };
@@ -135,8 +139,16 @@ class Compiler {
   bool isWord(const char* lowerWord) const { return tok_.kind == Tok::Ident && tok_.lower == lowerWord; }
   void error(const std::string& text);
   void errorAt(const Token& t, const std::string& text);
+  // An error after which compilation goes on where it is.
+  void report(const Token& t, const std::string& text);
+  // Leaves a statement or declaration that depends on an earlier error,
+  // without a message of its own.
+  [[noreturn]] void abandon();
   void hint(const Symbol& s, const std::string& text);
+  void warning(const Token& t, const std::string& text);
+  void addMessage(MessageKind kind, int module, int row, int col, int seq, const std::string& text);
   void withSource(std::string_view text, const std::function<void()>& body);
+  bool registration(const std::function<void()>& body);
   // Bounds the recursion of the descent: one per nested expression,
   // statement, type or routine being read.
   struct Nesting {
@@ -151,6 +163,23 @@ class Compiler {
   };
   // Type mismatches found while `body` runs are reported at `at`.
   void relocateErrors(const Token& at, const std::function<void()>& body);
+
+  // --- error recovery (compile_recovery.cpp) ---
+  enum class Sync { Statement, IfStatement, Declaration };
+  // Runs `body`; after an error in it, skips to the next statement or
+  // declaration at the same block depth and returns false.
+  bool recover(const std::function<void()>& body, Sync sync);
+  void skipTo(Sync sync, int depth);
+  bool startsDeclaration() const;
+  bool startsStatement() const;
+  const Type* errorType() const { return errorT_; }
+  // Compiles a part whose context is lost to an earlier error (a routine
+  // whose header could not be read) without reporting what follows from it.
+  struct Muted {
+    explicit Muted(Compiler& c) : c_(c) { ++c_.muted_; }
+    ~Muted() { --c_.muted_; }
+    Compiler& c_;
+  };
 
   // --- scopes and symbols ---
   Symbol* lookup(const std::string& lowerName);
@@ -228,6 +257,7 @@ class Compiler {
 
   // --- statements (compile_stmt.cpp) ---
   void statement();
+  void statementBody();
   void compoundStatement();
   void statementList(Tok terminator1, Tok terminator2 = Tok::Eof);
   void assignmentOrCall();
@@ -247,6 +277,11 @@ class Compiler {
   void usesClause();
   void declarations(bool global);
   void constSection();
+  void constDeclaration(const Token& at);
+  void blockBegin(bool global);
+  void declareFailed(SymKind kind, const Token& at);
+  bool poisoned(const Signature* sig) const;
+  void brokenRoutine(const Token& at, const std::string& name, bool isFunction, int row);
   void typeSection();
   void varSection(bool global);
   void routineDeclaration(bool global);
@@ -267,7 +302,15 @@ class Compiler {
   std::unique_ptr<Preprocessor> pp_;
   std::function<Token()> source_;
   Token tok_, prev_;
-  int errors_ = 0;
+  int errors_ = 0;       // errors reported
+  int faults_ = 0;       // errors reported, muted or abandoned: any means no program
+  int muted_ = 0;
+  bool registering_ = false;  // reading a host's declaration text
+  int blockDepth_ = 0;   // begin/case/try/repeat/record read and not yet closed
+  int tokenSeq_ = 0;
+  int scanErrorSeq_ = 0;  // the last token with a scanning error
+  std::vector<int> messageSeq_;  // reading order of each message
+  const Type* errorT_ = nullptr;  // what an unknown type name stands for
   bool targetSinceLine_ = true;
   int nesting_ = 0;
 

@@ -39,6 +39,7 @@ struct Compiler::FuncState {
   SourcePos stmtPos;
   int lastLineRow = -1;
   int lastTargetPc = -1;  // a jump lands here: the previous op cannot be folded
+  int faultsAtStart = 0;  // the compiler's count when the routine began
 
   Function& fn() { return prog->functions[size_t(index)]; }
 };

@@ -48,6 +48,7 @@ struct Token {
   long double floatValue = 0;
   int row = 1, col = 1;
   int module = 0;        // index into the module name table
+  int seq = 0;           // the compiler's reading order, for sorting messages
 };
 
 // Scans one source text. Errors (unterminated strings and comments, stray

@@ -93,6 +93,26 @@ void VM::releaseFrame(const Function* fn, Slot* base, bool withResult) {
   if (withResult && fn->resultType) finalizeValue(base, fn->resultType);
 }
 
+// Releases the frames called above `depth`; fn and base end at the frame
+// that is left running.
+void VM::unwindTo(size_t depth, const Function*& fn, Slot*& base) {
+  while (calls_.size() > depth) {
+    releaseFrame(fn, base, true);
+    CallInfo ci = calls_.back();
+    calls_.pop_back();
+    fn = ci.fn;
+    base = ci.base;
+  }
+}
+
+// Ends a run that stopped or failed: every frame it entered and its handlers
+// go; the main block's frame holds the globals and stays for the host.
+void VM::leaveRun(const Function* fn, Slot* base, size_t entryDepth, size_t entryHandlers) {
+  unwindTo(entryDepth, fn, base);
+  if (fn != &program_.functions[0]) releaseFrame(fn, base, true);
+  handlers_.resize(entryHandlers);
+}
+
 void VM::callNative(int index, Slot* args, Slot* result) {
   const NativeFunction& nf = program_.natives[size_t(index)];
   NativeCall call(*this, nf, args, result);
@@ -580,13 +600,7 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
     if (handlers_.size() > entryHandlers) {
       Handler h = handlers_.back();
       handlers_.pop_back();
-      while (calls_.size() > h.callDepth) {
-        releaseFrame(fn, base, true);
-        CallInfo ci = calls_.back();
-        calls_.pop_back();
-        fn = ci.fn;
-        base = ci.base;
-      }
+      unwindTo(h.callDepth, fn, base);
       pc = h.target;
       base[h.excReg].p = pending;
       base[h.excReg + 1].i = -1;
@@ -612,28 +626,12 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
       }
       freeObject(pending);
       pending = nullptr;
-      while (calls_.size() > entryDepth) {
-        releaseFrame(fn, base, true);
-        CallInfo ci = calls_.back();
-        calls_.pop_back();
-        fn = ci.fn;
-        base = ci.base;
-      }
-      if (fn != &P.functions[0]) releaseFrame(fn, base, true);
-      handlers_.resize(entryHandlers);
+      leaveRun(fn, base, entryDepth, entryHandlers);
       return false;
     }
 
   stopped:
-    while (calls_.size() > entryDepth) {
-      releaseFrame(fn, base, true);
-      CallInfo ci = calls_.back();
-      calls_.pop_back();
-      fn = ci.fn;
-      base = ci.base;
-    }
-    if (fn != &P.functions[0]) releaseFrame(fn, base, true);
-    handlers_.resize(entryHandlers);
+    leaveRun(fn, base, entryDepth, entryHandlers);
     return true;
   }
 }

@@ -72,6 +72,8 @@ class VM {
   };
   bool execute(const Function* fn, Slot* base);
   void releaseFrame(const Function* fn, Slot* base, bool withResult);
+  void unwindTo(size_t depth, const Function*& fn, Slot*& base);
+  void leaveRun(const Function* fn, Slot* base, size_t entryDepth, size_t entryHandlers);
   void callNative(int index, Slot* args, Slot* result);
   void freeObject(Object* o);
 

@@ -1,0 +1,191 @@
+// One compile reports every independent error of a script, each once, with
+// the hints and warnings, in the order of the source.
+#include <gtest/gtest.h>
+
+#include "pascal/compiler.h"
+#include "script_host.h"
+
+namespace vx::pascal::test {
+namespace {
+
+std::string allMessages(const Engine& engine) {
+  std::string text;
+  for (const CompilerMessage& m : engine.messages()) text += m.formatted() + "\n";
+  return text;
+}
+
+struct RecoveryCase {
+  const char* name;
+  const char* source;
+  const char* messages;
+};
+
+class RecoveryTest : public testing::TestWithParam<RecoveryCase> {};
+
+TEST_P(RecoveryTest, ReportsEveryIndependentErrorOnce) {
+  ScriptHost host;
+  EXPECT_FALSE(host.compile(GetParam().source));
+  EXPECT_EQ(allMessages(host.engine), GetParam().messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, RecoveryTest,
+    testing::Values(
+        RecoveryCase{"Statements",
+                     "var i: Integer;\n"
+                     "begin\n"
+                     "  x := 1;\n"
+                     "  i := 'a';\n"
+                     "  i := y + z;\n"
+                     "  i := 3\n"
+                     "  i := 4;\n"
+                     "end.",
+                     "[Error] (3:3): Unknown identifier 'x'\n"
+                     "[Error] (4:5): Type mismatch\n"
+                     "[Error] (5:8): Unknown identifier 'y'\n"
+                     "[Error] (7:3): ';' expected\n"},
+        RecoveryCase{"StructuredStatements",
+                     "var i: Integer;\n"
+                     "begin\n"
+                     "  if i = then begin Writeln('a'); bad1; end else Writeln('b');\n"
+                     "  if i = 0 then bad2 else bad3;\n"
+                     "  if i = 0 then Writeln('a'); else Writeln('b');\n"
+                     "  case i of 1: bad4; 2: Writeln('two'); end;\n"
+                     "  try bad5 except Writeln('e') end;\n"
+                     "  repeat bad6 until i > ;\n"
+                     "  while i < 3 do begin Inc(i); bad7 end;\n"
+                     "  Writeln(bad8);\n"
+                     "end.",
+                     "[Error] (3:10): Syntax error\n"
+                     "[Error] (4:17): Unknown identifier 'bad2'\n"
+                     "[Error] (4:27): Unknown identifier 'bad3'\n"
+                     "[Error] (5:31): ';' expected\n"
+                     "[Error] (6:16): Unknown identifier 'bad4'\n"
+                     "[Error] (7:7): Unknown identifier 'bad5'\n"
+                     "[Error] (8:10): Unknown identifier 'bad6'\n"
+                     "[Error] (8:25): Syntax error\n"
+                     "[Error] (9:32): Unknown identifier 'bad7'\n"
+                     "[Error] (10:11): Unknown identifier 'bad8'\n"},
+        // A name whose type is unknown is used without further messages.
+        RecoveryCase{"UnknownTypes",
+                     "type R = record a: Integer; b: TUnknown; end;\n"
+                     "     L = array of TNone;\n"
+                     "var rec: R;\n"
+                     "    v: TMissing;\n"
+                     "    list: L;\n"
+                     "function F(s: TOther): Integer;\n"
+                     "begin\n"
+                     "  Result := Length(s) + v;\n"
+                     "end;\n"
+                     "begin\n"
+                     "  rec.a := 1;\n"
+                     "  v := 'x' + v.Field;\n"
+                     "  SetLength(list, F(2, 3));\n"
+                     "  Writeln(y);\n"
+                     "end.",
+                     "[Error] (1:32): Unknown identifier 'TUnknown'\n"
+                     "[Error] (2:19): Unknown identifier 'TNone'\n"
+                     "[Error] (4:8): Unknown identifier 'TMissing'\n"
+                     "[Error] (6:15): Unknown identifier 'TOther'\n"
+                     "[Error] (14:11): Unknown identifier 'y'\n"},
+        // Declarations that fail are skipped up to the next one; their
+        // names stay declared, so uses bring no new messages.
+        RecoveryCase{"Declarations",
+                     "const C = 1 + ;\n"
+                     "      D = 2;\n"
+                     "type T = (one, two;\n"
+                     "var i: Integer;\n"
+                     "    e: T;\n"
+                     "    i: String;\n"
+                     "label L1;\n"
+                     "begin\n"
+                     "  i := C + D;\n"
+                     "  e := two;\n"
+                     "  i := 'x';\n"
+                     "end.",
+                     "[Error] (1:15): Syntax error\n"
+                     "[Error] (3:19): ')' expected\n"
+                     "[Error] (6:5): Duplicate identifier 'i'\n"
+                     "[Error] (7:1): Labels are not supported\n"
+                     "[Error] (11:5): Type mismatch\n"},
+        // With its parameters unknown, the routine's body and its calls
+        // are not checked; the next routine is.
+        RecoveryCase{"BrokenRoutineHeader",
+                     "procedure P(a: Integer; b: ); overload;\n"
+                     "var k: Integer;\n"
+                     "begin\n"
+                     "  k := a + b + zz;\n"
+                     "end;\n"
+                     "procedure Q;\n"
+                     "begin\n"
+                     "  undefinedQ;\n"
+                     "end;\n"
+                     "begin\n"
+                     "  P(1);\n"
+                     "  Q(2);\n"
+                     "end.",
+                     "[Error] (1:28): Syntax error\n"
+                     "[Error] (8:3): Unknown identifier 'undefinedQ'\n"
+                     "[Error] (12:4): Invalid number of parameters\n"},
+        RecoveryCase{"StrayDeclarationText",
+                     "type T = class(TObject)\n"
+                     "  procedure Foo;\n"
+                     "end;\n"
+                     "procedure P;\n"
+                     "x: Integer;\n"
+                     "begin\n"
+                     "end;\n"
+                     "procedure R; forward;\n"
+                     "begin\n"
+                     "  P;\n"
+                     "end.",
+                     "[Error] (1:15): Script classes are not supported; use host classes\n"
+                     "[Error] (5:1): 'BEGIN' expected\n"
+                     "[Error] (8:11): Unsatisfied forward or external declaration: 'R'\n"},
+        // A token cut short takes the next one with it; nothing more is said.
+        RecoveryCase{"ScanningErrors",
+                     "var s: String;\n"
+                     "begin\n"
+                     "  s := 'abc;\n"
+                     "  s := s + ~;\n"
+                     "  t := 1;\n"
+                     "end.",
+                     "[Error] (3:8): Unterminated string\n"
+                     "[Error] (4:12): Unknown character\n"
+                     "[Error] (5:3): Unknown identifier 't'\n"},
+        RecoveryCase{"EndOfFileEndsTheCompile",
+                     "begin\n"
+                     "  x := 1;\n"
+                     "  if True then\n",
+                     "[Error] (2:3): Unknown identifier 'x'\n"
+                     "[Error] (4:1): Unexpected end of file\n"}),
+    [](const testing::TestParamInfo<RecoveryCase>& info) { return std::string(info.param.name); });
+
+TEST(PascalRecovery, NestingLimitIsReportedOnceAndTheBlockReadOn) {
+  std::string source = "begin\n";
+  for (int k = 0; k <= kMaxNesting; ++k) source += "begin\n";
+  source += "x;\n";
+  for (int k = 0; k <= kMaxNesting; ++k) source += "end;\n";
+  source += "y;\nend.";
+  ScriptHost host;
+  EXPECT_FALSE(host.compile(source));
+  int below = kMaxNesting + 2;  // row of the first begin past the limit
+  EXPECT_EQ(allMessages(host.engine), "[Error] (" + std::to_string(below) + ":1): Nested too deeply\n" +
+                                          "[Error] (" + std::to_string(2 * kMaxNesting + 5) +
+                                          ":1): Unknown identifier 'y'\n");
+}
+
+TEST(PascalRecovery, StopsAfterTheErrorLimit) {
+  std::string source = "begin\n";
+  for (int k = 0; k < 2 * kMaxErrors; ++k) source += "  u" + std::to_string(k) + " := 1;\n";
+  source += "end.";
+  ScriptHost host;
+  EXPECT_FALSE(host.compile(source));
+  ASSERT_EQ(host.engine.messages().size(), size_t(kMaxErrors));
+  EXPECT_EQ(host.engine.messages().back().formatted(),
+            "[Error] (" + std::to_string(kMaxErrors + 1) + ":3): Unknown identifier 'u" +
+                std::to_string(kMaxErrors - 1) + "'");
+}
+
+}  // namespace
+}  // namespace vx::pascal::test
