@@ -426,6 +426,44 @@ Operand Compiler::logical(Tok op, Operand l, Operand r) {
   return c;
 }
 
+// `and` / `or` on Booleans: the right operand (read by `operand`) runs only
+// when the left one leaves the result open. A constant left operand needs no
+// test: it either yields the right operand alone or decides the result, and
+// then the right operand's code is jumped over (or, when it is a constant
+// too, not emitted at all).
+Operand Compiler::shortCircuit(Tok op, Operand l, Operand (Compiler::*operand)()) {
+  bool isAnd = op == Tok::KAnd;
+  if (l.kind == Operand::Const) {
+    if ((l.k.i != 0) == isAnd) {
+      Operand r = (this->*operand)();
+      if (r.kind != Operand::Const || r.type->kind != TypeKind::Bool) toCond(r);
+      return r;
+    }
+    int skip = emit(Op::JMP);
+    Operand r = (this->*operand)();
+    if (r.kind == Operand::Const && r.type->kind == TypeKind::Bool && pc() == skip + 1) {
+      fs_->fn().code.pop_back();
+      fs_->fn().pos.pop_back();
+      return l;
+    }
+    toCond(r);
+    std::vector<int> ends = std::move(r.trueJumps);
+    ends.insert(ends.end(), r.falseJumps.begin(), r.falseJumps.end());
+    ends.push_back(skip);
+    patchHere(ends);
+    return l;
+  }
+  toCond(l);
+  if (isAnd) {
+    patchHere(l.trueJumps);
+  } else {
+    l.trueJumps.push_back(emit(Op::JMP));
+    patchHere(l.falseJumps);
+  }
+  Operand r = (this->*operand)();
+  return logical(op, std::move(l), std::move(r));
+}
+
 // --- operators --------------------------------------------------------------
 
 Operand Compiler::foldConst(Tok op, const Operand& l, const Operand& r, bool& ok) {
@@ -766,21 +804,7 @@ Operand Compiler::simpleExpression() {
     Token opTok = tok_;
     next();
     if (op == Tok::KOr && (l.type->kind == TypeKind::Bool)) {
-      if (l.kind == Operand::Const) {
-        Operand r = term();
-        if (r.kind == Operand::Const && r.type->kind == TypeKind::Bool) {
-          l.k.i = l.k.i || r.k.i;
-          continue;
-        }
-        toCond(l);
-        l = logical(op, std::move(l), std::move(r));
-        continue;
-      }
-      toCond(l);
-      l.trueJumps.push_back(emit(Op::JMP));
-      patchHere(l.falseJumps);
-      Operand r = term();
-      l = logical(op, std::move(l), std::move(r));
+      l = shortCircuit(op, std::move(l), &Compiler::term);
       continue;
     }
     if (l.kind == Operand::Cond) toReg(l);
@@ -810,21 +834,7 @@ Operand Compiler::term() {
       continue;
     }
     if (op == Tok::KAnd && l.type->kind == TypeKind::Bool) {
-      if (l.kind == Operand::Const) {
-        Operand r = factor();
-        if (r.kind == Operand::Const && r.type->kind == TypeKind::Bool) {
-          l.k.i = l.k.i && r.k.i;
-          continue;
-        }
-        toCond(l);
-        patchHere(l.trueJumps);
-        l = logical(op, std::move(l), std::move(r));
-        continue;
-      }
-      toCond(l);
-      patchHere(l.trueJumps);
-      Operand r = factor();
-      l = logical(op, std::move(l), std::move(r));
+      l = shortCircuit(op, std::move(l), &Compiler::factor);
       continue;
     }
     if (l.kind == Operand::Cond) toReg(l);

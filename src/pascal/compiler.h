@@ -201,6 +201,7 @@ class Compiler {
   Operand arith(Tok op, Operand l, Operand r);
   Operand foldConst(Tok op, const Operand& l, const Operand& r, bool& ok);
   Operand logical(Tok op, Operand l, Operand r);
+  Operand shortCircuit(Tok op, Operand l, Operand (Compiler::*operand)());
   Operand unaryNot(Operand v);
   void toCond(Operand& v);
   int toReg(Operand& v);                // any kind to a register (may be a variable's)
