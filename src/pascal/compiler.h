@@ -221,6 +221,7 @@ class Compiler {
   std::vector<Operand> argumentList(bool parens);
   Operand typeCast(const Type* t);
   Operand member(Operand base, const std::string& name, const Token& at);
+  Operand classRefMember(Operand base, const std::string& key, const std::string& name, const Token& at);
   Operand readProperty(Operand& p);
   void writeProperty(Operand& p, Operand& value);
   Operand indexValue(Operand base);

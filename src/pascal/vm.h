@@ -73,6 +73,7 @@ class VM {
   bool execute(const Function* fn, Slot* base);
   void releaseFrame(const Function* fn, Slot* base, bool withResult);
   void callNative(int index, Slot* args, Slot* result);
+  int virtualConstructor(int index, const ClassInfo* target) const;
   void freeObject(Object* o);
 
   Program& program_;
