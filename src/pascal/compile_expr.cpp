@@ -193,9 +193,16 @@ int Compiler::toReg(Operand& v) {
       if (v.kind != Operand::Reg) error("Type mismatch");
       return v.reg;
     }
-    case Operand::TypeName:
-      error("Variable expected");
-      break;
+    case Operand::TypeName: {
+      // A class named as a value is a reference to that class.
+      if (v.type->kind != TypeKind::Class) error("Variable expected");
+      Slot cls{};
+      cls.p = v.type->cls;
+      int r = allocTemp(v.type->cls->refType);
+      emit(Op::LOADK, r, 0, 0, constIndex(cls));
+      v = regOperand(r, v.type->cls->refType, true);
+      return r;
+    }
     case Operand::None:
       error("Type mismatch");
       break;
@@ -424,6 +431,44 @@ Operand Compiler::logical(Tok op, Operand l, Operand r) {
     for (int j : r.trueJumps) c.trueJumps.push_back(j);
   }
   return c;
+}
+
+// `and` / `or` on Booleans: the right operand (read by `operand`) runs only
+// when the left one leaves the result open. A constant left operand needs no
+// test: it either yields the right operand alone or decides the result, and
+// then the right operand's code is jumped over (or, when it is a constant
+// too, not emitted at all).
+Operand Compiler::shortCircuit(Tok op, Operand l, Operand (Compiler::*operand)()) {
+  bool isAnd = op == Tok::KAnd;
+  if (l.kind == Operand::Const) {
+    if ((l.k.i != 0) == isAnd) {
+      Operand r = (this->*operand)();
+      if (r.kind != Operand::Const || r.type->kind != TypeKind::Bool) toCond(r);
+      return r;
+    }
+    int skip = emit(Op::JMP);
+    Operand r = (this->*operand)();
+    if (r.kind == Operand::Const && r.type->kind == TypeKind::Bool && pc() == skip + 1) {
+      fs_->fn().code.pop_back();
+      fs_->fn().pos.pop_back();
+      return l;
+    }
+    toCond(r);
+    std::vector<int> ends = std::move(r.trueJumps);
+    ends.insert(ends.end(), r.falseJumps.begin(), r.falseJumps.end());
+    ends.push_back(skip);
+    patchHere(ends);
+    return l;
+  }
+  toCond(l);
+  if (isAnd) {
+    patchHere(l.trueJumps);
+  } else {
+    l.trueJumps.push_back(emit(Op::JMP));
+    patchHere(l.falseJumps);
+  }
+  Operand r = (this->*operand)();
+  return logical(op, std::move(l), std::move(r));
 }
 
 // --- operators --------------------------------------------------------------
@@ -697,8 +742,8 @@ Operand Compiler::binary(Tok op, Operand l, Operand r) {
     Operand f = foldConst(op, l, r, ok);
     if (ok) return f;
   }
-  if (l.kind == Operand::Prop || l.kind == Operand::Routine) toReg(l);
-  if (r.kind == Operand::Prop || r.kind == Operand::Routine) toReg(r);
+  if (l.kind == Operand::Prop || l.kind == Operand::Routine || l.kind == Operand::TypeName) toReg(l);
+  if (r.kind == Operand::Prop || r.kind == Operand::Routine || r.kind == Operand::TypeName) toReg(r);
   if (l.type->kind == TypeKind::Set || r.type->kind == TypeKind::Set) return setBinary(op, std::move(l), std::move(r));
   if (l.type->kind == TypeKind::Variant || r.type->kind == TypeKind::Variant)
     return variantBinary(op, std::move(l), std::move(r));
@@ -727,6 +772,20 @@ Operand Compiler::expression() {
     } else if (op == Tok::KIs) {
       next();
       int obj = toReg(l);
+      Symbol* named = check(Tok::Ident) ? lookup(tok_.lower) : nullptr;
+      if (named && named->kind != SymKind::Type) {
+        // `obj is ClassRef`: the class is known only at run time.
+        Operand c = simpleExpression();
+        if (c.kind == Operand::Prop || c.kind == Operand::Routine) toReg(c);
+        if (l.type->kind != TypeKind::Class || c.type->kind != TypeKind::ClassRef) error("Type mismatch");
+        int cr = toReg(c);
+        release(l);
+        release(c);
+        int r = allocTemp(&builtins().booleanT);
+        emit(Op::ISCLASSR, r, obj, cr);
+        l = regOperand(r, &builtins().booleanT, true);
+        continue;
+      }
       const Type* t = typeSpec();
       if (l.type->kind != TypeKind::Class || t->kind != TypeKind::Class) error("Type mismatch");
       release(l);
@@ -766,21 +825,7 @@ Operand Compiler::simpleExpression() {
     Token opTok = tok_;
     next();
     if (op == Tok::KOr && (l.type->kind == TypeKind::Bool)) {
-      if (l.kind == Operand::Const) {
-        Operand r = term();
-        if (r.kind == Operand::Const && r.type->kind == TypeKind::Bool) {
-          l.k.i = l.k.i || r.k.i;
-          continue;
-        }
-        toCond(l);
-        l = logical(op, std::move(l), std::move(r));
-        continue;
-      }
-      toCond(l);
-      l.trueJumps.push_back(emit(Op::JMP));
-      patchHere(l.falseJumps);
-      Operand r = term();
-      l = logical(op, std::move(l), std::move(r));
+      l = shortCircuit(op, std::move(l), &Compiler::term);
       continue;
     }
     if (l.kind == Operand::Cond) toReg(l);
@@ -810,21 +855,7 @@ Operand Compiler::term() {
       continue;
     }
     if (op == Tok::KAnd && l.type->kind == TypeKind::Bool) {
-      if (l.kind == Operand::Const) {
-        Operand r = factor();
-        if (r.kind == Operand::Const && r.type->kind == TypeKind::Bool) {
-          l.k.i = l.k.i && r.k.i;
-          continue;
-        }
-        toCond(l);
-        patchHere(l.trueJumps);
-        l = logical(op, std::move(l), std::move(r));
-        continue;
-      }
-      toCond(l);
-      patchHere(l.trueJumps);
-      Operand r = factor();
-      l = logical(op, std::move(l), std::move(r));
+      l = shortCircuit(op, std::move(l), &Compiler::factor);
       continue;
     }
     if (l.kind == Operand::Cond) toReg(l);
@@ -1224,7 +1255,9 @@ Operand Compiler::typeCast(const Type* t) {
   expect(Tok::LParen);
   Operand v = expression();
   expect(Tok::RParen);
-  if (v.kind == Operand::Cond || v.kind == Operand::Prop || v.kind == Operand::Routine) toReg(v);
+  if (v.kind == Operand::Cond || v.kind == Operand::Prop || v.kind == Operand::Routine ||
+      (v.kind == Operand::TypeName && v.type->kind == TypeKind::Class))
+    toReg(v);
   const Type* f = v.type;
   if (t->isOrdinal() && f->isOrdinal()) {
     if (v.kind == Operand::Const) {
@@ -1256,6 +1289,11 @@ Operand Compiler::typeCast(const Type* t) {
   }
   if (t->isFloat() && (f->isFloat() || f->isInt())) {
     coerce(v, t);
+    return v;
+  }
+  if (t->kind == TypeKind::ClassRef &&
+      (f->kind == TypeKind::ClassRef || f->kind == TypeKind::Pointer || f->kind == TypeKind::Nil)) {
+    v.type = t;
     return v;
   }
   if (t->kind == TypeKind::String && (f->kind == TypeKind::String || f->kind == TypeKind::Char)) {
@@ -1302,6 +1340,7 @@ Operand Compiler::member(Operand base, const std::string& name, const Token& at)
     }
     errorAt(at, "Unknown identifier '" + name + "'");
   }
+  if (t->kind == TypeKind::ClassRef) return classRefMember(std::move(base), key, name, at);
   if (t->kind == TypeKind::Record) {
     for (const Field& f : t->fields) {
       if (lowerStr(f.name) != key) continue;
@@ -1367,8 +1406,15 @@ Operand Compiler::member(Operand base, const std::string& name, const Token& at)
         Symbol* s = &symbols_.back();
         for (int n : m->second) s->overloads.push_back({prog_.natives[size_t(n)].sig, n, true});
         Operand self = base;
-        Operand r = callRoutine(s, &self, true);
-        return r;
+        if (prog_.natives[size_t(m->second[0])].classMethod) {
+          // A class method called on an instance works on its class.
+          int obj = toReg(self);
+          release(self);
+          int r = allocTemp(t->cls->refType);
+          emit(Op::CLASSOF, r, obj, 0, typeIndex(t));
+          self = regOperand(r, t->cls->refType, true);
+        }
+        return callRoutine(s, &self, true);
       }
     }
     if (key == "free" || key == "destroy") {
@@ -1383,6 +1429,29 @@ Operand Compiler::member(Operand base, const std::string& name, const Token& at)
     errorAt(at, "Unknown identifier '" + name + "'");
   }
   errorAt(at, "Record, object or class type required");
+  return base;
+}
+
+// A member of a class reference value: a class method or a constructor,
+// called with the class the reference holds.
+Operand Compiler::classRefMember(Operand base, const std::string& key, const std::string& name, const Token& at) {
+  const Type* t = base.type;
+  for (const ClassInfo* c = t->cls; c; c = c->parent) {
+    auto it = c->methods.find(key);
+    if (it == c->methods.end()) continue;
+    const NativeFunction& first = prog_.natives[size_t(it->second[0])];
+    if (!first.classMethod) errorAt(at, "This form of method call only allowed for class methods");
+    symbols_.emplace_back();
+    symbols_.back().kind = SymKind::Routine;
+    symbols_.back().name = name;
+    Symbol* s = &symbols_.back();
+    for (int n : it->second) s->overloads.push_back({prog_.natives[size_t(n)].sig, n, true});
+    Operand self = base;
+    Operand r = callRoutine(s, &self, true);
+    if (r.kind == Operand::Reg && first.isConstructor) r.type = t->cls->type;
+    return r;
+  }
+  errorAt(at, "Unknown identifier '" + name + "'");
   return base;
 }
 
@@ -1644,7 +1713,9 @@ Operand Compiler::callRoutine(Symbol* s, Operand* self, bool wantResult) {
   }
   for (size_t k = 0; k < args.size(); ++k) {
     Operand& a = args[k];
-    if (a.kind == Operand::Cond || a.kind == Operand::Prop) toReg(a);
+    if (a.kind == Operand::Cond || a.kind == Operand::Prop ||
+        (a.kind == Operand::TypeName && a.type->kind == TypeKind::Class))
+      toReg(a);
     // A routine name is passed as a routine only where a procedural
     // parameter can take it; elsewhere it is a call (IntToStr(F)).
     if (a.kind == Operand::Routine) {

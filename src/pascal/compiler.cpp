@@ -456,6 +456,7 @@ bool Compiler::assignable(const Type* to, const Operand& from) const {
 
 // Converts an operand to the target type (after assignable() said yes).
 void Compiler::coerce(Operand& op, const Type* to) {
+  if (op.kind == Operand::TypeName && op.type->kind == TypeKind::Class) toReg(op);
   const Type* from = op.type;
   if (from == to) return;
   if (!assignable(to, op)) error("Type mismatch");

@@ -230,6 +230,7 @@ class Compiler {
   Operand arith(Tok op, Operand l, Operand r);
   Operand foldConst(Tok op, const Operand& l, const Operand& r, bool& ok);
   Operand logical(Tok op, Operand l, Operand r);
+  Operand shortCircuit(Tok op, Operand l, Operand (Compiler::*operand)());
   Operand unaryNot(Operand v);
   void toCond(Operand& v);
   int toReg(Operand& v);                // any kind to a register (may be a variable's)
@@ -249,6 +250,7 @@ class Compiler {
   std::vector<Operand> argumentList(bool parens);
   Operand typeCast(const Type* t);
   Operand member(Operand base, const std::string& name, const Token& at);
+  Operand classRefMember(Operand base, const std::string& key, const std::string& name, const Token& at);
   Operand readProperty(Operand& p);
   void writeProperty(Operand& p, Operand& value);
   Operand indexValue(Operand base);

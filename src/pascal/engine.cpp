@@ -36,6 +36,9 @@ std::string CompilerMessage::formatted() const {
 
 std::string Object::className() const { return scriptClass ? scriptClass->name : "TObject"; }
 
+std::string classNameOf(const ClassInfo* c) { return c ? c->name : std::string(); }
+bool classInherits(const ClassInfo* c, const ClassInfo* ancestor) { return c && c->inheritsFrom(ancestor); }
+
 struct Engine::Impl {
   std::vector<std::string> lines;
   std::string mainModule;
@@ -183,6 +186,9 @@ bool Engine::bindObject(std::string_view name, Object* object) {
   const Type* t;
   Slot* s = impl_->globalSlot(name, &t);
   if (!s || t->kind != TypeKind::Class) return false;
+  // ClassName, ClassType and `is` need the class of a host object the
+  // script has not made; the variable's declared class is the best known.
+  if (object && !object->scriptClass) object->scriptClass = t->cls;
   s->p = object;
   return true;
 }
@@ -233,6 +239,13 @@ bool Engine::getString(std::string_view name, std::string& v) const {
   if (!s || t->kind != TypeKind::String) return false;
   v = std::string(strView(s->p));
   return true;
+}
+
+const ClassInfo* Engine::findClass(std::string_view name) const {
+  if (!impl_->program) return nullptr;
+  for (const auto& c : impl_->program->classes)
+    if (lower(c->name) == lower(name)) return c.get();
+  return nullptr;
 }
 
 ScriptProc Engine::findProc(std::string_view name) const {

@@ -18,10 +18,12 @@ ExceptionObject* asException(Object* o) {
 
 void registerExceptions(Compiler& c) {
   ClassInfo* obj = c.addClass("TObject", "");
+  c.addType("TClass", "class of TObject");
   c.addMethod(obj, "constructor Create;", [](Call& k) { k.returnObject(new Object); });
-  c.addMethod(obj, "function ClassName: String;", [](Call& k) {
-    k.returnString(k.self() ? k.self()->className() : std::string());
-  });
+  c.addMethod(obj, "class function ClassName: String;", [](Call& k) { k.returnString(classNameOf(k.selfClass())); });
+  c.addMethod(obj, "function ClassType: TClass;", [](Call& k) { k.returnClassRef(k.selfClass()); });
+  c.addMethod(obj, "class function InheritsFrom(AClass: TClass): Boolean;",
+              [](Call& k) { k.returnOrdinal(classInherits(k.selfClass(), k.classRef(0))); });
   ClassInfo* exc = c.addClass("Exception", "TObject");
   c.addMethod(exc, "constructor Create(const Msg: String);", [](Call& k) {
     auto* e = new ExceptionObject;

@@ -128,4 +128,15 @@ Object* NativeCall::self() const {
   return fn_.cls && !fn_.classMethod ? static_cast<Object*>(args_[0].p) : nullptr;
 }
 
+const ClassInfo* NativeCall::selfClass() const {
+  if (!fn_.cls) return nullptr;
+  if (fn_.classMethod) return args_[0].p ? static_cast<const ClassInfo*>(args_[0].p) : fn_.cls;
+  const Object* o = self();
+  return o && o->scriptClass ? o->scriptClass : fn_.cls;
+}
+
+const ClassInfo* NativeCall::classRef(int i) const { return static_cast<const ClassInfo*>(slot(i).p); }
+void NativeCall::setClassRef(int i, const ClassInfo* c) { slot(i).p = const_cast<ClassInfo*>(c); }
+void NativeCall::returnClassRef(const ClassInfo* c) { result_->p = const_cast<ClassInfo*>(c); }
+
 }  // namespace vx::pascal

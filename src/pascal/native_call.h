@@ -30,6 +30,10 @@ class NativeCall : public Call {
   void returnString(std::string_view v) override;
   void returnObject(Object* v) override;
   Object* self() const override;
+  const ClassInfo* selfClass() const override;
+  const ClassInfo* classRef(int i) const override;
+  void setClassRef(int i, const ClassInfo* c) override;
+  void returnClassRef(const ClassInfo* c) override;
   Engine& engine() const override { return vm_.engine(); }
 
   // The slot of a parameter (through the address for var parameters).

@@ -156,6 +156,8 @@ namespace vx::pascal {
   X(HALT, "end the run (main block end, Halt)")                                                        \
   /* objects and exceptions */                                                  \
   X(ISCLASS, "R[A].i := R[B].p is class T[D]")                                  \
+  X(ISCLASSR, "R[A].i := R[B].p is class R[C].p (a class reference)")            \
+  X(CLASSOF, "R[A].p := class of the object R[B].p (T[D] when it has none)")     \
   X(ASCLASS, "R[A].p := R[B].p as class T[D]")                                  \
   X(FREEOBJ, "free the object R[A].p")                                          \
   X(TRY, "on exception: R[A].p := exception; pc += D")                          \

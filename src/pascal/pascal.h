@@ -52,6 +52,11 @@ class Object {
   std::string className() const;
 };
 
+// A registered class as a host sees it (through Call::classRef,
+// Engine::findClass): its name and ancestry.
+std::string classNameOf(const ClassInfo* c);  // "" for nullptr
+bool classInherits(const ClassInfo* c, const ClassInfo* ancestor);
+
 // Raised by a native routine to raise a script exception of class Exception
 // (or the named exception class) with the given message.
 class ScriptException : public std::runtime_error {
@@ -119,6 +124,16 @@ class Call {
   virtual void returnObject(Object* v) = 0;
 
   virtual Object* self() const = 0;  // nil for global routines
+  // The class a method works on: the class named in the call for class
+  // methods and constructors (through a class reference: the class it holds),
+  // else the instance's class.
+  virtual const ClassInfo* selfClass() const = 0;
+
+  // Class references (`class of T`, TClass): the registered class, nullptr
+  // for nil.
+  virtual const ClassInfo* classRef(int i) const = 0;
+  virtual void setClassRef(int i, const ClassInfo* c) = 0;
+  virtual void returnClassRef(const ClassInfo* c) = 0;
   virtual Engine& engine() const = 0;
 };
 
@@ -196,6 +211,9 @@ class Engine {
   bool getOrdinal(std::string_view name, int64_t& v) const;
   bool getReal(std::string_view name, long double& v) const;
   bool getString(std::string_view name, std::string& v) const;
+
+  // A registered class by name (case-insensitive) of the loaded program.
+  const ClassInfo* findClass(std::string_view name) const;
 
   // A script routine by name (global procedures and functions), for the host
   // to call later.

@@ -4,6 +4,7 @@
 #include "pascal/vm.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -113,7 +114,34 @@ void VM::leaveRun(const Function* fn, Slot* base, size_t entryDepth, size_t entr
   handlers_.resize(entryHandlers);
 }
 
+// Constructors are virtual: called through a class reference holding a
+// descendant, the descendant's constructor of the same name and parameters
+// makes the object.
+int VM::virtualConstructor(int index, const ClassInfo* target) const {
+  const NativeFunction& nf = program_.natives[size_t(index)];
+  std::string key;
+  for (char ch : nf.name) key += char(std::tolower(static_cast<unsigned char>(ch)));
+  auto sameParams = [&](const Signature* s) {
+    if (s->params.size() != nf.sig->params.size()) return false;
+    for (size_t k = 0; k < s->params.size(); ++k)
+      if (s->params[k].mode != nf.sig->params[k].mode || s->params[k].type->name != nf.sig->params[k].type->name)
+        return false;
+    return true;
+  };
+  for (const ClassInfo* c = target; c && c != nf.cls; c = c->parent) {
+    auto it = c->methods.find(key);
+    if (it == c->methods.end()) continue;
+    for (int n : it->second) {
+      const NativeFunction& other = program_.natives[size_t(n)];
+      if (other.isConstructor && sameParams(other.sig)) return n;
+    }
+  }
+  return index;
+}
+
 void VM::callNative(int index, Slot* args, Slot* result) {
+  if (program_.natives[size_t(index)].isConstructor && args[0].p)
+    index = virtualConstructor(index, static_cast<const ClassInfo*>(args[0].p));
   const NativeFunction& nf = program_.natives[size_t(index)];
   NativeCall call(*this, nf, args, result);
   try {
@@ -534,6 +562,16 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             auto* o = static_cast<Object*>(RB.p);
             const ClassInfo* c = P.typeTable[size_t(i->d)]->cls;
             RA.i = o && o->scriptClass && o->scriptClass->inheritsFrom(c);
+          } vmbreak;
+          vmcase(ISCLASSR) {
+            auto* o = static_cast<Object*>(RB.p);
+            const auto* c = static_cast<const ClassInfo*>(RC.p);
+            RA.i = o && c && o->scriptClass && o->scriptClass->inheritsFrom(c);
+          } vmbreak;
+          vmcase(CLASSOF) {
+            auto* o = static_cast<Object*>(RB.p);
+            if (!o) throw RunError{"Access violation", "EAccessViolation"};
+            RA.p = const_cast<ClassInfo*>(o->scriptClass ? o->scriptClass : P.typeTable[size_t(i->d)]->cls);
           } vmbreak;
           vmcase(ASCLASS) {
             auto* o = static_cast<Object*>(RB.p);

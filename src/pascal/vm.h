@@ -75,6 +75,7 @@ class VM {
   void unwindTo(size_t depth, const Function*& fn, Slot*& base);
   void leaveRun(const Function* fn, Slot* base, size_t entryDepth, size_t entryHandlers);
   void callNative(int index, Slot* args, Slot* result);
+  int virtualConstructor(int index, const ClassInfo* target) const;
   void freeObject(Object* o);
 
   Program& program_;
