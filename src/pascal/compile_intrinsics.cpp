@@ -60,9 +60,7 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
       if (!check(Tok::RParen)) {
         if (!fs_->result) error("Invalid number of parameters");
         Operand v = expression();
-        Operand r = regOp(fs_->result->slot, fs_->result->type);
-        r.temp = false;
-        r.assignable = true;
+        Operand r = resultOperand();
         store(r, v);
       }
       expect(Tok::RParen);
