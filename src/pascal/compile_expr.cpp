@@ -59,7 +59,7 @@ void Compiler::release(Operand& v) {
     for (Operand& a : *v.propArgs) release(a);
     if (v.propObj >= 0 && v.temp) freeTemp(v.propObj, &builtins().pointerT);
   }
-  if (v.kind == Operand::ArrElem && v.propArgs) {
+  if ((v.kind == Operand::ArrElem || v.kind == Operand::VarElem) && v.propArgs) {
     for (Operand& a : *v.propArgs) release(a);
     v.propArgs->clear();
   }
@@ -186,6 +186,10 @@ int Compiler::toReg(Operand& v) {
       ai.clear();
       v = regOperand(r, v.type, true);
       return r;
+    }
+    case Operand::VarElem: {
+      v = variantElementCall(v, "__vararrayget", nullptr);
+      return v.reg;
     }
     case Operand::Routine: {
       Symbol* s = v.sym;
@@ -342,6 +346,9 @@ void Compiler::store(Operand& dst, Operand& src) {
     }
     case Operand::Prop:
       writeProperty(dst, src);
+      break;
+    case Operand::VarElem:
+      variantElementCall(dst, "__vararrayput", &src);
       break;
     case Operand::ArrElem: {
       coerce(src, t);
@@ -1422,9 +1429,10 @@ void Compiler::writeProperty(Operand& p, Operand& value) {
 }
 
 Operand Compiler::indexValue(Operand base) {
-  if (base.kind == Operand::Prop || base.kind == Operand::Routine) toReg(base);
+  if (base.kind == Operand::Prop || base.kind == Operand::Routine || base.kind == Operand::VarElem) toReg(base);
   const Type* t = base.type;
   const BuiltinTypes& bt = builtins();
+  if (t->kind == TypeKind::Variant) return variantElement(std::move(base));
   if (t->kind == TypeKind::Class) {
     for (const ClassInfo* c = t->cls; c; c = c->parent) {
       if (c->defaultProperty.empty()) continue;
@@ -1935,6 +1943,51 @@ Operand Compiler::resultOperand() {
 
 // The argument for a large value or const parameter: the caller's copy in a
 // block of its own, or the address of the value.
+// v[i, j]: all indices at once (a variant array has them as one list), read
+// or written once the use is known.
+Operand Compiler::variantElement(Operand base) {
+  Operand o;
+  o.kind = Operand::VarElem;
+  o.type = &builtins().variantT;
+  o.assignable = base.assignable;
+  propArgStore_.push_back(std::make_unique<std::vector<Operand>>());
+  o.propArgs = propArgStore_.back().get();
+  o.propArgs->push_back(std::move(base));
+  do {
+    Operand idx = expression();
+    if (idx.kind == Operand::Cond || idx.kind == Operand::Prop || idx.kind == Operand::Routine ||
+        idx.kind == Operand::VarElem)
+      toReg(idx);
+    if (!idx.type->isOrdinal() && idx.type->kind != TypeKind::Variant) error("Type mismatch");
+    o.propArgs->push_back(std::move(idx));
+  } while (accept(Tok::Comma));
+  return o;
+}
+
+// Reads (value null) or writes a variant array element through the
+// library's routine: (array, indices) or (var array, indices, value).
+Operand Compiler::variantElementCall(Operand& elem, const char* routine, Operand* value) {
+  std::vector<Operand>& parts = *elem.propArgs;
+  if (value && !elem.assignable) error("Variable expected");
+  propArgStore_.push_back(std::make_unique<std::vector<Operand>>());
+  Operand indices;
+  indices.kind = Operand::None;
+  indices.propArgs = propArgStore_.back().get();
+  for (size_t k = 1; k < parts.size(); ++k) indices.propArgs->push_back(std::move(parts[k]));
+  std::vector<Operand> args;
+  args.push_back(std::move(parts[0]));
+  args.push_back(std::move(indices));
+  if (value) {
+    if (value->kind == Operand::Routine || value->kind == Operand::Prop) toReg(*value);
+    coerce(*value, &builtins().variantT);
+    args.push_back(std::move(*value));
+    *value = Operand{};
+  }
+  parts.clear();
+  elem.temp = false;
+  return emitCall(lookup(routine)->overloads[0], args, nullptr, value == nullptr);
+}
+
 Operand Compiler::procValue(Symbol* s) {
   if (s->overloads.empty()) error("Type mismatch");
   const Overload& o = s->overloads[0];

@@ -79,6 +79,7 @@ struct Operand {
     Prop,      // a host property not yet read or written
     StrChar,   // s[i]: value in reg; propArgs holds the string and the index
     ArrElem,   // a[i] of a dynamic array of plain scalars: propArgs holds a and i
+    VarElem,   // v[i, ..] of a variant array: propArgs holds v, then the indices
   } kind = None;
   const Type* type = nullptr;
   ConstVal k;
@@ -227,6 +228,8 @@ class Compiler {
   Operand readProperty(Operand& p);
   void writeProperty(Operand& p, Operand& value);
   Operand indexValue(Operand base);
+  Operand variantElement(Operand base);
+  Operand variantElementCall(Operand& elem, const char* routine, Operand* value);
   Operand procValue(Symbol* s);
   Operand callProcValue(Operand fn, bool wantResult);
 

@@ -41,7 +41,12 @@ ArrRep* allocArray(const Type* elem, int64_t len) {
 }  // namespace
 
 void destroyHeap(HeapHeader* h) {
-  if (h->kind == HeapKind::Variant) release(reinterpret_cast<VarRep*>(h)->s);
+  if (h->kind == HeapKind::Variant) {
+    auto* v = reinterpret_cast<VarRep*>(h);
+    release(v->s);
+    release(v->items);
+    release(v->bounds);
+  }
   if (h->kind == HeapKind::Box) boxedSlots -= uint64_t(reinterpret_cast<ArrRep*>(h)->elem->slots);
   if (h->kind == HeapKind::Array || h->kind == HeapKind::Box) {
     auto* a = reinterpret_cast<ArrRep*>(h);

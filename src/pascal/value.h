@@ -42,14 +42,20 @@ struct StrRep {
   char data[1];  // len bytes, then a NUL
 };
 
+struct ArrRep;
+
 // Variant: an immutable box holding one value and its Delphi variant type
-// code (varInteger, varDouble, varString, ...). Assignment shares the box.
+// code (varInteger, varDouble, varString, ...). Assignment shares the box;
+// a variant array is copied before an element is written (see
+// variant_arrays.h).
 struct VarRep {
   HeapHeader h;
   uint16_t vt;
   int64_t i;        // integers, booleans
-  long double x;    // floats
+  long double x;    // floats, dates
   StrRep* s;        // strings (owned reference)
+  ArrRep* items;    // arrays: the elements, Variants (owned reference)
+  ArrRep* bounds;   // arrays: low and high bound of each dimension (owned)
 };
 
 // Dynamic array: `length` elements of `elemSlots` slots each. The array knows
