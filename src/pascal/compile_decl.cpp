@@ -21,9 +21,6 @@ const char* const kKnownUnits[] = {
     "variants", "types", "controls", "graphics", "stdctrls", "extctrls", "messages", "comobj",
     "printers", "clipbrd", "db", "buttons", "menus", "shellapi", "inifiles", "registry"};
 
-// Largest static array a script may declare, in slots.
-constexpr int64_t kMaxStaticArraySlots = 1 << 20;
-
 struct ScopeExit {
   std::function<void()> run;
   ~ScopeExit() { run(); }
@@ -197,8 +194,19 @@ void Compiler::constDeclaration(const Token& at) {
     Symbol* s = declare(SymKind::Var, name, at);
     s->type = t;
     s->used = true;
-    s->slot = allocLocal(t);
+    s->onHeap = heldInBlock(t);
+    s->slot = s->onHeap ? heapVariable(t) : allocLocal(t);
     s->storage = fs_->level == 0 ? Symbol::Storage::Global : Symbol::Storage::Local;
+    // Slot k of the constant: a register, or an offset from its block.
+    auto place = [&](const Type* ty, int slot) {
+      Operand o;
+      o.type = ty;
+      o.assignable = true;
+      o.kind = s->onHeap ? Operand::Ptr : Operand::Reg;
+      o.reg = s->onHeap ? s->slot : slot;
+      o.offset = s->onHeap ? slot : 0;
+      return o;
+    };
     std::function<void(const Type*, int)> init = [&](const Type* ty, int slot) {
       if (ty->kind == TypeKind::StaticArray) {
         expect(Tok::LParen);
@@ -223,10 +231,11 @@ void Compiler::constDeclaration(const Token& at) {
         expect(Tok::RParen);
       } else {
         Operand v = constExpression();
-        storeToReg(slot, ty, v);
+        Operand dst = place(ty, slot);
+        store(dst, v);
       }
     };
-    init(t, s->slot);
+    init(t, s->onHeap ? 0 : s->slot);
     expect(Tok::Semicolon);
     return;
   }
@@ -274,7 +283,7 @@ void Compiler::varSection(bool global) {
       for (const Token& n : names) {
         Symbol* s = declare(SymKind::Var, n.text, n);
         s->type = t;
-        s->onHeap = t->slots > kMaxInlineVarSlots;
+        s->onHeap = heldInBlock(t);
         s->slot = s->onHeap ? heapVariable(t) : allocLocal(t);
         s->storage = global ? Symbol::Storage::Global : Symbol::Storage::Local;
         if (global && !s->onHeap) prog_.globals[lowerStr(n.text)] = GlobalVar{n.text, t, s->slot};
@@ -477,9 +486,14 @@ void Compiler::routineBody(Symbol* sym, int funcIndex, const Signature* sig, con
   ScopeInfo info;
   info.firstRow = row;
   // Frame: Result, parameters, static link, then locals and temporaries.
+  // A large result or value parameter arrives as the block holding it (the
+  // caller made the parameter's copy); its address is taken after the
+  // arguments, which must stay contiguous.
+  std::vector<Symbol*> boxed;
   if (sig->result) {
-    fn.resultType = sig->result;
-    fn.resultSlots = sig->result->slots;
+    const bool large = heldInBlock(sig->result);
+    fn.resultType = large ? boxTypeOf(sig->result) : sig->result;
+    fn.resultSlots = fn.resultType->slots;
     fs_->frameSize = fn.resultSlots;
     Token at = prev_;
     Symbol* r = declare(SymKind::Var, "Result", at);
@@ -487,6 +501,7 @@ void Compiler::routineBody(Symbol* sym, int funcIndex, const Signature* sig, con
     r->slot = 0;
     r->used = true;
     fs_->result = r;
+    if (large) boxed.push_back(r);
   }
   for (const Param& p : sig->params) {
     Token at = prev_;
@@ -494,12 +509,15 @@ void Compiler::routineBody(Symbol* sym, int funcIndex, const Signature* sig, con
     s->type = p.type;
     s->used = true;
     s->readOnly = p.mode == ParamMode::Const;
-    if (p.byRef()) {
+    if (p.byRef() || (p.mode == ParamMode::Const && heldInBlock(p.type))) {
       s->storage = Symbol::Storage::RefParam;
       s->slot = fs_->frameSize++;
     } else if (p.type->kind == TypeKind::OpenArray) {
       s->slot = fs_->frameSize;
       fs_->frameSize += 2;
+    } else if (heldInBlock(p.type)) {
+      s->slot = allocLocal(boxTypeOf(p.type));
+      boxed.push_back(s);
     } else {
       s->slot = allocLocal(p.type);
     }
@@ -507,6 +525,13 @@ void Compiler::routineBody(Symbol* sym, int funcIndex, const Signature* sig, con
   }
   if (level >= 2) fs_->linkSlot = fs_->frameSize++;
   fn.argSlots = fs_->frameSize;
+  for (Symbol* s : boxed) {
+    const int block = s->slot;
+    s->slot = allocLocal(&builtins().pointerT);
+    s->onHeap = true;
+    if (s == fs_->result) emit(Op::NEWBOX, block, 0, 0, typeIndex(s->type));
+    emit(Op::OFFSET, s->slot, block, 0, kBoxDataSlot);
+  }
   declarations(false);
   blockBegin(false);
   statementList(Tok::KEnd);
@@ -683,16 +708,15 @@ const Type* Compiler::arrayType(const std::string& name) {
   for (size_t k = indexes.size(); k-- > 0;) {
     const Type* ix = indexes[k];
     if (!ix->isOrdinal()) error("Ordinal type required");
-    int64_t count = ix->high - ix->low + 1;
-    if (count <= 0 || count * e->slots > kMaxStaticArraySlots || ix->high - ix->low >= kMaxStaticArraySlots)
-      error("Array is too large");
+    const int64_t count = int64_t(uint64_t(ix->high) - uint64_t(ix->low) + 1);
+    if (count <= 0) error("Array is too large");
     Type* t = newType(TypeKind::StaticArray, k == 0 && !name.empty() ? name : "array[" + std::to_string(ix->low) + ".." +
                                                                                   std::to_string(ix->high) + "] of " + e->name);
     t->base = e;
     t->index = ix;
     t->arrLow = ix->low;
     t->arrCount = count;
-    t->slots = int(count * e->slots);
+    t->slots = count > kOversizeSlots / e->slots ? kOversizeSlots : int(count * e->slots);
     computeManaged(*t);
     e = t;
   }
@@ -715,8 +739,7 @@ const Type* Compiler::recordType(const std::string& name) {
       for (const Field& f : t->fields)
         if (lowerStr(f.name) == n.lower) errorAt(n, "Duplicate identifier '" + n.text + "'");
       t->fields.push_back(Field{n.text, ft, offset});
-      offset += ft->slots;
-      if (offset > kMaxStaticArraySlots) error("Record is too large");
+      offset = std::min(offset + ft->slots, kOversizeSlots);
     }
     if (!accept(Tok::Semicolon)) break;
   }

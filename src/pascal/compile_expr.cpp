@@ -54,12 +54,12 @@ bool isExtended(const Type* t) { return t->kind == TypeKind::Float && t->fkind =
 
 void Compiler::release(Operand& v) {
   if (v.kind == Operand::Reg && v.temp) freeTemp(v.reg, v.type);
-  if (v.kind == Operand::Ptr && v.temp) freeTemp(v.reg, &builtins().pointerT);
+  if (v.kind == Operand::Ptr && v.temp) freeTemp(v.reg, v.boxType ? v.boxType : &builtins().pointerT);
   if (v.kind == Operand::Prop && v.propArgs) {
     for (Operand& a : *v.propArgs) release(a);
     if (v.propObj >= 0 && v.temp) freeTemp(v.propObj, &builtins().pointerT);
   }
-  if (v.kind == Operand::ArrElem && v.propArgs) {
+  if ((v.kind == Operand::ArrElem || v.kind == Operand::VarElem) && v.propArgs) {
     for (Operand& a : *v.propArgs) release(a);
     v.propArgs->clear();
   }
@@ -187,6 +187,10 @@ int Compiler::toReg(Operand& v) {
       v = regOperand(r, v.type, true);
       return r;
     }
+    case Operand::VarElem: {
+      v = variantElementCall(v, "__vararrayget", nullptr);
+      return v.reg;
+    }
     case Operand::Routine: {
       Symbol* s = v.sym;
       v = callRoutine(s, nullptr, true);
@@ -299,6 +303,19 @@ void Compiler::storeToReg(int reg, const Type* t, Operand& src) {
 void Compiler::store(Operand& dst, Operand& src) {
   const Type* t = dst.type;
   if (!dst.assignable) error("Left side cannot be assigned to");
+  if (heldInBlock(t)) {
+    // Never through a register: copied from address to address.
+    if (src.kind == Operand::Routine) toReg(src);
+    coerce(src, t);
+    bool dstTemp, srcTemp;
+    int a = addressOf(dst, dstTemp);
+    int b = addressOf(src, srcTemp);
+    emit(Op::COPYP, a, b, 0, typeIndex(t));
+    if (dstTemp) freeTemp(a, &builtins().pointerT);
+    if (srcTemp) freeTemp(b, &builtins().pointerT);
+    release(src);
+    return;
+  }
   switch (dst.kind) {
     case Operand::Reg:
       storeToReg(dst.reg, t, src);
@@ -336,6 +353,9 @@ void Compiler::store(Operand& dst, Operand& src) {
     }
     case Operand::Prop:
       writeProperty(dst, src);
+      break;
+    case Operand::VarElem:
+      variantElementCall(dst, "__vararrayput", &src);
       break;
     case Operand::ArrElem: {
       coerce(src, t);
@@ -1480,9 +1500,10 @@ void Compiler::writeProperty(Operand& p, Operand& value) {
 }
 
 Operand Compiler::indexValue(Operand base) {
-  if (base.kind == Operand::Prop || base.kind == Operand::Routine) toReg(base);
+  if (base.kind == Operand::Prop || base.kind == Operand::Routine || base.kind == Operand::VarElem) toReg(base);
   const Type* t = base.type;
   const BuiltinTypes& bt = builtins();
+  if (t->kind == TypeKind::Variant) return variantElement(std::move(base));
   if (t->kind == TypeKind::Class) {
     for (const ClassInfo* c = t->cls; c; c = c->parent) {
       if (c->defaultProperty.empty()) continue;
@@ -1766,6 +1787,10 @@ Operand Compiler::emitCall(const Overload& o, std::vector<Operand>& args, Operan
       if (p.type->kind == TypeKind::OpenArray && p.byRef()) layout += 's';
       continue;
     }
+    if (heldInBlock(p.type)) {
+      layout += p.mode == ParamMode::Const ? 's' : 'm';
+      continue;
+    }
     std::string part(size_t(p.type->slots), 's');
     for (int off : p.type->managed) part[size_t(off)] = 'm';
     layout += part;
@@ -1777,6 +1802,7 @@ Operand Compiler::emitCall(const Overload& o, std::vector<Operand>& args, Operan
     layout += 's';
   }
   int block = layout.empty() ? 0 : allocBlock(layout);
+  std::vector<Operand> keepAlive;  // values passed by address, freed after the call
   if (withSelf) {
     if (self->kind == Operand::Const) {
       // Called on a class: constructors learn which class to make.
@@ -1886,6 +1912,10 @@ Operand Compiler::emitCall(const Overload& o, std::vector<Operand>& args, Operan
       freeTemp(adr, &bt.pointerT);
       continue;
     }
+    if (heldInBlock(p.type) && !p.byRef()) {
+      passLarge(p, a, slot, keepAlive);
+      continue;
+    }
     if (p.byRef()) {
       if (!a.assignable) error("Variable expected");
       if (a.kind == Operand::Prop) error("Variable expected");
@@ -1919,13 +1949,13 @@ Operand Compiler::emitCall(const Overload& o, std::vector<Operand>& args, Operan
     }
   }
   const Type* rt = sig.result;
-  int dst = 0;
-  if (rt) dst = allocTemp(rt);
+  int dst = rt ? allocResult(rt) : 0;
   if (o.native)
     emit(Op::CALLN, block, 0, dst, o.index);
   else
     emit(Op::CALL, block, 0, dst, o.index);
   if (!layout.empty()) freeBlock(block, layout);
+  for (Operand& k : keepAlive) release(k);
   if (self && self->kind != Operand::Const) release(*self);
   if (!rt) {
     Operand v;
@@ -1934,7 +1964,101 @@ Operand Compiler::emitCall(const Overload& o, std::vector<Operand>& args, Operan
     return v;
   }
   (void)wantResult;
-  return regOperand(dst, rt, true);
+  return resultValue(dst, rt);
+}
+
+// Where a call puts its result: a register, or for a large value a register
+// that receives the block holding it.
+int Compiler::allocResult(const Type* t) { return allocTemp(heldInBlock(t) ? boxTypeOf(t) : t); }
+
+Operand Compiler::resultValue(int reg, const Type* t) {
+  if (!heldInBlock(t)) return regOperand(reg, t, true);
+  Operand v;
+  v.kind = Operand::Ptr;
+  v.reg = reg;
+  v.offset = kBoxDataSlot;
+  v.type = t;
+  v.temp = true;
+  v.boxType = boxTypeOf(t);
+  return v;
+}
+
+void Compiler::passLarge(const Param& p, Operand& a, int slot, std::vector<Operand>& keepAlive) {
+  if (a.kind == Operand::Routine) toReg(a);
+  coerce(a, p.type);
+  if (p.mode != ParamMode::Const && a.boxType && a.temp && a.offset == kBoxDataSlot) {
+    // A function result's block becomes the callee's copy as it is.
+    emit(Op::MOVE, slot, a.reg);
+    emit(Op::LOADNIL, a.reg);
+    release(a);
+    return;
+  }
+  bool tmp;
+  int adr = addressOf(a, tmp);
+  if (p.mode == ParamMode::Const)
+    emit(Op::MOVE, slot, adr);
+  else
+    emit(Op::BOXCOPY, slot, adr, 0, typeIndex(p.type));
+  if (tmp) freeTemp(adr, &builtins().pointerT);
+  keepAlive.push_back(a);
+}
+
+// Result (or the routine's name) as an assignment target.
+Operand Compiler::resultOperand() {
+  const Symbol* r = fs_->result;
+  Operand d;
+  d.kind = r->onHeap ? Operand::Ptr : Operand::Reg;
+  d.reg = r->slot;
+  d.type = r->type;
+  d.assignable = true;
+  return d;
+}
+
+// The argument for a large value or const parameter: the caller's copy in a
+// block of its own, or the address of the value.
+// v[i, j]: all indices at once (a variant array has them as one list), read
+// or written once the use is known.
+Operand Compiler::variantElement(Operand base) {
+  Operand o;
+  o.kind = Operand::VarElem;
+  o.type = &builtins().variantT;
+  o.assignable = base.assignable;
+  propArgStore_.push_back(std::make_unique<std::vector<Operand>>());
+  o.propArgs = propArgStore_.back().get();
+  o.propArgs->push_back(std::move(base));
+  do {
+    Operand idx = expression();
+    if (idx.kind == Operand::Cond || idx.kind == Operand::Prop || idx.kind == Operand::Routine ||
+        idx.kind == Operand::VarElem)
+      toReg(idx);
+    if (!idx.type->isOrdinal() && idx.type->kind != TypeKind::Variant) error("Type mismatch");
+    o.propArgs->push_back(std::move(idx));
+  } while (accept(Tok::Comma));
+  return o;
+}
+
+// Reads (value null) or writes a variant array element through the
+// library's routine: (array, indices) or (var array, indices, value).
+Operand Compiler::variantElementCall(Operand& elem, const char* routine, Operand* value) {
+  std::vector<Operand>& parts = *elem.propArgs;
+  if (value && !elem.assignable) error("Variable expected");
+  propArgStore_.push_back(std::make_unique<std::vector<Operand>>());
+  Operand indices;
+  indices.kind = Operand::None;
+  indices.propArgs = propArgStore_.back().get();
+  for (size_t k = 1; k < parts.size(); ++k) indices.propArgs->push_back(std::move(parts[k]));
+  std::vector<Operand> args;
+  args.push_back(std::move(parts[0]));
+  args.push_back(std::move(indices));
+  if (value) {
+    if (value->kind == Operand::Routine || value->kind == Operand::Prop) toReg(*value);
+    coerce(*value, &builtins().variantT);
+    args.push_back(std::move(*value));
+    *value = Operand{};
+  }
+  parts.clear();
+  elem.temp = false;
+  return emitCall(lookup(routine)->overloads[0], args, nullptr, value == nullptr);
 }
 
 Operand Compiler::procValue(Symbol* s) {
@@ -1958,8 +2082,12 @@ Operand Compiler::callProcValue(Operand fn, bool wantResult) {
   std::vector<int> offsets;
   for (const Param& p : sig->params) {
     offsets.push_back(int(layout.size()));
-    if (p.byRef()) {
+    if (p.byRef() || (heldInBlock(p.type) && p.mode == ParamMode::Const)) {
       layout += 's';
+      continue;
+    }
+    if (heldInBlock(p.type)) {
+      layout += 'm';
       continue;
     }
     std::string part(size_t(p.type->slots), 's');
@@ -1967,9 +2095,14 @@ Operand Compiler::callProcValue(Operand fn, bool wantResult) {
     layout += part;
   }
   int block = layout.empty() ? 0 : allocBlock(layout);
+  std::vector<Operand> keepAlive;
   for (size_t k = 0; k < args.size(); ++k) {
     const Param& p = sig->params[k];
     Operand& a = args[k];
+    if (heldInBlock(p.type) && !p.byRef()) {
+      passLarge(p, a, block + offsets[k], keepAlive);
+      continue;
+    }
     if (p.byRef()) {
       bool tmp;
       int adr = addressOf(a, tmp);
@@ -1981,11 +2114,12 @@ Operand Compiler::callProcValue(Operand fn, bool wantResult) {
     }
     release(a);
   }
-  int dst = sig->result ? allocTemp(sig->result) : 0;
+  int dst = sig->result ? allocResult(sig->result) : 0;
   Type* st = newType(TypeKind::Proc, "");
   st->sig = sig;
   emit(Op::CALLV, block, f, dst, typeIndex(st));
   if (!layout.empty()) freeBlock(block, layout);
+  for (Operand& k : keepAlive) release(k);
   release(fn);
   (void)wantResult;
   if (!sig->result) {
@@ -1994,7 +2128,7 @@ Operand Compiler::callProcValue(Operand fn, bool wantResult) {
     v.type = &builtins().voidT;
     return v;
   }
-  return regOperand(dst, sig->result, true);
+  return resultValue(dst, sig->result);
 }
 
 }  // namespace vx::pascal

@@ -61,9 +61,7 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
         if (!fs_->result) error("Invalid number of parameters");
         if (fs_->result->type == errorT_) abandon();
         Operand v = expression();
-        Operand r = regOp(fs_->result->slot, fs_->result->type);
-        r.temp = false;
-        r.assignable = true;
+        Operand r = resultOperand();
         store(r, v);
       }
       expect(Tok::RParen);

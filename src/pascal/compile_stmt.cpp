@@ -92,12 +92,7 @@ void Compiler::assignmentOrCall() {
   Operand d = designator(identifierOperand());
   if (check(Tok::Assign)) {
     if (d.kind == Operand::Routine && fs_->result && d.sym && d.sym == fs_->funcSym) {
-      Symbol* r = fs_->result;
-      d = Operand{};
-      d.kind = Operand::Reg;
-      d.reg = r->slot;
-      d.type = r->type;
-      d.assignable = true;
+      d = resultOperand();
     }
     Token assignTok = tok_;
     next();

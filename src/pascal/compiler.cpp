@@ -236,31 +236,27 @@ int Compiler::allocLocal(const Type* t) {
 }
 
 // Operands reach 65,000 slots, so a variable larger than a frame should hold
-// (a big static array) lives in a block the routine allocates on entry: a
-// one-element dynamic array of the variable's type, released with the frame
-// like any managed local. The returned slot holds the block's first data
-// slot, so the variable is reached like a var parameter.
+// (a big static array) lives in a block the routine allocates on entry,
+// released with the frame like any managed local. The returned slot holds
+// the address of the value, so the variable is reached like a var parameter.
 int Compiler::heapVariable(const Type* t) {
-  const BuiltinTypes& bt = builtins();
-  Type* block = newType(TypeKind::DynArray, "array of " + t->name);
-  block->base = t;
-  block->managed = {0};
-  int owner = allocLocal(block);
-  int data = allocLocal(&bt.pointerT);
-  int addr = allocTemp(&bt.pointerT), index = allocTemp(&bt.integerT);
-  Operand k;
-  k.kind = Operand::Const;
-  k.type = &bt.integerT;
-  k.k.i = 1;
-  loadConst(k, index);
-  emit(Op::LADDR, addr, owner);
-  emit(Op::SETLENA, addr, index, 0, typeIndex(t));
-  k.k.i = 0;
-  loadConst(k, index);
-  emit(Op::IDXADDR, data, owner, index);
-  freeTemp(addr, &bt.pointerT);
-  freeTemp(index, &bt.integerT);
+  int owner = allocLocal(boxTypeOf(t));
+  int data = allocLocal(&builtins().pointerT);
+  emit(Op::NEWBOX, owner, 0, 0, typeIndex(t));
+  emit(Op::OFFSET, data, owner, 0, kBoxDataSlot);
   return data;
+}
+
+// The managed one-slot type of a register holding a large value's block.
+const Type* Compiler::boxTypeOf(const Type* t) {
+  const Type*& box = boxTypes_[t];
+  if (!box) {
+    Type* b = newType(TypeKind::DynArray, "array of " + t->name);
+    b->base = t;
+    b->managed = {0};
+    box = b;
+  }
+  return box;
 }
 
 int Compiler::allocTemp(const Type* t) {

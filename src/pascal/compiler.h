@@ -22,8 +22,6 @@ namespace vx::pascal {
 
 // Most slots one routine's frame may use: operands are 16-bit.
 constexpr int kMaxFrameSlots = 65000;
-// Variables larger than this live in a heap block instead of the frame.
-constexpr int kMaxInlineVarSlots = 4096;
 // Errors after which the compiler gives up on a source.
 constexpr int kMaxErrors = 20;
 // Deepest nesting of expressions and statements the recursive descent
@@ -85,12 +83,14 @@ struct Operand {
     Prop,      // a host property not yet read or written
     StrChar,   // s[i]: value in reg; propArgs holds the string and the index
     ArrElem,   // a[i] of a dynamic array of plain scalars: propArgs holds a and i
+    VarElem,   // v[i, ..] of a variant array: propArgs holds v, then the indices
   } kind = None;
   const Type* type = nullptr;
   ConstVal k;
   int reg = 0;
   int offset = 0;
   bool temp = false;           // reg is an owned temporary
+  const Type* boxType = nullptr;  // Ptr temporaries: reg owns the block of a large value
   bool assignable = false;
   bool literalFloat = false;   // untyped float constant
   Symbol* sym = nullptr;
@@ -195,6 +195,8 @@ class Compiler {
   void freeBlock(int reg, const std::string& layout);
   int allocLocal(const Type* t);
   int heapVariable(const Type* t);
+  const Type* boxTypeOf(const Type* t);
+  Operand resultOperand();
   int emit(Op op, int a = 0, int b = 0, int c = 0, int32_t d = 0);
   int pc() const;
   void patch(int at, int target);
@@ -246,6 +248,9 @@ class Compiler {
   Operand callIntrinsic(Symbol* s, bool wantResult);
   Operand strIntrinsic();
   Operand emitCall(const Overload& o, std::vector<Operand>& args, Operand* self, bool wantResult);
+  int allocResult(const Type* t);
+  Operand resultValue(int reg, const Type* t);
+  void passLarge(const Param& p, Operand& a, int slot, std::vector<Operand>& keepAlive);
   bool matchArgs(const Signature& sig, std::vector<Operand>& args, bool exact) const;
   std::vector<Operand> argumentList(bool parens);
   Operand typeCast(const Type* t);
@@ -254,6 +259,8 @@ class Compiler {
   Operand readProperty(Operand& p);
   void writeProperty(Operand& p, Operand& value);
   Operand indexValue(Operand base);
+  Operand variantElement(Operand base);
+  Operand variantElementCall(Operand& elem, const char* routine, Operand* value);
   Operand procValue(Symbol* s);
   Operand callProcValue(Operand fn, bool wantResult);
 
@@ -327,6 +334,7 @@ class Compiler {
   const Type* exceptionType_ = nullptr;
   std::vector<int> funcLevels_;  // nesting level of each script routine
   std::unordered_map<int, Token> funcDecls_;  // where each routine was declared
+  std::unordered_map<const Type*, const Type*> boxTypes_;  // see boxTypeOf
 };
 
 }  // namespace vx::pascal

@@ -267,7 +267,7 @@ bool Engine::invoke(const ScriptProc& proc, const std::vector<std::string>& stri
   for (const Param& p : f.sig->params) {
     Slot& s = args[off];
     s.i = 0;
-    if (p.byRef() || p.type->kind == TypeKind::OpenArray) return false;
+    if (p.byRef() || p.type->kind == TypeKind::OpenArray || heldInBlock(p.type)) return false;
     if (p.type->kind == TypeKind::Class) s.p = sender;
     else if (p.type->kind == TypeKind::String) {
       s.p = nullptr;

@@ -1,7 +1,7 @@
 // Variants: boxes made from simple values, converted back on assignment,
 // and the operators that decide by the values' types at run time. The
-// compiler calls the "__var..." routines; scripts see VarType, VarToStr,
-// Null and the like.
+// compiler calls the "__var..." routines; scripts see the Variants unit
+// (VarType, VarToStr, VarArrayCreate, Null and the like).
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -9,9 +9,12 @@
 #include "pascal/compiler.h"
 #include "pascal/library.h"
 #include "pascal/native_call.h"
+#include "pascal/rtl/date_format.h"
+#include "pascal/rtl/date_parse.h"
 #include "pascal/rtl/float_text.h"
 #include "pascal/rtl/int_text.h"
 #include "pascal/rtl/number_parse.h"
+#include "pascal/variant_arrays.h"
 
 namespace vx::pascal {
 
@@ -19,8 +22,29 @@ namespace {
 
 // Delphi's variant type codes.
 enum : uint16_t {
-  varEmpty = 0, varNull = 1, varInteger = 3, varDouble = 5, varBoolean = 11, varInt64 = 20, varString = 256
+  varEmpty = 0, varNull = 1, varSmallint = 2, varInteger = 3, varSingle = 4, varDouble = 5, varCurrency = 6,
+  varDate = 7, varOleStr = 8, varBoolean = 11, varVariant = 12, varShortInt = 16, varByte = 17, varWord = 18,
+  varLongWord = 19, varInt64 = 20, varString = 256
 };
+
+// What a type code holds, for the conversions and operators.
+enum class Holds { Empty, Null, Int, Float, Bool, Str, Array };
+
+// TVariantRelationship, in its declared order.
+enum class TVariantRelationship { Equal, LessThan, GreaterThan, NotEqual };
+
+Holds holds(uint16_t vt) {
+  if (vt & kVarArrayFlag) return Holds::Array;
+  switch (vt) {
+    case varEmpty: return Holds::Empty;
+    case varNull: return Holds::Null;
+    case varSmallint: case varInteger: case varShortInt: case varByte: case varWord: case varLongWord:
+    case varInt64: return Holds::Int;
+    case varSingle: case varDouble: case varCurrency: case varDate: return Holds::Float;
+    case varBoolean: return Holds::Bool;
+    default: return Holds::Str;
+  }
+}
 
 VarRep* box(uint16_t vt) {
   auto* v = static_cast<VarRep*>(std::calloc(1, sizeof(VarRep)));
@@ -66,46 +90,67 @@ void returnVariant(Call& k, VarRep* v) {
 
 uint16_t typeOf(const VarRep* v) { return v ? v->vt : uint16_t(varEmpty); }
 
-const char* typeName(uint16_t vt) {
+// VarTypeAsText: the names Free Pascal gives; "$" and four hex digits for
+// codes it has no name for.
+std::string typeName(uint16_t vt) {
+  if (vt & kVarArrayFlag) return "Array of " + typeName(vt & kVarTypeMask);
   switch (vt) {
     case varEmpty: return "Empty";
     case varNull: return "Null";
+    case varSmallint: return "Smallint";
     case varInteger: return "Integer";
+    case varSingle: return "Single";
     case varDouble: return "Double";
+    case varCurrency: return "Currency";
+    case varDate: return "Date";
+    case varOleStr: return "OleStr";
     case varBoolean: return "Boolean";
+    case varVariant: return "Variant";
+    case varShortInt: return "ShortInt";
+    case varByte: return "Byte";
+    case varWord: return "Word";
+    case varLongWord: return "DWord";
     case varInt64: return "Int64";
-    default: return "String";
+    case varString: return "String";
+    default: {
+      static const char hex[] = "0123456789ABCDEF";
+      std::string r = "$";
+      for (int shift = 12; shift >= 0; shift -= 4) r += hex[(vt >> shift) & 15];
+      return r;
+    }
   }
 }
 
 [[noreturn]] void cannotConvert(const VarRep* v, const char* to) {
-  throw ScriptException(std::string("Could not convert variant of type (") + typeName(typeOf(v)) + ") into type (" +
-                            to + ")",
-                        "EVariantError");
+  throw ScriptException("Could not convert variant of type (" + typeName(typeOf(v)) + ") into type (" + to + ")",
+                        "EVariantTypeCastError");
 }
 
-bool isNumeric(uint16_t vt) { return vt == varInteger || vt == varInt64 || vt == varDouble || vt == varBoolean; }
+bool isNumeric(uint16_t vt) {
+  const Holds h = holds(vt);
+  return h == Holds::Int || h == Holds::Float || h == Holds::Bool;
+}
 
 std::string toStr(const VarRep* v) {
-  switch (typeOf(v)) {
-    case varEmpty:
-    case varNull: return {};
-    case varInteger:
-    case varInt64: return rtl::intToStr(v->i);
-    case varDouble: return rtl::floatToStr(v->x);
-    case varBoolean: return v->i ? "True" : "False";
+  switch (holds(typeOf(v))) {
+    case Holds::Empty:
+    case Holds::Null: return {};
+    case Holds::Int: return rtl::intToStr(v->i);
+    case Holds::Float: return v->vt == varDate ? rtl::dateTimeToStr(double(v->x)) : rtl::floatToStr(v->x);
+    case Holds::Bool: return v->i ? "True" : "False";
+    case Holds::Array: cannotConvert(v, "String");
     default: return std::string(strView(v->s));
   }
 }
 
 long double toFloat(const VarRep* v) {
-  switch (typeOf(v)) {
-    case varEmpty: return 0;
-    case varNull: cannotConvert(v, "Double");
-    case varInteger:
-    case varInt64:
-    case varBoolean: return (long double)v->i;
-    case varDouble: return v->x;
+  switch (holds(typeOf(v))) {
+    case Holds::Empty: return 0;
+    case Holds::Null:
+    case Holds::Array: cannotConvert(v, "Double");
+    case Holds::Int:
+    case Holds::Bool: return (long double)v->i;
+    case Holds::Float: return v->x;
     default: {
       auto f = rtl::tryStrToFloat(strView(v->s));
       if (!f) cannotConvert(v, "Double");
@@ -115,13 +160,13 @@ long double toFloat(const VarRep* v) {
 }
 
 int64_t toInt(const VarRep* v) {
-  switch (typeOf(v)) {
-    case varEmpty: return 0;
-    case varNull: cannotConvert(v, "Integer");
-    case varInteger:
-    case varInt64:
-    case varBoolean: return v->i;
-    case varDouble: return int64_t(std::nearbyint(v->x));
+  switch (holds(typeOf(v))) {
+    case Holds::Empty: return 0;
+    case Holds::Null:
+    case Holds::Array: cannotConvert(v, "Integer");
+    case Holds::Int:
+    case Holds::Bool: return v->i;
+    case Holds::Float: return int64_t(std::nearbyint(v->x));
     default: {
       auto i = rtl::tryStrToInt64(strView(v->s));
       if (i) return *i;
@@ -133,7 +178,7 @@ int64_t toInt(const VarRep* v) {
 }
 
 bool toBool(const VarRep* v) {
-  if (typeOf(v) == varString) {
+  if (holds(typeOf(v)) == Holds::Str) {
     std::string s = toStr(v);
     if (strcasecmp(s.c_str(), "true") == 0) return true;
     if (strcasecmp(s.c_str(), "false") == 0) return false;
@@ -142,10 +187,32 @@ bool toBool(const VarRep* v) {
   return toFloat(v) != 0;
 }
 
-bool isInteger(uint16_t vt) { return vt == varInteger || vt == varInt64 || vt == varBoolean || vt == varEmpty; }
+// VarToDateTime: numbers as day counts, text as StrToDateTime reads it.
+long double toDateTime(const VarRep* v) {
+  if (holds(typeOf(v)) == Holds::Str) {
+    auto d = rtl::tryStrToDateTime(strView(v->s));
+    if (!d) cannotConvert(v, "Date");
+    return *d;
+  }
+  if (holds(typeOf(v)) == Holds::Bool) cannotConvert(v, "Date");
+  return toFloat(v);
+}
+
+bool isInteger(uint16_t vt) {
+  const Holds h = holds(vt);
+  return h == Holds::Int || h == Holds::Bool || h == Holds::Empty;
+}
+
+[[noreturn]] void invalidOperation() {
+  throw ScriptException("Invalid variant operation", "EVariantInvalidOpError");
+}
 
 VarRep* operate(const VarRep* a, const VarRep* b, Tok op) {
+  if (isVarArray(a) || isVarArray(b)) invalidOperation();
   uint16_t ta = typeOf(a), tb = typeOf(b);
+  // Strings of either kind meet as strings.
+  if (holds(ta) == Holds::Str) ta = varString;
+  if (holds(tb) == Holds::Str) tb = varString;
   if (ta == varNull || tb == varNull) return box(varNull);
   if (op == Tok::Plus && ta == varString && tb == varString) return ofString(toStr(a) + toStr(b));
   bool ints = isInteger(ta) && isInteger(tb);
@@ -153,7 +220,7 @@ VarRep* operate(const VarRep* a, const VarRep* b, Tok op) {
   if (ta == varString && tb != varString) ints = ints && rtl::tryStrToInt64(toStr(a)).has_value();
   if (tb == varString && ta != varString) ints = ints && rtl::tryStrToInt64(toStr(b)).has_value();
   if (ta == varString && tb == varString) ints = rtl::tryStrToInt64(toStr(a)) && rtl::tryStrToInt64(toStr(b));
-  if (ta == varDouble || tb == varDouble) ints = false;
+  if (holds(ta) == Holds::Float || holds(tb) == Holds::Float) ints = false;
   switch (op) {
     case Tok::Plus: case Tok::Minus: case Tok::Star:
       if (ints) {
@@ -187,8 +254,11 @@ VarRep* operate(const VarRep* a, const VarRep* b, Tok op) {
   }
 }
 
-bool compare(const VarRep* a, const VarRep* b, Tok op) {
+// -1, 0 or 1 for two variants neither of which is an array.
+int order(const VarRep* a, const VarRep* b) {
   uint16_t ta = typeOf(a), tb = typeOf(b);
+  if (holds(ta) == Holds::Str) ta = varString;
+  if (holds(tb) == Holds::Str) tb = varString;
   int c;
   if (ta == varNull || tb == varNull) {
     c = (ta == tb) ? 0 : (ta == varNull ? -1 : 1);
@@ -200,6 +270,12 @@ bool compare(const VarRep* a, const VarRep* b, Tok op) {
   } else {
     c = toStr(a).compare(toStr(b));
   }
+  return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
+
+bool compare(const VarRep* a, const VarRep* b, Tok op) {
+  if (isVarArray(a) || isVarArray(b)) invalidOperation();
+  const int c = order(a, b);
   switch (op) {
     case Tok::Eq: return c == 0;
     case Tok::Ne: return c != 0;
@@ -208,6 +284,237 @@ bool compare(const VarRep* a, const VarRep* b, Tok op) {
     case Tok::Gt: return c > 0;
     default: return c >= 0;
   }
+}
+
+// An integer cut to the width of an integer type code.
+int64_t wrapInt(int64_t i, uint16_t vt) {
+  switch (vt) {
+    case varShortInt: return int8_t(i);
+    case varByte: return uint8_t(i);
+    case varSmallint: return int16_t(i);
+    case varWord: return uint16_t(i);
+    case varInteger: return int32_t(i);
+    case varLongWord: return uint32_t(i);
+    default: return i;
+  }
+}
+
+// VarAsType: the value converted to type code `vt`.
+VarRep* asType(const VarRep* v, uint16_t vt) {
+  switch (holds(vt)) {
+    case Holds::Empty: return nullptr;
+    case Holds::Null: return box(varNull);
+    case Holds::Bool: return ofBool(toBool(v));
+    case Holds::Int: {
+      VarRep* r = box(vt);
+      r->i = wrapInt(toInt(v), vt);
+      return r;
+    }
+    case Holds::Float: {
+      VarRep* r = box(vt);
+      r->x = vt == varDate ? toDateTime(v) : toFloat(v);
+      if (vt == varSingle) r->x = float(r->x);
+      return r;
+    }
+    case Holds::Str: {
+      if (vt != varString && vt != varOleStr) break;
+      VarRep* r = ofString(toStr(v));
+      r->vt = vt;
+      return r;
+    }
+    default: break;
+  }
+  throw ScriptException("Invalid variant type cast", "EVariantTypeCastError");
+}
+
+// Element types a variant array may have (not varString, as in Delphi).
+bool arrayElementType(uint16_t vt) {
+  return (vt >= varSmallint && vt <= varOleStr) || vt == varBoolean || vt == varVariant ||
+         (vt >= varShortInt && vt <= varInt64);
+}
+
+// The value a new element of an array of `vt` starts with.
+VarRep* initialItem(uint16_t vt) { return vt == varVariant ? nullptr : asType(nullptr, vt); }
+
+const VarRep* arrayArg(Call& k, int i) {
+  const VarRep* a = arg(k, i);
+  if (!isVarArray(a)) throw ScriptException("Invalid argument", "EVariantInvalidArgError");
+  return a;
+}
+
+std::vector<int64_t> indexList(Call& k, int i) {
+  std::vector<int64_t> r(size_t(k.arrayLength(i)));
+  for (size_t n = 0; n < r.size(); ++n) r[n] = k.arrayOrdinal(i, int(n));
+  return r;
+}
+
+// Element of the array argument `a` at the open array of indices `i`.
+Slot& item(Call& k, int a, int i) {
+  const std::vector<int64_t> at = indexList(k, i);
+  return varArrayItem(arrayArg(k, a), at.data(), int(at.size()));
+}
+
+// The element of argument 0 at the indices of argument 1, as the result.
+void returnItem(Call& k) {
+  Slot& cell = item(k, 0, 1);
+  retain(cell.p);
+  returnVariant(k, static_cast<VarRep*>(cell.p));
+}
+
+// Writes an element, converted to the array's element type, after making the
+// array in `target` a copy of its own.
+void putItem(Slot& target, const std::vector<int64_t>& at, const VarRep* value) {
+  if (!isVarArray(static_cast<const VarRep*>(target.p)))
+    throw ScriptException("Invalid argument", "EVariantInvalidArgError");
+  VarRep* a = uniqueVarArray(target);
+  Slot& cell = varArrayItem(a, at.data(), int(at.size()));
+  const uint16_t elem = a->vt & kVarTypeMask;
+  if (elem == varVariant) {
+    assignRef(cell, const_cast<VarRep*>(value));
+    return;
+  }
+  VarRep* converted = asType(value, elem);
+  release(cell.p);
+  cell.p = converted;
+}
+
+VarRep* createArray(Call& k) {
+  const int n = k.arrayLength(0);
+  const auto vt = uint16_t(k.ordinal(1));
+  if (n == 0 || n % 2 != 0 || !arrayElementType(vt))
+    throw ScriptException("Variant array cannot be created", "EVariantArrayCreateError");
+  VarBounds bounds;
+  for (int d = 0; d < n; d += 2) bounds.emplace_back(k.arrayOrdinal(0, d), k.arrayOrdinal(0, d + 1));
+  VarRep* initial = initialItem(vt);
+  try {
+    VarRep* a = newVarArray(vt, bounds, initial);
+    release(initial);
+    return a;
+  } catch (...) {
+    release(initial);
+    throw;
+  }
+}
+
+VarRep* arrayOf(Call& k) {
+  auto& call = static_cast<NativeCall&>(k);
+  const int n = k.arrayLength(0);
+  VarRep* a = newVarArray(varVariant, {{0, n - 1}}, nullptr);
+  const Slot* values = static_cast<const Slot*>(call.slot(0).p);
+  for (int e = 0; e < n; ++e) assignRef(a->items->data[e], values[e].p);
+  return a;
+}
+
+TVariantRelationship relation(const VarRep* a, const VarRep* b) {
+  const Holds ha = holds(typeOf(a)), hb = holds(typeOf(b));
+  if (ha == Holds::Empty || ha == Holds::Null || hb == Holds::Empty || hb == Holds::Null)
+    return ha == hb ? TVariantRelationship::Equal : TVariantRelationship::NotEqual;
+  if (ha == Holds::Array || hb == Holds::Array) invalidOperation();
+  const int c = order(a, b);
+  return c < 0 ? TVariantRelationship::LessThan : c > 0 ? TVariantRelationship::GreaterThan
+                                                      : TVariantRelationship::Equal;
+}
+
+bool isType(const VarRep* v, Call& k, int listArg) {
+  for (int n = 0; n < k.arrayLength(listArg); ++n)
+    if (typeOf(v) == uint16_t(k.arrayOrdinal(listArg, n))) return true;
+  return false;
+}
+
+}  // namespace
+
+namespace {
+
+void registerVariantArrays(Compiler& c) {
+  const char* const errors[] = {"EVariantTypeCastError", "EVariantBadIndexError", "EVariantArrayCreateError",
+                                "EVariantInvalidArgError", "EVariantInvalidOpError"};
+  for (const char* e : errors) c.addClass(e, "EVariantError");
+  auto fn = [&](const char* decl, NativeRoutine r) { c.addFunction(decl, std::move(r)); };
+  fn("function __VarArrayGet(const A: Variant; const Indices: array of Int64): Variant;",
+     [](Call& k) { returnItem(k); });
+  fn("procedure __VarArrayPut(var A: Variant; const Indices: array of Int64; const Value: Variant);",
+     [](Call& k) { putItem(static_cast<NativeCall&>(k).slot(0), indexList(k, 1), arg(k, 2)); });
+  fn("function VarArrayCreate(const Bounds: array of Integer; AVarType: Integer): Variant;",
+     [](Call& k) { returnVariant(k, createArray(k)); });
+  fn("function VarArrayOf(const Values: array of Variant): Variant;", [](Call& k) { returnVariant(k, arrayOf(k)); });
+  fn("function VarArrayGet(const A: Variant; const Indices: array of Integer): Variant;",
+     [](Call& k) { returnItem(k); });
+  fn("procedure VarArrayPut(var A: Variant; const Value: Variant; const Indices: array of Integer);",
+     [](Call& k) { putItem(static_cast<NativeCall&>(k).slot(0), indexList(k, 2), arg(k, 1)); });
+  fn("function VarArrayDimCount(const A: Variant): Integer;",
+     [](Call& k) { k.returnOrdinal(isVarArray(arg(k, 0)) ? varArrayDims(arg(k, 0)) : 0); });
+  fn("function VarArrayLowBound(const A: Variant; Dim: Integer): Integer;",
+     [](Call& k) { k.returnOrdinal(varArrayBounds(arrayArg(k, 0), int(k.ordinal(1))).first); });
+  fn("function VarArrayHighBound(const A: Variant; Dim: Integer): Integer;",
+     [](Call& k) { k.returnOrdinal(varArrayBounds(arrayArg(k, 0), int(k.ordinal(1))).second); });
+  fn("procedure VarArrayRedim(var A: Variant; HighBound: Integer);", [](Call& k) {
+    Slot& target = static_cast<NativeCall&>(k).slot(0);
+    const VarRep* a = static_cast<const VarRep*>(target.p);
+    if (!isVarArray(a)) throw ScriptException("Invalid argument", "EVariantInvalidArgError");
+    VarRep* initial = initialItem(a->vt & kVarTypeMask);
+    redimVarArray(target, k.ordinal(1), initial);
+    release(initial);
+  });
+  // Scripts cannot reach memory through a pointer, so the array is not
+  // pinned: Lock hands out the elements' address for show and Unlock does
+  // nothing. VarArrayRef gives the array itself, copied on write like any
+  // assignment.
+  fn("function VarArrayLock(const A: Variant): Pointer;", [](Call& k) {
+    auto& call = static_cast<NativeCall&>(k);
+    call.resultSlot().p = arrayArg(k, 0)->items;
+  });
+  fn("procedure VarArrayUnlock(const A: Variant);", [](Call& k) { arrayArg(k, 0); });
+  fn("function VarArrayRef(const A: Variant): Variant;", [](Call& k) {
+    auto* a = const_cast<VarRep*>(arrayArg(k, 0));
+    retain(a);
+    returnVariant(k, a);
+  });
+  fn("function VarIsArray(const A: Variant): Boolean;", [](Call& k) { k.returnOrdinal(isVarArray(arg(k, 0))); });
+}
+
+void registerVariantTests(Compiler& c) {
+  c.addType("TVarType", "Word");
+  c.addType("TVariantRelationship", "(vrEqual, vrLessThan, vrGreaterThan, vrNotEqual)");
+  auto fn = [&](const char* decl, NativeRoutine r) { c.addFunction(decl, std::move(r)); };
+  auto test = [&](const char* name, bool (*pred)(uint16_t)) {
+    c.addFunction(std::string("function ") + name + "(const V: Variant): Boolean;",
+                  [pred](Call& k) { k.returnOrdinal(pred(typeOf(arg(k, 0)))); });
+  };
+  test("VarIsClear", [](uint16_t vt) { return vt == varEmpty; });
+  test("VarIsFloat", [](uint16_t vt) { return vt == varSingle || vt == varDouble || vt == varCurrency; });
+  test("VarIsNumeric", [](uint16_t vt) { return vt != varDate && isNumeric(vt); });
+  test("VarIsOrdinal", [](uint16_t vt) { return holds(vt) == Holds::Int || vt == varBoolean; });
+  test("VarIsStr", [](uint16_t vt) { return holds(vt) == Holds::Str; });
+  test("VarIsByRef", [](uint16_t) { return false; });
+  fn("function VarTypeAsText(AType: Integer): String;",
+     [](Call& k) { k.returnString(typeName(uint16_t(k.ordinal(0)))); });
+  fn("function VarAsType(const V: Variant; AVarType: Integer): Variant;",
+     [](Call& k) { returnVariant(k, asType(arg(k, 0), uint16_t(k.ordinal(1)))); });
+  fn("procedure VarClear(var V: Variant);", [](Call& k) {
+    Slot& target = static_cast<NativeCall&>(k).slot(0);
+    release(target.p);
+    target.p = nullptr;
+  });
+  fn("function VarCompareValue(const A, B: Variant): TVariantRelationship;",
+     [](Call& k) { k.returnOrdinal(int(relation(arg(k, 0), arg(k, 1)))); });
+  fn("function VarSameValue(const A, B: Variant): Boolean;",
+     [](Call& k) { k.returnOrdinal(relation(arg(k, 0), arg(k, 1)) == TVariantRelationship::Equal); });
+  fn("function VarInRange(const AValue, AMin, AMax: Variant): Boolean;", [](Call& k) {
+    k.returnOrdinal(compare(arg(k, 0), arg(k, 1), Tok::Ge) && compare(arg(k, 0), arg(k, 2), Tok::Le));
+  });
+  fn("function VarFromDateTime(DateTime: TDateTime): Variant;", [](Call& k) {
+    VarRep* v = box(varDate);
+    v->x = k.real(0);
+    returnVariant(k, v);
+  });
+  fn("function VarToDateTime(const V: Variant): TDateTime;",
+     [](Call& k) { k.returnReal(toDateTime(arg(k, 0))); });
+  fn("function VarToStrDef(const V: Variant; const ADefault: String): String;",
+     [](Call& k) { k.returnString(typeOf(arg(k, 0)) == varNull ? k.string(1) : toStr(arg(k, 0))); });
+  fn("function VarIsType(const V: Variant; AVarType: Integer): Boolean;",
+     [](Call& k) { k.returnOrdinal(typeOf(arg(k, 0)) == uint16_t(k.ordinal(1))); });
+  fn("function VarIsType(const V: Variant; const AVarTypes: array of Integer): Boolean;",
+     [](Call& k) { k.returnOrdinal(isType(arg(k, 0), k, 1)); });
 }
 
 }  // namespace
@@ -234,11 +541,17 @@ void registerVariants(Compiler& c) {
   fn("function VarIsEmpty(const V: Variant): Boolean;", [](Call& k) { k.returnOrdinal(typeOf(arg(k, 0)) == varEmpty); });
   fn("function Null: Variant;", [](Call& k) { returnVariant(k, box(varNull)); });
   fn("function Unassigned: Variant;", [](Call& k) { returnVariant(k, nullptr); });
-  const std::pair<const char*, int> codes[] = {{"varEmpty", varEmpty},     {"varNull", varNull},
-                                               {"varInteger", varInteger}, {"varDouble", varDouble},
-                                               {"varBoolean", varBoolean}, {"varInt64", varInt64},
-                                               {"varString", varString}};
+  const std::pair<const char*, int> codes[] = {
+      {"varEmpty", varEmpty},       {"varNull", varNull},         {"varSmallint", varSmallint},
+      {"varInteger", varInteger},   {"varSingle", varSingle},     {"varDouble", varDouble},
+      {"varCurrency", varCurrency}, {"varDate", varDate},         {"varOleStr", varOleStr},
+      {"varBoolean", varBoolean},   {"varVariant", varVariant},   {"varShortInt", varShortInt},
+      {"varByte", varByte},         {"varWord", varWord},         {"varLongWord", varLongWord},
+      {"varInt64", varInt64},       {"varString", varString},     {"varArray", kVarArrayFlag},
+      {"varTypeMask", kVarTypeMask}, {"varByRef", 0x4000}};
   for (const auto& [name, code] : codes) c.addConstant(name, "Integer", std::to_string(code));
+  registerVariantArrays(c);
+  registerVariantTests(c);
 }
 
 }  // namespace vx::pascal

@@ -26,9 +26,7 @@ NativeCall::NativeCall(VM& vm, const NativeFunction& fn, Slot* args, Slot* resul
   int off = fn.cls ? 1 : 0;
   for (const Param& p : fn.sig->params) {
     offsets_.push_back(off);
-    if (p.byRef()) off += 1;
-    else if (p.type->kind == TypeKind::OpenArray) off += 2;
-    else off += p.type->slots;
+    off += paramSlots(p);
   }
 }
 

@@ -40,6 +40,9 @@ namespace vx::pascal {
   X(STOREP, "R[A].p[D] := R[B]")                                                \
   X(STOREPREF, "R[A].p[D] := R[B] (managed)")                                   \
   X(COPYP, "value of type T[D] at R[A].p := value at R[B].p")                   \
+  /* large values: blocks of their own (managed) */                               \
+  X(NEWBOX, "R[A] := new zeroed block for a value of type T[D]")                 \
+  X(BOXCOPY, "R[A] := new block holding a copy of the T[D] value at R[B].p")     \
   /* integers */                                                                \
   X(ADDI, "R[A].i := int32(R[B].i + R[C].i)")                                   \
   X(SUBI, "R[A].i := int32(R[B].i - R[C].i)")                                   \

@@ -135,12 +135,19 @@ void computeManaged(Type& t) {
         for (int off : f.type->managed) t.managed.push_back(f.offset + off);
       break;
     case TypeKind::StaticArray:
+      if (t.slots >= kOversizeSlots) break;  // never allocated
       for (int64_t k = 0; k < t.arrCount; ++k)
         for (int off : t.base->managed) t.managed.push_back(int(k * t.base->slots + off));
       break;
     default:
       break;
   }
+}
+
+int paramSlots(const Param& p) {
+  if (p.type->kind == TypeKind::OpenArray) return p.byRef() ? 1 : 2;
+  if (p.byRef() || heldInBlock(p.type)) return 1;
+  return p.type->slots;
 }
 
 std::string Signature::text() const {

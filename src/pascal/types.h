@@ -74,6 +74,16 @@ struct Type {
   bool isSimpleScalar() const { return slots == 1 && managed.empty(); }
 };
 
+// Values larger than this many slots (big static arrays and records) are
+// kept out of frames and argument blocks, whose operands are 16-bit: a frame
+// holds a reference to a heap block instead (see newBox).
+constexpr int kMaxInlineSlots = 4096;
+inline bool heldInBlock(const Type* t) { return t->slots > kMaxInlineSlots; }
+// The slot count of a type too large for any block. Declaring it is allowed
+// (Delphi code declares such types to cast pointers to); a variable of it
+// fails to allocate when its routine starts.
+constexpr int kOversizeSlots = 1 << 30;
+
 // A parameter or routine signature.
 enum class ParamMode : uint8_t { Value, Const, Var, Out };
 
@@ -85,6 +95,10 @@ struct Param {
   int64_t defInt = 0;
   bool byRef() const { return mode == ParamMode::Var || mode == ParamMode::Out; }
 };
+
+// Slots a parameter takes in an argument block: one for an address or the
+// block of a large value, two for an open array, else its value's slots.
+int paramSlots(const Param& p);
 
 struct Signature {
   std::vector<Param> params;

@@ -23,6 +23,9 @@ StrRep* allocString(uint64_t len, uint64_t cap) {
   return s;
 }
 
+// Slots held by blocks of large values on this thread (see kMaxBoxedSlots).
+thread_local uint64_t boxedSlots = 0;
+
 ArrRep* allocArray(const Type* elem, int64_t len) {
   uint64_t slots = uint64_t(len) * uint64_t(elemSlots(elem));
   if (len < 0 || slots > kMaxArraySlots) throw OutOfMemory{};
@@ -38,8 +41,14 @@ ArrRep* allocArray(const Type* elem, int64_t len) {
 }  // namespace
 
 void destroyHeap(HeapHeader* h) {
-  if (h->kind == HeapKind::Variant) release(reinterpret_cast<VarRep*>(h)->s);
-  if (h->kind == HeapKind::Array) {
+  if (h->kind == HeapKind::Variant) {
+    auto* v = reinterpret_cast<VarRep*>(h);
+    release(v->s);
+    release(v->items);
+    release(v->bounds);
+  }
+  if (h->kind == HeapKind::Box) boxedSlots -= uint64_t(reinterpret_cast<ArrRep*>(h)->elem->slots);
+  if (h->kind == HeapKind::Array || h->kind == HeapKind::Box) {
     auto* a = reinterpret_cast<ArrRep*>(h);
     if (a->elem->isManaged()) {
       int n = elemSlots(a->elem);
@@ -160,6 +169,17 @@ void setArrayLength(Slot& slot, const Type* elem, int64_t len) {
     release(a);
   }
   slot.p = r;
+}
+
+ArrRep* newBox(const Type* t) {
+  static_assert(offsetof(ArrRep, data) == kBoxDataSlot * sizeof(Slot));
+  const auto slots = uint64_t(t->slots);
+  if (slots > kMaxBoxedSlots) throw OutOfMemory{};
+  if (boxedSlots + slots > kMaxBoxedSlots) return nullptr;
+  ArrRep* a = allocArray(t, 1);
+  a->h.kind = HeapKind::Box;
+  boxedSlots += slots;
+  return a;
 }
 
 void copyValue(Slot* dst, const Slot* src, const Type* t) {

@@ -26,7 +26,7 @@ static_assert(sizeof(Slot) == 16);
 
 // Every managed heap block starts with this header, so that one release
 // routine serves strings, dynamic arrays and variants alike.
-enum class HeapKind : uint8_t { String, Array, Variant };
+enum class HeapKind : uint8_t { String, Array, Variant, Box };
 
 struct HeapHeader {
   int32_t refs;   // -1: immortal (string constants of a compiled program)
@@ -42,14 +42,20 @@ struct StrRep {
   char data[1];  // len bytes, then a NUL
 };
 
+struct ArrRep;
+
 // Variant: an immutable box holding one value and its Delphi variant type
-// code (varInteger, varDouble, varString, ...). Assignment shares the box.
+// code (varInteger, varDouble, varString, ...). Assignment shares the box;
+// a variant array is copied before an element is written (see
+// variant_arrays.h).
 struct VarRep {
   HeapHeader h;
   uint16_t vt;
   int64_t i;        // integers, booleans
-  long double x;    // floats
+  long double x;    // floats, dates
   StrRep* s;        // strings (owned reference)
+  ArrRep* items;    // arrays: the elements, Variants (owned reference)
+  ArrRep* bounds;   // arrays: low and high bound of each dimension (owned)
 };
 
 // Dynamic array: `length` elements of `elemSlots` slots each. The array knows
@@ -110,6 +116,20 @@ int elemSlots(const struct Type* elem);
 void setArrayLength(Slot& slot, const struct Type* elem, int64_t len);
 inline int64_t arrLen(const void* p) { return p ? static_cast<const ArrRep*>(p)->length : 0; }
 ArrRep* copyArray(const ArrRep* a, int64_t from, int64_t count);
+
+// --- blocks for values too large for a frame ---------------------------------
+// A large static array or record (see heldInBlock) lives in a block of its
+// own: an array of one element whose data starts kBoxDataSlot slots into the
+// block, so that a register holding the block reaches the value like an
+// address with an offset.
+constexpr int kBoxDataSlot = 2;
+// Slots all such blocks may hold at once. They stand in for stack space, so
+// using them up (a recursion passing a big array by value) is a stack
+// overflow, not an exhausted machine.
+constexpr uint64_t kMaxBoxedSlots = uint64_t(1) << 23;
+// A zeroed block for one value of type `t`; nullptr when the budget above
+// would be exceeded; OutOfMemory when the value alone exceeds it.
+ArrRep* newBox(const struct Type* t);
 
 // --- typed copies ----------------------------------------------------------
 // Copies `n` slots of a value of type `t` (record, static array, ...),

@@ -41,6 +41,16 @@ void setLengths(Slot& slot, const Type* arrayType, const Slot* lengths, int coun
   for (int64_t k = 0; k < a->length; ++k) setLengths(a->data[k], arrayType->base, lengths + 1, count - 1);
 }
 
+// slot := a new block for a value of type t, copied from `from` when given.
+void assignBox(Slot& slot, const Type* t, const Slot* from) {
+  ArrRep* box = newBox(t);
+  if (!box) throw RunError{"Stack overflow", "EStackOverflow"};
+  if (from) copyValue(box->data, from, t);
+  void* old = slot.p;
+  slot.p = box;
+  release(old);
+}
+
 }  // namespace
 
 VM::VM(Program& program, Engine& engine) : program_(program), engine_(engine) {
@@ -238,6 +248,8 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
           vmcase(STOREP) { static_cast<Slot*>(RA.p)[i->d] = RB; } vmbreak;
           vmcase(STOREPREF) { assignRef(static_cast<Slot*>(RA.p)[i->d], RB.p); } vmbreak;
           vmcase(COPYP) { copyValue(static_cast<Slot*>(RA.p), static_cast<Slot*>(RB.p), P.typeTable[size_t(i->d)]); } vmbreak;
+          vmcase(NEWBOX) { assignBox(RA, P.typeTable[size_t(i->d)], nullptr); } vmbreak;
+          vmcase(BOXCOPY) { assignBox(RA, P.typeTable[size_t(i->d)], static_cast<const Slot*>(RB.p)); } vmbreak;
           vmcase(ADDI) { RA.i = i32(uint64_t(RB.i) + uint64_t(RC.i)); } vmbreak;
           vmcase(SUBI) { RA.i = i32(uint64_t(RB.i) - uint64_t(RC.i)); } vmbreak;
           vmcase(MULI) { RA.i = i32(uint64_t(RB.i) * uint64_t(RC.i)); } vmbreak;

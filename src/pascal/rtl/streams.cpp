@@ -28,26 +28,6 @@ std::int64_t seekTarget(std::int64_t current, std::int64_t size, std::int64_t of
   return std::max<std::int64_t>(0, base + offset);
 }
 
-// Read and write over a byte container with a position.
-template <typename Bytes>
-std::int64_t readFrom(const Bytes& bytes, std::int64_t& position, void* buffer, std::int64_t count) {
-  const auto size = static_cast<std::int64_t>(bytes.size());
-  const std::int64_t n = std::clamp<std::int64_t>(size - position, 0, std::max<std::int64_t>(count, 0));
-  if (n > 0) std::memcpy(buffer, bytes.data() + position, static_cast<std::size_t>(n));
-  position += n;
-  return n;
-}
-
-template <typename Bytes>
-std::int64_t writeTo(Bytes& bytes, std::int64_t& position, const void* buffer, std::int64_t count) {
-  if (count <= 0) return 0;
-  const std::int64_t end = position + count;
-  if (end > static_cast<std::int64_t>(bytes.size())) bytes.resize(static_cast<std::size_t>(end));
-  std::memcpy(bytes.data() + position, buffer, static_cast<std::size_t>(count));
-  position = end;
-  return count;
-}
-
 }  // namespace
 
 std::int64_t Stream::size() {
@@ -81,33 +61,49 @@ std::int64_t Stream::copyFrom(Stream& source, std::int64_t count) {
   return count;
 }
 
-std::int64_t MemoryStream::read(void* buffer, std::int64_t count) {
-  return readFrom(bytes_, position_, buffer, count);
+template <typename Bytes>
+std::int64_t BufferStream<Bytes>::read(void* buffer, std::int64_t count) {
+  const auto size = static_cast<std::int64_t>(data_.size());
+  const std::int64_t n = std::clamp<std::int64_t>(size - position_, 0, std::max<std::int64_t>(count, 0));
+  if (n > 0) std::memcpy(buffer, data_.data() + position_, static_cast<std::size_t>(n));
+  position_ += n;
+  return n;
 }
 
-std::int64_t MemoryStream::write(const void* buffer, std::int64_t count) {
-  return writeTo(bytes_, position_, buffer, count);
+template <typename Bytes>
+std::int64_t BufferStream<Bytes>::write(const void* buffer, std::int64_t count) {
+  if (count <= 0) return 0;
+  const std::int64_t end = position_ + count;
+  if (end > static_cast<std::int64_t>(data_.size())) data_.resize(static_cast<std::size_t>(end));
+  std::memcpy(data_.data() + position_, buffer, static_cast<std::size_t>(count));
+  position_ = end;
+  return count;
 }
 
-std::int64_t MemoryStream::seek(std::int64_t offset, SeekOrigin origin) {
-  position_ = seekTarget(position_, static_cast<std::int64_t>(bytes_.size()), offset, origin);
+template <typename Bytes>
+std::int64_t BufferStream<Bytes>::seek(std::int64_t offset, SeekOrigin origin) {
+  position_ = seekTarget(position_, static_cast<std::int64_t>(data_.size()), offset, origin);
   return position_;
 }
 
-void MemoryStream::setSize(std::int64_t size) {
-  bytes_.resize(static_cast<std::size_t>(std::max<std::int64_t>(size, 0)));
-  position_ = std::min(position_, static_cast<std::int64_t>(bytes_.size()));
+template <typename Bytes>
+void BufferStream<Bytes>::setSize(std::int64_t size) {
+  data_.resize(static_cast<std::size_t>(std::max<std::int64_t>(size, 0)));
+  position_ = std::min(position_, static_cast<std::int64_t>(data_.size()));
 }
 
+template class BufferStream<std::vector<unsigned char>>;
+template class BufferStream<std::string>;
+
 void MemoryStream::clear() {
-  bytes_.clear();
+  data_.clear();
   position_ = 0;
 }
 
 void MemoryStream::loadFromStream(Stream& source) {
   source.setPosition(0);
-  bytes_.resize(static_cast<std::size_t>(source.size()));
-  source.readBuffer(bytes_.data(), static_cast<std::int64_t>(bytes_.size()));
+  data_.resize(static_cast<std::size_t>(source.size()));
+  source.readBuffer(data_.data(), static_cast<std::int64_t>(data_.size()));
   position_ = 0;
 }
 
@@ -117,7 +113,7 @@ void MemoryStream::loadFromFile(std::string_view fileName) {
 }
 
 void MemoryStream::saveToStream(Stream& target) {
-  target.writeBuffer(bytes_.data(), static_cast<std::int64_t>(bytes_.size()));
+  target.writeBuffer(data_.data(), static_cast<std::int64_t>(data_.size()));
 }
 
 void MemoryStream::saveToFile(std::string_view fileName) {
@@ -191,24 +187,6 @@ void FileStream::setSize(std::int64_t size) {
   if (::ftruncate(fd_, static_cast<off_t>(size)) != 0)
     throw RtlError("EStreamError", "Error setting stream size");
   if (here > size) seek(size, SeekOrigin::Beginning);
-}
-
-std::int64_t StringStream::read(void* buffer, std::int64_t count) {
-  return readFrom(data_, position_, buffer, count);
-}
-
-std::int64_t StringStream::write(const void* buffer, std::int64_t count) {
-  return writeTo(data_, position_, buffer, count);
-}
-
-std::int64_t StringStream::seek(std::int64_t offset, SeekOrigin origin) {
-  position_ = seekTarget(position_, static_cast<std::int64_t>(data_.size()), offset, origin);
-  return position_;
-}
-
-void StringStream::setSize(std::int64_t size) {
-  data_.resize(static_cast<std::size_t>(std::max<std::int64_t>(size, 0)));
-  position_ = std::min(position_, static_cast<std::int64_t>(data_.size()));
 }
 
 std::string StringStream::readString(std::int64_t count) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vx::pascal::rtl {
@@ -37,14 +38,30 @@ class Stream {
   std::int64_t copyFrom(Stream& source, std::int64_t count);
 };
 
-// Bytes held in memory.
-class MemoryStream : public Stream {
+// Bytes held in a container with a position: the common body of the memory
+// and string streams, which differ only in the container they expose.
+template <typename Bytes>
+class BufferStream : public Stream {
  public:
+  BufferStream() = default;
+  explicit BufferStream(Bytes data) : data_(std::move(data)) {}
+
   std::int64_t read(void* buffer, std::int64_t count) override;
   std::int64_t write(const void* buffer, std::int64_t count) override;
   std::int64_t seek(std::int64_t offset, SeekOrigin origin) override;
   void setSize(std::int64_t size) override;
 
+ protected:
+  Bytes data_;
+  std::int64_t position_ = 0;
+};
+
+extern template class BufferStream<std::vector<unsigned char>>;
+extern template class BufferStream<std::string>;
+
+// Bytes held in memory.
+class MemoryStream : public BufferStream<std::vector<unsigned char>> {
+ public:
   void clear();
   // Replace the contents by the whole stream or file; the position goes to 0.
   void loadFromStream(Stream& source);
@@ -53,11 +70,7 @@ class MemoryStream : public Stream {
   void saveToStream(Stream& target);
   void saveToFile(std::string_view fileName);
 
-  const std::vector<unsigned char>& bytes() const { return bytes_; }
-
- protected:
-  std::vector<unsigned char> bytes_;
-  std::int64_t position_ = 0;
+  const std::vector<unsigned char>& bytes() const { return data_; }
 };
 
 // TFileStream's mode word: an fm* open mode or fmCreate, or-ed with a share
@@ -100,23 +113,14 @@ class FileStream : public Stream {
 };
 
 // A byte string seen as a stream.
-class StringStream : public Stream {
+class StringStream : public BufferStream<std::string> {
  public:
-  explicit StringStream(std::string data = {}) : data_(std::move(data)) {}
-
-  std::int64_t read(void* buffer, std::int64_t count) override;
-  std::int64_t write(const void* buffer, std::int64_t count) override;
-  std::int64_t seek(std::int64_t offset, SeekOrigin origin) override;
-  void setSize(std::int64_t size) override;
+  explicit StringStream(std::string data = {}) : BufferStream(std::move(data)) {}
 
   const std::string& dataString() const { return data_; }
   // Up to `count` bytes from the position.
   std::string readString(std::int64_t count);
   void writeString(std::string_view s);
-
- private:
-  std::string data_;
-  std::int64_t position_ = 0;
 };
 
 }  // namespace vx::pascal::rtl

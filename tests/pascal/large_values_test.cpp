@@ -1,0 +1,79 @@
+// Static arrays and records too big for a frame: the limits they meet end
+// the run with a script exception, and a large typed constant keeps every
+// element.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "script_host.h"
+
+namespace vx::pascal::test {
+namespace {
+
+struct LimitCase {
+  const char* name;
+  const char* source;
+  const char* output;
+};
+
+class LargeValueLimitTest : public testing::TestWithParam<LimitCase> {};
+
+TEST_P(LargeValueLimitTest, EndsInAScriptException) {
+  ScriptHost host;
+  EXPECT_EQ(host.run(GetParam().source), GetParam().output);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, LargeValueLimitTest,
+    testing::Values(
+        // A value larger than all memory set aside for large values.
+        LimitCase{"GiantLocal",
+                  "type TGiant = array[0..2147483647] of Int64;\n"
+                  "procedure P;\nvar x: TGiant;\nbegin\n  x[1] := 1;\nend;\n"
+                  "begin\n  try P; except on E: Exception do Writeln(E.ClassName + ': ' + E.Message); end;\nend.",
+                  "EOutOfMemory: Out of memory\n"},
+        LimitCase{"GiantGlobal",
+                  "var x: array[0..2147483647] of Int64;\nbegin\n  x[5] := 1;\n  Writeln('not reached');\nend.",
+                  "error: Out of memory"},
+        LimitCase{"GiantRecordField",
+                  "type R = record A: Integer; B: array[0..2147483647] of Int64; C: String; end;\n"
+                  "procedure P;\nvar r: R;\nbegin\n  r.C := 'x';\nend;\n"
+                  "begin\n  try P; except on E: EOutOfMemory do Writeln('caught'); end;\nend.",
+                  "caught\n"},
+        // Each level copies a 1 MB array: like the stack it stands in for,
+        // the space runs out long before memory does.
+        LimitCase{"RecursionByValue",
+                  "uses SysUtils;\ntype TMega = array[0..131071] of Int64;\nvar depth: Integer;\n"
+                  "procedure Deep(a: TMega);\nbegin\n  Inc(depth);\n  a[0] := depth;\n  Deep(a);\nend;\n"
+                  "var m: TMega;\nbegin\n  try Deep(m); except on E: EStackOverflow do\n"
+                  "    Writeln(E.Message + ' ' + BoolToStr(depth > 10, True)); end;\n"
+                  "  Deep(m);\nend.",
+                  "Stack overflow True\nerror: Stack overflow"}),
+    [](const testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
+
+TEST(LargeValues, BlocksAreGivenBackWhenTheRecursionUnwinds) {
+  // After an overflow every block is released, so the same depth is
+  // reached again.
+  ScriptHost host;
+  const std::string source =
+      "uses SysUtils;\ntype TMega = array[0..131071] of Int64;\nvar depth: Integer;\n"
+      "procedure Deep(a: TMega);\nbegin\n  Inc(depth);\n  Deep(a);\nend;\n"
+      "var m: TMega; first: Integer;\nbegin\n"
+      "  try Deep(m); except end;\n  first := depth;\n  depth := 0;\n"
+      "  try Deep(m); except end;\n  Writeln(BoolToStr(first = depth, True));\nend.";
+  EXPECT_EQ(host.run(source), "True\n");
+}
+
+TEST(LargeValues, TypedConstantKeepsEveryElement) {
+  std::string list;
+  for (int k = 0; k < 10000; ++k) list += (k ? "," : "") + std::to_string(k * 3);
+  const std::string source = "const T: array[0..9999] of Integer = (" + list +
+                             ");\nvar k: Integer; sum: Int64;\nbegin\n  sum := 0;\n"
+                             "  for k := Low(T) to High(T) do sum := sum + T[k];\n"
+                             "  Writeln(IntToStr(sum) + ' ' + IntToStr(T[9999]));\nend.";
+  ScriptHost host;
+  EXPECT_EQ(host.run(source), "149985000 29997\n");
+}
+
+}  // namespace
+}  // namespace vx::pascal::test
