@@ -6,6 +6,7 @@
 
 #include "pascal/compiler.h"
 #include "pascal/compiler_state.h"
+#include "pascal/currency.h"
 
 namespace vx::pascal {
 
@@ -73,7 +74,7 @@ void Compiler::release(Operand& v) {
 
 void Compiler::loadConst(const Operand& v, int reg) {
   const Type* t = v.type;
-  if (t->kind == TypeKind::Float) {
+  if (t->kind == TypeKind::Float && !t->isCurrency()) {
     Slot s{};
     if (t->fkind == FloatKind::Extended)
       s.x = v.k.f;
@@ -546,6 +547,7 @@ Operand Compiler::compare(Tok op, Operand l, Operand r) {
     freeTemp(t, &builtins().booleanT);
     return c;
   }
+  if (lt->isCurrency() || rt->isCurrency()) return currencyCompare(op, std::move(l), std::move(r));
   if (lt->isFloat() || rt->isFloat()) {
     if (!(lt->isFloat() || lt->isInt()) || !(rt->isFloat() || rt->isInt())) error("Type mismatch");
     bool ext = (isExtended(lt) && !l.literalFloat) || (isExtended(rt) && !r.literalFloat) ||
@@ -632,6 +634,7 @@ Operand Compiler::arith(Tok op, Operand l, Operand r) {
     emit(Op::CONCAT, t, a, b);
     return regOperand(t, &bt.stringT, true);
   }
+  if (lt->isCurrency() || rt->isCurrency()) return currencyArith(op, std::move(l), std::move(r));
   if (lt->isFloat() || rt->isFloat() || op == Tok::Slash) {
     if (!(lt->isFloat() || lt->isInt()) || !(rt->isFloat() || rt->isInt())) error("Type mismatch");
     if (op != Tok::Plus && op != Tok::Minus && op != Tok::Star && op != Tok::Slash) error("Type mismatch");
@@ -895,6 +898,7 @@ Operand Compiler::factor() {
         zero.type = &bt.integerT;
         return variantBinary(Tok::Minus, zero, v);
       }
+      if (v.type->isCurrency()) return currencyNegate(v);
       if (v.kind == Operand::Const) {
         if (v.type->isFloat()) v.k.f = -v.k.f;
         else if (v.type->isInt()) {
@@ -1680,6 +1684,7 @@ Operand Compiler::emitCall(const Overload& o, std::vector<Operand>& args, Operan
     d.type = sig.params[k].type;
     d.k.i = sig.params[k].defInt;
     if (d.type->isFloat()) d.k.f = (long double)d.k.i;
+    if (d.type->isCurrency()) d.k.i *= kCurrencyScale;
     args.push_back(d);
   }
   // Layout of the argument block.
@@ -1750,6 +1755,8 @@ Operand Compiler::emitCall(const Overload& o, std::vector<Operand>& args, Operan
             } else if (vt->isInt()) {
               coerce(v, &bt.int64T);
               kind = 'i';
+            } else if (vt->isCurrency()) {
+              kind = 'y';
             } else if (vt->isFloat()) {
               coerce(v, &bt.extendedT);
               kind = 'f';

@@ -278,13 +278,14 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
       need(1, 1);
       Operand x = args[0];
       if (x.kind == Operand::Const) {
+        if (x.type->isCurrency()) x.k.i = x.k.i < 0 ? -x.k.i : x.k.i;
         if (x.type->isFloat()) x.k.f = x.k.f < 0 ? -x.k.f : x.k.f;
         else if (x.type->isInt()) x.k.i = x.k.i < 0 ? -x.k.i : x.k.i;
         else error("Type mismatch");
         return x;
       }
-      if (x.type->isInt()) {
-        const Type* t = x.type->size == 8 ? &bt.int64T : &bt.integerT;
+      if (x.type->isInt() || x.type->isCurrency()) {
+        const Type* t = x.type->isCurrency() ? &bt.currencyT : x.type->size == 8 ? &bt.int64T : &bt.integerT;
         int r = toReg(x);
         int d = allocTemp(t);
         emit(Op::MOVE, d, r);
@@ -435,6 +436,9 @@ Operand Compiler::strIntrinsic() {
   Operand text;
   if (x.type->isInt()) {
     text = emitCall(lookup("__strint")->overloads[0], a, nullptr, true);
+  } else if (x.type->isCurrency()) {
+    a.push_back(decimals);
+    text = emitCall(lookup("__strcurr")->overloads[0], a, nullptr, true);
   } else if (x.type->isFloat()) {
     // Without decimals the value shows in exponent form with as many
     // digits as its type holds.

@@ -409,6 +409,10 @@ void Compiler::coerce(Operand& op, const Type* to) {
     variantConvert(op, to);
     return;
   }
+  if (to->isCurrency() != from->isCurrency()) {
+    currencyConvert(op, to);
+    return;
+  }
   if (op.kind == Operand::Const) {
     if (to->kind == TypeKind::Float && from->kind == TypeKind::Int) op.k.f = (long double)op.k.i;
     if (to->kind == TypeKind::Char && from->kind == TypeKind::String) op.k.i = uint8_t(op.k.s[0]);
@@ -481,12 +485,14 @@ void Compiler::variantConvert(Operand& op, const Type* to) {
     if (from->kind == TypeKind::Nil) routine = "__varnull";
     else if (from->kind == TypeKind::Bool) routine = "__varfrombool", via = &bt.booleanT;
     else if (from->isOrdinal()) routine = from->kind == TypeKind::Char ? "__varfromchar" : "__varfromint", via = &bt.int64T;
+    else if (from->isCurrency()) routine = "__varfromcurr", via = &bt.currencyT;
     else if (from->isFloat()) routine = "__varfromfloat", via = &bt.extendedT;
     else routine = "__varfromstr", via = &bt.stringT;
     if (from->kind == TypeKind::Char) via = &bt.charT;
   } else {
     if (to->kind == TypeKind::Bool) routine = "__vartobool";
     else if (to->isOrdinal()) routine = "__vartoint";
+    else if (to->isCurrency()) routine = "__vartocurr";
     else if (to->isFloat()) routine = "__vartofloat";
     else routine = "__vartostr";
   }

@@ -199,7 +199,11 @@ bool Engine::setReal(std::string_view name, long double v) {
   const Type* t;
   Slot* s = impl_->globalSlot(name, &t);
   if (!s || (!t->isFloat() && !t->isInt())) return false;
-  storeReal(*s, t, v);
+  try {
+    storeReal(*s, t, v);
+  } catch (const ScriptException&) {
+    return false;  // outside the Currency range
+  }
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "pascal/compiler.h"
+#include "pascal/currency.h"
 #include "pascal/library.h"
 #include "pascal/native_call.h"
 #include "pascal/rtl/float_text.h"
@@ -19,7 +20,8 @@ namespace {
 
 // Delphi's variant type codes.
 enum : uint16_t {
-  varEmpty = 0, varNull = 1, varInteger = 3, varDouble = 5, varBoolean = 11, varInt64 = 20, varString = 256
+  varEmpty = 0, varNull = 1, varInteger = 3, varDouble = 5, varCurrency = 6, varBoolean = 11, varInt64 = 20,
+  varString = 256
 };
 
 VarRep* box(uint16_t vt) {
@@ -40,6 +42,14 @@ VarRep* ofInt(int64_t i) {
 VarRep* ofFloat(long double x) {
   VarRep* v = box(varDouble);
   v->x = x;
+  return v;
+}
+
+// A Currency box keeps the exact count in `i` and the value in `x`.
+VarRep* ofCurrency(int64_t scaled) {
+  VarRep* v = box(varCurrency);
+  v->i = scaled;
+  v->x = currencyValue(scaled);
   return v;
 }
 
@@ -72,6 +82,7 @@ const char* typeName(uint16_t vt) {
     case varNull: return "Null";
     case varInteger: return "Integer";
     case varDouble: return "Double";
+    case varCurrency: return "Currency";
     case varBoolean: return "Boolean";
     case varInt64: return "Int64";
     default: return "String";
@@ -84,7 +95,9 @@ const char* typeName(uint16_t vt) {
                         "EVariantError");
 }
 
-bool isNumeric(uint16_t vt) { return vt == varInteger || vt == varInt64 || vt == varDouble || vt == varBoolean; }
+bool isNumeric(uint16_t vt) {
+  return vt == varInteger || vt == varInt64 || vt == varDouble || vt == varCurrency || vt == varBoolean;
+}
 
 std::string toStr(const VarRep* v) {
   switch (typeOf(v)) {
@@ -93,6 +106,7 @@ std::string toStr(const VarRep* v) {
     case varInteger:
     case varInt64: return rtl::intToStr(v->i);
     case varDouble: return rtl::floatToStr(v->x);
+    case varCurrency: return rtl::currToStr(rtl::Currency{v->i});
     case varBoolean: return v->i ? "True" : "False";
     default: return std::string(strView(v->s));
   }
@@ -105,7 +119,8 @@ long double toFloat(const VarRep* v) {
     case varInteger:
     case varInt64:
     case varBoolean: return (long double)v->i;
-    case varDouble: return v->x;
+    case varDouble:
+    case varCurrency: return v->x;
     default: {
       auto f = rtl::tryStrToFloat(strView(v->s));
       if (!f) cannotConvert(v, "Double");
@@ -121,7 +136,8 @@ int64_t toInt(const VarRep* v) {
     case varInteger:
     case varInt64:
     case varBoolean: return v->i;
-    case varDouble: return int64_t(std::nearbyint(v->x));
+    case varDouble:
+    case varCurrency: return int64_t(std::nearbyint(v->x));
     default: {
       auto i = rtl::tryStrToInt64(strView(v->s));
       if (i) return *i;
@@ -153,7 +169,7 @@ VarRep* operate(const VarRep* a, const VarRep* b, Tok op) {
   if (ta == varString && tb != varString) ints = ints && rtl::tryStrToInt64(toStr(a)).has_value();
   if (tb == varString && ta != varString) ints = ints && rtl::tryStrToInt64(toStr(b)).has_value();
   if (ta == varString && tb == varString) ints = rtl::tryStrToInt64(toStr(a)) && rtl::tryStrToInt64(toStr(b));
-  if (ta == varDouble || tb == varDouble) ints = false;
+  if (ta == varDouble || tb == varDouble || ta == varCurrency || tb == varCurrency) ints = false;
   switch (op) {
     case Tok::Plus: case Tok::Minus: case Tok::Star:
       if (ints) {
@@ -220,6 +236,13 @@ void registerVariants(Compiler& c) {
   fn("function __VarFromStr(const V: String): Variant;", [](Call& k) { returnVariant(k, ofString(k.string(0))); });
   fn("function __VarFromBool(V: Boolean): Variant;", [](Call& k) { returnVariant(k, ofBool(k.boolean(0))); });
   fn("function __VarNull: Variant;", [](Call& k) { returnVariant(k, box(varNull)); });
+  fn("function __VarFromCurr(V: Currency): Variant;",
+     [](Call& k) { returnVariant(k, ofCurrency(static_cast<NativeCall&>(k).slot(0).i)); });
+  fn("function __VarToCurr(const V: Variant): Currency;", [](Call& k) {
+    const VarRep* v = arg(k, 0);
+    if (typeOf(v) == varCurrency) static_cast<NativeCall&>(k).resultSlot().i = v->i;
+    else k.returnReal(toFloat(v));
+  });
   fn("function __VarToInt(const V: Variant): Int64;", [](Call& k) { k.returnOrdinal(toInt(arg(k, 0))); });
   fn("function __VarToFloat(const V: Variant): Extended;", [](Call& k) { k.returnReal(toFloat(arg(k, 0))); });
   fn("function __VarToStr(const V: Variant): String;", [](Call& k) { k.returnString(toStr(arg(k, 0))); });
@@ -236,6 +259,7 @@ void registerVariants(Compiler& c) {
   fn("function Unassigned: Variant;", [](Call& k) { returnVariant(k, nullptr); });
   const std::pair<const char*, int> codes[] = {{"varEmpty", varEmpty},     {"varNull", varNull},
                                                {"varInteger", varInteger}, {"varDouble", varDouble},
+                                               {"varCurrency", varCurrency},
                                                {"varBoolean", varBoolean}, {"varInt64", varInt64},
                                                {"varString", varString}};
   for (const auto& [name, code] : codes) c.addConstant(name, "Integer", std::to_string(code));

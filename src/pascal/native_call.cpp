@@ -1,15 +1,22 @@
 // Argument marshalling between the VM's slots and native routines.
 #include "pascal/native_call.h"
 
+#include "pascal/currency.h"
+
 namespace vx::pascal {
 
 long double slotReal(const Slot& s, const Type* t) {
+  if (t->isCurrency()) return currencyValue(s.i);
   if (t->kind == TypeKind::Float) return t->fkind == FloatKind::Extended ? s.x : (long double)s.d;
   return (long double)s.i;
 }
 
 void storeReal(Slot& s, const Type* t, long double v) {
-  if (t->kind != TypeKind::Float) s.i = int64_t(v);
+  if (t->isCurrency()) {
+    std::optional<int64_t> c = roundScaled(v * kCurrencyScale);
+    if (!c) throw ScriptException("Invalid floating point operation", "EInvalidOp");
+    s.i = *c;
+  } else if (t->kind != TypeKind::Float) s.i = int64_t(v);
   else if (t->fkind == FloatKind::Extended) s.x = v;
   else if (t->fkind == FloatKind::Single) s.d = double(float(v));
   else s.d = double(v);
@@ -91,6 +98,10 @@ std::vector<Call::ConstItem> NativeCall::constArray(int i) const {
     switch (it.kind) {
       case 'i': case 'b': it.i = v.i; break;
       case 'f': it.f = v.x; break;
+      case 'y':
+        it.i = v.i;
+        it.f = currencyValue(v.i);
+        break;
       case 's': it.s = std::string(strView(v.p)); break;
       case 'o': it.o = static_cast<Object*>(v.p); break;
       default: break;

@@ -80,6 +80,12 @@ namespace vx::pascal {
   X(XTOD, "R[A].d := R[B].x")                                                   \
   X(DTOS, "R[A].d := float(R[B].d) (round to Single)")                          \
   X(XTOS, "R[A].d := float(R[B].x)")                                            \
+  /* Currency: R[x].i counts ten-thousandths; overflow raises EInvalidOp */     \
+  X(RNDC, "R[A].i := R[B].x (already scaled) rounded, halves to even")         \
+  X(ADDC, "R[A].i := R[B].i + R[C].i (Currency)")                               \
+  X(SUBC, "R[A].i := R[B].i - R[C].i (Currency)")                               \
+  X(MULC, "R[A].i := R[B].i * R[C].i (Currency)")                               \
+  X(DIVC, "R[A].i := R[B].i / R[C].i (Currency)")                               \
   /* comparisons: R[A].i := 0 or 1 */                                           \
   X(EQI, "R[A].i := R[B].i = R[C].i")                                           \
   X(NEI, "R[A].i := R[B].i <> R[C].i")                                          \

@@ -97,7 +97,8 @@ class Call {
   virtual long double arrayReal(int i, int k) const = 0;
   virtual std::string arrayString(int i, int k) const = 0;
   // One element of an `array of const` argument: its type letter
-  // ('i' integer, 'f' float, 's' string, 'c' char, 'b' boolean, 'o' object,
+  // ('i' integer, 'f' float, 'y' Currency with `f` its value and `i` the
+  // count of ten-thousandths, 's' string, 'c' char, 'b' boolean, 'o' object,
   // 'n' nil) and value.
   struct ConstItem {
     char kind = 'n';

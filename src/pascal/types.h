@@ -69,6 +69,8 @@ struct Type {
   }
   bool isManaged() const { return !managed.empty(); }
   bool isFloat() const { return kind == TypeKind::Float; }
+  // Currency is a Float kind held as a scaled integer in the slot's `i`.
+  bool isCurrency() const { return kind == TypeKind::Float && fkind == FloatKind::Currency; }
   bool isInt() const { return kind == TypeKind::Int; }
   bool isString() const { return kind == TypeKind::String; }
   bool isSimpleScalar() const { return slots == 1 && managed.empty(); }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "pascal/currency.h"
 #include "pascal/native_call.h"
 #include "pascal/rtl/rtl_error.h"
 
@@ -31,6 +32,11 @@ int64_t wrapTo(int64_t v, const Type* t) {
 inline int64_t i32(uint64_t v) { return int64_t(int32_t(uint32_t(v))); }
 
 [[noreturn]] void rangeError() { throw RunError{"Range check error", "ERangeError"}; }
+
+int64_t currencyResult(std::optional<int64_t> v) {
+  if (!v) throw RunError{"Invalid floating point operation", "EInvalidOp"};
+  return *v;
+}
 
 // SetLength(a, n, m, ...): every element array gets the next length.
 void setLengths(Slot& slot, const Type* arrayType, const Slot* lengths, int count) {
@@ -250,6 +256,17 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
           vmcase(XTOD) { RA.d = double(RB.x); } vmbreak;
           vmcase(DTOS) { RA.d = double(float(RB.d)); } vmbreak;
           vmcase(XTOS) { RA.d = double(float(RB.x)); } vmbreak;
+          vmcase(RNDC) { RA.i = currencyResult(roundScaled(RB.x)); } vmbreak;
+          vmcase(ADDC) { RA.i = currencyResult(currencyAdd(RB.i, RC.i)); } vmbreak;
+          vmcase(SUBC) { RA.i = currencyResult(currencySub(RB.i, RC.i)); } vmbreak;
+          vmcase(MULC) { RA.i = currencyResult(currencyMul(RB.i, RC.i)); } vmbreak;
+          vmcase(DIVC) {
+            if (RC.i == 0) {
+              if (RB.i == 0) throw RunError{"Invalid floating point operation", "EInvalidOp"};
+              throw RunError{"Floating point division by zero", "EZeroDivide"};
+            }
+            RA.i = currencyResult(currencyDiv(RB.i, RC.i));
+          } vmbreak;
           vmcase(EQI) { RA.i = RB.i == RC.i; } vmbreak;
           vmcase(NEI) { RA.i = RB.i != RC.i; } vmbreak;
           vmcase(LTI) { RA.i = RB.i < RC.i; } vmbreak;
