@@ -190,6 +190,13 @@ class Compiler {
   Operand currencyNegate(Operand v);
   int scaledExtended(Operand& v);
   int constReg(const Type* t, long double v);
+  // --- WideString (compile_wide.cpp) ---
+  bool wideMix(const Type* a, const Type* b);
+  bool wideConversion(const Type* to, const Type* from);
+  void wideConvert(Operand& op, const Type* to);
+  Operand wideConcat(Operand l, Operand r);
+  Operand wideCompare(Tok op, Operand l, Operand r);
+  bool keepsWide(const Signature& sig, const std::vector<Operand>& args) const;
   bool sameType(const Type* a, const Type* b) const;
   const Signature* newSignature(Signature s);
   std::string typeName(const Type* t) const;

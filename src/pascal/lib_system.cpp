@@ -211,6 +211,7 @@ void registerSystemLibrary(Compiler& c) {
   registerClasses(c);
   registerVariants(c);
   registerCurrency(c);
+  registerWideStrings(c);
 }
 
 }  // namespace vx::pascal

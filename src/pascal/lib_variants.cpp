@@ -8,11 +8,13 @@
 
 #include "pascal/compiler.h"
 #include "pascal/currency.h"
+#include "pascal/wide_string.h"
 #include "pascal/library.h"
 #include "pascal/native_call.h"
 #include "pascal/rtl/float_text.h"
 #include "pascal/rtl/int_text.h"
 #include "pascal/rtl/number_parse.h"
+#include "pascal/rtl/wide_strings.h"
 
 namespace vx::pascal {
 
@@ -20,8 +22,8 @@ namespace {
 
 // Delphi's variant type codes.
 enum : uint16_t {
-  varEmpty = 0, varNull = 1, varInteger = 3, varDouble = 5, varCurrency = 6, varBoolean = 11, varInt64 = 20,
-  varString = 256
+  varEmpty = 0, varNull = 1, varInteger = 3, varDouble = 5, varCurrency = 6, varOleStr = 8, varBoolean = 11,
+  varInt64 = 20, varString = 256
 };
 
 VarRep* box(uint16_t vt) {
@@ -53,6 +55,14 @@ VarRep* ofCurrency(int64_t scaled) {
   return v;
 }
 
+// A WideString box shares the UTF-16 block it was made from.
+VarRep* ofWide(StrRep* wide) {
+  VarRep* v = box(varOleStr);
+  retain(wide);
+  v->s = wide;
+  return v;
+}
+
 VarRep* ofString(std::string_view s) {
   VarRep* v = box(varString);
   v->s = newString(s);
@@ -75,6 +85,8 @@ void returnVariant(Call& k, VarRep* v) {
 }
 
 uint16_t typeOf(const VarRep* v) { return v ? v->vt : uint16_t(varEmpty); }
+// Operators and comparisons treat both string kinds alike.
+uint16_t operandType(const VarRep* v) { return typeOf(v) == varOleStr ? uint16_t(varString) : typeOf(v); }
 
 const char* typeName(uint16_t vt) {
   switch (vt) {
@@ -83,6 +95,7 @@ const char* typeName(uint16_t vt) {
     case varInteger: return "Integer";
     case varDouble: return "Double";
     case varCurrency: return "Currency";
+    case varOleStr: return "OleStr";
     case varBoolean: return "Boolean";
     case varInt64: return "Int64";
     default: return "String";
@@ -108,6 +121,7 @@ std::string toStr(const VarRep* v) {
     case varDouble: return rtl::floatToStr(v->x);
     case varCurrency: return rtl::currToStr(rtl::Currency{v->i});
     case varBoolean: return v->i ? "True" : "False";
+    case varOleStr: return rtl::wideToAnsi(wideText(v->s));
     default: return std::string(strView(v->s));
   }
 }
@@ -122,7 +136,7 @@ long double toFloat(const VarRep* v) {
     case varDouble:
     case varCurrency: return v->x;
     default: {
-      auto f = rtl::tryStrToFloat(strView(v->s));
+      auto f = rtl::tryStrToFloat(toStr(v));
       if (!f) cannotConvert(v, "Double");
       return *f;
     }
@@ -139,9 +153,9 @@ int64_t toInt(const VarRep* v) {
     case varDouble:
     case varCurrency: return int64_t(std::nearbyint(v->x));
     default: {
-      auto i = rtl::tryStrToInt64(strView(v->s));
+      auto i = rtl::tryStrToInt64(toStr(v));
       if (i) return *i;
-      auto f = rtl::tryStrToFloat(strView(v->s));
+      auto f = rtl::tryStrToFloat(toStr(v));
       if (!f) cannotConvert(v, "Integer");
       return int64_t(std::nearbyint(*f));
     }
@@ -149,7 +163,7 @@ int64_t toInt(const VarRep* v) {
 }
 
 bool toBool(const VarRep* v) {
-  if (typeOf(v) == varString) {
+  if (operandType(v) == varString) {
     std::string s = toStr(v);
     if (strcasecmp(s.c_str(), "true") == 0) return true;
     if (strcasecmp(s.c_str(), "false") == 0) return false;
@@ -161,7 +175,7 @@ bool toBool(const VarRep* v) {
 bool isInteger(uint16_t vt) { return vt == varInteger || vt == varInt64 || vt == varBoolean || vt == varEmpty; }
 
 VarRep* operate(const VarRep* a, const VarRep* b, Tok op) {
-  uint16_t ta = typeOf(a), tb = typeOf(b);
+  uint16_t ta = operandType(a), tb = operandType(b);
   if (ta == varNull || tb == varNull) return box(varNull);
   if (op == Tok::Plus && ta == varString && tb == varString) return ofString(toStr(a) + toStr(b));
   bool ints = isInteger(ta) && isInteger(tb);
@@ -204,7 +218,7 @@ VarRep* operate(const VarRep* a, const VarRep* b, Tok op) {
 }
 
 bool compare(const VarRep* a, const VarRep* b, Tok op) {
-  uint16_t ta = typeOf(a), tb = typeOf(b);
+  uint16_t ta = operandType(a), tb = operandType(b);
   int c;
   if (ta == varNull || tb == varNull) {
     c = (ta == tb) ? 0 : (ta == varNull ? -1 : 1);
@@ -243,6 +257,13 @@ void registerVariants(Compiler& c) {
     if (typeOf(v) == varCurrency) static_cast<NativeCall&>(k).resultSlot().i = v->i;
     else k.returnReal(toFloat(v));
   });
+  fn("function __VarFromWide(const V: WideString): Variant;",
+     [](Call& k) { returnVariant(k, ofWide(static_cast<StrRep*>(static_cast<NativeCall&>(k).slot(0).p))); });
+  fn("function __VarToWide(const V: Variant): WideString;", [](Call& k) {
+    const VarRep* v = arg(k, 0);
+    if (typeOf(v) == varOleStr) assignRef(static_cast<NativeCall&>(k).resultSlot(), v->s);
+    else k.returnWide(rtl::ansiToWide(toStr(v)));
+  });
   fn("function __VarToInt(const V: Variant): Int64;", [](Call& k) { k.returnOrdinal(toInt(arg(k, 0))); });
   fn("function __VarToFloat(const V: Variant): Extended;", [](Call& k) { k.returnReal(toFloat(arg(k, 0))); });
   fn("function __VarToStr(const V: Variant): String;", [](Call& k) { k.returnString(toStr(arg(k, 0))); });
@@ -259,7 +280,7 @@ void registerVariants(Compiler& c) {
   fn("function Unassigned: Variant;", [](Call& k) { returnVariant(k, nullptr); });
   const std::pair<const char*, int> codes[] = {{"varEmpty", varEmpty},     {"varNull", varNull},
                                                {"varInteger", varInteger}, {"varDouble", varDouble},
-                                               {"varCurrency", varCurrency},
+                                               {"varCurrency", varCurrency}, {"varOleStr", varOleStr},
                                                {"varBoolean", varBoolean}, {"varInt64", varInt64},
                                                {"varString", varString}};
   for (const auto& [name, code] : codes) c.addConstant(name, "Integer", std::to_string(code));

@@ -86,7 +86,9 @@ class Call {
   virtual int count() const = 0;
   virtual int64_t ordinal(int i) const = 0;
   virtual long double real(int i) const = 0;
-  virtual std::string string(int i) const = 0;  // CP932 bytes
+  virtual std::string string(int i) const = 0;  // CP932 bytes (WideStrings converted)
+  // UTF-16 text: a WideString as it is, other text converted from CP932.
+  virtual std::u16string wide(int i) const = 0;
   virtual bool boolean(int i) const { return ordinal(i) != 0; }
   virtual Object* object(int i) const = 0;
   virtual ScriptProc proc(int i) const = 0;
@@ -112,11 +114,13 @@ class Call {
   virtual void setOrdinal(int i, int64_t v) = 0;
   virtual void setReal(int i, long double v) = 0;
   virtual void setString(int i, std::string_view v) = 0;
+  virtual void setWide(int i, std::u16string_view v) = 0;
   virtual void setObject(int i, Object* v) = 0;
 
   virtual void returnOrdinal(int64_t v) = 0;
   virtual void returnReal(long double v) = 0;
   virtual void returnString(std::string_view v) = 0;
+  virtual void returnWide(std::u16string_view v) = 0;
   virtual void returnObject(Object* v) = 0;
 
   virtual Object* self() const = 0;  // nil for global routines

@@ -20,6 +20,7 @@ enum class TypeKind : uint8_t {
   Enum,
   Float,     // Single, Double, Extended, Currency, TDateTime
   String,    // AnsiString (managed)
+  WString,   // WideString (managed): UTF-16 code units
   Record,
   StaticArray,
   DynArray,  // managed
@@ -100,7 +101,7 @@ struct BuiltinTypes {
   Type byteT, shortIntT, wordT, smallIntT, integerT, cardinalT, int64T;
   Type booleanT, charT, wideCharT;
   Type singleT, doubleT, extendedT, currencyT, dateTimeT;
-  Type stringT, pointerT, nilT, voidT, variantT;
+  Type stringT, wideStringT, pointerT, nilT, voidT, variantT;
   // Untyped constants of a kind adopt the other operand's type.
   BuiltinTypes();
 };

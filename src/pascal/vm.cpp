@@ -10,6 +10,7 @@
 
 #include "pascal/currency.h"
 #include "pascal/native_call.h"
+#include "pascal/wide_string.h"
 #include "pascal/rtl/rtl_error.h"
 
 #if defined(__GNUC__) || defined(__clang__)
@@ -356,6 +357,43 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             uniqueString(s)->data[k - 1] = char(RC.i);
           } vmbreak;
           vmcase(SETLENS) { setStringLength(*static_cast<Slot*>(RA.p), RB.i); } vmbreak;
+          vmcase(LENW) { RA.i = wideLen(RB.p); } vmbreak;
+          vmcase(GETWCHAR) {
+            int64_t k = RC.i;
+            if (k < 1 || k > wideLen(RB.p)) rangeError();
+            RA.i = wideAt(RB.p, k - 1);
+          } vmbreak;
+          vmcase(SETWCHAR) {
+            Slot& s = *static_cast<Slot*>(RA.p);
+            int64_t k = RB.i;
+            if (k < 1 || k > wideLen(s.p)) rangeError();
+            char16_t u = char16_t(RC.i);
+            std::memcpy(uniqueString(s)->data + 2 * (k - 1), &u, 2);
+          } vmbreak;
+          vmcase(SETLENW) {
+            if (RB.i > int64_t(kMaxStringBytes / 2)) throw OutOfMemory{};
+            setStringLength(*static_cast<Slot*>(RA.p), RB.i * 2);
+          } vmbreak;
+          vmcase(WCHRSTR) {
+            StrRep* r = newWideString(std::u16string(1, char16_t(RB.i)));
+            void* old = RA.p;
+            RA.p = r;
+            release(old);
+          } vmbreak;
+          vmcase(LTW) { RA.i = compareWide(RB.p, RC.p) < 0; } vmbreak;
+          vmcase(LEW) { RA.i = compareWide(RB.p, RC.p) <= 0; } vmbreak;
+          vmcase(A2W) {
+            StrRep* r = ansiToWideString(RB.p);
+            void* old = RA.p;
+            RA.p = r;
+            release(old);
+          } vmbreak;
+          vmcase(W2A) {
+            StrRep* r = wideToAnsiString(RB.p);
+            void* old = RA.p;
+            RA.p = r;
+            release(old);
+          } vmbreak;
           vmcase(LENA) { RA.i = arrLen(RB.p); } vmbreak;
           vmcase(GETIDX) {
             auto* a = static_cast<ArrRep*>(RB.p);
