@@ -70,5 +70,48 @@ TEST(PascalCurrency, HostSeesValuesAndScalesWhatItSets) {
   EXPECT_EQ(back, 0.0002L);
 }
 
+// CP932 text crosses into UTF-16 and back through the codec: "あ" is the
+// two bytes 82 A0 and one WideChar, half-width "ｶ" (B6) is U+FF76, and
+// characters CP932 lacks come back as '?'.
+TEST(PascalWideString, ConvertsThroughCp932) {
+  EXPECT_EQ(runLines("w := '\x82\xa0\xb6x'; Writeln(IntToStr(Length(w)) + ' ' + IntToStr(Ord(w[1])) + ' ' +\n"
+                     "  IntToStr(Ord(w[2])));\n"
+                     "s := w; Writeln(s + ' ' + IntToStr(Length(s)));\n"
+                     "c := '\x82\xa2'; Writeln(IntToStr(Ord(c)));\n"
+                     "w := WideChar($00E9) + w + WideChar($4E02); Writeln(w);\n"
+                     "Writeln(IntToStr(Pos('x', w)) + ' ' + IntToStr(Pos('x', AnsiString(w))));",
+                     "var w: WideString; s: String; c: WideChar;"),
+            "3 12354 65398\n\x82\xa0\xb6x 4\n12356\n?\x82\xa0\xb6x?\n4 5\n");
+}
+
+TEST(PascalWideString, HostRoutinesAndVariables) {
+  ScriptHost host;
+  std::u16string seen;
+  host.extraDeclarations = [&](Engine& e) {
+    e.addVariable("Title", "WideString");
+    e.addFunction("procedure Observe(const W: WideString);", [&](Call& k) { seen = k.wide(0); });
+    e.addFunction("procedure Mark(var W: WideString);", [](Call& k) { k.setWide(0, k.wide(0) + u"\u3042"); });
+    e.addFunction("function Greek: WideString;", [](Call& k) { k.returnWide(u"\u03b1\u03b2"); });
+    e.addFunction("function Narrow(const W: WideString): String;", [](Call& k) { k.returnString(k.string(0)); });
+  };
+  ASSERT_TRUE(host.compile("begin Observe(Title); Mark(Title); Writeln(IntToStr(Length(Title)));\n"
+                           "Writeln(IntToStr(Ord(Greek[2]))); Writeln(Narrow(Title)); end."));
+  ASSERT_TRUE(host.engine.setString("Title", "ab"));
+  ASSERT_TRUE(host.engine.execute());
+  EXPECT_EQ(seen, u"ab");
+  EXPECT_EQ(host.output, (std::vector<std::string>{"3", "946", "ab\x82\xa0"}));
+  std::string title;
+  ASSERT_TRUE(host.engine.getString("Title", title));
+  EXPECT_EQ(title, "ab\x82\xa0");
+}
+
+TEST(PascalWideString, VariantsKeepUtf16) {
+  EXPECT_EQ(runLines("w := WideChar($3042); v := w; Writeln(IntToStr(VarType(v)) + ' ' + VarToStr(v));\n"
+                     "w := ''; w := v; Writeln(IntToStr(Ord(w[1])));\n"
+                     "v := v + 'x'; Writeln(VarToStr(v));",
+                     "var w: WideString; v: Variant;"),
+            "8 \x82\xa0\n12354\n\x82\xa0x\n");
+}
+
 }  // namespace
 }  // namespace vx::pascal::test
