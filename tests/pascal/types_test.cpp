@@ -1,5 +1,6 @@
-// Currency and WideString as a host and a script meet them: values crossing
-// the registration interface, and the run-time errors of their limits.
+// Currency, WideString and Val where a script or a host meets them beyond
+// what Free Pascal can vouch for: values crossing the registration
+// interface, CP932 text, and the places where Delphi behaves otherwise.
 #include <gtest/gtest.h>
 
 #include "script_host.h"
@@ -111,6 +112,29 @@ TEST(PascalWideString, VariantsKeepUtf16) {
                      "v := v + 'x'; Writeln(VarToStr(v));",
                      "var w: WideString; v: Variant;"),
             "8 \x82\xa0\n12354\n\x82\xa0x\n");
+}
+
+// Where Free Pascal's Val differs from Delphi's: Delphi reads every target
+// up to Cardinal as an Integer (a sign is allowed, the value must fit
+// Integer, the error code is the position of the digit that overflowed)
+// and keeps the low bits.
+TEST(PascalVal, SmallTargetsReadAsDelphiIntegers) {
+  struct Case {
+    const char* target;
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"b", "-1", "255 0"},           {"w", "-2", "65534 0"},         {"c", "-1", "4294967295 0"},
+      {"i", "4294967295", "0 10"},    {"sm", "99999999999", "0 10"},  {"c", "4294967295", "0 10"},
+      {"c", "$FFFFFFFF", "4294967295 0"}, {"i", "-2147483649", "0 11"}, {"i", "-2147483648", "-2147483648 0"},
+  };
+  for (const Case& k : cases) {
+    std::string body = std::string("Val('") + k.text + "', " + k.target + ", code); Writeln(IntToStr(" + k.target +
+                       ") + ' ' + IntToStr(code));";
+    EXPECT_EQ(runLines(body, "var b: Byte; w: Word; c: Cardinal; i, code: Integer; sm: SmallInt;"),
+              std::string(k.expected) + "\n")
+        << k.target << " " << k.text;
+  }
 }
 
 }  // namespace
