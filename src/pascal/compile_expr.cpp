@@ -6,6 +6,7 @@
 
 #include "pascal/compiler.h"
 #include "pascal/compiler_state.h"
+#include "pascal/currency.h"
 
 namespace vx::pascal {
 
@@ -73,14 +74,14 @@ void Compiler::release(Operand& v) {
 
 void Compiler::loadConst(const Operand& v, int reg) {
   const Type* t = v.type;
-  if (t->kind == TypeKind::Float) {
+  if (t->kind == TypeKind::Float && !t->isCurrency()) {
     Slot s{};
     if (t->fkind == FloatKind::Extended)
       s.x = v.k.f;
     else
       s.d = double(v.k.f);
     emit(Op::LOADK, reg, 0, 0, constIndex(s));
-  } else if (t->kind == TypeKind::String) {
+  } else if (t->kind == TypeKind::String || t->kind == TypeKind::WString) {
     if (v.k.s.empty())
       emit(Op::CLEAR, reg);
     else
@@ -375,7 +376,7 @@ void Compiler::store(Operand& dst, Operand& src) {
       Operand& base = (*dst.propArgs)[0];
       bool tmp;
       int a = addressOf(base, tmp);
-      emit(Op::SETCHAR, a, (*dst.propArgs)[1].reg, v);
+      emit(base.type->kind == TypeKind::WString ? Op::SETWCHAR : Op::SETCHAR, a, (*dst.propArgs)[1].reg, v);
       if (tmp) freeTemp(a, &builtins().pointerT);
       for (Operand& x : *dst.propArgs) release(x);
       dst.propArgs->clear();
@@ -588,6 +589,7 @@ Operand Compiler::compare(Tok op, Operand l, Operand r) {
   Operand c;
   c.kind = Operand::Cond;
   c.type = &builtins().booleanT;
+  if (wideMix(lt, rt)) return wideCompare(op, std::move(l), std::move(r));
   bool lstr = lt->kind == TypeKind::String || (lt->kind == TypeKind::Char && rt->kind == TypeKind::String);
   bool rstr = rt->kind == TypeKind::String || (rt->kind == TypeKind::Char && lt->kind == TypeKind::String);
   if (lstr || rstr) {
@@ -611,6 +613,7 @@ Operand Compiler::compare(Tok op, Operand l, Operand r) {
     freeTemp(t, &builtins().booleanT);
     return c;
   }
+  if (lt->isCurrency() || rt->isCurrency()) return currencyCompare(op, std::move(l), std::move(r));
   if (lt->isFloat() || rt->isFloat()) {
     if (!(lt->isFloat() || lt->isInt()) || !(rt->isFloat() || rt->isInt())) error("Type mismatch");
     bool ext = (isExtended(lt) && !l.literalFloat) || (isExtended(rt) && !r.literalFloat) ||
@@ -684,6 +687,10 @@ Operand Compiler::arith(Tok op, Operand l, Operand r) {
   const Type* lt = l.type;
   const Type* rt = r.type;
   const BuiltinTypes& bt = builtins();
+  if (op == Tok::Plus && (wideMix(lt, rt) || (lt->kind == TypeKind::WChar && rt->kind == TypeKind::WChar) ||
+                          (lt->kind == TypeKind::WChar && rt->kind == TypeKind::Char) ||
+                          (lt->kind == TypeKind::Char && rt->kind == TypeKind::WChar)))
+    return wideConcat(std::move(l), std::move(r));
   // Strings and characters: + concatenates.
   if ((lt->kind == TypeKind::String || lt->kind == TypeKind::Char) &&
       (rt->kind == TypeKind::String || rt->kind == TypeKind::Char)) {
@@ -697,6 +704,7 @@ Operand Compiler::arith(Tok op, Operand l, Operand r) {
     emit(Op::CONCAT, t, a, b);
     return regOperand(t, &bt.stringT, true);
   }
+  if (lt->isCurrency() || rt->isCurrency()) return currencyArith(op, std::move(l), std::move(r));
   if (lt->isFloat() || rt->isFloat() || op == Tok::Slash) {
     if (!(lt->isFloat() || lt->isInt()) || !(rt->isFloat() || rt->isInt())) error("Type mismatch");
     if (op != Tok::Plus && op != Tok::Minus && op != Tok::Star && op != Tok::Slash) error("Type mismatch");
@@ -946,6 +954,7 @@ Operand Compiler::factor() {
         zero.type = &bt.integerT;
         return variantBinary(Tok::Minus, zero, v);
       }
+      if (v.type->isCurrency()) return currencyNegate(v);
       if (v.kind == Operand::Const) {
         if (v.type->isFloat()) v.k.f = -v.k.f;
         else if (v.type->isInt()) {
@@ -1316,7 +1325,9 @@ Operand Compiler::typeCast(const Type* t) {
     v.type = t;
     return v;
   }
-  if (t->kind == TypeKind::String && (f->kind == TypeKind::String || f->kind == TypeKind::Char)) {
+  bool text = f->kind == TypeKind::String || f->kind == TypeKind::Char || f->kind == TypeKind::WString ||
+              f->kind == TypeKind::WChar;
+  if ((t->kind == TypeKind::String || t->kind == TypeKind::WString) && text) {
     coerce(v, t);
     return v;
   }
@@ -1534,32 +1545,35 @@ Operand Compiler::indexValue(Operand base) {
   Operand idx = expression();
   if (idx.kind == Operand::Cond || idx.kind == Operand::Prop || idx.kind == Operand::Routine) toReg(idx);
   if (!idx.type->isOrdinal()) error("Type mismatch");
-  if (t->kind == TypeKind::String) {
+  if (t->kind == TypeKind::String || t->kind == TypeKind::WString) {
     if (!idx.type->isInt()) error("Type mismatch");
     // A character of a string: read through GETCHAR, written through the
     // string's address.
+    bool wide = t->kind == TypeKind::WString;
+    const Type* ct = wide ? &bt.wideCharT : &bt.charT;
+    Op get = wide ? Op::GETWCHAR : Op::GETCHAR;
     int s = toReg(base);
     int i = toReg(idx);
-    int r = allocTemp(&bt.charT);
+    int r = allocTemp(ct);
     if (base.assignable) {
       // Keep enough to write back: the string operand and the index.
       Operand o;
       o.kind = Operand::StrChar;
-      o.type = &bt.charT;
+      o.type = ct;
       propArgStore_.push_back(std::make_unique<std::vector<Operand>>());
       o.propArgs = propArgStore_.back().get();
       o.propArgs->push_back(base);
       o.propArgs->push_back(idx);
       o.assignable = true;
       o.reg = r;
-      emit(Op::GETCHAR, r, s, i);
+      emit(get, r, s, i);
       o.temp = true;
       return o;
     }
-    emit(Op::GETCHAR, r, s, i);
+    emit(get, r, s, i);
     release(base);
     release(idx);
-    return regOperand(r, &bt.charT, true);
+    return regOperand(r, ct, true);
   }
   if (t->kind == TypeKind::DynArray) {
     const Type* e = t->base;
@@ -1751,6 +1765,9 @@ Operand Compiler::callRoutine(Symbol* s, Operand* self, bool wantResult) {
     if (matchArgs(*o.sig, args, true)) { chosen = &o; break; }
   if (!chosen)
     for (const Overload& o : s->overloads)
+      if (keepsWide(*o.sig, args) && matchArgs(*o.sig, args, false)) { chosen = &o; break; }
+  if (!chosen)
+    for (const Overload& o : s->overloads)
       if (matchArgs(*o.sig, args, false)) { chosen = &o; break; }
   if (!chosen) {
     bool countOk = false;
@@ -1774,6 +1791,7 @@ Operand Compiler::emitCall(const Overload& o, std::vector<Operand>& args, Operan
     d.type = sig.params[k].type;
     d.k.i = sig.params[k].defInt;
     if (d.type->isFloat()) d.k.f = (long double)d.k.i;
+    if (d.type->isCurrency()) d.k.i *= kCurrencyScale;
     args.push_back(d);
   }
   // Layout of the argument block.
@@ -1827,7 +1845,8 @@ Operand Compiler::emitCall(const Overload& o, std::vector<Operand>& args, Operan
         if (tmp->slots == 0) tmp->slots = 1;
         for (size_t e = 0; e < elems.size(); ++e) {
           if (ofConst) {
-            if (elems[e].type->kind == TypeKind::String || elems[e].type->kind == TypeKind::Char ||
+            TypeKind ek = elems[e].type->kind;
+            if (ek == TypeKind::String || ek == TypeKind::Char || ek == TypeKind::WString || ek == TypeKind::WChar ||
                 (elems[e].kind == Operand::Const && elems[e].type->kind == TypeKind::String))
               tmp->managed.push_back(int(e) * 2 + 1);
           } else {
@@ -1841,7 +1860,7 @@ Operand Compiler::emitCall(const Overload& o, std::vector<Operand>& args, Operan
             int base = region + int(e) * 2;
             char kind;
             const Type* vt = v.type;
-            if (vt->kind == TypeKind::Char) {
+            if (vt->kind == TypeKind::Char || vt->kind == TypeKind::WString || vt->kind == TypeKind::WChar) {
               coerce(v, &bt.stringT);
               kind = 's';
             } else if (vt->kind == TypeKind::String) {
@@ -1849,6 +1868,8 @@ Operand Compiler::emitCall(const Overload& o, std::vector<Operand>& args, Operan
             } else if (vt->isInt()) {
               coerce(v, &bt.int64T);
               kind = 'i';
+            } else if (vt->isCurrency()) {
+              kind = 'y';
             } else if (vt->isFloat()) {
               coerce(v, &bt.extendedT);
               kind = 'f';

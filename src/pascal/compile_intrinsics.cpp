@@ -144,7 +144,8 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
       Operand x = args[0];
       const Type* t = x.type;
       if (x.kind == Operand::Const && t->kind == TypeKind::String) return intConst(int64_t(x.k.s.size()));
-      if (t->kind == TypeKind::Char) return intConst(1);
+      if (x.kind == Operand::Const && t->kind == TypeKind::WString) return intConst(int64_t(x.k.s.size() / 2));
+      if (t->kind == TypeKind::Char || t->kind == TypeKind::WChar) return intConst(1);
       if (t->kind == TypeKind::StaticArray) {
         release(x);
         return intConst(t->arrCount);
@@ -158,11 +159,12 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
         release(x);
         return regOp(d, &bt.integerT);
       }
-      if (t->kind != TypeKind::String && t->kind != TypeKind::DynArray) error("Type mismatch");
+      if (t->kind != TypeKind::String && t->kind != TypeKind::WString && t->kind != TypeKind::DynArray)
+        error("Type mismatch");
       int r = toReg(x);
       release(x);
       int d = allocTemp(&bt.integerT);
-      emit(t->kind == TypeKind::String ? Op::LENS : Op::LENA, d, r);
+      emit(t->kind == TypeKind::String ? Op::LENS : t->kind == TypeKind::WString ? Op::LENW : Op::LENA, d, r);
       return regOp(d, &bt.integerT);
     }
     case Intrinsic::High:
@@ -193,11 +195,12 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
         release(x);
         return intConst(0);
       }
-      if (!high && t->kind == TypeKind::String) {
+      if (!high && (t->kind == TypeKind::String || t->kind == TypeKind::WString)) {
         release(x);
         return intConst(1);
       }
-      if (t->kind == TypeKind::DynArray || t->kind == TypeKind::String || t->kind == TypeKind::OpenArray) {
+      bool text = t->kind == TypeKind::String || t->kind == TypeKind::WString;
+      if (t->kind == TypeKind::DynArray || text || t->kind == TypeKind::OpenArray) {
         Operand len;
         if (t->kind == TypeKind::OpenArray) {
           bool tmp;
@@ -209,11 +212,11 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
         } else {
           int r = toReg(x);
           int d = allocTemp(&bt.integerT);
-          emit(t->kind == TypeKind::String ? Op::LENS : Op::LENA, d, r);
+          emit(t->kind == TypeKind::String ? Op::LENS : t->kind == TypeKind::WString ? Op::LENW : Op::LENA, d, r);
           len = regOp(d, &bt.integerT);
         }
         release(x);
-        if (t->kind == TypeKind::String) return len;
+        if (text) return len;
         return arith(Tok::Minus, len, intConst(1));
       }
       error("Type mismatch");
@@ -255,6 +258,8 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
       int nr = toReg(n);
       if (x.type->kind == TypeKind::String)
         emit(Op::SETLENS, a, nr);
+      else if (x.type->kind == TypeKind::WString)
+        emit(Op::SETLENW, a, nr);
       else if (x.type->kind == TypeKind::DynArray)
         emit(Op::SETLENA, a, nr, 0, typeIndex(x.type->base));
       else
@@ -277,13 +282,14 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
       need(1, 1);
       Operand x = args[0];
       if (x.kind == Operand::Const) {
+        if (x.type->isCurrency()) x.k.i = x.k.i < 0 ? -x.k.i : x.k.i;
         if (x.type->isFloat()) x.k.f = x.k.f < 0 ? -x.k.f : x.k.f;
         else if (x.type->isInt()) x.k.i = x.k.i < 0 ? -x.k.i : x.k.i;
         else error("Type mismatch");
         return x;
       }
-      if (x.type->isInt()) {
-        const Type* t = x.type->size == 8 ? &bt.int64T : &bt.integerT;
+      if (x.type->isInt() || x.type->isCurrency()) {
+        const Type* t = x.type->isCurrency() ? &bt.currencyT : x.type->size == 8 ? &bt.int64T : &bt.integerT;
         int r = toReg(x);
         int d = allocTemp(t);
         emit(Op::MOVE, d, r);
@@ -364,10 +370,11 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
         return regOp(d, t);
       }
       // Strings: the declared routine.
-      Symbol* cs = lookup("__copystr");
+      bool wide = x.type->kind == TypeKind::WString || x.type->kind == TypeKind::WChar;
+      Symbol* cs = lookup(wide ? "__copywide" : "__copystr");
       std::vector<Operand> a = args;
       if (a.size() == 2) a.push_back(intConst(INT32_MAX));
-      coerce(a[0], &bt.stringT);
+      coerce(a[0], wide ? &bt.wideStringT : &bt.stringT);
       return emitCall(cs->overloads[0], a, nullptr, true);
     }
     case Intrinsic::Include:
@@ -434,6 +441,9 @@ Operand Compiler::strIntrinsic() {
   Operand text;
   if (x.type->isInt()) {
     text = emitCall(lookup("__strint")->overloads[0], a, nullptr, true);
+  } else if (x.type->isCurrency()) {
+    a.push_back(decimals);
+    text = emitCall(lookup("__strcurr")->overloads[0], a, nullptr, true);
   } else if (x.type->isFloat()) {
     // Without decimals the value shows in exponent form with as many
     // digits as its type holds.

@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "pascal/compiler_state.h"
+#include "pascal/rtl/wide_strings.h"
 
 namespace vx::pascal {
 
@@ -381,6 +382,7 @@ bool Compiler::sameType(const Type* a, const Type* b) const {
     case TypeKind::Float:
       return a->fkind == b->fkind;
     case TypeKind::String:
+    case TypeKind::WString:
     case TypeKind::Variant:
       return true;
     case TypeKind::DynArray:
@@ -413,7 +415,8 @@ bool Compiler::assignable(const Type* to, const Operand& from) const {
   if (sameType(to, f)) return true;
   // Variants convert to and from every simple value at run time.
   auto simple = [](const Type* t) {
-    return t->isOrdinal() || t->isFloat() || t->kind == TypeKind::String || t->kind == TypeKind::Variant;
+    return t->isOrdinal() || t->isFloat() || t->kind == TypeKind::String || t->kind == TypeKind::WString ||
+           t->kind == TypeKind::Variant;
   };
   if (to->kind == TypeKind::Variant) return simple(f) || (from.kind == Operand::Const && f->kind == TypeKind::Nil);
   if (f->kind == TypeKind::Variant) return simple(to);
@@ -423,11 +426,16 @@ bool Compiler::assignable(const Type* to, const Operand& from) const {
     case TypeKind::Float:
       return f->kind == TypeKind::Int || f->kind == TypeKind::Float;
     case TypeKind::String:
-      return f->kind == TypeKind::Char || f->kind == TypeKind::String;
+    case TypeKind::WString:
+      return f->kind == TypeKind::Char || f->kind == TypeKind::String || f->kind == TypeKind::WChar ||
+             f->kind == TypeKind::WString;
     case TypeKind::Char:
       return (from.kind == Operand::Const && f->kind == TypeKind::String && from.k.s.size() == 1) ||
              f->kind == TypeKind::Char;
     case TypeKind::WChar:
+      // A one-character literal, also one of two CP932 bytes.
+      if (from.kind == Operand::Const && (f->kind == TypeKind::String || f->kind == TypeKind::WString))
+        return (f->kind == TypeKind::WString ? from.k.s.size() / 2 : rtl::ansiToWide(from.k.s).size()) == 1;
       return f->kind == TypeKind::Char || f->kind == TypeKind::WChar;
     case TypeKind::Bool:
       return f->kind == TypeKind::Bool;
@@ -459,6 +467,14 @@ void Compiler::coerce(Operand& op, const Type* to) {
   if (to->kind == TypeKind::Variant || from->kind == TypeKind::Variant) {
     if (to->kind == TypeKind::Variant && from->kind == TypeKind::Variant) return;
     variantConvert(op, to);
+    return;
+  }
+  if (to->isCurrency() != from->isCurrency()) {
+    currencyConvert(op, to);
+    return;
+  }
+  if (wideConversion(to, from)) {
+    wideConvert(op, to);
     return;
   }
   if (op.kind == Operand::Const) {
@@ -532,13 +548,18 @@ void Compiler::variantConvert(Operand& op, const Type* to) {
   if (to->kind == TypeKind::Variant) {
     if (from->kind == TypeKind::Nil) routine = "__varnull";
     else if (from->kind == TypeKind::Bool) routine = "__varfrombool", via = &bt.booleanT;
+    else if (from->kind == TypeKind::WString || from->kind == TypeKind::WChar)
+      routine = "__varfromwide", via = &bt.wideStringT;
     else if (from->isOrdinal()) routine = from->kind == TypeKind::Char ? "__varfromchar" : "__varfromint", via = &bt.int64T;
+    else if (from->isCurrency()) routine = "__varfromcurr", via = &bt.currencyT;
     else if (from->isFloat()) routine = "__varfromfloat", via = &bt.extendedT;
     else routine = "__varfromstr", via = &bt.stringT;
     if (from->kind == TypeKind::Char) via = &bt.charT;
   } else {
     if (to->kind == TypeKind::Bool) routine = "__vartobool";
     else if (to->isOrdinal()) routine = "__vartoint";
+    else if (to->isCurrency()) routine = "__vartocurr";
+    else if (to->kind == TypeKind::WString) routine = "__vartowide";
     else if (to->isFloat()) routine = "__vartofloat";
     else routine = "__vartostr";
   }

@@ -214,6 +214,20 @@ class Compiler {
   void coerce(Operand& op, const Type* to);
   void variantConvert(Operand& op, const Type* to);
   Operand variantBinary(Tok op, Operand l, Operand r);
+  // --- Currency (compile_currency.cpp) ---
+  void currencyConvert(Operand& op, const Type* to);
+  Operand currencyArith(Tok op, Operand l, Operand r);
+  Operand currencyCompare(Tok op, Operand l, Operand r);
+  Operand currencyNegate(Operand v);
+  int scaledExtended(Operand& v);
+  int constReg(const Type* t, long double v);
+  // --- WideString (compile_wide.cpp) ---
+  bool wideMix(const Type* a, const Type* b);
+  bool wideConversion(const Type* to, const Type* from);
+  void wideConvert(Operand& op, const Type* to);
+  Operand wideConcat(Operand l, Operand r);
+  Operand wideCompare(Tok op, Operand l, Operand r);
+  bool keepsWide(const Signature& sig, const std::vector<Operand>& args) const;
   bool sameType(const Type* a, const Type* b) const;
   const Signature* newSignature(Signature s);
   std::string typeName(const Type* t) const;

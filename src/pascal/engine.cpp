@@ -205,15 +205,19 @@ bool Engine::setReal(std::string_view name, long double v) {
   const Type* t;
   Slot* s = impl_->globalSlot(name, &t);
   if (!s || (!t->isFloat() && !t->isInt())) return false;
-  storeReal(*s, t, v);
+  try {
+    storeReal(*s, t, v);
+  } catch (const ScriptException&) {
+    return false;  // outside the Currency range
+  }
   return true;
 }
 
 bool Engine::setString(std::string_view name, std::string_view v) {
   const Type* t;
   Slot* s = impl_->globalSlot(name, &t);
-  if (!s || t->kind != TypeKind::String) return false;
-  storeString(*s, v);
+  if (!s || (t->kind != TypeKind::String && t->kind != TypeKind::WString)) return false;
+  storeText(*s, t, v);
   return true;
 }
 
@@ -236,8 +240,8 @@ bool Engine::getReal(std::string_view name, long double& v) const {
 bool Engine::getString(std::string_view name, std::string& v) const {
   const Type* t;
   Slot* s = impl_->globalSlot(name, &t);
-  if (!s || t->kind != TypeKind::String) return false;
-  v = std::string(strView(s->p));
+  if (!s || (t->kind != TypeKind::String && t->kind != TypeKind::WString)) return false;
+  v = slotText(*s, t);
   return true;
 }
 
@@ -269,9 +273,9 @@ bool Engine::invoke(const ScriptProc& proc, const std::vector<std::string>& stri
     s.i = 0;
     if (p.byRef() || p.type->kind == TypeKind::OpenArray || heldInBlock(p.type)) return false;
     if (p.type->kind == TypeKind::Class) s.p = sender;
-    else if (p.type->kind == TypeKind::String) {
+    else if (p.type->kind == TypeKind::String || p.type->kind == TypeKind::WString) {
       s.p = nullptr;
-      storeString(s, next < stringArgs.size() ? stringArgs[next++] : std::string());
+      storeText(s, p.type, next < stringArgs.size() ? stringArgs[next++] : std::string());
     } else if (p.type->isOrdinal()) {
       s.i = next < stringArgs.size() ? std::atoll(stringArgs[next++].c_str()) : 0;
     }

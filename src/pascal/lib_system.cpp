@@ -7,6 +7,7 @@
 #include "pascal/compiler.h"
 #include "pascal/library.h"
 #include "pascal/rtl/case_mapping.h"
+#include "pascal/rtl/float_picture.h"
 #include "pascal/rtl/float_text.h"
 #include "pascal/rtl/format.h"
 #include "pascal/rtl/int_text.h"
@@ -36,6 +37,7 @@ std::vector<rtl::FormatArg> formatArgs(const std::vector<Call::ConstItem>& items
                                                              : rtl::FormatArg::ofInt64(it.i));
         break;
       case 'f': args.push_back(rtl::FormatArg::ofExtended(it.f)); break;
+      case 'y': args.push_back(rtl::FormatArg::ofCurrency(rtl::Currency{it.i})); break;
       case 's': args.push_back(rtl::FormatArg::ofString(it.s)); break;
       case 'b': args.push_back(rtl::FormatArg::ofBoolean(it.i != 0)); break;
       default: args.push_back(rtl::FormatArg::ofPointer(it.o)); break;
@@ -78,6 +80,8 @@ void registerSystemLibrary(Compiler& c) {
   fn("function StrToIntDef(const S: String; Default: Integer): Integer;",
      [](Call& k) { k.returnOrdinal(rtl::strToIntDef(k.string(0), int32_t(k.ordinal(1)))); });
   fn("function FloatToStr(Value: Extended): String;", [](Call& k) { k.returnString(rtl::floatToStr(k.real(0))); });
+  fn("function FormatFloat(const Format: String; Value: Extended): String;",
+     [](Call& k) { k.returnString(rtl::formatFloat(k.string(0), k.real(1))); });
   fn("function StrToFloat(const S: String): Extended;", [](Call& k) { k.returnReal(rtl::strToFloat(k.string(0))); });
   fn("function StrToFloatDef(const S: String; Default: Extended): Extended;",
      [](Call& k) { k.returnReal(rtl::strToFloatDef(k.string(0), k.real(1))); });
@@ -206,6 +210,8 @@ void registerSystemLibrary(Compiler& c) {
   registerDateUtils(c);
   registerClasses(c);
   registerVariants(c);
+  registerCurrency(c);
+  registerWideStrings(c);
 }
 
 }  // namespace vx::pascal

@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "pascal/compiler.h"
+#include "pascal/currency.h"
+#include "pascal/wide_string.h"
 #include "pascal/library.h"
 #include "pascal/native_call.h"
 #include "pascal/rtl/date_format.h"
@@ -15,6 +17,7 @@
 #include "pascal/rtl/int_text.h"
 #include "pascal/rtl/number_parse.h"
 #include "pascal/variant_arrays.h"
+#include "pascal/rtl/wide_strings.h"
 
 namespace vx::pascal {
 
@@ -64,6 +67,22 @@ VarRep* ofInt(int64_t i) {
 VarRep* ofFloat(long double x) {
   VarRep* v = box(varDouble);
   v->x = x;
+  return v;
+}
+
+// A Currency box keeps the exact count in `i` and the value in `x`.
+VarRep* ofCurrency(int64_t scaled) {
+  VarRep* v = box(varCurrency);
+  v->i = scaled;
+  v->x = currencyValue(scaled);
+  return v;
+}
+
+// A WideString box shares the UTF-16 block it was made from.
+VarRep* ofWide(StrRep* wide) {
+  VarRep* v = box(varOleStr);
+  retain(wide);
+  v->s = wide;
   return v;
 }
 
@@ -136,11 +155,15 @@ std::string toStr(const VarRep* v) {
     case Holds::Empty:
     case Holds::Null: return {};
     case Holds::Int: return rtl::intToStr(v->i);
-    case Holds::Float: return v->vt == varDate ? rtl::dateTimeToStr(double(v->x)) : rtl::floatToStr(v->x);
+    case Holds::Float:
+      if (v->vt == varCurrency) return rtl::currToStr(rtl::Currency{v->i});
+      return v->vt == varDate ? rtl::dateTimeToStr(double(v->x)) : rtl::floatToStr(v->x);
     case Holds::Bool: return v->i ? "True" : "False";
     case Holds::Array: cannotConvert(v, "String");
-    default: return std::string(strView(v->s));
+    case Holds::Str: break;
   }
+  if (v->vt == varOleStr) return rtl::wideToAnsi(wideText(v->s));
+  return std::string(strView(v->s));
 }
 
 long double toFloat(const VarRep* v) {
@@ -152,7 +175,7 @@ long double toFloat(const VarRep* v) {
     case Holds::Bool: return (long double)v->i;
     case Holds::Float: return v->x;
     default: {
-      auto f = rtl::tryStrToFloat(strView(v->s));
+      auto f = rtl::tryStrToFloat(toStr(v));
       if (!f) cannotConvert(v, "Double");
       return *f;
     }
@@ -168,9 +191,9 @@ int64_t toInt(const VarRep* v) {
     case Holds::Bool: return v->i;
     case Holds::Float: return int64_t(std::nearbyint(v->x));
     default: {
-      auto i = rtl::tryStrToInt64(strView(v->s));
+      auto i = rtl::tryStrToInt64(toStr(v));
       if (i) return *i;
-      auto f = rtl::tryStrToFloat(strView(v->s));
+      auto f = rtl::tryStrToFloat(toStr(v));
       if (!f) cannotConvert(v, "Integer");
       return int64_t(std::nearbyint(*f));
     }
@@ -190,7 +213,7 @@ bool toBool(const VarRep* v) {
 // VarToDateTime: numbers as day counts, text as StrToDateTime reads it.
 long double toDateTime(const VarRep* v) {
   if (holds(typeOf(v)) == Holds::Str) {
-    auto d = rtl::tryStrToDateTime(strView(v->s));
+    auto d = rtl::tryStrToDateTime(toStr(v));
     if (!d) cannotConvert(v, "Date");
     return *d;
   }
@@ -527,6 +550,20 @@ void registerVariants(Compiler& c) {
   fn("function __VarFromStr(const V: String): Variant;", [](Call& k) { returnVariant(k, ofString(k.string(0))); });
   fn("function __VarFromBool(V: Boolean): Variant;", [](Call& k) { returnVariant(k, ofBool(k.boolean(0))); });
   fn("function __VarNull: Variant;", [](Call& k) { returnVariant(k, box(varNull)); });
+  fn("function __VarFromCurr(V: Currency): Variant;",
+     [](Call& k) { returnVariant(k, ofCurrency(static_cast<NativeCall&>(k).slot(0).i)); });
+  fn("function __VarToCurr(const V: Variant): Currency;", [](Call& k) {
+    const VarRep* v = arg(k, 0);
+    if (typeOf(v) == varCurrency) static_cast<NativeCall&>(k).resultSlot().i = v->i;
+    else k.returnReal(toFloat(v));
+  });
+  fn("function __VarFromWide(const V: WideString): Variant;",
+     [](Call& k) { returnVariant(k, ofWide(static_cast<StrRep*>(static_cast<NativeCall&>(k).slot(0).p))); });
+  fn("function __VarToWide(const V: Variant): WideString;", [](Call& k) {
+    const VarRep* v = arg(k, 0);
+    if (typeOf(v) == varOleStr) assignRef(static_cast<NativeCall&>(k).resultSlot(), v->s);
+    else k.returnWide(rtl::ansiToWide(toStr(v)));
+  });
   fn("function __VarToInt(const V: Variant): Int64;", [](Call& k) { k.returnOrdinal(toInt(arg(k, 0))); });
   fn("function __VarToFloat(const V: Variant): Extended;", [](Call& k) { k.returnReal(toFloat(arg(k, 0))); });
   fn("function __VarToStr(const V: Variant): String;", [](Call& k) { k.returnString(toStr(arg(k, 0))); });

@@ -1,15 +1,24 @@
 // Argument marshalling between the VM's slots and native routines.
 #include "pascal/native_call.h"
 
+#include "pascal/currency.h"
+#include "pascal/rtl/wide_strings.h"
+#include "pascal/wide_string.h"
+
 namespace vx::pascal {
 
 long double slotReal(const Slot& s, const Type* t) {
+  if (t->isCurrency()) return currencyValue(s.i);
   if (t->kind == TypeKind::Float) return t->fkind == FloatKind::Extended ? s.x : (long double)s.d;
   return (long double)s.i;
 }
 
 void storeReal(Slot& s, const Type* t, long double v) {
-  if (t->kind != TypeKind::Float) s.i = int64_t(v);
+  if (t->isCurrency()) {
+    std::optional<int64_t> c = roundScaled(v * kCurrencyScale);
+    if (!c) throw ScriptException("Invalid floating point operation", "EInvalidOp");
+    s.i = *c;
+  } else if (t->kind != TypeKind::Float) s.i = int64_t(v);
   else if (t->fkind == FloatKind::Extended) s.x = v;
   else if (t->fkind == FloatKind::Single) s.d = double(float(v));
   else s.d = double(v);
@@ -18,6 +27,22 @@ void storeReal(Slot& s, const Type* t, long double v) {
 void storeString(Slot& s, std::string_view v) {
   void* old = s.p;
   s.p = newString(v);
+  release(old);
+}
+
+std::string slotText(const Slot& s, const Type* t) {
+  switch (t->kind) {
+    case TypeKind::Char: return std::string(1, char(s.i));
+    case TypeKind::WChar: return rtl::wideToAnsi(std::u16string(1, char16_t(s.i)));
+    case TypeKind::WString: return rtl::wideToAnsi(wideText(s.p));
+    default: return std::string(strView(s.p));
+  }
+}
+
+void storeText(Slot& s, const Type* t, std::string_view v) {
+  if (t->kind != TypeKind::WString) return storeString(s, v);
+  void* old = s.p;
+  s.p = newWideString(rtl::ansiToWide(v));
   release(old);
 }
 
@@ -46,10 +71,12 @@ int64_t NativeCall::ordinal(int i) const {
 
 long double NativeCall::real(int i) const { return slotReal(slot(i), paramType(i)); }
 
-std::string NativeCall::string(int i) const {
-  const Type* t = paramType(i);
-  if (t->kind == TypeKind::Char) return std::string(1, char(slot(i).i));
-  return std::string(strView(slot(i).p));
+std::string NativeCall::string(int i) const { return slotText(slot(i), paramType(i)); }
+
+std::u16string NativeCall::wide(int i) const {
+  if (paramType(i)->kind == TypeKind::WString) return wideText(slot(i).p);
+  if (paramType(i)->kind == TypeKind::WChar) return std::u16string(1, char16_t(slot(i).i));
+  return rtl::ansiToWide(string(i));
 }
 
 Object* NativeCall::object(int i) const { return static_cast<Object*>(slot(i).p); }
@@ -75,7 +102,7 @@ long double NativeCall::arrayReal(int i, int k) const {
 
 std::string NativeCall::arrayString(int i, int k) const {
   const Type* e = paramType(i)->base;
-  return std::string(strView(static_cast<Slot*>(args_[offsets_[size_t(i)]].p)[k * e->slots].p));
+  return slotText(static_cast<Slot*>(args_[offsets_[size_t(i)]].p)[k * e->slots], e);
 }
 
 std::vector<Call::ConstItem> NativeCall::constArray(int i) const {
@@ -89,6 +116,10 @@ std::vector<Call::ConstItem> NativeCall::constArray(int i) const {
     switch (it.kind) {
       case 'i': case 'b': it.i = v.i; break;
       case 'f': it.f = v.x; break;
+      case 'y':
+        it.i = v.i;
+        it.f = currencyValue(v.i);
+        break;
       case 's': it.s = std::string(strView(v.p)); break;
       case 'o': it.o = static_cast<Object*>(v.p); break;
       default: break;
@@ -105,7 +136,14 @@ void NativeCall::setOrdinal(int i, int64_t v) {
 }
 
 void NativeCall::setReal(int i, long double v) { storeReal(slot(i), paramType(i), v); }
-void NativeCall::setString(int i, std::string_view v) { storeString(slot(i), v); }
+void NativeCall::setString(int i, std::string_view v) { storeText(slot(i), paramType(i), v); }
+
+void NativeCall::setWide(int i, std::u16string_view v) {
+  if (paramType(i)->kind != TypeKind::WString) return setString(i, rtl::wideToAnsi(v));
+  void* old = slot(i).p;
+  slot(i).p = newWideString(v);
+  release(old);
+}
 void NativeCall::setObject(int i, Object* v) { slot(i).p = v; }
 
 void NativeCall::returnOrdinal(int64_t v) {
@@ -119,7 +157,16 @@ void NativeCall::returnReal(long double v) {
   storeReal(*result_, t ? t : &builtins().extendedT, v);
 }
 
-void NativeCall::returnString(std::string_view v) { storeString(*result_, v); }
+void NativeCall::returnString(std::string_view v) {
+  storeText(*result_, fn_.sig->result ? fn_.sig->result : &builtins().stringT, v);
+}
+
+void NativeCall::returnWide(std::u16string_view v) {
+  if (!fn_.sig->result || fn_.sig->result->kind != TypeKind::WString) return returnString(rtl::wideToAnsi(v));
+  void* old = result_->p;
+  result_->p = newWideString(v);
+  release(old);
+}
 void NativeCall::returnObject(Object* v) { result_->p = v; }
 
 Object* NativeCall::self() const {

@@ -14,6 +14,7 @@ class NativeCall : public Call {
   int64_t ordinal(int i) const override;
   long double real(int i) const override;
   std::string string(int i) const override;
+  std::u16string wide(int i) const override;
   Object* object(int i) const override;
   ScriptProc proc(int i) const override;
   int arrayLength(int i) const override;
@@ -24,10 +25,12 @@ class NativeCall : public Call {
   void setOrdinal(int i, int64_t v) override;
   void setReal(int i, long double v) override;
   void setString(int i, std::string_view v) override;
+  void setWide(int i, std::u16string_view v) override;
   void setObject(int i, Object* v) override;
   void returnOrdinal(int64_t v) override;
   void returnReal(long double v) override;
   void returnString(std::string_view v) override;
+  void returnWide(std::u16string_view v) override;
   void returnObject(Object* v) override;
   Object* self() const override;
   const ClassInfo* selfClass() const override;
@@ -53,5 +56,9 @@ class NativeCall : public Call {
 long double slotReal(const Slot& s, const Type* t);
 void storeReal(Slot& s, const Type* t, long double v);
 void storeString(Slot& s, std::string_view v);
+// Text of a String, WideString or character slot as CP932 bytes, and back;
+// WideStrings convert through the codec.
+std::string slotText(const Slot& s, const Type* t);
+void storeText(Slot& s, const Type* t, std::string_view v);
 
 }  // namespace vx::pascal

@@ -83,6 +83,12 @@ namespace vx::pascal {
   X(XTOD, "R[A].d := R[B].x")                                                   \
   X(DTOS, "R[A].d := float(R[B].d) (round to Single)")                          \
   X(XTOS, "R[A].d := float(R[B].x)")                                            \
+  /* Currency: R[x].i counts ten-thousandths; overflow raises EInvalidOp */     \
+  X(RNDC, "R[A].i := R[B].x (already scaled) rounded, halves to even")         \
+  X(ADDC, "R[A].i := R[B].i + R[C].i (Currency)")                               \
+  X(SUBC, "R[A].i := R[B].i - R[C].i (Currency)")                               \
+  X(MULC, "R[A].i := R[B].i * R[C].i (Currency)")                               \
+  X(DIVC, "R[A].i := R[B].i / R[C].i (Currency)")                               \
   /* comparisons: R[A].i := 0 or 1 */                                           \
   X(EQI, "R[A].i := R[B].i = R[C].i")                                           \
   X(NEI, "R[A].i := R[B].i <> R[C].i")                                          \
@@ -127,6 +133,16 @@ namespace vx::pascal {
   X(GETCHAR, "R[A].i := R[B][R[C].i] (string, 1-based)")                        \
   X(SETCHAR, "R[A].p^[R[B].i] := Char(R[C].i) (string at address R[A].p)")     \
   X(SETLENS, "SetLength(string at R[A].p, R[B].i)")                             \
+  /* WideString: UTF-16 code units in a string block */                         \
+  X(LENW, "R[A].i := Length(R[B]) (WideString)")                                \
+  X(GETWCHAR, "R[A].i := R[B][R[C].i] (WideString, 1-based)")                   \
+  X(SETWCHAR, "R[A].p^[R[B].i] := WideChar(R[C].i) (WideString at R[A].p)")     \
+  X(SETLENW, "SetLength(WideString at R[A].p, R[B].i)")                         \
+  X(WCHRSTR, "R[A] := WideString(WideChar(R[B].i))")                            \
+  X(LTW, "R[A].i := R[B] < R[C] (WideStrings)")                                 \
+  X(LEW, "R[A].i := R[B] <= R[C] (WideStrings)")                                \
+  X(A2W, "R[A] := WideString(R[B]) (from CP932)")                               \
+  X(W2A, "R[A] := String(R[B]) (to CP932, '?' where it has no form)")           \
   /* arrays */                                                                  \
   X(LENA, "R[A].i := Length(R[B]) (dynamic array)")                             \
   X(GETIDX, "R[A] := R[B][R[C].i] (dynamic array of plain one-slot elements)") \

@@ -91,7 +91,9 @@ class Call {
   virtual int count() const = 0;
   virtual int64_t ordinal(int i) const = 0;
   virtual long double real(int i) const = 0;
-  virtual std::string string(int i) const = 0;  // CP932 bytes
+  virtual std::string string(int i) const = 0;  // CP932 bytes (WideStrings converted)
+  // UTF-16 text: a WideString as it is, other text converted from CP932.
+  virtual std::u16string wide(int i) const = 0;
   virtual bool boolean(int i) const { return ordinal(i) != 0; }
   virtual Object* object(int i) const = 0;
   virtual ScriptProc proc(int i) const = 0;
@@ -102,7 +104,8 @@ class Call {
   virtual long double arrayReal(int i, int k) const = 0;
   virtual std::string arrayString(int i, int k) const = 0;
   // One element of an `array of const` argument: its type letter
-  // ('i' integer, 'f' float, 's' string, 'c' char, 'b' boolean, 'o' object,
+  // ('i' integer, 'f' float, 'y' Currency with `f` its value and `i` the
+  // count of ten-thousandths, 's' string, 'c' char, 'b' boolean, 'o' object,
   // 'n' nil) and value.
   struct ConstItem {
     char kind = 'n';
@@ -116,11 +119,13 @@ class Call {
   virtual void setOrdinal(int i, int64_t v) = 0;
   virtual void setReal(int i, long double v) = 0;
   virtual void setString(int i, std::string_view v) = 0;
+  virtual void setWide(int i, std::u16string_view v) = 0;
   virtual void setObject(int i, Object* v) = 0;
 
   virtual void returnOrdinal(int64_t v) = 0;
   virtual void returnReal(long double v) = 0;
   virtual void returnString(std::string_view v) = 0;
+  virtual void returnWide(std::u16string_view v) = 0;
   virtual void returnObject(Object* v) = 0;
 
   virtual Object* self() const = 0;  // nil for global routines

@@ -29,8 +29,7 @@ void Compiler::registerSystem() {
   type("AnsiChar", &bt.charT);
   type("WideChar", &bt.wideCharT);
   type("AnsiString", &bt.stringT);
-  // WideString shares the byte string representation for now.
-  type("WideString", &bt.stringT);
+  type("WideString", &bt.wideStringT);
   type("Single", &bt.singleT);
   type("Double", &bt.doubleT);
   type("Real", &bt.doubleT);

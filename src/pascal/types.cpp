@@ -52,11 +52,13 @@ BuiltinTypes::BuiltinTypes()
       currencyT(floating("Currency", FloatKind::Currency)),
       dateTimeT(floating("TDateTime", FloatKind::Double)),
       stringT(plain(TypeKind::String, "String")),
+      wideStringT(plain(TypeKind::WString, "WideString")),
       pointerT(plain(TypeKind::Pointer, "Pointer")),
       nilT(plain(TypeKind::Nil, "nil")),
       voidT(plain(TypeKind::Void, "")),
       variantT(plain(TypeKind::Variant, "Variant")) {
   stringT.managed = {0};
+  wideStringT.managed = {0};
   variantT.managed = {0};
   voidT.slots = 0;
 }
@@ -126,6 +128,7 @@ void computeManaged(Type& t) {
   t.managed.clear();
   switch (t.kind) {
     case TypeKind::String:
+    case TypeKind::WString:
     case TypeKind::DynArray:
     case TypeKind::Variant:
       t.managed = {0};

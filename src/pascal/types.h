@@ -20,6 +20,7 @@ enum class TypeKind : uint8_t {
   Enum,
   Float,     // Single, Double, Extended, Currency, TDateTime
   String,    // AnsiString (managed)
+  WString,   // WideString (managed): UTF-16 code units
   Record,
   StaticArray,
   DynArray,  // managed
@@ -69,6 +70,8 @@ struct Type {
   }
   bool isManaged() const { return !managed.empty(); }
   bool isFloat() const { return kind == TypeKind::Float; }
+  // Currency is a Float kind held as a scaled integer in the slot's `i`.
+  bool isCurrency() const { return kind == TypeKind::Float && fkind == FloatKind::Currency; }
   bool isInt() const { return kind == TypeKind::Int; }
   bool isString() const { return kind == TypeKind::String; }
   bool isSimpleScalar() const { return slots == 1 && managed.empty(); }
@@ -112,7 +115,7 @@ struct BuiltinTypes {
   Type byteT, shortIntT, wordT, smallIntT, integerT, cardinalT, int64T;
   Type booleanT, charT, wideCharT;
   Type singleT, doubleT, extendedT, currencyT, dateTimeT;
-  Type stringT, pointerT, nilT, voidT, variantT;
+  Type stringT, wideStringT, pointerT, nilT, voidT, variantT;
   // Untyped constants of a kind adopt the other operand's type.
   BuiltinTypes();
 };

@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "pascal/currency.h"
 #include "pascal/native_call.h"
+#include "pascal/wide_string.h"
 #include "pascal/rtl/rtl_error.h"
 
 #if defined(__GNUC__) || defined(__clang__)
@@ -32,6 +34,11 @@ int64_t wrapTo(int64_t v, const Type* t) {
 inline int64_t i32(uint64_t v) { return int64_t(int32_t(uint32_t(v))); }
 
 [[noreturn]] void rangeError() { throw RunError{"Range check error", "ERangeError"}; }
+
+int64_t currencyResult(std::optional<int64_t> v) {
+  if (!v) throw RunError{"Invalid floating point operation", "EInvalidOp"};
+  return *v;
+}
 
 // SetLength(a, n, m, ...): every element array gets the next length.
 void setLengths(Slot& slot, const Type* arrayType, const Slot* lengths, int count) {
@@ -310,6 +317,17 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
           vmcase(XTOD) { RA.d = double(RB.x); } vmbreak;
           vmcase(DTOS) { RA.d = double(float(RB.d)); } vmbreak;
           vmcase(XTOS) { RA.d = double(float(RB.x)); } vmbreak;
+          vmcase(RNDC) { RA.i = currencyResult(roundScaled(RB.x)); } vmbreak;
+          vmcase(ADDC) { RA.i = currencyResult(currencyAdd(RB.i, RC.i)); } vmbreak;
+          vmcase(SUBC) { RA.i = currencyResult(currencySub(RB.i, RC.i)); } vmbreak;
+          vmcase(MULC) { RA.i = currencyResult(currencyMul(RB.i, RC.i)); } vmbreak;
+          vmcase(DIVC) {
+            if (RC.i == 0) {
+              if (RB.i == 0) throw RunError{"Invalid floating point operation", "EInvalidOp"};
+              throw RunError{"Floating point division by zero", "EZeroDivide"};
+            }
+            RA.i = currencyResult(currencyDiv(RB.i, RC.i));
+          } vmbreak;
           vmcase(EQI) { RA.i = RB.i == RC.i; } vmbreak;
           vmcase(NEI) { RA.i = RB.i != RC.i; } vmbreak;
           vmcase(LTI) { RA.i = RB.i < RC.i; } vmbreak;
@@ -399,6 +417,43 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             uniqueString(s)->data[k - 1] = char(RC.i);
           } vmbreak;
           vmcase(SETLENS) { setStringLength(*static_cast<Slot*>(RA.p), RB.i); } vmbreak;
+          vmcase(LENW) { RA.i = wideLen(RB.p); } vmbreak;
+          vmcase(GETWCHAR) {
+            int64_t k = RC.i;
+            if (k < 1 || k > wideLen(RB.p)) rangeError();
+            RA.i = wideAt(RB.p, k - 1);
+          } vmbreak;
+          vmcase(SETWCHAR) {
+            Slot& s = *static_cast<Slot*>(RA.p);
+            int64_t k = RB.i;
+            if (k < 1 || k > wideLen(s.p)) rangeError();
+            char16_t u = char16_t(RC.i);
+            std::memcpy(uniqueString(s)->data + 2 * (k - 1), &u, 2);
+          } vmbreak;
+          vmcase(SETLENW) {
+            if (RB.i > int64_t(kMaxStringBytes / 2)) throw OutOfMemory{};
+            setStringLength(*static_cast<Slot*>(RA.p), RB.i * 2);
+          } vmbreak;
+          vmcase(WCHRSTR) {
+            StrRep* r = newWideString(std::u16string(1, char16_t(RB.i)));
+            void* old = RA.p;
+            RA.p = r;
+            release(old);
+          } vmbreak;
+          vmcase(LTW) { RA.i = compareWide(RB.p, RC.p) < 0; } vmbreak;
+          vmcase(LEW) { RA.i = compareWide(RB.p, RC.p) <= 0; } vmbreak;
+          vmcase(A2W) {
+            StrRep* r = ansiToWideString(RB.p);
+            void* old = RA.p;
+            RA.p = r;
+            release(old);
+          } vmbreak;
+          vmcase(W2A) {
+            StrRep* r = wideToAnsiString(RB.p);
+            void* old = RA.p;
+            RA.p = r;
+            release(old);
+          } vmbreak;
           vmcase(LENA) { RA.i = arrLen(RB.p); } vmbreak;
           vmcase(GETIDX) {
             auto* a = static_cast<ArrRep*>(RB.p);

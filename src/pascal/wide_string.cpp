@@ -1,0 +1,37 @@
+// WideString blocks and their conversions through the CP932 codec.
+#include "pascal/wide_string.h"
+
+#include <algorithm>
+
+#include "pascal/rtl/wide_strings.h"
+
+namespace vx::pascal {
+
+std::string wideBytes(std::u16string_view s) {
+  std::string bytes(s.size() * 2, '\0');
+  if (!s.empty()) std::memcpy(bytes.data(), s.data(), bytes.size());
+  return bytes;
+}
+
+StrRep* newWideString(std::u16string_view s) { return newString(wideBytes(s)); }
+
+std::u16string wideText(const void* p) {
+  std::u16string s(size_t(wideLen(p)), u'\0');
+  if (!s.empty()) std::memcpy(s.data(), static_cast<const StrRep*>(p)->data, s.size() * 2);
+  return s;
+}
+
+int compareWide(const void* a, const void* b) {
+  int64_t la = wideLen(a), lb = wideLen(b), n = std::min(la, lb);
+  for (int64_t k = 0; k < n; ++k) {
+    char16_t x = wideAt(a, k), y = wideAt(b, k);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return la < lb ? -1 : la > lb ? 1 : 0;
+}
+
+StrRep* ansiToWideString(const void* ansi) { return newWideString(rtl::ansiToWide(strView(ansi))); }
+
+StrRep* wideToAnsiString(const void* wide) { return newString(rtl::wideToAnsi(wideText(wide))); }
+
+}  // namespace vx::pascal
