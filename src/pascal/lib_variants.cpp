@@ -334,15 +334,23 @@ VarRep* asType(const VarRep* v, uint16_t vt) {
       return r;
     }
     case Holds::Float: {
+      if (vt == varCurrency) {
+        if (typeOf(v) == varCurrency) return ofCurrency(v->i);
+        std::optional<int64_t> scaled = roundScaled(toFloat(v) * kCurrencyScale);
+        if (!scaled) throw ScriptException("Invalid floating point operation", "EInvalidOp");
+        return ofCurrency(*scaled);
+      }
       VarRep* r = box(vt);
       r->x = vt == varDate ? toDateTime(v) : toFloat(v);
       if (vt == varSingle) r->x = float(r->x);
       return r;
     }
     case Holds::Str: {
-      if (vt != varString && vt != varOleStr) break;
-      VarRep* r = ofString(toStr(v));
-      r->vt = vt;
+      if (vt == varString) return ofString(toStr(v));
+      if (vt != varOleStr) break;
+      StrRep* wide = newWideString(rtl::ansiToWide(toStr(v)));
+      VarRep* r = ofWide(wide);
+      release(wide);
       return r;
     }
     default: break;
