@@ -1100,6 +1100,7 @@ Operand Compiler::identifierOperand() {
   Symbol* s = lookup(key);
   if (!s) errorAt(at, "Unknown identifier '" + at.text + "'");
   s->used = true;
+  ++s->refs;
   // Its declaration failed and was reported.
   if (s->type == errorT_) abandon();
   Operand o;
