@@ -927,6 +927,7 @@ Operand Compiler::factor() {
       std::string name = expectIdent();
       Symbol* s = lookup(lowerStr(name));
       if (!s || s->kind != SymKind::Routine) errorAt(at, "Unknown identifier '" + name + "'");
+      if (s->type == errorT_) abandon();
       return procValue(s);
     }
     case Tok::LBracket:
