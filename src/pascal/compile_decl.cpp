@@ -57,10 +57,6 @@ void Compiler::finishFunction() {
   Function& f = fs_->fn();
   f.frameSize = fs_->frameSize;
   f.defined = true;
-  // After an error in the routine, what it uses is not known for sure.
-  if (faults_ != fs_->faultsAtStart) return;
-  for (Symbol* s : fs_->locals)
-    if (!s->used) hint(*s, "Variable '" + s->name + "' never used");
 }
 
 void Compiler::endFunction() {
@@ -74,7 +70,7 @@ void Compiler::endFunction() {
 void Compiler::programHeading() {
   if (accept(Tok::KProgram)) {
     recover([&] {
-      expectIdent();
+      programName_ = expectIdent();
       if (accept(Tok::LParen)) {
         do expectIdent();
         while (accept(Tok::Comma));
@@ -88,12 +84,14 @@ void Compiler::programHeading() {
   blockBegin(true);
   statementList(Tok::KEnd);
   expect(Tok::KEnd);
+  Token end = prev_;
   expect(Tok::Dot);
   for (size_t i = 1; i < prog_.functions.size(); ++i) {
     const Function& f = prog_.functions[i];
     if (!f.defined) report(funcDecls_[int(i)], "Unsatisfied forward or external declaration: '" + f.name + "'");
   }
   finishFunction();
+  usageMessages(end);
   prog_.globalSlots = fs_->frameSize;
   for (const auto& scope : scopes_)
     for (const auto& [key, s] : scope)
@@ -499,7 +497,6 @@ void Compiler::routineBody(Symbol* sym, int funcIndex, const Signature* sig, con
     Symbol* r = declare(SymKind::Var, "Result", at);
     r->type = sig->result;
     r->slot = 0;
-    r->used = true;
     fs_->result = r;
     if (large) boxed.push_back(r);
   }
@@ -536,9 +533,11 @@ void Compiler::routineBody(Symbol* sym, int funcIndex, const Signature* sig, con
   blockBegin(false);
   statementList(Tok::KEnd);
   expect(Tok::KEnd);
-  info.lastRow = prev_.row;
+  Token end = prev_;
+  info.lastRow = end.row;
   if (!accept(Tok::Semicolon)) report(tok_, "';' expected");
   finishFunction();
+  usageMessages(end);
   for (Symbol* s : fs_->locals) info.names.emplace_back(s->name, s->name + ": " + s->type->name);
   scopeInfos.push_back(std::move(info));
   (void)name;

@@ -987,6 +987,7 @@ Operand Compiler::factor() {
       std::string name = expectIdent();
       Symbol* s = lookup(lowerStr(name));
       if (!s || s->kind != SymKind::Routine) errorAt(at, "Unknown identifier '" + name + "'");
+      if (s->type == errorT_) abandon();
       return procValue(s);
     }
     case Tok::LBracket:
@@ -1160,6 +1161,7 @@ Operand Compiler::identifierOperand() {
   Symbol* s = lookup(key);
   if (!s) errorAt(at, "Unknown identifier '" + at.text + "'");
   s->used = true;
+  ++s->refs;
   // Its declaration failed and was reported.
   if (s->type == errorT_) abandon();
   Operand o;

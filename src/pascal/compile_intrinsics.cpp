@@ -60,6 +60,7 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
       if (!check(Tok::RParen)) {
         if (!fs_->result) error("Invalid number of parameters");
         if (fs_->result->type == errorT_) abandon();
+        ++fs_->result->refs;
         Operand v = expression();
         Operand r = resultOperand();
         store(r, v);

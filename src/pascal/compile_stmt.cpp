@@ -89,9 +89,15 @@ void Compiler::statementList(Tok terminator1, Tok terminator2) {
 }
 
 void Compiler::assignmentOrCall() {
-  Operand d = designator(identifierOperand());
+  Token first = tok_;
+  Operand base = identifierOperand();
+  // `x := ...`: a write of the whole variable that reads nothing of it.
+  if (check(Tok::Assign) && base.sym && base.sym->kind == SymKind::Var && lookup(first.lower) == base.sym)
+    base.sym->assignments.push_back(first);
+  Operand d = designator(base);
   if (check(Tok::Assign)) {
     if (d.kind == Operand::Routine && fs_->result && d.sym && d.sym == fs_->funcSym) {
+      ++fs_->result->refs;
       d = resultOperand();
     }
     Token assignTok = tok_;

@@ -134,13 +134,6 @@ void Compiler::abandon() {
   throw CompileAbort{};
 }
 
-void Compiler::hint(const Symbol& s, const std::string& text) {
-  addMessage(MessageKind::Hint, s.module, s.row, s.col, s.seq, text);
-}
-
-void Compiler::warning(const Token& t, const std::string& text) {
-  addMessage(MessageKind::Warning, t.module, t.row, t.col, t.seq, text);
-}
 
 // Compiles a registration text (a declaration string from the host) with the
 // same parser, then returns to the script's tokens.

@@ -62,6 +62,8 @@ struct Symbol {
   int level = 0;                  // routine nesting level of the owner
   int slot = 0;                   // frame slot or global index
   bool used = false, assigned = false;
+  int refs = 0;                   // times named in the source
+  std::vector<Token> assignments;  // where it is the whole target of `:=`
   bool readOnly = false;          // const parameters, for-loop counters
   bool onHeap = false;            // slot holds the address of the value (heapVariable)
   int row = 0, col = 0, module = 0, seq = 0;
@@ -144,8 +146,6 @@ class Compiler {
   // Leaves a statement or declaration that depends on an earlier error,
   // without a message of its own.
   [[noreturn]] void abandon();
-  void hint(const Symbol& s, const std::string& text);
-  void warning(const Token& t, const std::string& text);
   void addMessage(MessageKind kind, int module, int row, int col, int seq, const std::string& text);
   void withSource(std::string_view text, const std::function<void()>& body);
   bool registration(const std::function<void()>& body);
@@ -318,6 +318,7 @@ class Compiler {
   int newFunction(const std::string& name, const Signature* sig, int level);
   void beginFunction(int index, int level);
   void finishFunction();
+  void usageMessages(const Token& end);
   void endFunction();
   void registerSystem();
 
@@ -332,6 +333,7 @@ class Compiler {
   int blockDepth_ = 0;   // begin/case/try/repeat/record read and not yet closed
   int tokenSeq_ = 0;
   int scanErrorSeq_ = 0;  // the last token with a scanning error
+  std::string programName_;
   std::vector<int> messageSeq_;  // reading order of each message
   const Type* errorT_ = nullptr;  // what an unknown type name stands for
   bool targetSinceLine_ = true;

@@ -47,7 +47,7 @@ TEST(PascalDiagnostics, HintsDoNotStopTheRun) {
   EXPECT_EQ(host.run("var unused: Integer;\nbegin\n  Writeln('ran');\nend."), "ran\n");
   ASSERT_EQ(host.engine.messages().size(), 1u);
   EXPECT_FALSE(host.engine.messages()[0].isError());
-  EXPECT_EQ(host.engine.messages()[0].formatted(), "[Hint] (1:5): Variable 'unused' never used");
+  EXPECT_EQ(host.engine.messages()[0].formatted(), "[Hint] (1:5): Variable 'unused' is declared but never used in 'Program'");
 }
 
 TEST(PascalDiagnostics, MessagesNameTheIncludeFileTheyComeFrom) {

@@ -161,6 +161,106 @@ INSTANTIATE_TEST_SUITE_P(
                      "[Error] (4:1): Unexpected end of file\n"}),
     [](const testing::TestParamInfo<RecoveryCase>& info) { return std::string(info.param.name); });
 
+struct UsageCase {
+  const char* name;
+  const char* source;
+  const char* messages;
+};
+
+class UsageTest : public testing::TestWithParam<UsageCase> {};
+
+// Hints and warnings never stop a compile; they come in source order with
+// the errors, and a routine with an error gets none.
+TEST_P(UsageTest, HintsAndWarningsInSourceOrder) {
+  ScriptHost host;
+  host.compile(GetParam().source);
+  EXPECT_EQ(allMessages(host.engine), GetParam().messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Usage, UsageTest,
+    testing::Values(
+        UsageCase{"Clean",
+                  "var i: Integer;\n"
+                  "function Twice(n: Integer): Integer;\n"
+                  "begin\n"
+                  "  Twice := n * 2;\n"
+                  "end;\n"
+                  "function Half(n: Integer): Integer;\n"
+                  "begin\n"
+                  "  if n > 0 then Exit(n div 2);\n"
+                  "  Result := 0;\n"
+                  "end;\n"
+                  "function Name: String;\n"
+                  "begin\n"
+                  "end;\n"
+                  "procedure Fill(var a: array of Integer);\n"
+                  "var k, last: Integer;\n"
+                  "begin\n"
+                  "  for k := 0 to High(a) do a[k] := k;\n"
+                  "  last := 0;\n"
+                  "  Inc(last);\n"
+                  "end;\n"
+                  "begin\n"
+                  "  i := Twice(Half(4));\n"
+                  "  Writeln(Name);\n"
+                  "end.",
+                  ""},
+        UsageCase{"Reported",
+                  "program Demo;\n"
+                  "var unusedGlobal: Integer;\n"
+                  "function F(a: Integer): Integer;\n"
+                  "var spare, k: Integer;\n"
+                  "begin\n"
+                  "  k := a;\n"
+                  "  if k > 0 then Result := k;\n"
+                  "end;\n"
+                  "function G: Integer;\n"
+                  "  procedure Inner;\n"
+                  "  var y: Integer;\n"
+                  "  begin\n"
+                  "    y := 1;\n"
+                  "    y := 2;\n"
+                  "  end;\n"
+                  "begin\n"
+                  "  Inner;\n"
+                  "end;\n"
+                  "begin\n"
+                  "  Writeln(IntToStr(F(1) + G));\n"
+                  "end.",
+                  "[Hint] (2:5): Variable 'unusedGlobal' is declared but never used in 'Demo'\n"
+                  "[Hint] (4:5): Variable 'spare' is declared but never used in 'F'\n"
+                  "[Hint] (13:5): Value assigned to 'y' never used\n"
+                  "[Hint] (14:5): Value assigned to 'y' never used\n"
+                  "[Warning] (18:1): Return value of function 'G' might be undefined\n"},
+        UsageCase{"WithErrors",
+                  "var unusedGlobal: Integer;\n"
+                  "procedure P;\n"
+                  "var spare: Integer;\n"
+                  "begin\n"
+                  "end;\n"
+                  "function Q: Integer;\n"
+                  "var z: Integer;\n"
+                  "begin\n"
+                  "  z := 1;\n"
+                  "  Writeln(zz);\n"
+                  "end;\n"
+                  "begin\n"
+                  "  P;\n"
+                  "end.",
+                  "[Hint] (3:5): Variable 'spare' is declared but never used in 'P'\n"
+                  "[Error] (10:11): Unknown identifier 'zz'\n"}),
+    [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+
+TEST(PascalRecovery, HintsLeaveTheProgramRunnable) {
+  ScriptHost host;
+  EXPECT_EQ(host.run("function F: Integer;\nbegin\nend;\nvar unused: Integer;\nbegin\n  Writeln('ran');\nend."),
+            "ran\n");
+  EXPECT_EQ(allMessages(host.engine),
+            "[Warning] (3:1): Return value of function 'F' might be undefined\n"
+            "[Hint] (4:5): Variable 'unused' is declared but never used in 'Program'\n");
+}
+
 TEST(PascalRecovery, NestingLimitIsReportedOnceAndTheBlockReadOn) {
   std::string source = "begin\n";
   for (int k = 0; k <= kMaxNesting; ++k) source += "begin\n";

@@ -61,7 +61,7 @@ TEST(PascalRunner, CompileFailurePrintsMessagesAndFailureMarker) {
 TEST(PascalRunner, HintsArePrintedBeforeTheRun) {
   RunResult r = runFile("var unused: Integer;\nbegin\n  Writeln('x');\nend.\n");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "Compiler: [Hint] (1:5): Variable 'unused' never used\nx\n\n--- 終了！---\n");
+  EXPECT_EQ(r.out, "Compiler: [Hint] (1:5): Variable 'unused' is declared but never used in 'Program'\nx\n\n--- 終了！---\n");
 }
 
 TEST(PascalRunner, RuntimeErrorPrintsTheErrorLineOnly) {
