@@ -63,5 +63,45 @@ TEST(PascalProcs, ClassReferencesReachHostRoutinesAndVirtualConstructors) {
             "circle 20 TCircle\nshape 3 TShape\nTCircle is a shape, TShape is a shape, nil\ncircle\n");
 }
 
+struct ProcMessageCase {
+  const char* source;
+  const char* message;
+};
+
+class ProcSignatureTest : public testing::TestWithParam<ProcMessageCase> {};
+
+TEST_P(ProcSignatureTest, MismatchedRoutinesAreRejectedWhereTheyAreStored) {
+  ScriptHost host;
+  EXPECT_FALSE(host.compile(GetParam().source));
+  EXPECT_EQ(host.firstMessage(), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, ProcSignatureTest,
+    testing::Values(
+        ProcMessageCase{"type TP = procedure(a: Integer);\nprocedure P2(a: String); begin end;\nvar p: TP;\n"
+                        "begin\n  p := P2;\nend.",
+                        "[Error] (5:5): Incompatible types: 'Parameter lists differ'"},
+        ProcMessageCase{"type TP = procedure(a: Integer);\nprocedure P2(a, b: Integer); begin end;\nvar p: TP;\n"
+                        "begin\n  p := @P2;\nend.",
+                        "[Error] (5:5): Incompatible types: 'Parameter lists differ'"},
+        ProcMessageCase{"type TF = function(a: Integer): Integer;\nprocedure P1(a: Integer); begin end;\nvar f: TF;\n"
+                        "begin\n  f := P1;\nend.",
+                        "[Error] (5:5): Incompatible types: 'Result types differ'"},
+        ProcMessageCase{"type TP = procedure(a: Integer);\nprocedure P1(var a: Integer); begin end;\n"
+                        "procedure Take(p: TP); begin end;\nbegin\n  Take(nil); Take(P1);\nend.",
+                        "[Error] (5:19): Incompatible types: 'Parameter lists differ'"},
+        ProcMessageCase{"type TP = procedure(Index: Integer);\nvar p: TP; l: TStringList;\nbegin\n  p := l.Delete;\nend.",
+                        "[Error] (4:5): Incompatible types: 'method pointer and regular procedure'"},
+        ProcMessageCase{"type TP = procedure(a: Integer);\n  TE = procedure(a: Integer) of object;\nvar p: TP; e: TE;\n"
+                        "begin\n  e := p;\nend.",
+                        "[Error] (5:5): Incompatible types: 'regular procedure and method pointer'"},
+        ProcMessageCase{"type TE = procedure(const S: String) of object;\nvar e: TE; l: TStringList;\n"
+                        "begin\n  e := l.Add;\nend.",
+                        "[Error] (4:5): Incompatible types: 'Result types differ'"},
+        ProcMessageCase{"type TP = procedure(a: Integer);\nprocedure Outer;\n  procedure Inner(a: Integer); begin end;\n"
+                        "var p: TP;\nbegin\n  p := Inner;\nend;\nbegin end.",
+                        "[Error] (6:13): Local procedure/function 'Inner' assigned to procedure variable"}));
+
 }  // namespace
 }  // namespace vx::pascal::test
