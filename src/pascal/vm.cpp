@@ -156,6 +156,21 @@ bool VM::runFunction(int func) {
   return execute(fn, base);
 }
 
+bool VM::runNative(int index, Slot* args, Slot* result) {
+  error = RuntimeError{};
+  try {
+    callNative(index, args, result);
+    return true;
+  } catch (const RunError& e) {
+    error.message = e.message;
+  } catch (const ScriptException& e) {
+    error.message = e.what();
+  } catch (const OutOfMemory&) {
+    error.message = "Out of memory";
+  }
+  return false;
+}
+
 bool VM::execute(const Function* entryFn, Slot* entryBase) {
   const size_t entryDepth = calls_.size();
   const size_t entryHandlers = handlers_.size();
