@@ -123,6 +123,9 @@ void VM::callNative(int index, Slot* args, Slot* result) {
   if (program_.natives[size_t(index)].isConstructor && args[0].p)
     index = virtualConstructor(index, static_cast<const ClassInfo*>(args[0].p));
   const NativeFunction& nf = program_.natives[size_t(index)];
+  // A method called on nil (directly or through a method pointer taken from
+  // nil) would hand the host's routine a null instance.
+  if (nf.cls && !nf.classMethod && !args[0].p) throw RunError{"Access violation", "EAccessViolation"};
   NativeCall call(*this, nf, args, result);
   try {
     nf.fn(call);

@@ -264,6 +264,18 @@ TEST(PascalProcs, EventPropertiesTakeHostMethodsAndScriptRoutines) {
   EXPECT_EQ(host.output.back(), "clicked TButton");
 }
 
+TEST(PascalProcs, MethodOfNilIsAnAccessViolation) {
+  ScriptHost host;
+  host.extraDeclarations = declareButtons;
+  EXPECT_EQ(host.run("var l: TLogger; ev: TNotifyEvent;\n"
+                     "begin\n"
+                     "  ev := l.Notify;\n"
+                     "  try ev(nil); except on E: EAccessViolation do Writeln(E.Message); end;\n"
+                     "  l.Notify(nil);\n"
+                     "end."),
+            "Access violation\nerror: Access violation");
+}
+
 struct ProcMessageCase {
   const char* source;
   const char* message;
