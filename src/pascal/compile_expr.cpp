@@ -1417,7 +1417,7 @@ Operand Compiler::member(Operand base, const std::string& name, const Token& at)
           self = regOperand(r, t->cls->refType, true);
         }
         bool asValue = nesting_ == procValueNesting_ && !check(Tok::LParen) && !check(Tok::Dot) &&
-                       !check(Tok::LBracket);
+                       !check(Tok::LBracket) && !callsForProc(s);
         if (asValue) return methodPointer(s, self);
         return callRoutine(s, &self, true);
       }
@@ -1952,8 +1952,20 @@ Operand Compiler::procExpression(const Type* target) {
   // The designator of the expression's first factor (expression, factor).
   procValueNesting_ = nesting_ + 2;
   Operand v = expression();
-  if (v.kind == Operand::Routine) v = procValue(v.sym);
+  if (v.kind == Operand::Routine) v = callsForProc(v.sym) ? callRoutine(v.sym, nullptr, true) : procValue(v.sym);
   return v;
+}
+
+// A parameterless function that returns a procedural value, named where
+// one is expected and fitting it no other way, is called for its result.
+bool Compiler::callsForProc(const Symbol* s) const {
+  if (!procTarget_ || !procTarget_->sig) return false;
+  bool returnsProc = false;
+  for (const Overload& o : s->overloads) {
+    if (!procMismatch(*procTarget_->sig, *o.sig)) return false;
+    if (o.sig->params.empty() && o.sig->result && o.sig->result->kind == TypeKind::Proc) returnsProc = true;
+  }
+  return returnsProc;
 }
 
 // The overload of `s` that fits the procedural target being read, else the

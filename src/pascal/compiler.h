@@ -228,6 +228,7 @@ class Compiler {
   Operand procValue(Symbol* s);
   Operand procExpression(const Type* target);
   const Overload& procOverload(const Symbol* s) const;
+  bool callsForProc(const Symbol* s) const;
   Operand methodPointer(Symbol* s, Operand& self);
   const char* procMismatch(const Signature& to, const Signature& from) const;
   void checkProcAssignment(const Type* to, const Operand& from, const Token& at);

@@ -43,6 +43,11 @@ begin
   if Big then Result := Square else Result := Twice;
 end;
 
+function Current: TIntFunc;
+begin
+  Result := Square;
+end;
+
 procedure Fill(a: TAdder);
 begin
   a('one');
@@ -60,6 +65,8 @@ begin
   if @g <> @f then Writeln('different routines');
   Writeln(IntToStr(Apply(Twice, 7)) + ' ' + IntToStr(Apply(f, 7)) + ' ' + IntToStr(Apply(nil, 7)));
   Writeln(IntToStr(Pick(True)(3)) + ' ' + IntToStr(Pick(False)(3)));
+  g := Current;
+  Writeln(IntToStr(g(6)));
   f := nil;
   if not Assigned(f) then Writeln('nil function');
   if @f = nil then Writeln('equals nil');
