@@ -374,6 +374,7 @@ void Compiler::store(Operand& dst, Operand& src) {
 
 void Compiler::toCond(Operand& v) {
   if (v.kind == Operand::Cond) return;
+  if (v.kind == Operand::Routine) toReg(v);
   if (v.type->kind == TypeKind::Variant) coerce(v, &builtins().booleanT);
   if (v.type->kind != TypeKind::Bool) error("Type mismatch");
   Operand c;
@@ -824,6 +825,7 @@ Operand Compiler::simpleExpression() {
     if (op != Tok::Plus && op != Tok::Minus && op != Tok::KOr && op != Tok::KXor) return l;
     Token opTok = tok_;
     next();
+    if (op == Tok::KOr && l.kind == Operand::Routine) toReg(l);
     if (op == Tok::KOr && (l.type->kind == TypeKind::Bool)) {
       l = shortCircuit(op, std::move(l), &Compiler::term);
       continue;
@@ -854,6 +856,7 @@ Operand Compiler::term() {
       l = regOperand(r, t, true);
       continue;
     }
+    if (op == Tok::KAnd && l.kind == Operand::Routine) toReg(l);
     if (op == Tok::KAnd && l.type->kind == TypeKind::Bool) {
       l = shortCircuit(op, std::move(l), &Compiler::factor);
       continue;
