@@ -395,6 +395,7 @@ void Compiler::store(Operand& dst, Operand& src) {
 
 void Compiler::toCond(Operand& v) {
   if (v.kind == Operand::Cond) return;
+  if (v.kind == Operand::Routine) toReg(v);
   if (v.type->kind == TypeKind::Variant) coerce(v, &builtins().booleanT);
   if (v.type->kind != TypeKind::Bool) error("Type mismatch");
   Operand c;
@@ -852,6 +853,7 @@ Operand Compiler::simpleExpression() {
     if (op != Tok::Plus && op != Tok::Minus && op != Tok::KOr && op != Tok::KXor) return l;
     Token opTok = tok_;
     next();
+    if (op == Tok::KOr && l.kind == Operand::Routine) toReg(l);
     if (op == Tok::KOr && (l.type->kind == TypeKind::Bool)) {
       l = shortCircuit(op, std::move(l), &Compiler::term);
       continue;
@@ -882,6 +884,7 @@ Operand Compiler::term() {
       l = regOperand(r, t, true);
       continue;
     }
+    if (op == Tok::KAnd && l.kind == Operand::Routine) toReg(l);
     if (op == Tok::KAnd && l.type->kind == TypeKind::Bool) {
       l = shortCircuit(op, std::move(l), &Compiler::factor);
       continue;
@@ -984,11 +987,15 @@ Operand Compiler::factor() {
     case Tok::At: {
       next();
       Token at = tok_;
-      std::string name = expectIdent();
-      Symbol* s = lookup(lowerStr(name));
-      if (!s || s->kind != SymKind::Routine) errorAt(at, "Unknown identifier '" + name + "'");
-      if (s->type == errorT_) abandon();
-      return procValue(s);
+      int saved = procValueNesting_;
+      procValueNesting_ = nesting_;
+      Operand v = designator(identifierOperand());
+      procValueNesting_ = saved;
+      if (v.sym && v.sym->type == errorT_) abandon();
+      if (v.kind == Operand::Routine) return procValue(v.sym);
+      if (v.type && v.type->kind == TypeKind::Proc) return v;
+      errorAt(at, "Type mismatch");
+      return v;
     }
     case Tok::LBracket:
       return setConstructor();
@@ -1447,6 +1454,9 @@ Operand Compiler::member(Operand base, const std::string& name, const Token& at)
           emit(Op::CLASSOF, r, obj, 0, typeIndex(t));
           self = regOperand(r, t->cls->refType, true);
         }
+        bool asValue = nesting_ == procValueNesting_ && !check(Tok::LParen) && !check(Tok::Dot) &&
+                       !check(Tok::LBracket) && !callsForProc(s);
+        if (asValue) return methodPointer(s, self);
         return callRoutine(s, &self, true);
       }
     }
@@ -1706,7 +1716,6 @@ bool Compiler::matchArgs(const Signature& sig, std::vector<Operand>& args, bool 
         return false;
       continue;
     }
-    if (a.kind == Operand::Routine && p.type->kind == TypeKind::Proc) continue;
     if (a.kind == Operand::None && p.type->kind == TypeKind::Set) continue;  // [a, b] as a set
     if (p.byRef()) {
       if (!sameType(p.type, a.type) && !(a.type->kind == TypeKind::Class && p.type->kind == TypeKind::Class))
@@ -1721,10 +1730,12 @@ bool Compiler::matchArgs(const Signature& sig, std::vector<Operand>& args, bool 
 Operand Compiler::callRoutine(Symbol* s, Operand* self, bool wantResult) {
   Token at = tok_;
   std::vector<Operand> args;
+  std::vector<Token> argAt;
   // Array constructors [a, b] for open array parameters are read here.
   if (accept(Tok::LParen)) {
     if (!accept(Tok::RParen)) {
       do {
+        argAt.push_back(tok_);
         if (check(Tok::LBracket)) {
           next();
           Operand arr;
@@ -1742,26 +1753,22 @@ Operand Compiler::callRoutine(Symbol* s, Operand* self, bool wantResult) {
           arr.type = &builtins().voidT;
           args.push_back(std::move(arr));
         } else {
-          args.push_back(expression());
+          // A routine name is passed as a routine only where a procedural
+          // parameter can take it; elsewhere it is a call (IntToStr(F)).
+          const Type* procParam = nullptr;
+          for (const Overload& o : s->overloads)
+            if (args.size() < o.sig->params.size() && o.sig->params[args.size()].type->kind == TypeKind::Proc)
+              procParam = o.sig->params[args.size()].type;
+          args.push_back(procParam ? procExpression(procParam) : expression());
         }
       } while (accept(Tok::Comma));
       expect(Tok::RParen);
     }
   }
-  for (size_t k = 0; k < args.size(); ++k) {
-    Operand& a = args[k];
-    if (a.kind == Operand::Cond || a.kind == Operand::Prop ||
+  for (Operand& a : args)
+    if (a.kind == Operand::Cond || a.kind == Operand::Prop || a.kind == Operand::Routine ||
         (a.kind == Operand::TypeName && a.type->kind == TypeKind::Class))
       toReg(a);
-    // A routine name is passed as a routine only where a procedural
-    // parameter can take it; elsewhere it is a call (IntToStr(F)).
-    if (a.kind == Operand::Routine) {
-      bool procParam = false;
-      for (const Overload& o : s->overloads)
-        if (k < o.sig->params.size() && o.sig->params[k].type->kind == TypeKind::Proc) procParam = true;
-      if (!procParam) toReg(a);
-    }
-  }
   const Overload* chosen = nullptr;
   for (const Overload& o : s->overloads)
     if (matchArgs(*o.sig, args, true)) { chosen = &o; break; }
@@ -1778,6 +1785,9 @@ Operand Compiler::callRoutine(Symbol* s, Operand* self, bool wantResult) {
     errorAt(at, countOk ? "Type mismatch" : "Invalid number of parameters");
   }
   Overload o = *chosen;
+  for (size_t k = 0; k < args.size(); ++k)
+    if (o.sig->params[k].type->kind == TypeKind::Proc && args[k].type->kind == TypeKind::Proc)
+      checkProcAssignment(o.sig->params[k].type, args[k], argAt[k]);
   return emitCall(o, args, self, wantResult);
 }
 
@@ -1949,12 +1959,6 @@ Operand Compiler::emitCall(const Overload& o, std::vector<Operand>& args, Operan
       release(a);
       continue;
     }
-    if (a.kind == Operand::Routine && p.type->kind == TypeKind::Proc) {
-      Operand pv = procValue(a.sym);
-      toTemp(pv, slot);
-      release(pv);
-      continue;
-    }
     coerce(a, p.type);
     toTemp(a, slot);
     release(a);
@@ -2084,24 +2088,115 @@ Operand Compiler::variantElementCall(Operand& elem, const char* routine, Operand
   return emitCall(lookup(routine)->overloads[0], args, nullptr, value == nullptr);
 }
 
+// Reads an expression whose value goes to a procedural `target`: there a
+// routine or method named without arguments is a value, not a call.
+Operand Compiler::procExpression(const Type* target) {
+  struct Restore {
+    Compiler& c;
+    const Type* target;
+    int nesting;
+    ~Restore() {
+      c.procTarget_ = target;
+      c.procValueNesting_ = nesting;
+    }
+  } restore{*this, procTarget_, procValueNesting_};
+  procTarget_ = target;
+  // The designator of the expression's first factor (expression, factor).
+  procValueNesting_ = nesting_ + 2;
+  Operand v = expression();
+  if (v.kind == Operand::Routine) v = callsForProc(v.sym) ? callRoutine(v.sym, nullptr, true) : procValue(v.sym);
+  return v;
+}
+
+// A parameterless function that returns a procedural value, named where
+// one is expected and fitting it no other way, is called for its result.
+bool Compiler::callsForProc(const Symbol* s) const {
+  if (!procTarget_ || !procTarget_->sig) return false;
+  bool returnsProc = false;
+  for (const Overload& o : s->overloads) {
+    if (!procMismatch(*procTarget_->sig, *o.sig)) return false;
+    if (o.sig->params.empty() && o.sig->result && o.sig->result->kind == TypeKind::Proc) returnsProc = true;
+  }
+  return returnsProc;
+}
+
+// The overload of `s` that fits the procedural target being read, else the
+// first (whose mismatch is then reported).
+const Overload& Compiler::procOverload(const Symbol* s) const {
+  if (procTarget_ && procTarget_->sig)
+    for (const Overload& o : s->overloads)
+      if (!procMismatch(*procTarget_->sig, *o.sig)) return o;
+  return s->overloads[0];
+}
+
 Operand Compiler::procValue(Symbol* s) {
   if (s->overloads.empty()) error("Type mismatch");
-  const Overload& o = s->overloads[0];
-  Type* t = newType(TypeKind::Proc, "procedure");
+  const Overload& o = procOverload(s);
+  // A nested routine needs its enclosing frame, which a stored value
+  // would outlive.
+  if (!o.native && funcLevels_[size_t(o.index)] >= 2)
+    error("Local procedure/function '" + s->name + "' assigned to procedure variable");
+  Type* t = newType(TypeKind::Proc, s->name);
   t->sig = o.sig;
   int r = allocTemp(t);
   emit(Op::PROCVAL, r, 0, o.native ? 1 : 0, o.index);
+  Operand v = regOperand(r, t, true);
+  v.sym = s;
+  return v;
+}
+
+// obj.Method as a value: the host method together with its instance.
+Operand Compiler::methodPointer(Symbol* s, Operand& self) {
+  const Overload& o = procOverload(s);
+  const NativeFunction& nf = prog_.natives[size_t(o.index)];
+  if (nf.isConstructor || nf.isDestructor) error("Type mismatch");
+  Type* t = newType(TypeKind::Proc, nf.cls->name + "." + nf.name);
+  t->sig = o.sig;
+  t->ofObject = true;
+  int obj = toReg(self);
+  int r = allocTemp(t);
+  emit(Op::PROCVAL, r, obj, 3, o.index);
+  release(self);
   return regOperand(r, t, true);
+}
+
+// Why a routine of signature `from` cannot be called through `to`, or
+// nullptr when it can: parameters must agree in count, mode and type.
+const char* Compiler::procMismatch(const Signature& to, const Signature& from) const {
+  if (to.params.size() != from.params.size()) return "Incompatible types: 'Parameter lists differ'";
+  for (size_t k = 0; k < to.params.size(); ++k) {
+    const Param& a = to.params[k];
+    const Param& b = from.params[k];
+    if (a.mode != b.mode || !sameType(a.type, b.type)) return "Incompatible types: 'Parameter lists differ'";
+  }
+  if (!to.result != !from.result || (to.result && !sameType(to.result, from.result)))
+    return "Incompatible types: 'Result types differ'";
+  return nullptr;
+}
+
+// A procedural value stored into a procedural target. A routine named as a
+// value fits both kinds (script event handlers are plain routines); values
+// of the two kinds do not mix.
+void Compiler::checkProcAssignment(const Type* to, const Operand& from, const Token& at) {
+  const Type* f = from.type;
+  bool routineName = from.sym && from.sym->kind == SymKind::Routine;
+  if (f->ofObject && !to->ofObject) errorAt(at, "Incompatible types: 'method pointer and regular procedure'");
+  if (!f->ofObject && to->ofObject && !routineName)
+    errorAt(at, "Incompatible types: 'regular procedure and method pointer'");
+  if (const char* why = procMismatch(*to->sig, *f->sig)) errorAt(at, why);
 }
 
 Operand Compiler::callProcValue(Operand fn, bool wantResult) {
   const Signature* sig = fn.type->sig;
+  bool ofObject = fn.type->ofObject;
   int f = toReg(fn);
-  std::vector<Operand> args = argumentList(true);
+  std::vector<Operand> args = argumentList(check(Tok::LParen));
   for (Operand& a : args)
     if (a.kind == Operand::Cond || a.kind == Operand::Prop) toReg(a);
   if (!matchArgs(*sig, args, false)) error("Type mismatch");
-  std::string layout;
+  // A method pointer's call passes the instance first; the VM drops it for
+  // routines that take none.
+  std::string layout = ofObject ? "s" : "";
   std::vector<int> offsets;
   for (const Param& p : sig->params) {
     offsets.push_back(int(layout.size()));
@@ -2140,6 +2235,7 @@ Operand Compiler::callProcValue(Operand fn, bool wantResult) {
   int dst = sig->result ? allocResult(sig->result) : 0;
   Type* st = newType(TypeKind::Proc, "");
   st->sig = sig;
+  st->ofObject = ofObject;
   emit(Op::CALLV, block, f, dst, typeIndex(st));
   if (!layout.empty()) freeBlock(block, layout);
   for (Operand& k : keepAlive) release(k);

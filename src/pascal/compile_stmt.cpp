@@ -102,17 +102,20 @@ void Compiler::assignmentOrCall() {
     }
     Token assignTok = tok_;
     next();
-    Operand v = expression();
-    if (v.kind == Operand::Routine && d.type && d.type->kind == TypeKind::Proc) {
-      v = procValue(v.sym);
-    } else if (v.kind == Operand::Routine || v.kind == Operand::Prop) {
-      toReg(v);
-    }
+    bool toProc = d.type && d.type->kind == TypeKind::Proc;
+    Operand v = toProc ? procExpression(d.type) : expression();
+    if (v.kind == Operand::Routine || v.kind == Operand::Prop) toReg(v);
     relocateErrors(assignTok, [&] { store(d, v); });
     return;
   }
   if (d.kind == Operand::Routine) {
     Operand r = callRoutine(d.sym, nullptr, false);
+    release(r);
+    return;
+  }
+  if (d.type && d.type->kind == TypeKind::Proc && d.kind != Operand::None) {
+    // A parameterless procedural value named as a statement is called.
+    Operand r = callProcValue(std::move(d), false);
     release(r);
     return;
   }

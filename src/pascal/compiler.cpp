@@ -179,7 +179,8 @@ void Compiler::relocateErrors(const Token& at, const std::function<void()>& body
   try {
     body();
   } catch (CompileAbort&) {
-    if (messages.size() > before && messages.back().text == "Type mismatch") {
+    if (messages.size() > before && (messages.back().text == "Type mismatch" ||
+                                     messages.back().text.rfind("Incompatible types", 0) == 0)) {
       messages.back().row = at.row;
       messages.back().col = at.col;
     }
@@ -456,6 +457,7 @@ void Compiler::coerce(Operand& op, const Type* to) {
   if (op.kind == Operand::TypeName && op.type->kind == TypeKind::Class) toReg(op);
   const Type* from = op.type;
   if (from == to) return;
+  if (to->kind == TypeKind::Proc && from->kind == TypeKind::Proc) checkProcAssignment(to, op, tok_);
   if (!assignable(to, op)) error("Type mismatch");
   if (to->kind == TypeKind::Variant || from->kind == TypeKind::Variant) {
     if (to->kind == TypeKind::Variant && from->kind == TypeKind::Variant) return;

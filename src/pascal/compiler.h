@@ -276,6 +276,12 @@ class Compiler {
   Operand variantElement(Operand base);
   Operand variantElementCall(Operand& elem, const char* routine, Operand* value);
   Operand procValue(Symbol* s);
+  Operand procExpression(const Type* target);
+  const Overload& procOverload(const Symbol* s) const;
+  bool callsForProc(const Symbol* s) const;
+  Operand methodPointer(Symbol* s, Operand& self);
+  const char* procMismatch(const Signature& to, const Signature& from) const;
+  void checkProcAssignment(const Type* to, const Operand& from, const Token& at);
   Operand callProcValue(Operand fn, bool wantResult);
 
   // --- statements (compile_stmt.cpp) ---
@@ -348,6 +354,10 @@ class Compiler {
   std::unordered_map<std::string, int> stringConsts_;
   std::vector<std::unique_ptr<std::vector<Operand>>> propArgStore_;
   const Type* exceptionType_ = nullptr;
+  // While a procedural target's value is read: the target, and the nesting
+  // at which a method named without arguments is a value (-1: none).
+  const Type* procTarget_ = nullptr;
+  int procValueNesting_ = -1;
   std::vector<int> funcLevels_;  // nesting level of each script routine
   std::unordered_map<int, Token> funcDecls_;  // where each routine was declared
   std::unordered_map<const Type*, const Type*> boxTypes_;  // see boxTypeOf

@@ -2,8 +2,10 @@
 // host's registration hooks, keeps the compiled program loaded, runs it.
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 #include "pascal/compiler.h"
+#include "pascal/host_value.h"
 #include "pascal/native_call.h"
 #include "pascal/pascal.h"
 #include "pascal/vm.h"
@@ -69,6 +71,8 @@ struct Engine::Impl {
     }
   };
   Builder builder;
+
+  const Signature* signatureOf(const ScriptProc& proc) const;
 
   Slot* globalSlot(std::string_view name, const Type** type) const {
     if (!program || !vm) return nullptr;
@@ -260,34 +264,90 @@ ScriptProc Engine::findProc(std::string_view name) const {
   return p;
 }
 
-bool Engine::invoke(const ScriptProc& proc, const std::vector<std::string>& stringArgs, Object* sender) {
+const Signature* Engine::Impl::signatureOf(const ScriptProc& proc) const {
+  if (!program) return nullptr;
+  if (proc.function >= 0 && size_t(proc.function) < program->functions.size())
+    return program->functions[size_t(proc.function)].sig;
+  if (proc.native >= 0 && size_t(proc.native) < program->natives.size()) return program->natives[size_t(proc.native)].sig;
+  return nullptr;
+}
+
+bool Engine::invoke(const ScriptProc& proc, std::vector<ScriptValue>& args) {
   Impl& m = *impl_;
   if (m.running) throw EngineError("Script engine already running");
-  if (!m.vm || !proc || size_t(proc.function) >= m.program->functions.size()) return false;
-  const Function& f = m.program->functions[size_t(proc.function)];
-  Slot* args = m.vm->argsBase() + f.resultSlots;
-  size_t next = 0;
-  int off = 0;
-  for (const Param& p : f.sig->params) {
-    Slot& s = args[off];
-    s.i = 0;
-    if (p.byRef() || p.type->kind == TypeKind::OpenArray || heldInBlock(p.type)) return false;
-    if (p.type->kind == TypeKind::Class) s.p = sender;
-    else if (p.type->kind == TypeKind::String || p.type->kind == TypeKind::WString) {
-      s.p = nullptr;
-      storeText(s, p.type, next < stringArgs.size() ? stringArgs[next++] : std::string());
-    } else if (p.type->isOrdinal()) {
-      s.i = next < stringArgs.size() ? std::atoll(stringArgs[next++].c_str()) : 0;
+  const Signature* sig = m.signatureOf(proc);
+  if (!m.vm || !sig || args.size() != sig->params.size()) return false;
+  bool script = proc.function >= 0;
+  const NativeFunction* nf = script ? nullptr : &m.program->natives[size_t(proc.native)];
+  // Argument block: a script routine's sits where its frame will be; a
+  // native routine's is built here, its instance first for a method.
+  int selfSlots = nf && nf->cls ? 1 : 0;
+  int paramSlots = selfSlots, refSlots = 0;
+  for (const Param& p : sig->params) {
+    if (p.type->kind == TypeKind::OpenArray || heldInBlock(p.type)) return false;
+    paramSlots += p.byRef() ? 1 : p.type->slots;
+    if (p.byRef()) refSlots += p.type->slots;
+  }
+  if (script) {
+    const Function& f = m.program->functions[size_t(proc.function)];
+    if (f.argSlots != f.resultSlots + paramSlots) return false;  // a nested routine's static link
+  }
+  std::vector<Slot> nativeBlock(script ? 0 : static_cast<size_t>(paramSlots));
+  std::vector<Slot> refs(static_cast<size_t>(refSlots));
+  std::vector<Slot> result(sig->result && !script ? static_cast<size_t>(sig->result->slots) : 0);
+  Slot* block = script ? m.vm->argsBase() + m.program->functions[size_t(proc.function)].resultSlots : nativeBlock.data();
+  std::memset(static_cast<void*>(block), 0, sizeof(Slot) * size_t(paramSlots));
+  if (selfSlots) block[0].p = proc.self;
+  int off = selfSlots, ref = 0;
+  for (size_t k = 0; k < args.size(); ++k) {
+    const Param& p = sig->params[k];
+    if (p.byRef()) {
+      block[off++].p = &refs[size_t(ref)];
+      writeValue(&refs[size_t(ref)], p.type, args[k]);
+      ref += p.type->slots;
+    } else {
+      writeValue(&block[off], p.type, args[k]);
+      off += p.type->slots;
     }
-    off += p.type->slots;
   }
   m.running = true;
   m.error = RuntimeError{};
   m.vm->lineHook = &onLine;
-  bool ok = m.vm->runFunction(proc.function);
+  bool ok = script ? m.vm->runFunction(proc.function) : m.vm->runNative(proc.native, block, result.data());
   m.running = false;
   if (!ok) m.error = m.vm->error;
+  // Read back var/out arguments; release what the call's own copies hold.
+  off = selfSlots;
+  ref = 0;
+  for (size_t k = 0; k < args.size(); ++k) {
+    const Param& p = sig->params[k];
+    if (p.byRef()) {
+      if (ok) args[k] = readValue(&refs[size_t(ref)], p.type);
+      finalizeValue(&refs[size_t(ref)], p.type);
+      ref += p.type->slots;
+      ++off;
+    } else {
+      if (!script) finalizeValue(&block[off], p.type);
+      off += p.type->slots;
+    }
+  }
+  if (!result.empty()) finalizeValue(result.data(), sig->result);
   return ok;
+}
+
+bool Engine::invoke(const ScriptProc& proc, const std::vector<std::string>& stringArgs, Object* sender) {
+  const Signature* sig = impl_->signatureOf(proc);
+  if (!sig) return false;
+  std::vector<ScriptValue> args;
+  size_t next = 0;
+  for (const Param& p : sig->params) {
+    ScriptValue v;
+    if (p.type->kind == TypeKind::Class) v.object = sender;
+    else if (p.type->kind == TypeKind::String && next < stringArgs.size()) v.string = stringArgs[next++];
+    else if (p.type->isOrdinal() && next < stringArgs.size()) v.ordinal = std::atoll(stringArgs[next++].c_str());
+    args.push_back(std::move(v));
+  }
+  return invoke(proc, args);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "pascal/currency.h"
 #include "pascal/rtl/wide_strings.h"
 #include "pascal/wide_string.h"
+#include "pascal/host_value.h"
 
 namespace vx::pascal {
 
@@ -81,11 +82,19 @@ std::u16string NativeCall::wide(int i) const {
 
 Object* NativeCall::object(int i) const { return static_cast<Object*>(slot(i).p); }
 
-ScriptProc NativeCall::proc(int i) const {
-  ScriptProc p;
-  int64_t v = slot(i).i;
-  if (v > 0) p.function = int(v - 1);
-  return p;
+ScriptProc NativeCall::proc(int i) const { return readValue(&slot(i), paramType(i)).proc; }
+
+ScriptValue NativeCall::value(int i) const { return readValue(&slot(i), paramType(i)); }
+
+ScriptValue NativeCall::arrayValue(int i, int k) const {
+  const Type* e = paramType(i)->base;
+  return readValue(static_cast<Slot*>(args_[offsets_[size_t(i)]].p) + k * e->slots, e);
+}
+
+void NativeCall::setValue(int i, const ScriptValue& v) { writeValue(&slot(i), paramType(i), v); }
+
+void NativeCall::returnValue(const ScriptValue& v) {
+  if (fn_.sig->result) writeValue(result_, fn_.sig->result, v);
 }
 
 int NativeCall::arrayLength(int i) const { return int(args_[offsets_[size_t(i)] + 1].i); }

@@ -22,6 +22,10 @@ class NativeCall : public Call {
   long double arrayReal(int i, int k) const override;
   std::string arrayString(int i, int k) const override;
   std::vector<ConstItem> constArray(int i) const override;
+  ScriptValue value(int i) const override;
+  ScriptValue arrayValue(int i, int k) const override;
+  void setValue(int i, const ScriptValue& v) override;
+  void returnValue(const ScriptValue& v) override;
   void setOrdinal(int i, int64_t v) override;
   void setReal(int i, long double v) override;
   void setString(int i, std::string_view v) override;

@@ -169,8 +169,8 @@ namespace vx::pascal {
   /* calls */                                                                   \
   X(CALL, "R[C] := F[D](args R[A..]) ")                                         \
   X(CALLN, "R[C] := N[D](args R[A..])")                                         \
-  X(CALLV, "R[C] := procedure value R[B](args R[A..]) of signature T[D]")       \
-  X(PROCVAL, "R[A] := procedure value of F[D] (Self R[B] when C = 1)")          \
+  X(CALLV, "R[C] := procedure value R[B](args R[A..]) of type T[D]; of object: R[A] is Self") \
+  X(PROCVAL, "R[A] := procedure value of F[D] (C bit 0: N[D]; bit 1: Self R[B].p)") \
   X(RET, "return from the routine")                                             \
   X(HALT, "end the run (main block end, Halt)")                                                        \
   /* objects and exceptions */                                                  \

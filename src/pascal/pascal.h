@@ -4,6 +4,7 @@
 // stopped. Everything else in this folder is private to the engine.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -75,11 +76,56 @@ class EngineError : public std::runtime_error {
 
 using NativeRoutine = std::function<void(Call&)>;
 
-// A script routine handed to the host (for example an event handler
-// assigned to a host property); call it with Engine::invoke.
+// A procedural value handed to the host (for example an event handler
+// assigned to a host property): a script routine, or a native routine with,
+// for a host method, its instance. Call it with Engine::invoke.
 struct ScriptProc {
-  int function = -1;
-  explicit operator bool() const { return function >= 0; }
+  int function = -1;       // script routine
+  int native = -1;         // registered function or host method
+  Object* self = nullptr;  // the instance of a host method
+  explicit operator bool() const { return function >= 0 || native >= 0; }
+};
+
+// A value crossing between host and script. The declared type of the
+// parameter (or field) it meets says which member counts: `ordinal` for
+// integers, enumerations, Boolean and Char; `real` for floating-point types;
+// `string`; `object`; `classRef`; `proc`; `set` (element ordinals);
+// `items` for records (fields in declaration order) and static arrays.
+struct ScriptValue {
+  int64_t ordinal = 0;
+  long double real = 0;
+  std::string string;  // CP932 bytes
+  Object* object = nullptr;
+  const ClassInfo* classRef = nullptr;
+  ScriptProc proc;
+  std::bitset<256> set;
+  std::vector<ScriptValue> items;
+
+  static ScriptValue ofOrdinal(int64_t v) {
+    ScriptValue r;
+    r.ordinal = v;
+    return r;
+  }
+  static ScriptValue ofReal(long double v) {
+    ScriptValue r;
+    r.real = v;
+    return r;
+  }
+  static ScriptValue ofString(std::string v) {
+    ScriptValue r;
+    r.string = std::move(v);
+    return r;
+  }
+  static ScriptValue ofObject(Object* v) {
+    ScriptValue r;
+    r.object = v;
+    return r;
+  }
+  static ScriptValue ofItems(std::vector<ScriptValue> v) {
+    ScriptValue r;
+    r.items = std::move(v);
+    return r;
+  }
 };
 
 // The arguments and result of one native call, in the declared parameter
@@ -115,18 +161,24 @@ class Call {
     Object* o = nullptr;
   };
   virtual std::vector<ConstItem> constArray(int i) const = 0;
+  // Any parameter, records and sets included (`const` and `var` too), and
+  // an element of an open array of any type (`array of TPoint`).
+  virtual ScriptValue value(int i) const = 0;
+  virtual ScriptValue arrayValue(int i, int k) const = 0;
 
   virtual void setOrdinal(int i, int64_t v) = 0;
   virtual void setReal(int i, long double v) = 0;
   virtual void setString(int i, std::string_view v) = 0;
   virtual void setWide(int i, std::u16string_view v) = 0;
   virtual void setObject(int i, Object* v) = 0;
+  virtual void setValue(int i, const ScriptValue& v) = 0;
 
   virtual void returnOrdinal(int64_t v) = 0;
   virtual void returnReal(long double v) = 0;
   virtual void returnString(std::string_view v) = 0;
   virtual void returnWide(std::u16string_view v) = 0;
   virtual void returnObject(Object* v) = 0;
+  virtual void returnValue(const ScriptValue& v) = 0;  // records, sets, ...
 
   virtual Object* self() const = 0;  // nil for global routines
   // The class a method works on: the class named in the call for class
@@ -223,10 +275,14 @@ class Engine {
   // A script routine by name (global procedures and functions), for the host
   // to call later.
   ScriptProc findProc(std::string_view name) const;
-  // Calls a script routine whose parameters are all value parameters of
-  // ordinal, string or object type; arguments are given as Call-like
-  // strings/ordinals through the builder. Returns false after a run-time
-  // error (see runtimeError()).
+  // Calls a procedural value with one argument per parameter (value,
+  // `const`, `var` or `out`; open arrays are not supported); afterwards the
+  // `var`/`out` arguments hold what the routine left in them. Returns false
+  // when the arguments do not fit and after a run-time error (see
+  // runtimeError()).
+  bool invoke(const ScriptProc& proc, std::vector<ScriptValue>& args);
+  // The simple form for handlers of ordinal, string and object parameters:
+  // objects get `sender`, the others the strings in turn (ordinals parsed).
   bool invoke(const ScriptProc& proc, const std::vector<std::string>& stringArgs = {},
               Object* sender = nullptr);
 

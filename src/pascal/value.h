@@ -84,6 +84,16 @@ inline void release(void* p) {
   auto* h = static_cast<HeapHeader*>(p);
   if (h->refs > 0 && --h->refs == 0) destroyHeap(h);
 }
+// A procedural value is one slot: the routine in `i` (script routine n as
+// n + 1, native routine n as -(n + 1), 0 for nil) and, for a method of a
+// host object, the instance in the slot's upper half.
+inline void* methodSelf(const Slot& s) {
+  void* p;
+  std::memcpy(&p, reinterpret_cast<const char*>(&s) + 8, sizeof p);
+  return p;
+}
+inline void setMethodSelf(Slot& s, void* p) { std::memcpy(reinterpret_cast<char*>(&s) + 8, &p, sizeof p); }
+
 // Stores a managed reference into a slot, releasing the old one.
 inline void assignRef(Slot& dst, void* p) {
   retain(p);

@@ -160,6 +160,9 @@ void VM::callNative(int index, Slot* args, Slot* result) {
   if (program_.natives[size_t(index)].isConstructor && args[0].p)
     index = virtualConstructor(index, static_cast<const ClassInfo*>(args[0].p));
   const NativeFunction& nf = program_.natives[size_t(index)];
+  // A method called on nil (directly or through a method pointer taken from
+  // nil) would hand the host's routine a null instance.
+  if (nf.cls && !nf.classMethod && !args[0].p) throw RunError{"Access violation", "EAccessViolation"};
   NativeCall call(*this, nf, args, result);
   try {
     nf.fn(call);
@@ -191,6 +194,21 @@ bool VM::runFunction(int func) {
   std::memset(static_cast<void*>(base), 0, sizeof(Slot) * size_t(fn->resultSlots));
   std::memset(static_cast<void*>(base + fn->argSlots), 0, sizeof(Slot) * size_t(fn->frameSize - fn->argSlots));
   return execute(fn, base);
+}
+
+bool VM::runNative(int index, Slot* args, Slot* result) {
+  error = RuntimeError{};
+  try {
+    callNative(index, args, result);
+    return true;
+  } catch (const RunError& e) {
+    error.message = e.message;
+  } catch (const ScriptException& e) {
+    error.message = e.what();
+  } catch (const OutOfMemory&) {
+    error.message = "Out of memory";
+  }
+  return false;
 }
 
 bool VM::execute(const Function* entryFn, Slot* entryBase) {
@@ -596,16 +614,28 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
           vmcase(CALLV) {
             int64_t v = RB.i;
             if (v == 0) throw RunError{"Access violation", "EAccessViolation"};
+            // The block of an `of object` call starts with a Self slot, which
+            // only host methods take.
+            bool selfSlot = P.typeTable[size_t(i->d)]->ofObject;
             if (v > 0) {
               // Re-dispatch as a CALL of the routine the value names.
               static thread_local Instr tmp;
-              tmp = Instr{Op::CALL, i->a, 0, i->c, int32_t(v - 1)};
+              tmp = Instr{Op::CALL, uint16_t(i->a + (selfSlot ? 1 : 0)), 0, i->c, int32_t(v - 1)};
               i = &tmp;
               goto call_script;
             }
-            callNative(int(-v - 1), &RA, &RC);
+            int n = int(-v - 1);
+            Slot* args = &RA;
+            if (selfSlot && P.natives[size_t(n)].cls) args->p = methodSelf(RB);
+            else if (selfSlot) ++args;
+            callNative(n, args, &RC);
+            if (stopRequested) goto stopped;
           } vmbreak;
-          vmcase(PROCVAL) { RA.i = i->c ? -(int64_t(i->d) + 1) : int64_t(i->d) + 1; } vmbreak;
+          vmcase(PROCVAL) {
+            void* self = (i->c & 2) ? RB.p : nullptr;
+            RA.i = (i->c & 1) ? -(int64_t(i->d) + 1) : int64_t(i->d) + 1;
+            setMethodSelf(RA, self);
+          } vmbreak;
           vmcase(RET) {
             releaseFrame(fn, base, false);
             if (calls_.size() == entryDepth) {

@@ -41,6 +41,9 @@ class VM {
   bool runMain();
   // Runs a routine with arguments already in place (see argsBase()).
   bool runFunction(int func);
+  // Calls a native routine for the host (a method pointer it was handed).
+  // False after an exception (see error).
+  bool runNative(int index, Slot* args, Slot* result);
   Slot* argsBase() { return stack_ + program_.globalSlots; }
   Slot* globals() { return stack_; }
 

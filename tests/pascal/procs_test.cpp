@@ -63,5 +63,258 @@ TEST(PascalProcs, ClassReferencesReachHostRoutinesAndVirtualConstructors) {
             "circle 20 TCircle\nshape 3 TShape\nTCircle is a shape, TShape is a shape, nil\ncircle\n");
 }
 
+void declareInputTypes(Engine& e) {
+  e.addType("TMouseButton", "(mbLeft, mbRight, mbMiddle)");
+  e.addType("TShiftKind", "(ssShift, ssAlt, ssCtrl)");
+  e.addType("TShiftState", "set of TShiftKind");
+  e.addType("TPoint", "record X, Y: Integer; end");
+  e.addType("TRect", "record Left, Top, Right, Bottom: Integer; end");
+}
+
+ScriptValue point(int64_t x, int64_t y) {
+  return ScriptValue::ofItems({ScriptValue::ofOrdinal(x), ScriptValue::ofOrdinal(y)});
+}
+
+TEST(PascalProcs, HostCallsScriptRoutinesWithEveryParameterKind) {
+  ScriptHost host;
+  host.extraDeclarations = declareInputTypes;
+  ASSERT_EQ(host.run("procedure KeyPress(Sender: TObject; var Key: Char);\n"
+                     "begin\n"
+                     "  if Key = 'a' then Key := 'A' else Key := #0;\n"
+                     "end;\n"
+                     "procedure MouseDown(Sender: TObject; Button: TMouseButton; Shift: TShiftState; X, Y: Integer);\n"
+                     "begin\n"
+                     "  if (Button = mbRight) and (ssCtrl in Shift) and not (ssAlt in Shift) then\n"
+                     "    Writeln(Sender.ClassName + ' ' + IntToStr(X) + ',' + IntToStr(Y));\n"
+                     "end;\n"
+                     "procedure SelectCell(Sender: TObject; ACol, ARow: Integer; var CanSelect: Boolean);\n"
+                     "begin\n"
+                     "  CanSelect := ACol <> ARow;\n"
+                     "end;\n"
+                     "procedure Mixed(const Name: String; Scale: Double; var P: TPoint; var Note: String;\n"
+                     "  R: TRect; var S: TShiftState; out Count: Int64);\n"
+                     "begin\n"
+                     "  P.X := P.X * 2 + R.Right; P.Y := Round(P.Y * Scale);\n"
+                     "  Note := Note + Name;\n"
+                     "  S := S + [ssAlt] - [ssShift];\n"
+                     "  Count := Int64(1) shl 40;\n"
+                     "end;\n"
+                     "procedure Fail(Divisor: Integer);\n"
+                     "begin\n"
+                     "  Writeln(IntToStr(10 div Divisor));\n"
+                     "end;\n"
+                     "begin end.\n"),
+            "");
+  Engine& e = host.engine;
+  Object sender;
+  sender.scriptClass = e.findClass("TObject");
+
+  std::vector<ScriptValue> key{ScriptValue::ofObject(&sender), ScriptValue::ofOrdinal('a')};
+  ASSERT_TRUE(e.invoke(e.findProc("KeyPress"), key));
+  EXPECT_EQ(key[1].ordinal, 'A');
+  key[1].ordinal = 'z';
+  ASSERT_TRUE(e.invoke(e.findProc("KeyPress"), key));
+  EXPECT_EQ(key[1].ordinal, 0);
+
+  ScriptValue shift;
+  shift.set.set(0).set(2);  // ssShift, ssCtrl
+  std::vector<ScriptValue> mouse{ScriptValue::ofObject(&sender), ScriptValue::ofOrdinal(1), shift,
+                                 ScriptValue::ofOrdinal(-5), ScriptValue::ofOrdinal(7)};
+  ASSERT_TRUE(e.invoke(e.findProc("MouseDown"), mouse));
+  EXPECT_EQ(host.output, std::vector<std::string>{"TObject -5,7"});
+
+  for (int col : {1, 2}) {
+    std::vector<ScriptValue> cell{ScriptValue::ofObject(nullptr), ScriptValue::ofOrdinal(col),
+                                  ScriptValue::ofOrdinal(2), ScriptValue::ofOrdinal(1)};
+    ASSERT_TRUE(e.invoke(e.findProc("SelectCell"), cell));
+    EXPECT_EQ(cell[3].ordinal, col != 2);
+  }
+
+  ScriptValue rect = ScriptValue::ofItems(
+      {ScriptValue::ofOrdinal(0), ScriptValue::ofOrdinal(0), ScriptValue::ofOrdinal(100), ScriptValue::ofOrdinal(0)});
+  std::vector<ScriptValue> mixed{ScriptValue::ofString("world"), ScriptValue::ofReal(1.5), point(3, 4),
+                                 ScriptValue::ofString("hello "), rect, shift, ScriptValue{}};
+  ASSERT_TRUE(e.invoke(e.findProc("Mixed"), mixed));
+  EXPECT_EQ(mixed[2].items[0].ordinal, 106);
+  EXPECT_EQ(mixed[2].items[1].ordinal, 6);
+  EXPECT_EQ(mixed[3].string, "hello world");
+  EXPECT_EQ(mixed[5].set, std::bitset<256>("110"));  // ssAlt, ssCtrl
+  EXPECT_EQ(mixed[6].ordinal, int64_t(1) << 40);
+
+  // Wrong argument counts are refused; a run-time error is reported.
+  std::vector<ScriptValue> none;
+  EXPECT_FALSE(e.invoke(e.findProc("Fail"), none));
+  std::vector<ScriptValue> zero{ScriptValue::ofOrdinal(0)};
+  EXPECT_FALSE(e.invoke(e.findProc("Fail"), zero));
+  EXPECT_EQ(e.runtimeError().message, "Division by zero");
+  zero[0].ordinal = 5;
+  EXPECT_TRUE(e.invoke(e.findProc("Fail"), zero));
+}
+
+TEST(PascalProcs, NativeRoutinesTakeAndReturnRecords) {
+  ScriptHost host;
+  host.extraDeclarations = [](Engine& e) {
+    declareInputTypes(e);
+    e.addType("TLabel", "record Text: String; At: TPoint; end");
+    e.addFunction("function Rect(L, T, R, B: Integer): TRect;", [](Call& k) {
+      ScriptValue r;
+      for (int i = 0; i < 4; ++i) r.items.push_back(ScriptValue::ofOrdinal(k.ordinal(i)));
+      k.returnValue(r);
+    });
+    e.addFunction("function Area(const R: TRect): Integer;", [](Call& k) {
+      ScriptValue r = k.value(0);
+      k.returnOrdinal((r.items[2].ordinal - r.items[0].ordinal) * (r.items[3].ordinal - r.items[1].ordinal));
+    });
+    e.addFunction("procedure Offset(var P: TPoint; DX, DY: Integer);", [](Call& k) {
+      ScriptValue p = k.value(0);
+      k.setValue(0, point(p.items[0].ordinal + k.ordinal(1), p.items[1].ordinal + k.ordinal(2)));
+    });
+    e.addFunction("function SumX(const Pts: array of TPoint): Integer;", [](Call& k) {
+      int64_t sum = 0;
+      for (int i = 0; i < k.arrayLength(0); ++i) sum += k.arrayValue(0, i).items[0].ordinal;
+      k.returnOrdinal(sum);
+    });
+    e.addFunction("procedure Rename(var L: TLabel);", [](Call& k) {
+      ScriptValue l = k.value(0);
+      l.items[0].string += "!";
+      l.items[1].items[1].ordinal = 9;
+      k.setValue(0, l);
+    });
+  };
+  EXPECT_EQ(host.run("var r: TRect; p: TPoint; pts: array of TPoint; l: TLabel;\n"
+                     "begin\n"
+                     "  r := Rect(1, 2, 11, 7);\n"
+                     "  Writeln(IntToStr(r.Right) + ' ' + IntToStr(Area(r)) + ' ' + IntToStr(Area(Rect(0, 0, 2, 3))));\n"
+                     "  p.X := 1; p.Y := 2;\n"
+                     "  Offset(p, 10, 20);\n"
+                     "  Writeln(IntToStr(p.X) + ',' + IntToStr(p.Y));\n"
+                     "  SetLength(pts, 3);\n"
+                     "  pts[0].X := 1; pts[1].X := 20; pts[2] := p;\n"
+                     "  Writeln(IntToStr(SumX(pts)) + ' ' + IntToStr(SumX([p, p])));\n"
+                     "  l.Text := 'name'; l.At := p;\n"
+                     "  Rename(l);\n"
+                     "  Writeln(l.Text + ' ' + IntToStr(l.At.X) + ',' + IntToStr(l.At.Y));\n"
+                     "end."),
+            "11 50 6\n11,22\n32 22\nname! 11,9\n");
+}
+
+struct Button : Object {
+  ScriptProc onClick;
+};
+
+struct Logger : Object {
+  std::vector<std::string> lines;
+};
+
+void declareButtons(Engine& e) {
+  e.addType("TNotifyEvent", "procedure(Sender: TObject) of object");
+  e.addClass("TButton", "TObject")
+      .method("constructor Create;", [](Call& k) { k.returnObject(new Button); })
+      .property(
+          "OnClick", "TNotifyEvent", false,
+          [](Call& k) {
+            ScriptValue v;
+            v.proc = static_cast<Button*>(k.self())->onClick;
+            k.returnValue(v);
+          },
+          [](Call& k) { static_cast<Button*>(k.self())->onClick = k.proc(0); });
+  e.addClass("TLogger", "TObject")
+      .method("procedure Notify(Sender: TObject);",
+              [](Call& k) { static_cast<Logger*>(k.self())->lines.push_back("from " + k.object(0)->className()); })
+      .method("procedure Other(Sender: TObject; Extra: Integer);", [](Call&) {});
+  e.addVariable("Button1", "TButton");
+  e.addVariable("Button2", "TButton");
+  e.addVariable("Log", "TLogger");
+}
+
+TEST(PascalProcs, EventPropertiesTakeHostMethodsAndScriptRoutines) {
+  ScriptHost host;
+  Button button1, button2;
+  Logger log;
+  host.extraDeclarations = declareButtons;
+  host.engine.onExecute = [&](Engine& e) {
+    e.bindObject("Button1", &button1);
+    e.bindObject("Button2", &button2);
+    e.bindObject("Log", &log);
+  };
+  EXPECT_EQ(host.run("var ev: TNotifyEvent;\n"
+                     "procedure Clicked(Sender: TObject);\n"
+                     "begin\n"
+                     "  Writeln('clicked ' + Sender.ClassName);\n"
+                     "end;\n"
+                     "begin\n"
+                     "  Button1.OnClick := Log.Notify;\n"
+                     "  Button2.OnClick := Clicked;\n"
+                     "  ev := Button2.OnClick;\n"
+                     "  ev(Log);\n"
+                     "  Button1.OnClick(Button2);\n"
+                     "  if Assigned(Button1.OnClick) then Writeln('assigned');\n"
+                     "  ev := nil;\n"
+                     "  if ev = nil then Writeln('cleared');\n"
+                     "end."),
+            "clicked TLogger\nassigned\ncleared\n");
+  EXPECT_EQ(log.lines, std::vector<std::string>{"from TButton"});
+  // The host fires both events after the run: a host method and a script
+  // routine.
+  ASSERT_TRUE(button1.onClick && button2.onClick);
+  EXPECT_EQ(button1.onClick.self, &log);
+  EXPECT_TRUE(host.engine.invoke(button1.onClick, {}, &button1));
+  EXPECT_TRUE(host.engine.invoke(button2.onClick, {}, &button1));
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"from TButton", "from TButton"}));
+  EXPECT_EQ(host.output.back(), "clicked TButton");
+}
+
+TEST(PascalProcs, MethodOfNilIsAnAccessViolation) {
+  ScriptHost host;
+  host.extraDeclarations = declareButtons;
+  EXPECT_EQ(host.run("var l: TLogger; ev: TNotifyEvent;\n"
+                     "begin\n"
+                     "  ev := l.Notify;\n"
+                     "  try ev(nil); except on E: EAccessViolation do Writeln(E.Message); end;\n"
+                     "  l.Notify(nil);\n"
+                     "end."),
+            "Access violation\nerror: Access violation");
+}
+
+struct ProcMessageCase {
+  const char* source;
+  const char* message;
+};
+
+class ProcSignatureTest : public testing::TestWithParam<ProcMessageCase> {};
+
+TEST_P(ProcSignatureTest, MismatchedRoutinesAreRejectedWhereTheyAreStored) {
+  ScriptHost host;
+  EXPECT_FALSE(host.compile(GetParam().source));
+  EXPECT_EQ(host.firstMessage(), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, ProcSignatureTest,
+    testing::Values(
+        ProcMessageCase{"type TP = procedure(a: Integer);\nprocedure P2(a: String); begin end;\nvar p: TP;\n"
+                        "begin\n  p := P2;\nend.",
+                        "[Error] (5:5): Incompatible types: 'Parameter lists differ'"},
+        ProcMessageCase{"type TP = procedure(a: Integer);\nprocedure P2(a, b: Integer); begin end;\nvar p: TP;\n"
+                        "begin\n  p := @P2;\nend.",
+                        "[Error] (5:5): Incompatible types: 'Parameter lists differ'"},
+        ProcMessageCase{"type TF = function(a: Integer): Integer;\nprocedure P1(a: Integer); begin end;\nvar f: TF;\n"
+                        "begin\n  f := P1;\nend.",
+                        "[Error] (5:5): Incompatible types: 'Result types differ'"},
+        ProcMessageCase{"type TP = procedure(a: Integer);\nprocedure P1(var a: Integer); begin end;\n"
+                        "procedure Take(p: TP); begin end;\nbegin\n  Take(nil); Take(P1);\nend.",
+                        "[Error] (5:19): Incompatible types: 'Parameter lists differ'"},
+        ProcMessageCase{"type TP = procedure(Index: Integer);\nvar p: TP; l: TStringList;\nbegin\n  p := l.Delete;\nend.",
+                        "[Error] (4:5): Incompatible types: 'method pointer and regular procedure'"},
+        ProcMessageCase{"type TP = procedure(a: Integer);\n  TE = procedure(a: Integer) of object;\nvar p: TP; e: TE;\n"
+                        "begin\n  e := p;\nend.",
+                        "[Error] (5:5): Incompatible types: 'regular procedure and method pointer'"},
+        ProcMessageCase{"type TE = procedure(const S: String) of object;\nvar e: TE; l: TStringList;\n"
+                        "begin\n  e := l.Add;\nend.",
+                        "[Error] (4:5): Incompatible types: 'Result types differ'"},
+        ProcMessageCase{"type TP = procedure(a: Integer);\nprocedure Outer;\n  procedure Inner(a: Integer); begin end;\n"
+                        "var p: TP;\nbegin\n  p := Inner;\nend;\nbegin end.",
+                        "[Error] (6:13): Local procedure/function 'Inner' assigned to procedure variable"}));
+
 }  // namespace
 }  // namespace vx::pascal::test

@@ -6,6 +6,12 @@ begin
   n := n + 1;
   Result := b;
 end;
+function G: Boolean;
+begin
+  n := n + 10;
+  Result := True;
+end;
+
 begin
   n := 0;
   // A constant left operand that decides the result skips the right one.
@@ -20,4 +26,9 @@ begin
   if True or False then Writeln('consts');
   if F(True) or F(True) then Writeln(IntToStr(n));
   if F(False) and F(True) then Writeln('wrong') else Writeln(IntToStr(n));
+  // Parameterless functions as operands.
+  if G and F(False) then Writeln('wrong') else Writeln(IntToStr(n));
+  if F(True) or G then Writeln(IntToStr(n));
+  if False or G then Writeln(IntToStr(n));
+  if False and G then Writeln('wrong') else Writeln(IntToStr(n));
 end.
