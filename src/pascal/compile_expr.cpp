@@ -1645,9 +1645,13 @@ Operand Compiler::callRoutine(Symbol* s, Operand* self, bool wantResult) {
           propArgStore_.push_back(std::make_unique<std::vector<Operand>>());
           arr.propArgs = propArgStore_.back().get();
           if (!check(Tok::RBracket)) {
+            std::vector<Token>& at = elemTokens_[arr.propArgs];
             do {
+              at.push_back(tok_);
               Operand e = expression();
-              if (e.kind == Operand::Cond || e.kind == Operand::Prop || e.kind == Operand::Routine) toReg(e);
+              if (e.kind == Operand::Cond || e.kind == Operand::Prop || e.kind == Operand::Routine ||
+                  e.kind == Operand::VarElem)
+                toReg(e);
               arr.propArgs->push_back(std::move(e));
             } while (accept(Tok::Comma));
           }
@@ -1752,43 +1756,30 @@ Operand Compiler::emitCall(const Overload& o, std::vector<Operand>& args, Operan
         Type* tmp = newType(TypeKind::Record, "");
         tmp->slots = int(elems.size()) * (ofConst ? 2 : std::max(1, p.type->base->slots));
         if (tmp->slots == 0) tmp->slots = 1;
-        for (size_t e = 0; e < elems.size(); ++e) {
-          if (ofConst) {
-            if (elems[e].type->kind == TypeKind::String || elems[e].type->kind == TypeKind::Char ||
-                (elems[e].kind == Operand::Const && elems[e].type->kind == TypeKind::String))
-              tmp->managed.push_back(int(e) * 2 + 1);
-          } else {
-            for (int off : p.type->base->managed) tmp->managed.push_back(int(e) * p.type->base->slots + off);
+        std::string kinds;
+        if (ofConst) {
+          const auto at = elemTokens_.find(a.propArgs);
+          for (size_t e = 0; e < elems.size(); ++e) {
+            kinds += constArrayKind(elems[e], at == elemTokens_.end() ? nullptr : &at->second[e]);
+            if (kinds.back() == 's' || kinds.back() == 'v') tmp->managed.push_back(int(e) * 2 + 1);
           }
+        } else {
+          for (size_t e = 0; e < elems.size(); ++e)
+            for (int off : p.type->base->managed) tmp->managed.push_back(int(e) * p.type->base->slots + off);
         }
         int region = allocLocal(tmp);
         for (size_t e = 0; e < elems.size(); ++e) {
           Operand& v = elems[e];
           if (ofConst) {
             int base = region + int(e) * 2;
-            char kind;
-            const Type* vt = v.type;
-            if (vt->kind == TypeKind::Char) {
-              coerce(v, &bt.stringT);
-              kind = 's';
-            } else if (vt->kind == TypeKind::String) {
-              kind = 's';
-            } else if (vt->isInt()) {
-              coerce(v, &bt.int64T);
-              kind = 'i';
-            } else if (vt->isFloat()) {
-              coerce(v, &bt.extendedT);
-              kind = 'f';
-            } else if (vt->kind == TypeKind::Bool) {
-              kind = 'b';
-            } else if (vt->kind == TypeKind::Class || vt->kind == TypeKind::Nil) {
-              kind = 'o';
+            emit(Op::LOADI, base, 0, 0, kinds[e]);
+            if (v.kind == Operand::TypeName) {
+              Slot cls{};
+              cls.p = v.type->cls;
+              emit(Op::LOADK, base + 1, 0, 0, constIndex(cls));
             } else {
-              error("Type mismatch");
-              kind = 'n';
+              toTemp(v, base + 1);
             }
-            emit(Op::LOADI, base, 0, 0, kind);
-            toTemp(v, base + 1);
           } else {
             coerce(v, p.type->base);
             toTemp(v, region + int(e) * p.type->base->slots);
@@ -1986,6 +1977,36 @@ Operand Compiler::variantElementCall(Operand& elem, const char* routine, Operand
   parts.clear();
   elem.temp = false;
   return emitCall(lookup(routine)->overloads[0], args, nullptr, value == nullptr);
+}
+
+// The letter an `array of const` element is passed with (see
+// Call::ConstItem), after converting the value to what the letter carries.
+// Sets, records, arrays and routines have no letter, as in Delphi.
+char Compiler::constArrayKind(Operand& v, const Token* at) {
+  const BuiltinTypes& bt = builtins();
+  const Type* t = v.type;
+  if (v.kind == Operand::TypeName && (t->kind == TypeKind::Class || t->kind == TypeKind::ClassRef)) return 'r';
+  if (v.kind != Operand::TypeName) {
+    switch (t->kind) {
+      case TypeKind::String: return 's';
+      case TypeKind::Char: return 'c';
+      case TypeKind::WChar: return 'w';
+      case TypeKind::Int: coerce(v, &bt.int64T); return 'i';
+      case TypeKind::Enum: return 'i';
+      case TypeKind::Float: coerce(v, &bt.extendedT); return 'f';
+      case TypeKind::Bool: return 'b';
+      case TypeKind::Class: return 'o';
+      case TypeKind::ClassRef: return 'r';
+      case TypeKind::Pointer: return 'p';
+      case TypeKind::Nil: return 'n';
+      case TypeKind::Variant: return 'v';
+      default: break;
+    }
+  }
+  const std::string text = "Wrong type \"" + typeName(t) + "\" in array constructor";
+  if (at) errorAt(*at, text);
+  error(text);
+  return 'n';
 }
 
 Operand Compiler::procValue(Symbol* s) {

@@ -15,6 +15,7 @@
 #include "pascal/rtl/int_text.h"
 #include "pascal/rtl/number_parse.h"
 #include "pascal/variant_arrays.h"
+#include "pascal/variants.h"
 
 namespace vx::pascal {
 
@@ -518,6 +519,23 @@ void registerVariantTests(Compiler& c) {
 }
 
 }  // namespace
+
+void describeVariant(const VarRep* v, Call::ConstItem& item) {
+  item.varType = typeOf(v);
+  switch (holds(typeOf(v))) {
+    case Holds::Int:
+    case Holds::Bool:
+      item.i = v->i;
+      item.f = (long double)v->i;
+      break;
+    case Holds::Float:
+      item.f = v->x;
+      item.i = int64_t(std::nearbyint(v->x));
+      break;
+    default: break;
+  }
+  if (holds(typeOf(v)) != Holds::Array) item.s = toStr(v);
+}
 
 void registerVariants(Compiler& c) {
   auto fn = [&](const char* decl, NativeRoutine r) { c.addFunction(decl, std::move(r)); };
