@@ -1905,9 +1905,10 @@ void Compiler::passLarge(const Param& p, Operand& a, int slot, std::vector<Opera
   if (a.kind == Operand::Routine) toReg(a);
   coerce(a, p.type);
   if (p.mode != ParamMode::Const && a.boxType && a.temp && a.offset == kBoxDataSlot) {
-    // A function result's block becomes the callee's copy as it is.
-    emit(Op::MOVE, slot, a.reg);
-    emit(Op::LOADNIL, a.reg);
+    // A function result's block becomes the callee's copy as it is. The
+    // slot may still hold an argument of an earlier native call.
+    emit(Op::MOVEREF, slot, a.reg);
+    emit(Op::CLEAR, a.reg);
     release(a);
     return;
   }

@@ -307,14 +307,16 @@ VarRep* asType(const VarRep* v, uint16_t vt) {
     case Holds::Null: return box(varNull);
     case Holds::Bool: return ofBool(toBool(v));
     case Holds::Int: {
+      const int64_t i = wrapInt(toInt(v), vt);
       VarRep* r = box(vt);
-      r->i = wrapInt(toInt(v), vt);
+      r->i = i;
       return r;
     }
     case Holds::Float: {
+      long double x = vt == varDate ? toDateTime(v) : toFloat(v);
+      if (vt == varSingle) x = float(x);
       VarRep* r = box(vt);
-      r->x = vt == varDate ? toDateTime(v) : toFloat(v);
-      if (vt == varSingle) r->x = float(r->x);
+      r->x = x;
       return r;
     }
     case Holds::Str: {
