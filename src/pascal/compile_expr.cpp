@@ -1743,9 +1743,13 @@ Operand Compiler::callRoutine(Symbol* s, Operand* self, bool wantResult) {
           propArgStore_.push_back(std::make_unique<std::vector<Operand>>());
           arr.propArgs = propArgStore_.back().get();
           if (!check(Tok::RBracket)) {
+            std::vector<Token>& at = elemTokens_[arr.propArgs];
             do {
+              at.push_back(tok_);
               Operand e = expression();
-              if (e.kind == Operand::Cond || e.kind == Operand::Prop || e.kind == Operand::Routine) toReg(e);
+              if (e.kind == Operand::Cond || e.kind == Operand::Prop || e.kind == Operand::Routine ||
+                  e.kind == Operand::VarElem)
+                toReg(e);
               arr.propArgs->push_back(std::move(e));
             } while (accept(Tok::Comma));
           }
@@ -1855,15 +1859,16 @@ Operand Compiler::emitCall(const Overload& o, std::vector<Operand>& args, Operan
         Type* tmp = newType(TypeKind::Record, "");
         tmp->slots = int(elems.size()) * (ofConst ? 2 : std::max(1, p.type->base->slots));
         if (tmp->slots == 0) tmp->slots = 1;
-        for (size_t e = 0; e < elems.size(); ++e) {
-          if (ofConst) {
-            TypeKind ek = elems[e].type->kind;
-            if (ek == TypeKind::String || ek == TypeKind::Char || ek == TypeKind::WString || ek == TypeKind::WChar ||
-                (elems[e].kind == Operand::Const && elems[e].type->kind == TypeKind::String))
-              tmp->managed.push_back(int(e) * 2 + 1);
-          } else {
-            for (int off : p.type->base->managed) tmp->managed.push_back(int(e) * p.type->base->slots + off);
+        std::string kinds;
+        if (ofConst) {
+          const auto at = elemTokens_.find(a.propArgs);
+          for (size_t e = 0; e < elems.size(); ++e) {
+            kinds += constArrayKind(elems[e], at == elemTokens_.end() ? nullptr : &at->second[e]);
+            if (kinds.back() == 's' || kinds.back() == 'v') tmp->managed.push_back(int(e) * 2 + 1);
           }
+        } else {
+          for (size_t e = 0; e < elems.size(); ++e)
+            for (int off : p.type->base->managed) tmp->managed.push_back(int(e) * p.type->base->slots + off);
         }
         int region = allocLocal(tmp);
         for (size_t e = 0; e < elems.size(); ++e) {
@@ -1889,12 +1894,16 @@ Operand Compiler::emitCall(const Overload& o, std::vector<Operand>& args, Operan
               kind = 'b';
             } else if (vt->kind == TypeKind::Class || vt->kind == TypeKind::Nil) {
               kind = 'o';
+}
+
+            emit(Op::LOADI, base, 0, 0, kinds[e]);
+            if (v.kind == Operand::TypeName) {
+              Slot cls{};
+              cls.p = v.type->cls;
+              emit(Op::LOADK, base + 1, 0, 0, constIndex(cls));
             } else {
-              error("Type mismatch");
-              kind = 'n';
+              toTemp(v, base + 1);
             }
-            emit(Op::LOADI, base, 0, 0, kind);
-            toTemp(v, base + 1);
           } else {
             coerce(v, p.type->base);
             toTemp(v, region + int(e) * p.type->base->slots);
@@ -2014,9 +2023,10 @@ void Compiler::passLarge(const Param& p, Operand& a, int slot, std::vector<Opera
   if (a.kind == Operand::Routine) toReg(a);
   coerce(a, p.type);
   if (p.mode != ParamMode::Const && a.boxType && a.temp && a.offset == kBoxDataSlot) {
-    // A function result's block becomes the callee's copy as it is.
-    emit(Op::MOVE, slot, a.reg);
-    emit(Op::LOADNIL, a.reg);
+    // A function result's block becomes the callee's copy as it is. The
+    // slot may still hold an argument of an earlier native call.
+    emit(Op::MOVEREF, slot, a.reg);
+    emit(Op::CLEAR, a.reg);
     release(a);
     return;
   }
@@ -2127,6 +2137,40 @@ const Overload& Compiler::procOverload(const Symbol* s) const {
     for (const Overload& o : s->overloads)
       if (!procMismatch(*procTarget_->sig, *o.sig)) return o;
   return s->overloads[0];
+}
+
+// The letter an `array of const` element is passed with (see
+// Call::ConstItem), after converting the value to what the letter carries.
+// Sets, records, arrays and routines have no letter, as in Delphi.
+char Compiler::constArrayKind(Operand& v, const Token* at) {
+  const BuiltinTypes& bt = builtins();
+  const Type* t = v.type;
+  if (v.kind == Operand::TypeName && (t->kind == TypeKind::Class || t->kind == TypeKind::ClassRef)) return 'r';
+  if (v.kind != Operand::TypeName) {
+    switch (t->kind) {
+      case TypeKind::String: return 's';
+      case TypeKind::Char: return 'c';
+      case TypeKind::WChar: return 'w';
+      case TypeKind::Int: coerce(v, &bt.int64T); return 'i';
+      case TypeKind::Enum: return 'i';
+      case TypeKind::WString: coerce(v, &bt.stringT); return 's';
+      case TypeKind::Float:
+        if (t->isCurrency()) return 'y';
+        coerce(v, &bt.extendedT);
+        return 'f';
+      case TypeKind::Bool: return 'b';
+      case TypeKind::Class: return 'o';
+      case TypeKind::ClassRef: return 'r';
+      case TypeKind::Pointer: return 'p';
+      case TypeKind::Nil: return 'n';
+      case TypeKind::Variant: return 'v';
+      default: break;
+    }
+  }
+  const std::string text = "Wrong type \"" + typeName(t) + "\" in array constructor";
+  if (at) errorAt(*at, text);
+  error(text);
+  return 'n';
 }
 
 Operand Compiler::procValue(Symbol* s) {

@@ -266,6 +266,7 @@ class Compiler {
   Operand resultValue(int reg, const Type* t);
   void passLarge(const Param& p, Operand& a, int slot, std::vector<Operand>& keepAlive);
   bool matchArgs(const Signature& sig, std::vector<Operand>& args, bool exact) const;
+  char constArrayKind(Operand& v, const Token* at);
   std::vector<Operand> argumentList(bool parens);
   Operand typeCast(const Type* t);
   Operand member(Operand base, const std::string& name, const Token& at);
@@ -361,6 +362,8 @@ class Compiler {
   std::vector<int> funcLevels_;  // nesting level of each script routine
   std::unordered_map<int, Token> funcDecls_;  // where each routine was declared
   std::unordered_map<const Type*, const Type*> boxTypes_;  // see boxTypeOf
+  // Where each element of an array constructor argument starts.
+  std::unordered_map<const std::vector<Operand>*, std::vector<Token>> elemTokens_;
 };
 
 }  // namespace vx::pascal

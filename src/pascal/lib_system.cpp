@@ -38,8 +38,12 @@ std::vector<rtl::FormatArg> formatArgs(const std::vector<Call::ConstItem>& items
         break;
       case 'f': args.push_back(rtl::FormatArg::ofExtended(it.f)); break;
       case 'y': args.push_back(rtl::FormatArg::ofCurrency(rtl::Currency{it.i})); break;
-      case 's': args.push_back(rtl::FormatArg::ofString(it.s)); break;
+      // A variant is taken as its text, so that only %s accepts it.
+      case 's': case 'v': args.push_back(rtl::FormatArg::ofString(it.s)); break;
+      case 'c': args.push_back(rtl::FormatArg::ofChar(char(it.i))); break;
+      case 'w': args.push_back(rtl::FormatArg::ofWideChar(char16_t(it.i))); break;
       case 'b': args.push_back(rtl::FormatArg::ofBoolean(it.i != 0)); break;
+      case 'p': args.push_back(rtl::FormatArg::ofPointer(it.p)); break;
       default: args.push_back(rtl::FormatArg::ofPointer(it.o)); break;
     }
   }

@@ -18,6 +18,7 @@
 #include "pascal/rtl/number_parse.h"
 #include "pascal/variant_arrays.h"
 #include "pascal/rtl/wide_strings.h"
+#include "pascal/variants.h"
 
 namespace vx::pascal {
 
@@ -329,8 +330,9 @@ VarRep* asType(const VarRep* v, uint16_t vt) {
     case Holds::Null: return box(varNull);
     case Holds::Bool: return ofBool(toBool(v));
     case Holds::Int: {
+      const int64_t i = wrapInt(toInt(v), vt);
       VarRep* r = box(vt);
-      r->i = wrapInt(toInt(v), vt);
+      r->i = i;
       return r;
     }
     case Holds::Float: {
@@ -340,9 +342,10 @@ VarRep* asType(const VarRep* v, uint16_t vt) {
         if (!scaled) throw ScriptException("Invalid floating point operation", "EInvalidOp");
         return ofCurrency(*scaled);
       }
+      long double x = vt == varDate ? toDateTime(v) : toFloat(v);
+      if (vt == varSingle) x = float(x);
       VarRep* r = box(vt);
-      r->x = vt == varDate ? toDateTime(v) : toFloat(v);
-      if (vt == varSingle) r->x = float(r->x);
+      r->x = x;
       return r;
     }
     case Holds::Str: {
@@ -549,6 +552,23 @@ void registerVariantTests(Compiler& c) {
 }
 
 }  // namespace
+
+void describeVariant(const VarRep* v, Call::ConstItem& item) {
+  item.varType = typeOf(v);
+  switch (holds(typeOf(v))) {
+    case Holds::Int:
+    case Holds::Bool:
+      item.i = v->i;
+      item.f = (long double)v->i;
+      break;
+    case Holds::Float:
+      item.f = v->x;
+      item.i = int64_t(std::nearbyint(v->x));
+      break;
+    default: break;
+  }
+  if (holds(typeOf(v)) != Holds::Array) item.s = toStr(v);
+}
 
 void registerVariants(Compiler& c) {
   auto fn = [&](const char* decl, NativeRoutine r) { c.addFunction(decl, std::move(r)); };

@@ -5,6 +5,7 @@
 #include "pascal/rtl/wide_strings.h"
 #include "pascal/wide_string.h"
 #include "pascal/host_value.h"
+#include "pascal/variants.h"
 
 namespace vx::pascal {
 
@@ -123,7 +124,7 @@ std::vector<Call::ConstItem> NativeCall::constArray(int i) const {
     it.kind = char(a[2 * k].i);
     const Slot& v = a[2 * k + 1];
     switch (it.kind) {
-      case 'i': case 'b': it.i = v.i; break;
+      case 'i': case 'b': case 'c': case 'w': it.i = v.i; break;
       case 'f': it.f = v.x; break;
       case 'y':
         it.i = v.i;
@@ -131,6 +132,9 @@ std::vector<Call::ConstItem> NativeCall::constArray(int i) const {
         break;
       case 's': it.s = std::string(strView(v.p)); break;
       case 'o': it.o = static_cast<Object*>(v.p); break;
+      case 'r': it.s = static_cast<const ClassInfo*>(v.p)->name; break;
+      case 'p': it.p = v.p; break;
+      case 'v': describeVariant(static_cast<const VarRep*>(v.p), it); break;
       default: break;
     }
     items.push_back(std::move(it));

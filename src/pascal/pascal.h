@@ -149,16 +149,23 @@ class Call {
   virtual int64_t arrayOrdinal(int i, int k) const = 0;
   virtual long double arrayReal(int i, int k) const = 0;
   virtual std::string arrayString(int i, int k) const = 0;
-  // One element of an `array of const` argument: its type letter
-  // ('i' integer, 'f' float, 'y' Currency with `f` its value and `i` the
-  // count of ten-thousandths, 's' string, 'c' char, 'b' boolean, 'o' object,
-  // 'n' nil) and value.
+  // One element of an `array of const` argument: its type letter and value.
+  //   'i' integer, enumeration (i)     'f' float (f)
+  //   'y' Currency: f its value, i its count of ten-thousandths
+  //   's' string (s)                   'c' Char, 'w' WideChar (i: its code)
+  //   'b' boolean (i: 0 or 1)          'o' object (o)
+  //   'r' class reference (s: the class name)
+  //   'p' pointer (p)                  'n' nil
+  //   'v' variant: varType is its VarType code; s its text (empty for Null,
+  //       Empty and arrays); i and f its value when it is a number or boolean
   struct ConstItem {
     char kind = 'n';
     int64_t i = 0;
     long double f = 0;
     std::string s;
     Object* o = nullptr;
+    const void* p = nullptr;
+    int varType = 0;
   };
   virtual std::vector<ConstItem> constArray(int i) const = 0;
   // Any parameter, records and sets included (`const` and `var` too), and

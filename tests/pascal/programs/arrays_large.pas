@@ -10,6 +10,8 @@ type
     Notes: array[1..5000] of String;
   end;
   TBigFunc = function(const a: TBig): Int64;
+  TTaggedMaker = function(k: Integer): TTagged;
+  TTaggedUser = function(t: TTagged): Int64;
   TGiant = array[0..2147483647] of Int64;
 const
   Primes: array[0..9] of Integer = (2, 3, 5, 7, 11, 13, 17, 19, 23, 29);
@@ -18,6 +20,8 @@ var
   t, u: TTagged;
   list: array of TBig;
   f: TBigFunc;
+  maker: TTaggedMaker;
+  user: TTaggedUser;
 
 function SumV(a: TBig): Int64;
 var k: Integer;
@@ -67,6 +71,26 @@ begin
   Result := a;
 end;
 
+function MakeTagged(k: Integer): TTagged;
+begin
+  with Result do
+  begin
+    Tag := 'made' + IntToStr(k);
+    Data[99999] := k * 2;
+  end;
+end;
+
+{ A nested routine reaches its parent's by-value copy. }
+function UseTagged(t: TTagged): Int64;
+  function Inner: Int64;
+  begin
+    t.Data[0] := t.Data[0] + 100;
+    Result := t.Data[0] + Length(t.Tag);
+  end;
+begin
+  Result := Inner + t.Data[99999];
+end;
+
 function Outer: Int64;
 var local: TBig;
   function Inner(a: TBig): Int64;
@@ -109,6 +133,12 @@ begin
   f := SumC;
   Writeln(IntToStr(f(g)) + ' ' + IntToStr(Outer));
   Writeln(IntToStr(Primes[9] + Primes[0]));
+
+  maker := MakeTagged;
+  user := UseTagged;
+  u := maker(5);
+  with u do Writeln(Tag + ' ' + IntToStr(Data[99999]));
+  Writeln(IntToStr(user(u)) + ' ' + IntToStr(u.Data[0]) + ' ' + IntToStr(user(maker(7))));
 
   Writeln(IntToStr(SizeOf(TGiant)));
 end.

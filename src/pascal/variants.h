@@ -1,0 +1,13 @@
+// What the engine outside the Variants library may ask of a variant value.
+#pragma once
+
+#include "pascal/pascal.h"
+#include "pascal/value.h"
+
+namespace vx::pascal {
+
+// Fills an `array of const` element of kind 'v' from the variant (see
+// Call::ConstItem).
+void describeVariant(const VarRep* v, Call::ConstItem& item);
+
+}  // namespace vx::pascal
