@@ -54,7 +54,6 @@ bool Compiler::wideConversion(const Type* to, const Type* from) {
 }
 
 void Compiler::wideConvert(Operand& op, const Type* to) {
-  const BuiltinTypes& bt = builtins();
   const TypeKind from = op.type->kind;
   if (op.kind == Operand::Const) {
     std::u16string w = constWide(op);
