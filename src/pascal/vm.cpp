@@ -388,6 +388,8 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             RA.p = r;
             release(old);
           } vmbreak;
+          vmcase(C2W) { RA.i = wideCharOf(char(RB.i)); } vmbreak;
+          vmcase(W2C) { RA.i = uint8_t(ansiCharOf(char16_t(RB.i))); } vmbreak;
           vmcase(W2A) {
             StrRep* r = wideToAnsiString(RB.p);
             void* old = RA.p;
