@@ -372,7 +372,7 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
           } vmbreak;
           vmcase(SETLENW) {
             if (RB.i > int64_t(kMaxStringBytes / 2)) throw OutOfMemory{};
-            setStringLength(*static_cast<Slot*>(RA.p), RB.i * 2);
+            setStringLength(*static_cast<Slot*>(RA.p), RB.i > 0 ? RB.i * 2 : 0);
           } vmbreak;
           vmcase(WCHRSTR) {
             StrRep* r = newWideString(std::u16string(1, char16_t(RB.i)));
