@@ -918,7 +918,11 @@ Operand Compiler::factor() {
       return o;
     case Tok::StrLit:
       o.kind = Operand::Const;
-      if (tok_.text.size() == 1) {
+      if (tok_.wide) {
+        o.type = tok_.text.size() == 2 ? &bt.wideCharT : &bt.wideStringT;
+        o.k.s = tok_.text;
+        if (tok_.text.size() == 2) o.k.i = uint8_t(tok_.text[0]) | uint8_t(tok_.text[1]) << 8;
+      } else if (tok_.text.size() == 1) {
         o.type = &bt.charT;
         o.k.i = uint8_t(tok_.text[0]);
       } else {

@@ -29,7 +29,7 @@ std::u16string constWide(const Operand& v) {
   switch (v.type->kind) {
     case TypeKind::WString: return std::u16string(reinterpret_cast<const char16_t*>(v.k.s.data()), v.k.s.size() / 2);
     case TypeKind::WChar: return std::u16string(1, char16_t(v.k.i));
-    case TypeKind::Char: return rtl::ansiToWide(std::string(1, char(v.k.i)));
+    case TypeKind::Char: return std::u16string(1, wideCharOf(char(v.k.i)));
     default: return rtl::ansiToWide(v.k.s);
   }
 }
@@ -48,25 +48,26 @@ bool Compiler::wideMix(const Type* a, const Type* b) {
 
 bool Compiler::wideConversion(const Type* to, const Type* from) {
   if (!textKind(to->kind) || !textKind(from->kind) || to->kind == from->kind) return false;
-  return to->kind == TypeKind::WString || from->kind == TypeKind::WString ||
-         (to->kind == TypeKind::String && from->kind == TypeKind::WChar) ||
-         (to->kind == TypeKind::WChar && from->kind == TypeKind::String);
+  return to->kind == TypeKind::WString || from->kind == TypeKind::WString || from->kind == TypeKind::WChar ||
+         to->kind == TypeKind::WChar;
 }
 
 void Compiler::wideConvert(Operand& op, const Type* to) {
-  const BuiltinTypes& bt = builtins();
   const TypeKind from = op.type->kind;
   if (op.kind == Operand::Const) {
     std::u16string w = constWide(op);
     if (to->kind == TypeKind::WString) op.k.s = wideBytes(w);
     else if (to->kind == TypeKind::WChar) op.k.i = w.empty() ? 0 : w[0];
+    else if (to->kind == TypeKind::Char) op.k.i = uint8_t(ansiCharOf(w.empty() ? 0 : w[0]));
     else op.k.s = rtl::wideToAnsi(w);
     op.type = to;
     return;
   }
   int src = toReg(op);
   int dst = allocTemp(to);
-  if (from == TypeKind::WChar) {
+  if (to->kind == TypeKind::WChar || to->kind == TypeKind::Char) {
+    emit(to->kind == TypeKind::WChar ? Op::C2W : Op::W2C, dst, src);
+  } else if (from == TypeKind::WChar) {
     emit(Op::WCHRSTR, dst, src);
     if (to->kind == TypeKind::String) emit(Op::W2A, dst, dst);
   } else if (from == TypeKind::Char) {

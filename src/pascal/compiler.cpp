@@ -425,7 +425,7 @@ bool Compiler::assignable(const Type* to, const Operand& from) const {
              f->kind == TypeKind::WString;
     case TypeKind::Char:
       return (from.kind == Operand::Const && f->kind == TypeKind::String && from.k.s.size() == 1) ||
-             f->kind == TypeKind::Char;
+             f->kind == TypeKind::Char || f->kind == TypeKind::WChar;
     case TypeKind::WChar:
       // A one-character literal, also one of two CP932 bytes.
       if (from.kind == Operand::Const && (f->kind == TypeKind::String || f->kind == TypeKind::WString))

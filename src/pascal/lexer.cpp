@@ -1,6 +1,9 @@
 // Scanner for Object Pascal source text.
 #include "pascal/lexer.h"
 
+#include "pascal/rtl/wide_strings.h"
+#include "pascal/wide_string.h"
+
 #include <cctype>
 #include <cstdlib>
 #include <unordered_map>
@@ -244,6 +247,14 @@ Token Lexer::scanNumber() {
 Token Lexer::scanString() {
   Token t;
   t.kind = Tok::StrLit;
+  // Once a #code beyond a byte appears the literal is UTF-16: the CP932
+  // text read so far, and each later run, joins it converted.
+  std::u16string wide;
+  auto finish = [&] {
+    if (!t.wide) return;
+    wide += rtl::ansiToWide(t.text);
+    t.text = wideBytes(wide);
+  };
   for (;;) {
     if (peek() == '\'') {
       int row = row_, col = col_;
@@ -286,9 +297,16 @@ Token Lexer::scanString() {
           advance();
         }
       }
-      if (!digits || v > 255) onError_(row, col, "Invalid character code");
-      t.text += char(uint8_t(v));
+      if (!digits || v > 0xFFFF) onError_(row, col, "Invalid character code");
+      if (v > 255 && v <= 0xFFFF) {
+        t.wide = true;
+        wide += rtl::ansiToWide(t.text) + char16_t(v);
+        t.text.clear();
+      } else {
+        t.text += char(uint8_t(v));
+      }
     } else {
+      finish();
       return t;
     }
   }

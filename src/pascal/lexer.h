@@ -43,6 +43,7 @@ const char* tokenText(Tok t);  // for messages: "'BEGIN'", "';'"
 struct Token {
   Tok kind = Tok::Eof;
   std::string text;      // identifier as written, string value, directive body
+  bool wide = false;     // a string literal with a #code above 255: `text` holds UTF-16
   std::string lower;     // identifiers and keywords, lower case
   uint64_t intValue = 0;
   long double floatValue = 0;

@@ -143,6 +143,8 @@ namespace vx::pascal {
   X(LEW, "R[A].i := R[B] <= R[C] (WideStrings)")                                \
   X(A2W, "R[A] := WideString(R[B]) (from CP932)")                               \
   X(W2A, "R[A] := String(R[B]) (to CP932, '?' where it has no form)")           \
+  X(C2W, "R[A].i := WideChar(Char(R[B].i)) through CP932")                      \
+  X(W2C, "R[A].i := Char(WideChar(R[B].i)) through CP932, '?' beyond one byte") \
   /* arrays */                                                                  \
   X(LENA, "R[A].i := Length(R[B]) (dynamic array)")                             \
   X(GETIDX, "R[A] := R[B][R[C].i] (dynamic array of plain one-slot elements)") \

@@ -450,7 +450,7 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
           } vmbreak;
           vmcase(SETLENW) {
             if (RB.i > int64_t(kMaxStringBytes / 2)) throw OutOfMemory{};
-            setStringLength(*static_cast<Slot*>(RA.p), RB.i * 2);
+            setStringLength(*static_cast<Slot*>(RA.p), RB.i > 0 ? RB.i * 2 : 0);
           } vmbreak;
           vmcase(WCHRSTR) {
             StrRep* r = newWideString(std::u16string(1, char16_t(RB.i)));
@@ -466,6 +466,8 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             RA.p = r;
             release(old);
           } vmbreak;
+          vmcase(C2W) { RA.i = wideCharOf(char(RB.i)); } vmbreak;
+          vmcase(W2C) { RA.i = uint8_t(ansiCharOf(char16_t(RB.i))); } vmbreak;
           vmcase(W2A) {
             StrRep* r = wideToAnsiString(RB.p);
             void* old = RA.p;

@@ -34,4 +34,16 @@ StrRep* ansiToWideString(const void* ansi) { return newWideString(rtl::ansiToWid
 
 StrRep* wideToAnsiString(const void* wide) { return newString(rtl::wideToAnsi(wideText(wide))); }
 
+char16_t wideCharOf(char ansi) {
+  if (static_cast<unsigned char>(ansi) < 0x80) return char16_t(static_cast<unsigned char>(ansi));
+  std::u16string w = rtl::ansiToWide(std::string_view(&ansi, 1));
+  return w.size() == 1 ? w[0] : u'?';
+}
+
+char ansiCharOf(char16_t wide) {
+  if (wide < 0x80) return char(wide);
+  std::string a = rtl::wideToAnsi(std::u16string_view(&wide, 1));
+  return a.size() == 1 ? a[0] : '?';
+}
+
 }  // namespace vx::pascal

@@ -28,5 +28,9 @@ int compareWide(const void* a, const void* b);
 // CP932 text to UTF-16 and back; a character CP932 lacks becomes '?'.
 StrRep* ansiToWideString(const void* ansi);
 StrRep* wideToAnsiString(const void* wide);
+// One character each way; a CP932 lead byte alone and a WideChar that
+// needs two bytes (or has none) become '?'.
+char16_t wideCharOf(char ansi);
+char ansiCharOf(char16_t wide);
 
 }  // namespace vx::pascal

@@ -83,6 +83,12 @@ TEST(PascalWideString, ConvertsThroughCp932) {
                      "Writeln(IntToStr(Pos('x', w)) + ' ' + IntToStr(Pos('x', AnsiString(w))));",
                      "var w: WideString; s: String; c: WideChar;"),
             "3 12354 65398\n\x82\xa0\xb6x 4\n12356\n?\x82\xa0\xb6x?\n4 5\n");
+  // Single characters too: half-width katakana is one byte and one unit.
+  EXPECT_EQ(runLines("ch := #$B6; c := ch; Writeln(IntToStr(Ord(c)));\n"
+                     "c := WideChar($FF71); ch := c; Writeln(IntToStr(Ord(ch)));\n"
+                     "c := WideChar($3042); ch := c; Writeln(ch);",
+                     "var c: WideChar; ch: Char;"),
+            "65398\n177\n?\n");
 }
 
 TEST(PascalWideString, HostRoutinesAndVariables) {

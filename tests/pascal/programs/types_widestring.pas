@@ -47,6 +47,9 @@ begin
   w[1] := 'z';
   Writeln(Codes(w));
   Writeln(IntToStr(Ord(w[2])) + ' ' + IntToStr(Ord(c)) + ' ' + IntToStr(SizeOf(WideString)) + ' ' + IntToStr(SizeOf(WideChar)));
+  c := #$30A2;
+  w := 'a'#$3044'b'#13;
+  Writeln(Codes(c) + ' ' + Codes(w) + ' ' + Codes(#$FF76));
   // Comparison goes by UTF-16 code unit.
   w := 'abc'; w2 := 'abd';
   Writeln(BoolToStr(w < w2, True) + ' ' + BoolToStr(w = 'abc', True) + ' ' + BoolToStr(w2 >= w, True) + ' ' +
