@@ -1879,27 +1879,6 @@ Operand Compiler::emitCall(const Overload& o, std::vector<Operand>& args, Operan
           Operand& v = elems[e];
           if (ofConst) {
             int base = region + int(e) * 2;
-            char kind;
-            const Type* vt = v.type;
-            if (vt->kind == TypeKind::Char || vt->kind == TypeKind::WString || vt->kind == TypeKind::WChar) {
-              coerce(v, &bt.stringT);
-              kind = 's';
-            } else if (vt->kind == TypeKind::String) {
-              kind = 's';
-            } else if (vt->isInt()) {
-              coerce(v, &bt.int64T);
-              kind = 'i';
-            } else if (vt->isCurrency()) {
-              kind = 'y';
-            } else if (vt->isFloat()) {
-              coerce(v, &bt.extendedT);
-              kind = 'f';
-            } else if (vt->kind == TypeKind::Bool) {
-              kind = 'b';
-            } else if (vt->kind == TypeKind::Class || vt->kind == TypeKind::Nil) {
-              kind = 'o';
-}
-
             emit(Op::LOADI, base, 0, 0, kinds[e]);
             if (v.kind == Operand::TypeName) {
               Slot cls{};

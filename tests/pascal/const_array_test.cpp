@@ -35,13 +35,14 @@ TEST(ConstArray, EveryElementKindArrivesWithItsLetterAndValue) {
       "  Show([7, i64, col, 2.5, cu, c, w, 'text', o, TObject, p, nil, True]);\n"
       "  o.Free;\nend.");
   ASSERT_EQ(out, "");
-  ASSERT_EQ(letters(host.items), "iiiffcwsorpnb");
+  ASSERT_EQ(letters(host.items), "iiifycwsorpnb");
   const auto& it = host.items;
   EXPECT_EQ(it[0].i, 7);
   EXPECT_EQ(it[1].i, 1234567890123);
   EXPECT_EQ(it[2].i, 2);
   EXPECT_EQ(it[3].f, 2.5L);
   EXPECT_EQ(it[4].f, 12.5L);
+  EXPECT_EQ(it[4].i, 125000);  // Currency also comes as its exact count
   EXPECT_EQ(it[5].i, 'A');
   EXPECT_EQ(it[6].i, 'B');
   EXPECT_EQ(it[7].s, "text");
