@@ -13,10 +13,10 @@ std::vector<int> Compiler::condJumps(Operand c) {
   return std::move(c.falseJumps);
 }
 
-void Compiler::statement() {
+bool Compiler::statement() {
   // An error in an if statement's condition or branch leaves the rest of it,
   // its `else` part too, unread.
-  recover([this] { statementBody(); }, check(Tok::KIf) ? Sync::IfStatement : Sync::Statement);
+  return recover([this] { statementBody(); }, check(Tok::KIf) ? Sync::IfStatement : Sync::Statement);
 }
 
 void Compiler::statementBody() {
@@ -73,18 +73,20 @@ void Compiler::compoundStatement() {
 
 void Compiler::statementList(Tok terminator1, Tok terminator2) {
   for (;;) {
-    statement();
+    bool read = statement();
     if (accept(Tok::Semicolon)) continue;
     if (check(terminator1) || check(terminator2)) return;
     if (check(Tok::Eof)) error("Unexpected end of file");
     // Read on as if the ';' were there; a word that ends some other block
-    // here (`else` after a ';', a stray `end`) is passed over.
-    report(tok_, "';' expected");
-    if (startsStatement()) continue;
-    if (check(Tok::KEnd) || check(Tok::KUntil) || check(Tok::KExcept) || check(Tok::KFinally) || check(Tok::KElse))
-      next();
-    else
-      skipTo(Sync::Statement, blockDepth_);
+    // here (`else` after a ';', a stray `end`) is passed over. After a
+    // statement with an error, what stopped the skipping belongs to that
+    // error, and so does the rest up to the next ';'.
+    if (read) report(tok_, "';' expected");
+    if (read && startsStatement()) continue;
+    bool closer =
+        check(Tok::KEnd) || check(Tok::KUntil) || check(Tok::KExcept) || check(Tok::KFinally) || check(Tok::KElse);
+    if (closer) next();
+    if (!read || !closer) skipTo(Sync::Statement, blockDepth_);
   }
 }
 

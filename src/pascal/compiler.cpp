@@ -100,8 +100,9 @@ std::string Compiler::expectIdent() {
 }
 
 void Compiler::addMessage(MessageKind kind, int module, int row, int col, int seq, const std::string& text) {
-  const auto& modules = pp_->modules();
-  messages.push_back({kind, module >= 0 && module < int(modules.size()) ? modules[size_t(module)] : "", row, col, text});
+  // The preprocessor may report while it is being set up.
+  bool known = pp_ && module >= 0 && module < int(pp_->modules().size());
+  messages.push_back({kind, known ? pp_->modules()[size_t(module)] : std::string(), row, col, text});
   messageSeq_.push_back(seq);
 }
 
@@ -133,7 +134,6 @@ void Compiler::abandon() {
   ++faults_;
   throw CompileAbort{};
 }
-
 
 // Compiles a registration text (a declaration string from the host) with the
 // same parser, then returns to the script's tokens.

@@ -286,7 +286,7 @@ class Compiler {
   Operand callProcValue(Operand fn, bool wantResult);
 
   // --- statements (compile_stmt.cpp) ---
-  void statement();
+  bool statement();  // false when it had an error
   void statementBody();
   void compoundStatement();
   void statementList(Tok terminator1, Tok terminator2 = Tok::Eof);

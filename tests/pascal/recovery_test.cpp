@@ -54,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "  try bad5 except Writeln('e') end;\n"
                      "  repeat bad6 until i > ;\n"
                      "  while i < 3 do begin Inc(i); bad7 end;\n"
+                     "  Writeln(IntToStr(i finally ) + 'x');\n"
                      "  Writeln(bad8);\n"
                      "end.",
                      "[Error] (3:10): Syntax error\n"
@@ -65,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "[Error] (8:10): Unknown identifier 'bad6'\n"
                      "[Error] (8:25): Syntax error\n"
                      "[Error] (9:32): Unknown identifier 'bad7'\n"
-                     "[Error] (10:11): Unknown identifier 'bad8'\n"},
+                     "[Error] (10:22): ')' expected\n"
+                     "[Error] (11:11): Unknown identifier 'bad8'\n"},
         // A name whose type is unknown is used without further messages.
         RecoveryCase{"UnknownTypes",
                      "type R = record a: Integer; b: TUnknown; end;\n"
