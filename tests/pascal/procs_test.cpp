@@ -317,5 +317,14 @@ INSTANTIATE_TEST_SUITE_P(
                         "var p: TP;\nbegin\n  p := Inner;\nend;\nbegin end.",
                         "[Error] (6:13): Local procedure/function 'Inner' assigned to procedure variable"}));
 
+INSTANTIATE_TEST_SUITE_P(
+    ClassReferences, ProcSignatureTest,
+    testing::Values(
+        ProcMessageCase{"type TListClass = class of TStringList;\nvar c: TListClass;\nbegin\n  c.Clear;\nend.",
+                        "[Error] (4:5): This form of method call only allowed for class methods"},
+        ProcMessageCase{"type TExcClass = class of Exception;\nvar c: TExcClass;\nbegin\n  c := TStringList;\nend.",
+                        "[Error] (4:5): Type mismatch"},
+        ProcMessageCase{"var c: TClass; o: TObject;\nbegin\n  o := c;\nend.", "[Error] (3:5): Type mismatch"}));
+
 }  // namespace
 }  // namespace vx::pascal::test
