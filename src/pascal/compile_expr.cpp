@@ -958,6 +958,7 @@ Operand Compiler::factor() {
     case Tok::At: {
       next();
       Token at = tok_;
+      if (!check(Tok::Ident)) error("Identifier expected");
       int saved = procValueNesting_;
       procValueNesting_ = nesting_;
       Operand v = designator(identifierOperand());
