@@ -218,7 +218,7 @@ class Compiler {
   Operand strIntrinsic();
   Operand emitCall(const Overload& o, std::vector<Operand>& args, Operand* self, bool wantResult);
   bool matchArgs(const Signature& sig, std::vector<Operand>& args, bool exact) const;
-  std::vector<Operand> argumentList(bool parens);
+  std::vector<Operand> argumentList(const Signature& sig);
   Operand typeCast(const Type* t);
   Operand member(Operand base, const std::string& name, const Token& at);
   Operand classRefMember(Operand base, const std::string& key, const std::string& name, const Token& at);
