@@ -991,6 +991,7 @@ Operand Compiler::factor() {
     case Tok::At: {
       next();
       Token at = tok_;
+      if (!check(Tok::Ident)) error("Identifier expected");
       int saved = procValueNesting_;
       procValueNesting_ = nesting_;
       Operand v = designator(identifierOperand());
@@ -1692,13 +1693,14 @@ Operand Compiler::indexValue(Operand base) {
 
 // --- calls ------------------------------------------------------------------
 
-std::vector<Operand> Compiler::argumentList(bool parens) {
+// The arguments of a call through a procedural value, when there are
+// parentheses; a procedural parameter takes a routine named as a value.
+std::vector<Operand> Compiler::argumentList(const Signature& sig) {
   std::vector<Operand> args;
-  if (!parens) return args;
-  expect(Tok::LParen);
-  if (accept(Tok::RParen)) return args;
+  if (!accept(Tok::LParen) || accept(Tok::RParen)) return args;
   do {
-    args.push_back(expression());
+    const Type* t = args.size() < sig.params.size() ? sig.params[args.size()].type : nullptr;
+    args.push_back(t && t->kind == TypeKind::Proc ? procExpression(t) : expression());
   } while (accept(Tok::Comma));
   expect(Tok::RParen);
   return args;
@@ -2217,9 +2219,9 @@ Operand Compiler::callProcValue(Operand fn, bool wantResult) {
   const Signature* sig = fn.type->sig;
   bool ofObject = fn.type->ofObject;
   int f = toReg(fn);
-  std::vector<Operand> args = argumentList(check(Tok::LParen));
+  std::vector<Operand> args = argumentList(*sig);
   for (Operand& a : args)
-    if (a.kind == Operand::Cond || a.kind == Operand::Prop) toReg(a);
+    if (a.kind == Operand::Cond || a.kind == Operand::Prop || a.kind == Operand::Routine) toReg(a);
   if (!matchArgs(*sig, args, false)) error("Type mismatch");
   // A method pointer's call passes the instance first; the VM drops it for
   // routines that take none.

@@ -267,7 +267,7 @@ class Compiler {
   void passLarge(const Param& p, Operand& a, int slot, std::vector<Operand>& keepAlive);
   bool matchArgs(const Signature& sig, std::vector<Operand>& args, bool exact) const;
   char constArrayKind(Operand& v, const Token* at);
-  std::vector<Operand> argumentList(bool parens);
+  std::vector<Operand> argumentList(const Signature& sig);
   Operand typeCast(const Type* t);
   Operand member(Operand base, const std::string& name, const Token& at);
   Operand classRefMember(Operand base, const std::string& key, const std::string& name, const Token& at);

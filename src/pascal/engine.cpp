@@ -190,9 +190,7 @@ bool Engine::bindObject(std::string_view name, Object* object) {
   const Type* t;
   Slot* s = impl_->globalSlot(name, &t);
   if (!s || t->kind != TypeKind::Class) return false;
-  // ClassName, ClassType and `is` need the class of a host object the
-  // script has not made; the variable's declared class is the best known.
-  if (object && !object->scriptClass) object->scriptClass = t->cls;
+  if (object) impl_->vm->bindClass(object, t->cls);
   s->p = object;
   return true;
 }

@@ -190,7 +190,8 @@ const ClassInfo* NativeCall::selfClass() const {
   if (!fn_.cls) return nullptr;
   if (fn_.classMethod) return args_[0].p ? static_cast<const ClassInfo*>(args_[0].p) : fn_.cls;
   const Object* o = self();
-  return o && o->scriptClass ? o->scriptClass : fn_.cls;
+  const ClassInfo* c = o ? vm_.classOf(o) : nullptr;
+  return c ? c : fn_.cls;
 }
 
 const ClassInfo* NativeCall::classRef(int i) const { return static_cast<const ClassInfo*>(slot(i).p); }

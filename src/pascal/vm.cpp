@@ -660,22 +660,23 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
           vmcase(ISCLASS) {
             auto* o = static_cast<Object*>(RB.p);
             const ClassInfo* c = P.typeTable[size_t(i->d)]->cls;
-            RA.i = o && o->scriptClass && o->scriptClass->inheritsFrom(c);
+            RA.i = o && classOf(o) && classOf(o)->inheritsFrom(c);
           } vmbreak;
           vmcase(ISCLASSR) {
             auto* o = static_cast<Object*>(RB.p);
             const auto* c = static_cast<const ClassInfo*>(RC.p);
-            RA.i = o && c && o->scriptClass && o->scriptClass->inheritsFrom(c);
+            RA.i = o && c && classOf(o) && classOf(o)->inheritsFrom(c);
           } vmbreak;
           vmcase(CLASSOF) {
             auto* o = static_cast<Object*>(RB.p);
             if (!o) throw RunError{"Access violation", "EAccessViolation"};
-            RA.p = const_cast<ClassInfo*>(o->scriptClass ? o->scriptClass : P.typeTable[size_t(i->d)]->cls);
+            const ClassInfo* c = classOf(o);
+            RA.p = const_cast<ClassInfo*>(c ? c : P.typeTable[size_t(i->d)]->cls);
           } vmbreak;
           vmcase(ASCLASS) {
             auto* o = static_cast<Object*>(RB.p);
             const ClassInfo* c = P.typeTable[size_t(i->d)]->cls;
-            if (o && !(o->scriptClass && o->scriptClass->inheritsFrom(c)))
+            if (o && !(classOf(o) && classOf(o)->inheritsFrom(c)))
               throw RunError{"Invalid class typecast", "EInvalidCast"};
             RA.p = o;
           } vmbreak;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -57,6 +58,16 @@ class VM {
   ExceptionObject* newException(const std::string& cls, const std::string& message);
   Object* adopt(Object* o, const ClassInfo* cls);  // script-owned instance
   ClassInfo* classNamed(const std::string& name) const;
+  // The class of an instance: its own when the script made it, else the
+  // class of the variable the host bound it to (nullptr when neither).
+  const ClassInfo* classOf(const Object* o) const {
+    if (o->scriptClass) return o->scriptClass;
+    auto it = bound_.find(o);
+    return it == bound_.end() ? nullptr : it->second;
+  }
+  // Host objects keep no pointer into the program, which a recompile frees;
+  // their classes are remembered here for ClassName, ClassType and `is`.
+  void bindClass(const Object* o, const ClassInfo* cls) { bound_[o] = cls; }
   Engine& engine() { return engine_; }
   Program& program() { return program_; }
 
@@ -88,6 +99,7 @@ class VM {
   std::vector<CallInfo> calls_;
   std::vector<Handler> handlers_;
   std::unordered_set<Object*> owned_;
+  std::unordered_map<const Object*, const ClassInfo*> bound_;
   uint64_t steps_ = 0;
   friend class NativeCall;
 };

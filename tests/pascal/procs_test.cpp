@@ -203,7 +203,7 @@ struct Button : Object {
 };
 
 struct Logger : Object {
-  std::vector<std::string> lines;
+  std::vector<Object*> senders;
 };
 
 void declareButtons(Engine& e) {
@@ -220,7 +220,7 @@ void declareButtons(Engine& e) {
           [](Call& k) { static_cast<Button*>(k.self())->onClick = k.proc(0); });
   e.addClass("TLogger", "TObject")
       .method("procedure Notify(Sender: TObject);",
-              [](Call& k) { static_cast<Logger*>(k.self())->lines.push_back("from " + k.object(0)->className()); })
+              [](Call& k) { static_cast<Logger*>(k.self())->senders.push_back(k.object(0)); })
       .method("procedure Other(Sender: TObject; Extra: Integer);", [](Call&) {});
   e.addVariable("Button1", "TButton");
   e.addVariable("Button2", "TButton");
@@ -251,16 +251,17 @@ TEST(PascalProcs, EventPropertiesTakeHostMethodsAndScriptRoutines) {
                      "  if Assigned(Button1.OnClick) then Writeln('assigned');\n"
                      "  ev := nil;\n"
                      "  if ev = nil then Writeln('cleared');\n"
+                     "  if (Button1 is TButton) and not (Log is TButton) then Writeln(Log.ClassName);\n"
                      "end."),
-            "clicked TLogger\nassigned\ncleared\n");
-  EXPECT_EQ(log.lines, std::vector<std::string>{"from TButton"});
+            "clicked TLogger\nassigned\ncleared\nTLogger\n");
+  EXPECT_EQ(log.senders, std::vector<Object*>{&button2});
   // The host fires both events after the run: a host method and a script
   // routine.
   ASSERT_TRUE(button1.onClick && button2.onClick);
   EXPECT_EQ(button1.onClick.self, &log);
   EXPECT_TRUE(host.engine.invoke(button1.onClick, {}, &button1));
   EXPECT_TRUE(host.engine.invoke(button2.onClick, {}, &button1));
-  EXPECT_EQ(log.lines, (std::vector<std::string>{"from TButton", "from TButton"}));
+  EXPECT_EQ(log.senders, (std::vector<Object*>{&button2, &button1}));
   EXPECT_EQ(host.output.back(), "clicked TButton");
 }
 
@@ -315,6 +316,15 @@ INSTANTIATE_TEST_SUITE_P(
         ProcMessageCase{"type TP = procedure(a: Integer);\nprocedure Outer;\n  procedure Inner(a: Integer); begin end;\n"
                         "var p: TP;\nbegin\n  p := Inner;\nend;\nbegin end.",
                         "[Error] (6:13): Local procedure/function 'Inner' assigned to procedure variable"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    ClassReferences, ProcSignatureTest,
+    testing::Values(
+        ProcMessageCase{"type TListClass = class of TStringList;\nvar c: TListClass;\nbegin\n  c.Clear;\nend.",
+                        "[Error] (4:5): This form of method call only allowed for class methods"},
+        ProcMessageCase{"type TExcClass = class of Exception;\nvar c: TExcClass;\nbegin\n  c := TStringList;\nend.",
+                        "[Error] (4:5): Type mismatch"},
+        ProcMessageCase{"var c: TClass; o: TObject;\nbegin\n  o := c;\nend.", "[Error] (3:5): Type mismatch"}));
 
 }  // namespace
 }  // namespace vx::pascal::test

@@ -5,6 +5,7 @@ type
   TNotify = procedure(const S: String);
   TAdder = function(const S: String): Integer of object;
   TDeleter = procedure(Index: Integer) of object;
+  TApplier = function(h: TIntFunc; X: Integer): Integer;
   TOp = record
     Name: String;
     F: TIntFunc;
@@ -17,6 +18,7 @@ var
   add: TAdder;
   del: TDeleter;
   i: Integer;
+  ap: TApplier;
 
 function Twice(X: Integer): Integer;
 begin
@@ -65,6 +67,8 @@ begin
   if @g <> @f then Writeln('different routines');
   Writeln(IntToStr(Apply(Twice, 7)) + ' ' + IntToStr(Apply(f, 7)) + ' ' + IntToStr(Apply(nil, 7)));
   Writeln(IntToStr(Pick(True)(3)) + ' ' + IntToStr(Pick(False)(3)));
+  ap := Apply;
+  Writeln(IntToStr(ap(Square, 9)) + ' ' + IntToStr(ap(Current, 2)));
   g := Current;
   Writeln(IntToStr(g(6)));
   f := nil;
