@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "script_host.h"
 
@@ -82,6 +83,19 @@ TEST(LargeValues, BlocksAreGivenBackWhenTheRecursionUnwinds) {
       "  try Deep(m); except end;\n  first := depth;\n  depth := 0;\n"
       "  try Deep(m); except end;\n  Writeln(BoolToStr(first = depth, True));\nend.";
   EXPECT_EQ(host.run(source), "True\n");
+}
+
+TEST(LargeValues, HostRoutinesTakeThemOnlyByReference) {
+  ScriptHost host;
+  std::vector<bool> registered;
+  host.extraDeclarations = [&](Engine& e) {
+    e.addType("TBig", "array[0..9999] of Integer");
+    registered = {e.addFunction("function Make: TBig;", [](Call&) {}),
+                  e.addFunction("procedure Take(b: TBig);", [](Call&) {}),
+                  e.addFunction("procedure Fill(var b: TBig);", [](Call& k) { k.setOrdinal(0, 0); })};
+  };
+  EXPECT_EQ(host.run("var b: TBig;\nbegin\n  Fill(b);\n  Writeln('ran');\nend."), "ran\n");
+  EXPECT_EQ(registered, (std::vector<bool>{false, false, true}));
 }
 
 TEST(LargeValues, TypedConstantKeepsEveryElement) {
