@@ -641,7 +641,7 @@ const Type* Compiler::recordType(const std::string& name) {
       for (const Field& f : t->fields)
         if (lowerStr(f.name) == n.lower) errorAt(n, "Duplicate identifier '" + n.text + "'");
       t->fields.push_back(Field{n.text, ft, offset});
-      offset = std::min(offset + ft->slots, kOversizeSlots);
+      offset = int(std::min<int64_t>(int64_t(offset) + ft->slots, kOversizeSlots));
       if (byteSize(ft) > kMaxDataBytes - bytes) errorAt(n, "Data element too large");
       bytes += byteSize(ft);
     }
