@@ -26,6 +26,9 @@ struct ScopeExit {
   ~ScopeExit() { run(); }
 };
 
+// Largest type SizeOf can measure, in bytes, as in 64-bit Free Pascal.
+constexpr int64_t kMaxDataBytes = int64_t(1) << 62;
+
 }  // namespace
 
 // --- routines' frames -----------------------------------------------------------
@@ -709,6 +712,7 @@ const Type* Compiler::arrayType(const std::string& name) {
     if (!ix->isOrdinal()) error("Ordinal type required");
     const int64_t count = int64_t(uint64_t(ix->high) - uint64_t(ix->low) + 1);
     if (count <= 0) error("Array is too large");
+    if (count > kMaxDataBytes / std::max<int64_t>(byteSize(e), 1)) error("Data element too large");
     Type* t = newType(TypeKind::StaticArray, k == 0 && !name.empty() ? name : "array[" + std::to_string(ix->low) + ".." +
                                                                                   std::to_string(ix->high) + "] of " + e->name);
     t->base = e;
@@ -726,6 +730,7 @@ const Type* Compiler::recordType(const std::string& name) {
   expect(Tok::KRecord);
   Type* t = newType(TypeKind::Record, name.empty() ? "record" : name);
   int offset = 0;
+  int64_t bytes = 0;
   while (check(Tok::Ident)) {
     std::vector<Token> names;
     do {
@@ -738,7 +743,9 @@ const Type* Compiler::recordType(const std::string& name) {
       for (const Field& f : t->fields)
         if (lowerStr(f.name) == n.lower) errorAt(n, "Duplicate identifier '" + n.text + "'");
       t->fields.push_back(Field{n.text, ft, offset});
-      offset = std::min(offset + ft->slots, kOversizeSlots);
+      offset = int(std::min<int64_t>(int64_t(offset) + ft->slots, kOversizeSlots));
+      if (byteSize(ft) > kMaxDataBytes - bytes) errorAt(n, "Data element too large");
+      bytes += byteSize(ft);
     }
     if (!accept(Tok::Semicolon)) break;
   }

@@ -1862,6 +1862,8 @@ Operand Compiler::emitCall(const Overload& o, std::vector<Operand>& args, Operan
         // [a, b, c]: a temporary static array (array of const: kind/value pairs).
         std::vector<Operand>& elems = *a.propArgs;
         bool ofConst = p.type->base == nullptr;
+        // The constructor is built in the frame, where large values do not go.
+        if (!ofConst && heldInBlock(p.type->base)) error("Expression too complex");
         Type* tmp = newType(TypeKind::Record, "");
         tmp->slots = int(elems.size()) * (ofConst ? 2 : std::max(1, p.type->base->slots));
         if (tmp->slots == 0) tmp->slots = 1;

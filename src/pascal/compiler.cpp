@@ -572,6 +572,15 @@ void Compiler::variantConvert(Operand& op, const Type* to) {
 
 // --- registration -----------------------------------------------------------
 
+// A host routine reads its arguments and writes its result in place, so a
+// value kept in a block of its own (see heldInBlock) can only reach it by
+// reference.
+void Compiler::checkHostSignature(const Signature& sig) {
+  bool fits = !sig.result || !heldInBlock(sig.result);
+  for (const Param& p : sig.params) fits = fits && (p.byRef() || !heldInBlock(p.type));
+  if (!fits) error("Type too large for a host routine");
+}
+
 // Runs one host registration: false when withSource left it out.
 bool Compiler::registration(const std::function<void()>& body) {
   try {
@@ -591,6 +600,7 @@ bool Compiler::addFunction(std::string_view declaration, NativeRoutine fn) {
       Token at = tok_;
       std::string name = expectIdent();
       const Signature* sig = formalParameters(isFunction, false);
+      checkHostSignature(*sig);
       accept(Tok::Semicolon);
       prog_.natives.push_back(NativeFunction{name, sig, std::move(fn)});
       Symbol* s = lookup(lower(name));
@@ -683,6 +693,7 @@ bool Compiler::addMethod(ClassInfo* cls, std::string_view declaration, NativeRou
       next();
       std::string name = expectIdent();
       const Signature* sig = formalParameters(isFunction, false);
+      checkHostSignature(*sig);
       if (ctor) {
         Signature s = *sig;
         s.result = cls->type;

@@ -320,6 +320,7 @@ class Compiler {
   const Type* arrayType(const std::string& name);
   const Type* enumType(const std::string& name);
   const Signature* formalParameters(bool isFunction, bool allowOfObject, bool* ofObject = nullptr);
+  void checkHostSignature(const Signature& sig);
   Operand constExpression();
   void routineBody(Symbol* sym, int funcIndex, const Signature* sig, const std::string& name, int row);
   int newFunction(const std::string& name, const Signature* sig, int level);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "script_host.h"
 
@@ -51,6 +52,26 @@ INSTANTIATE_TEST_SUITE_P(
                   "Stack overflow True\nerror: Stack overflow"}),
     [](const testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
 
+TEST(LargeValues, TypesSizeOfCannotMeasureAreRefused) {
+  // SizeOf counts bytes in an Int64, so like Free Pascal the compiler stops
+  // at 2^62 bytes; anything smaller may be declared.
+  const struct {
+    const char* source;
+    const char* output;
+  } cases[] = {
+      {"type T = array[0..High(Int64) div 2] of Byte;\nbegin\n  Writeln(IntToStr(SizeOf(T)));\nend.",
+       "4611686018427387904\n"},
+      {"type T = array[0..High(Int64) div 6] of Int64;\nbegin\nend.",
+       "compile: [Error] (1:46): Data element too large"},
+      {"type T = array[0..High(Int64) div 2] of Byte;\n  R = record A, B: T; end;\nbegin\nend.",
+       "compile: [Error] (2:17): Data element too large"},
+  };
+  for (const auto& c : cases) {
+    ScriptHost host;
+    EXPECT_EQ(host.run(c.source), c.output) << c.source;
+  }
+}
+
 TEST(LargeValues, BlocksAreGivenBackWhenTheRecursionUnwinds) {
   // After an overflow every block is released, so the same depth is
   // reached again.
@@ -62,6 +83,19 @@ TEST(LargeValues, BlocksAreGivenBackWhenTheRecursionUnwinds) {
       "  try Deep(m); except end;\n  first := depth;\n  depth := 0;\n"
       "  try Deep(m); except end;\n  Writeln(BoolToStr(first = depth, True));\nend.";
   EXPECT_EQ(host.run(source), "True\n");
+}
+
+TEST(LargeValues, HostRoutinesTakeThemOnlyByReference) {
+  ScriptHost host;
+  std::vector<bool> registered;
+  host.extraDeclarations = [&](Engine& e) {
+    e.addType("TBig", "array[0..9999] of Integer");
+    registered = {e.addFunction("function Make: TBig;", [](Call&) {}),
+                  e.addFunction("procedure Take(b: TBig);", [](Call&) {}),
+                  e.addFunction("procedure Fill(var b: TBig);", [](Call& k) { k.setOrdinal(0, 0); })};
+  };
+  EXPECT_EQ(host.run("var b: TBig;\nbegin\n  Fill(b);\n  Writeln('ran');\nend."), "ran\n");
+  EXPECT_EQ(registered, (std::vector<bool>{false, false, true}));
 }
 
 TEST(LargeValues, TypedConstantKeepsEveryElement) {
