@@ -726,6 +726,7 @@ bool Compiler::addProperty(ClassInfo* cls, std::string_view name, std::string_vi
     Signature gs;
     gs.params = p.indexParams;
     gs.result = p.type;
+    withSource(typeText, [&] { checkHostSignature(gs); });
     prog_.natives.push_back(NativeFunction{cls->name + "." + p.name, newSignature(gs), std::move(getter), cls});
     p.getter = int(prog_.natives.size() - 1);
     if (setter) {

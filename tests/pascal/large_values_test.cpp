@@ -93,9 +93,11 @@ TEST(LargeValues, HostRoutinesTakeThemOnlyByReference) {
     registered = {e.addFunction("function Make: TBig;", [](Call&) {}),
                   e.addFunction("procedure Take(b: TBig);", [](Call&) {}),
                   e.addFunction("procedure Fill(var b: TBig);", [](Call& k) { k.setOrdinal(0, 0); })};
+    e.addClass("THolder", "TObject").property("Big", "TBig", true, [](Call&) {}, {});
   };
   EXPECT_EQ(host.run("var b: TBig;\nbegin\n  Fill(b);\n  Writeln('ran');\nend."), "ran\n");
   EXPECT_EQ(registered, (std::vector<bool>{false, false, true}));
+  EXPECT_FALSE(host.compile("var h: THolder; b: TBig;\nbegin\n  b := h.Big;\nend."));
 }
 
 TEST(LargeValues, TypedConstantKeepsEveryElement) {
