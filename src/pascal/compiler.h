@@ -2,7 +2,9 @@
 // it goes, in the manner of Lua's parser. Its sources follow reading order:
 // compiler.cpp (tokens, scopes, registers, emission, registration API),
 // compile_expr.cpp (expressions), compile_stmt.cpp (statements),
-// compile_decl.cpp (types, declarations, routines, the program).
+// compile_decl.cpp (types, declarations, routines, the program);
+// compile_recovery.cpp reads on after an error, compile_usage.cpp gives the
+// hints and warnings on unused variables and results.
 #pragma once
 
 #include <deque>

@@ -26,6 +26,9 @@ TEST_P(RecoveryTest, ReportsEveryIndependentErrorOnce) {
   ScriptHost host;
   EXPECT_FALSE(host.compile(GetParam().source));
   EXPECT_EQ(allMessages(host.engine), GetParam().messages);
+  // Nothing of a script with errors runs, however much of it was read.
+  EXPECT_FALSE(host.engine.execute());
+  EXPECT_TRUE(host.output.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
