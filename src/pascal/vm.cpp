@@ -40,6 +40,58 @@ int64_t currencyResult(std::optional<int64_t> v) {
   return *v;
 }
 
+void replaceRef(Slot& dst, StrRep* r) {
+  void* old = dst.p;
+  dst.p = r;
+  release(old);
+}
+
+// Currency and WideString ops. They run out of line so that their code
+// (conversions, 128-bit arithmetic, throws) does not crowd the registers
+// of the dispatch loop the plain Integer and Double ops live in.
+[[gnu::noinline]] void typedOp(const Instr& in, Slot* base) {
+  Slot& a = base[in.a];
+  const Slot& b = base[in.b];
+  const Slot& c = base[in.c];
+  switch (in.op) {
+    case Op::RNDC: a.i = currencyResult(roundScaled(b.x)); break;
+    case Op::ADDC: a.i = currencyResult(currencyAdd(b.i, c.i)); break;
+    case Op::SUBC: a.i = currencyResult(currencySub(b.i, c.i)); break;
+    case Op::MULC: a.i = currencyResult(currencyMul(b.i, c.i)); break;
+    case Op::DIVC:
+      if (c.i == 0) {
+        if (b.i == 0) throw RunError{"Invalid floating point operation", "EInvalidOp"};
+        throw RunError{"Floating point division by zero", "EZeroDivide"};
+      }
+      a.i = currencyResult(currencyDiv(b.i, c.i));
+      break;
+    case Op::LENW: a.i = wideLen(b.p); break;
+    case Op::GETWCHAR:
+      if (c.i < 1 || c.i > wideLen(b.p)) rangeError();
+      a.i = wideAt(b.p, c.i - 1);
+      break;
+    case Op::SETWCHAR: {
+      Slot& s = *static_cast<Slot*>(a.p);
+      if (b.i < 1 || b.i > wideLen(s.p)) rangeError();
+      char16_t u = char16_t(c.i);
+      std::memcpy(uniqueString(s)->data + 2 * (b.i - 1), &u, 2);
+      break;
+    }
+    case Op::SETLENW:
+      if (b.i > int64_t(kMaxStringBytes / 2)) throw OutOfMemory{};
+      setStringLength(*static_cast<Slot*>(a.p), b.i > 0 ? b.i * 2 : 0);
+      break;
+    case Op::WCHRSTR: replaceRef(a, newWideString(std::u16string(1, char16_t(b.i)))); break;
+    case Op::LTW: a.i = compareWide(b.p, c.p) < 0; break;
+    case Op::LEW: a.i = compareWide(b.p, c.p) <= 0; break;
+    case Op::A2W: replaceRef(a, ansiToWideString(b.p)); break;
+    case Op::W2A: replaceRef(a, wideToAnsiString(b.p)); break;
+    case Op::C2W: a.i = wideCharOf(char(b.i)); break;
+    case Op::W2C: a.i = uint8_t(ansiCharOf(char16_t(b.i))); break;
+    default: break;
+  }
+}
+
 // SetLength(a, n, m, ...): every element array gets the next length.
 void setLengths(Slot& slot, const Type* arrayType, const Slot* lengths, int count) {
   setArrayLength(slot, arrayType->base, lengths[0].i);
@@ -335,17 +387,6 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
           vmcase(XTOD) { RA.d = double(RB.x); } vmbreak;
           vmcase(DTOS) { RA.d = double(float(RB.d)); } vmbreak;
           vmcase(XTOS) { RA.d = double(float(RB.x)); } vmbreak;
-          vmcase(RNDC) { RA.i = currencyResult(roundScaled(RB.x)); } vmbreak;
-          vmcase(ADDC) { RA.i = currencyResult(currencyAdd(RB.i, RC.i)); } vmbreak;
-          vmcase(SUBC) { RA.i = currencyResult(currencySub(RB.i, RC.i)); } vmbreak;
-          vmcase(MULC) { RA.i = currencyResult(currencyMul(RB.i, RC.i)); } vmbreak;
-          vmcase(DIVC) {
-            if (RC.i == 0) {
-              if (RB.i == 0) throw RunError{"Invalid floating point operation", "EInvalidOp"};
-              throw RunError{"Floating point division by zero", "EZeroDivide"};
-            }
-            RA.i = currencyResult(currencyDiv(RB.i, RC.i));
-          } vmbreak;
           vmcase(EQI) { RA.i = RB.i == RC.i; } vmbreak;
           vmcase(NEI) { RA.i = RB.i != RC.i; } vmbreak;
           vmcase(LTI) { RA.i = RB.i < RC.i; } vmbreak;
@@ -435,45 +476,9 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             uniqueString(s)->data[k - 1] = char(RC.i);
           } vmbreak;
           vmcase(SETLENS) { setStringLength(*static_cast<Slot*>(RA.p), RB.i); } vmbreak;
-          vmcase(LENW) { RA.i = wideLen(RB.p); } vmbreak;
-          vmcase(GETWCHAR) {
-            int64_t k = RC.i;
-            if (k < 1 || k > wideLen(RB.p)) rangeError();
-            RA.i = wideAt(RB.p, k - 1);
-          } vmbreak;
-          vmcase(SETWCHAR) {
-            Slot& s = *static_cast<Slot*>(RA.p);
-            int64_t k = RB.i;
-            if (k < 1 || k > wideLen(s.p)) rangeError();
-            char16_t u = char16_t(RC.i);
-            std::memcpy(uniqueString(s)->data + 2 * (k - 1), &u, 2);
-          } vmbreak;
-          vmcase(SETLENW) {
-            if (RB.i > int64_t(kMaxStringBytes / 2)) throw OutOfMemory{};
-            setStringLength(*static_cast<Slot*>(RA.p), RB.i > 0 ? RB.i * 2 : 0);
-          } vmbreak;
-          vmcase(WCHRSTR) {
-            StrRep* r = newWideString(std::u16string(1, char16_t(RB.i)));
-            void* old = RA.p;
-            RA.p = r;
-            release(old);
-          } vmbreak;
-          vmcase(LTW) { RA.i = compareWide(RB.p, RC.p) < 0; } vmbreak;
-          vmcase(LEW) { RA.i = compareWide(RB.p, RC.p) <= 0; } vmbreak;
-          vmcase(A2W) {
-            StrRep* r = ansiToWideString(RB.p);
-            void* old = RA.p;
-            RA.p = r;
-            release(old);
-          } vmbreak;
-          vmcase(C2W) { RA.i = wideCharOf(char(RB.i)); } vmbreak;
-          vmcase(W2C) { RA.i = uint8_t(ansiCharOf(char16_t(RB.i))); } vmbreak;
-          vmcase(W2A) {
-            StrRep* r = wideToAnsiString(RB.p);
-            void* old = RA.p;
-            RA.p = r;
-            release(old);
-          } vmbreak;
+          vmcase(RNDC) vmcase(ADDC) vmcase(SUBC) vmcase(MULC) vmcase(DIVC) vmcase(LENW) vmcase(GETWCHAR)
+          vmcase(SETWCHAR) vmcase(SETLENW) vmcase(WCHRSTR) vmcase(LTW) vmcase(LEW) vmcase(A2W) vmcase(W2A)
+          vmcase(C2W) vmcase(W2C) { typedOp(*i, base); } vmbreak;
           vmcase(LENA) { RA.i = arrLen(RB.p); } vmbreak;
           vmcase(GETIDX) {
             auto* a = static_cast<ArrRep*>(RB.p);
