@@ -1350,6 +1350,11 @@ Operand Compiler::typeCast(const Type* t) {
     v.type = t;
     return v;
   }
+  // Variant(x), String(v), Integer(v): the conversions assignment makes.
+  if (t->kind == TypeKind::Variant || f->kind == TypeKind::Variant) {
+    coerce(v, t);
+    return v;
+  }
   if (sameType(t, f)) return v;
   error("Invalid type cast");
   return v;

@@ -28,6 +28,8 @@ void Compiler::registerSystem() {
   type("Char", &bt.charT);
   type("AnsiChar", &bt.charT);
   type("WideChar", &bt.wideCharT);
+  // `String` is a keyword, but String(x) is a cast like AnsiString(x).
+  type("String", &bt.stringT);
   type("AnsiString", &bt.stringT);
   type("WideString", &bt.wideStringT);
   type("Single", &bt.singleT);
