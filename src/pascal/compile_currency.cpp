@@ -10,15 +10,6 @@ namespace vx::pascal {
 
 namespace {
 
-Operand regOperand(int reg, const Type* t) {
-  Operand o;
-  o.kind = Operand::Reg;
-  o.reg = reg;
-  o.type = t;
-  o.temp = true;
-  return o;
-}
-
 long double constValue(const Operand& v) { return v.type->isInt() ? (long double)v.k.i : v.k.f; }
 
 // Operands Currency arithmetic takes without going through Extended:

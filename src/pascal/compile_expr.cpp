@@ -18,15 +18,6 @@ std::string lowerStr(std::string_view s) {
   return r;
 }
 
-Operand regOperand(int reg, const Type* t, bool temp) {
-  Operand o;
-  o.kind = Operand::Reg;
-  o.reg = reg;
-  o.type = t;
-  o.temp = temp;
-  return o;
-}
-
 // Ops that only write R[A] from other registers: a move of their result into
 // a variable can be folded into the op itself.
 bool writesOnlyA(Op op) {
@@ -50,6 +41,15 @@ bool writesOnlyA(Op op) {
 bool isExtended(const Type* t) { return t->kind == TypeKind::Float && t->fkind == FloatKind::Extended; }
 
 }  // namespace
+
+Operand regOperand(int reg, const Type* t, bool temp) {
+  Operand o;
+  o.kind = Operand::Reg;
+  o.reg = reg;
+  o.type = t;
+  o.temp = temp;
+  return o;
+}
 
 // --- operand kinds ----------------------------------------------------------
 

@@ -7,15 +7,6 @@ namespace vx::pascal {
 
 namespace {
 
-Operand regOp(int reg, const Type* t) {
-  Operand o;
-  o.kind = Operand::Reg;
-  o.reg = reg;
-  o.type = t;
-  o.temp = true;
-  return o;
-}
-
 Operand intConst(int64_t v) {
   Operand o;
   o.kind = Operand::Const;
@@ -138,7 +129,7 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
       release(x);
       int d = allocTemp(&bt.charT);
       emit(Op::WRAP, d, r, 0, typeIndex(&bt.charT));
-      return regOp(d, &bt.charT);
+      return regOperand(d, &bt.charT);
     }
     case Intrinsic::Length: {
       need(1, 1);
@@ -158,7 +149,7 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
         emit(Op::LOADP, d, a, 0, 1);
         if (tmp) freeTemp(a, &bt.pointerT);
         release(x);
-        return regOp(d, &bt.integerT);
+        return regOperand(d, &bt.integerT);
       }
       if (t->kind != TypeKind::String && t->kind != TypeKind::WString && t->kind != TypeKind::DynArray)
         error("Type mismatch");
@@ -166,7 +157,7 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
       release(x);
       int d = allocTemp(&bt.integerT);
       emit(t->kind == TypeKind::String ? Op::LENS : t->kind == TypeKind::WString ? Op::LENW : Op::LENA, d, r);
-      return regOp(d, &bt.integerT);
+      return regOperand(d, &bt.integerT);
     }
     case Intrinsic::High:
     case Intrinsic::Low: {
@@ -209,12 +200,12 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
           int d = allocTemp(&bt.integerT);
           emit(Op::LOADP, d, a, 0, 1);
           if (tmp) freeTemp(a, &bt.pointerT);
-          len = regOp(d, &bt.integerT);
+          len = regOperand(d, &bt.integerT);
         } else {
           int r = toReg(x);
           int d = allocTemp(&bt.integerT);
           emit(t->kind == TypeKind::String ? Op::LENS : t->kind == TypeKind::WString ? Op::LENW : Op::LENA, d, r);
-          len = regOp(d, &bt.integerT);
+          len = regOperand(d, &bt.integerT);
         }
         release(x);
         if (text) return len;
@@ -299,7 +290,7 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
         emit(t->size == 8 ? Op::NEGL : Op::NEGI, d, d);
         patch(skip, pc());
         markTarget();
-        return regOp(d, t);
+        return regOperand(d, t);
       }
       if (x.type->isFloat()) {
         bool ext = x.type->fkind == FloatKind::Extended;
@@ -321,7 +312,7 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
         freeTemp(z, t);
         freeTemp(b, &bt.booleanT);
         release(x);
-        return regOp(d, t);
+        return regOperand(d, t);
       }
       error("Type mismatch");
       break;
@@ -368,7 +359,7 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
         freeTemp(p, pair);
         const Type* t = x.type;
         release(x);
-        return regOp(d, t);
+        return regOperand(d, t);
       }
       // Strings: the declared routine.
       bool wide = x.type->kind == TypeKind::WString || x.type->kind == TypeKind::WChar;

@@ -11,15 +11,6 @@ namespace vx::pascal {
 
 namespace {
 
-Operand regOperand(int reg, const Type* t) {
-  Operand o;
-  o.kind = Operand::Reg;
-  o.reg = reg;
-  o.type = t;
-  o.temp = true;
-  return o;
-}
-
 bool textKind(TypeKind k) {
   return k == TypeKind::String || k == TypeKind::Char || k == TypeKind::WString || k == TypeKind::WChar;
 }

@@ -44,4 +44,7 @@ struct Compiler::FuncState {
   Function& fn() { return prog->functions[size_t(index)]; }
 };
 
+// A register operand; `temp` marks a register the holder must free.
+Operand regOperand(int reg, const Type* t, bool temp = true);
+
 }  // namespace vx::pascal

@@ -22,6 +22,15 @@
 
 namespace vx::pascal {
 
+VarRep* newVariant(uint16_t vt) {
+  auto* v = static_cast<VarRep*>(std::calloc(1, sizeof(VarRep)));
+  if (!v) throw OutOfMemory{};
+  v->h.refs = 1;
+  v->h.kind = HeapKind::Variant;
+  v->vt = vt;
+  return v;
+}
+
 namespace {
 
 // Delphi's variant type codes.
@@ -50,30 +59,21 @@ Holds holds(uint16_t vt) {
   }
 }
 
-VarRep* box(uint16_t vt) {
-  auto* v = static_cast<VarRep*>(std::calloc(1, sizeof(VarRep)));
-  if (!v) throw OutOfMemory{};
-  v->h.refs = 1;
-  v->h.kind = HeapKind::Variant;
-  v->vt = vt;
-  return v;
-}
-
 VarRep* ofInt(int64_t i) {
-  VarRep* v = box(i >= INT32_MIN && i <= INT32_MAX ? varInteger : varInt64);
+  VarRep* v = newVariant(i >= INT32_MIN && i <= INT32_MAX ? varInteger : varInt64);
   v->i = i;
   return v;
 }
 
 VarRep* ofFloat(long double x) {
-  VarRep* v = box(varDouble);
+  VarRep* v = newVariant(varDouble);
   v->x = x;
   return v;
 }
 
 // A Currency box keeps the exact count in `i` and the value in `x`.
 VarRep* ofCurrency(int64_t scaled) {
-  VarRep* v = box(varCurrency);
+  VarRep* v = newVariant(varCurrency);
   v->i = scaled;
   v->x = currencyValue(scaled);
   return v;
@@ -81,20 +81,20 @@ VarRep* ofCurrency(int64_t scaled) {
 
 // A WideString box shares the UTF-16 block it was made from.
 VarRep* ofWide(StrRep* wide) {
-  VarRep* v = box(varOleStr);
+  VarRep* v = newVariant(varOleStr);
   retain(wide);
   v->s = wide;
   return v;
 }
 
 VarRep* ofString(std::string_view s) {
-  VarRep* v = box(varString);
+  VarRep* v = newVariant(varString);
   v->s = newString(s);
   return v;
 }
 
 VarRep* ofBool(bool b) {
-  VarRep* v = box(varBoolean);
+  VarRep* v = newVariant(varBoolean);
   v->i = b ? -1 : 0;
   return v;
 }
@@ -237,7 +237,7 @@ VarRep* operate(const VarRep* a, const VarRep* b, Tok op) {
   // Strings of either kind meet as strings.
   if (holds(ta) == Holds::Str) ta = varString;
   if (holds(tb) == Holds::Str) tb = varString;
-  if (ta == varNull || tb == varNull) return box(varNull);
+  if (ta == varNull || tb == varNull) return newVariant(varNull);
   if (op == Tok::Plus && ta == varString && tb == varString) return ofString(toStr(a) + toStr(b));
   bool ints = isInteger(ta) && isInteger(tb);
   // A string meeting a number is read as a number.
@@ -327,11 +327,11 @@ int64_t wrapInt(int64_t i, uint16_t vt) {
 VarRep* asType(const VarRep* v, uint16_t vt) {
   switch (holds(vt)) {
     case Holds::Empty: return nullptr;
-    case Holds::Null: return box(varNull);
+    case Holds::Null: return newVariant(varNull);
     case Holds::Bool: return ofBool(toBool(v));
     case Holds::Int: {
       const int64_t i = wrapInt(toInt(v), vt);
-      VarRep* r = box(vt);
+      VarRep* r = newVariant(vt);
       r->i = i;
       return r;
     }
@@ -344,7 +344,7 @@ VarRep* asType(const VarRep* v, uint16_t vt) {
       }
       long double x = vt == varDate ? toDateTime(v) : toFloat(v);
       if (vt == varSingle) x = float(x);
-      VarRep* r = box(vt);
+      VarRep* r = newVariant(vt);
       r->x = x;
       return r;
     }
@@ -537,7 +537,7 @@ void registerVariantTests(Compiler& c) {
     k.returnOrdinal(compare(arg(k, 0), arg(k, 1), Tok::Ge) && compare(arg(k, 0), arg(k, 2), Tok::Le));
   });
   fn("function VarFromDateTime(DateTime: TDateTime): Variant;", [](Call& k) {
-    VarRep* v = box(varDate);
+    VarRep* v = newVariant(varDate);
     v->x = k.real(0);
     returnVariant(k, v);
   });
@@ -577,7 +577,7 @@ void registerVariants(Compiler& c) {
   fn("function __VarFromFloat(V: Extended): Variant;", [](Call& k) { returnVariant(k, ofFloat(k.real(0))); });
   fn("function __VarFromStr(const V: String): Variant;", [](Call& k) { returnVariant(k, ofString(k.string(0))); });
   fn("function __VarFromBool(V: Boolean): Variant;", [](Call& k) { returnVariant(k, ofBool(k.boolean(0))); });
-  fn("function __VarNull: Variant;", [](Call& k) { returnVariant(k, box(varNull)); });
+  fn("function __VarNull: Variant;", [](Call& k) { returnVariant(k, newVariant(varNull)); });
   fn("function __VarFromCurr(V: Currency): Variant;",
      [](Call& k) { returnVariant(k, ofCurrency(static_cast<NativeCall&>(k).slot(0).i)); });
   fn("function __VarToCurr(const V: Variant): Currency;", [](Call& k) {
@@ -604,7 +604,7 @@ void registerVariants(Compiler& c) {
   fn("function VarToStr(const V: Variant): String;", [](Call& k) { k.returnString(toStr(arg(k, 0))); });
   fn("function VarIsNull(const V: Variant): Boolean;", [](Call& k) { k.returnOrdinal(typeOf(arg(k, 0)) == varNull); });
   fn("function VarIsEmpty(const V: Variant): Boolean;", [](Call& k) { k.returnOrdinal(typeOf(arg(k, 0)) == varEmpty); });
-  fn("function Null: Variant;", [](Call& k) { returnVariant(k, box(varNull)); });
+  fn("function Null: Variant;", [](Call& k) { returnVariant(k, newVariant(varNull)); });
   fn("function Unassigned: Variant;", [](Call& k) { returnVariant(k, nullptr); });
   const std::pair<const char*, int> codes[] = {
       {"varEmpty", varEmpty},       {"varNull", varNull},         {"varSmallint", varSmallint},

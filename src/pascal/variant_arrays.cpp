@@ -5,6 +5,7 @@
 
 #include "pascal/pascal.h"
 #include "pascal/types.h"
+#include "pascal/variants.h"
 
 namespace vx::pascal {
 
@@ -25,15 +26,6 @@ int64_t itemCount(const VarBounds& bounds) {
 
 const Slot* boundSlots(const VarRep* a) { return a->bounds->data; }
 
-VarRep* newArrayBox(uint16_t vt) {
-  auto* v = static_cast<VarRep*>(std::calloc(1, sizeof(VarRep)));
-  if (!v) throw OutOfMemory{};
-  v->h.refs = 1;
-  v->h.kind = HeapKind::Variant;
-  v->vt = vt;
-  return v;
-}
-
 void fill(ArrRep* items, int64_t from, const VarRep* initial) {
   for (int64_t k = from; k < items->length; ++k) {
     retain(const_cast<VarRep*>(initial));
@@ -45,7 +37,7 @@ void fill(ArrRep* items, int64_t from, const VarRep* initial) {
 
 VarRep* newVarArray(uint16_t elemType, const VarBounds& bounds, const VarRep* initial) {
   const int64_t n = itemCount(bounds);
-  VarRep* a = newArrayBox(uint16_t(kVarArrayFlag | elemType));
+  VarRep* a = newVariant(uint16_t(kVarArrayFlag | elemType));
   Slot holder{};
   holder.p = a;
   try {
@@ -90,7 +82,7 @@ Slot& varArrayItem(const VarRep* a, const int64_t* indices, int count) {
 VarRep* uniqueVarArray(Slot& slot) {
   auto* a = static_cast<VarRep*>(slot.p);
   if (a->h.refs == 1) return a;
-  VarRep* c = newArrayBox(a->vt);
+  VarRep* c = newVariant(a->vt);
   c->items = a->items ? copyArray(a->items, 0, a->items->length) : nullptr;
   c->bounds = a->bounds;
   retain(c->bounds);

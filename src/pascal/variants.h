@@ -6,6 +6,9 @@
 
 namespace vx::pascal {
 
+// An empty box of type code `vt`, owned by the caller (one reference).
+VarRep* newVariant(uint16_t vt);
+
 // Fills an `array of const` element of kind 'v' from the variant (see
 // Call::ConstItem).
 void describeVariant(const VarRep* v, Call::ConstItem& item);
