@@ -1078,12 +1078,7 @@ Operand Compiler::setConstructor() {
     release(d.lo);
   }
   freeTemp(adr, &bt.pointerT);
-  Operand o;
-  o.kind = Operand::Reg;
-  o.reg = r;
-  o.temp = true;
-  o.type = t;
-  return o;
+  return regOperand(r, t);
 }
 
 // Variant operators dispatch on the values' types at run time.
@@ -1127,22 +1122,12 @@ Operand Compiler::setBinary(Tok op, Operand l, Operand r) {
   if (!boolean) {
     int d = allocTemp(t);
     emit(which, d, a, b);
-    Operand o;
-    o.kind = Operand::Reg;
-    o.reg = d;
-    o.temp = true;
-    o.type = t;
-    return o;
+    return regOperand(d, t);
   }
   int d = allocTemp(&bt.booleanT);
   emit(which, d, swap ? b : a, swap ? a : b);
   if (negate) emit(Op::NOTB, d, d);
-  Operand o;
-  o.kind = Operand::Reg;
-  o.reg = d;
-  o.temp = true;
-  o.type = &bt.booleanT;
-  return o;
+  return regOperand(d, &bt.booleanT);
 }
 
 // An identifier: variable, constant, type, routine, or a field of a `with`
