@@ -64,6 +64,7 @@ VM::VM(Program& program, Engine& engine) : program_(program), engine_(engine) {
   stack_ = static_cast<Slot*>(std::calloc(kStackSlots, sizeof(Slot)));
   if (!stack_) throw std::bad_alloc();
   stackEnd_ = stack_ + kStackSlots;
+  top_ = stack_ + program_.globalSlots;
 }
 
 VM::~VM() {
@@ -182,22 +183,27 @@ bool VM::runMain() {
   stopRequested = false;
   calls_.clear();
   handlers_.clear();
-  return execute(&program_.functions[0], stack_);
+  RunScope scope(*this);
+  return execute(&program_.functions[0], stack_, nullptr);
 }
 
-bool VM::runFunction(int func) {
-  steps_ = 0;
-  stopRequested = false;
+bool VM::runFunction(int func, Slot* result) {
+  if (nested_ == 0) {
+    steps_ = 0;
+    stopRequested = false;
+  }
   const Function* fn = &program_.functions[size_t(func)];
   Slot* base = argsBase();
   // Arguments were written at argsBase() + resultSlots by the caller.
   std::memset(static_cast<void*>(base), 0, sizeof(Slot) * size_t(fn->resultSlots));
   std::memset(static_cast<void*>(base + fn->argSlots), 0, sizeof(Slot) * size_t(fn->frameSize - fn->argSlots));
-  return execute(fn, base);
+  RunScope scope(*this);
+  return execute(fn, base, result);
 }
 
 bool VM::runNative(int index, Slot* args, Slot* result) {
   error = RuntimeError{};
+  RunScope scope(*this);
   try {
     callNative(index, args, result);
     return true;
@@ -211,7 +217,7 @@ bool VM::runNative(int index, Slot* args, Slot* result) {
   return false;
 }
 
-bool VM::execute(const Function* entryFn, Slot* entryBase) {
+bool VM::execute(const Function* entryFn, Slot* entryBase, Slot* resultOut) {
   const size_t entryDepth = calls_.size();
   const size_t entryHandlers = handlers_.size();
   const Function* fn = entryFn;
@@ -390,7 +396,10 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             }
           } vmbreak;
           vmcase(LINE) {
-            if (lineHook && *lineHook) (*lineHook)(engine_);
+            if (lineHook && *lineHook) {
+              top_ = base + fn->frameSize;
+              (*lineHook)(engine_);
+            }
             if (stopRequested) goto stopped;
             if (stepLimit && ++steps_ > stepLimit) throw RunError{"Step limit exceeded", "Exception"};
           } vmbreak;
@@ -610,6 +619,7 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
           }
           } vmbreak;
           vmcase(CALLN) {
+            top_ = base + fn->frameSize;
             callNative(i->d, &RA, &RC);
             if (stopRequested) goto stopped;
           } vmbreak;
@@ -630,6 +640,7 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             Slot* args = &RA;
             if (selfSlot && P.natives[size_t(n)].cls) args->p = methodSelf(RB);
             else if (selfSlot) ++args;
+            top_ = base + fn->frameSize;
             callNative(n, args, &RC);
             if (stopRequested) goto stopped;
           } vmbreak;
@@ -641,7 +652,10 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
           vmcase(RET) {
             releaseFrame(fn, base, false);
             if (calls_.size() == entryDepth) {
-              if (fn->resultType) finalizeValue(base, fn->resultType);
+              if (fn->resultType && resultOut)
+                std::memcpy(static_cast<void*>(resultOut), base, sizeof(Slot) * size_t(fn->resultSlots));
+              else if (fn->resultType)
+                finalizeValue(base, fn->resultType);
               handlers_.resize(entryHandlers);
               return true;
             }
@@ -656,7 +670,12 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             base = ci.base;
             pc = ci.pc;
           } vmbreak;
-          vmcase(HALT) { goto stopped; }
+          vmcase(HALT) {
+            // Halt inside a routine the host called during the run ends the
+            // run around it too.
+            stopRequested = true;
+            goto stopped;
+          }
           vmcase(ISCLASS) {
             auto* o = static_cast<Object*>(RB.p);
             const ClassInfo* c = P.typeTable[size_t(i->d)]->cls;
