@@ -179,8 +179,6 @@ void VM::callNative(int index, Slot* args, Slot* result) {
 
 bool VM::runMain() {
   calls_.reserve(256);
-  steps_ = 0;
-  stopRequested = false;
   calls_.clear();
   handlers_.clear();
   RunScope scope(*this);
@@ -188,10 +186,6 @@ bool VM::runMain() {
 }
 
 bool VM::runFunction(int func, Slot* result) {
-  if (nested_ == 0) {
-    steps_ = 0;
-    stopRequested = false;
-  }
   const Function* fn = &program_.functions[size_t(func)];
   Slot* base = argsBase();
   // Arguments were written at argsBase() + resultSlots by the caller.

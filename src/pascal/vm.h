@@ -60,7 +60,7 @@ class VM {
   Slot* argsBase() { return top_; }
   // Whether a routine of `frameSlots` slots may start now without
   // overflowing the stack or the nesting limit.
-  bool hasRoom(int frameSlots) const { return nested_ < kMaxNestedRuns && top_ + frameSlots <= stackEnd_; }
+  bool hasRoom(int frameSlots) const { return nested_ < kMaxNestedRuns && stackEnd_ - top_ >= frameSlots; }
   Slot* globals() { return stack_; }
 
   // The host's line callback (Engine::onLine), called by every LINE.
@@ -100,11 +100,17 @@ class VM {
     int excReg;
   };
   // Marks a run (main block, or a routine the host calls) as active for its
-  // lifetime and gives the frames below back their free top afterwards.
+  // lifetime and gives the frames below back their free top afterwards. The
+  // outermost one starts the step count and clears an old stop request.
   struct RunScope {
     VM& vm;
     Slot* top;
-    explicit RunScope(VM& v) : vm(v), top(v.top_) { ++v.nested_; }
+    explicit RunScope(VM& v) : vm(v), top(v.top_) {
+      if (v.nested_++ == 0) {
+        v.steps_ = 0;
+        v.stopRequested = false;
+      }
+    }
     ~RunScope() {
       --vm.nested_;
       vm.top_ = top;

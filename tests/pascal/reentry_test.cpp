@@ -10,7 +10,7 @@ namespace {
 
 // A host control whose methods fire the handlers the script assigned.
 struct Button : Object {
-  ScriptProc onClick, onKey;
+  ScriptProc onClick, onKey, onIdle;
   std::string caption;
 };
 
@@ -38,6 +38,7 @@ struct ReentryHost : ScriptHost {
     e.addType("TNotifyEvent", "procedure(Sender: TObject) of object");
     e.addType("TKeyEvent", "procedure(Sender: TObject; var Key: Char) of object");
     e.addType("TFormat", "function(X: Integer): String");
+    e.addType("TProc", "procedure of object");
     e.addClass("TButton", "TObject")
         .method("procedure Click;",
                 [this](Call& k) {
@@ -63,7 +64,10 @@ struct ReentryHost : ScriptHost {
             [](Call& k) { button(k)->onClick = k.proc(0); })
         .property(
             "OnKey", "TKeyEvent", false, [](Call& k) { k.returnOrdinal(button(k)->onKey.function + 1); },
-            [](Call& k) { button(k)->onKey = k.proc(0); });
+            [](Call& k) { button(k)->onKey = k.proc(0); })
+        .property(
+            "OnIdle", "TProc", false, [](Call& k) { k.returnOrdinal(button(k)->onIdle.function + 1); },
+            [](Call& k) { button(k)->onIdle = k.proc(0); });
     e.addVariable("Button", "TButton");
     e.addFunction("function Apply(F: TFormat; X: Integer): String;", [this](Call& k) {
       std::vector<ScriptValue> args{ScriptValue::ofOrdinal(k.ordinal(1))};
@@ -93,6 +97,10 @@ TEST(PascalReentry, HandlersRunNestedAndTheRunGoesOnUnchanged) {
       "begin\n"
       "  Result := StringOfChar('*', 2 * X);\n"
       "end;\n"
+      "function Clicks: Integer;\n"
+      "begin\n"
+      "  Result := count;\n"
+      "end;\n"
       "function Outer(n: Integer): String;\n"
       "var i: Integer; t: String;\n"
       "begin\n"
@@ -106,6 +114,7 @@ TEST(PascalReentry, HandlersRunNestedAndTheRunGoesOnUnchanged) {
       "begin\n"
       "  Button.OnClick := Clicked;\n"
       "  Button.OnKey := KeyDown;\n"
+      "  Button.OnIdle := Button.Click;\n"
       "  Writeln(Outer(3));\n"
       "  Button.Caption := 'c';\n"
       "  Writeln(log + ' ' + IntToStr(count));\n"
@@ -117,14 +126,15 @@ TEST(PascalReentry, HandlersRunNestedAndTheRunGoesOnUnchanged) {
   EXPECT_EQ(host.runningInside, std::vector<bool>(8, true));
   EXPECT_FALSE(host.engine.running());
 
-  // After the run the same handler is still called the plain way.
-  host.output.clear();
+  // After the run the handler is still called the plain way, and through
+  // the host method the script handed over.
   EXPECT_TRUE(host.engine.invoke(host.control.onClick, {}, &host.control));
+  EXPECT_TRUE(host.engine.invoke(host.control.onIdle));
   EXPECT_FALSE(host.engine.running());
-  ScriptValue r;
-  std::vector<ScriptValue> args{ScriptValue::ofOrdinal(2)};
-  ASSERT_TRUE(host.engine.invoke(host.engine.findProc("Twice"), args, &r));
-  EXPECT_EQ(r.string, "****");
+  ScriptValue clicks;
+  std::vector<ScriptValue> none;
+  ASSERT_TRUE(host.engine.invoke(host.engine.findProc("Clicks"), none, &clicks));
+  EXPECT_EQ(clicks.ordinal, 6);
 }
 
 TEST(PascalReentry, HandlerErrorEndsOnlyTheHandler) {
