@@ -182,7 +182,7 @@ bool VM::runMain() {
   calls_.clear();
   handlers_.clear();
   RunScope scope(*this);
-  return execute(&program_.functions[0], stack_, nullptr);
+  return execute(&program_.functions[0], stack_);
 }
 
 bool VM::runFunction(int func, Slot* result) {
@@ -192,7 +192,14 @@ bool VM::runFunction(int func, Slot* result) {
   std::memset(static_cast<void*>(base), 0, sizeof(Slot) * size_t(fn->resultSlots));
   std::memset(static_cast<void*>(base + fn->argSlots), 0, sizeof(Slot) * size_t(fn->frameSize - fn->argSlots));
   RunScope scope(*this);
-  return execute(fn, base, result);
+  bool ok = execute(fn, base);
+  // The result stays in the frame (already released after an error or a
+  // stop) until it is handed over here.
+  if (fn->resultType && result)
+    std::memcpy(static_cast<void*>(result), base, sizeof(Slot) * size_t(fn->resultSlots));
+  else if (fn->resultType)
+    finalizeValue(base, fn->resultType);
+  return ok;
 }
 
 bool VM::runNative(int index, Slot* args, Slot* result) {
@@ -211,7 +218,7 @@ bool VM::runNative(int index, Slot* args, Slot* result) {
   return false;
 }
 
-bool VM::execute(const Function* entryFn, Slot* entryBase, Slot* resultOut) {
+bool VM::execute(const Function* entryFn, Slot* entryBase) {
   const size_t entryDepth = calls_.size();
   const size_t entryHandlers = handlers_.size();
   const Function* fn = entryFn;
@@ -646,10 +653,7 @@ bool VM::execute(const Function* entryFn, Slot* entryBase, Slot* resultOut) {
           vmcase(RET) {
             releaseFrame(fn, base, false);
             if (calls_.size() == entryDepth) {
-              if (fn->resultType && resultOut)
-                std::memcpy(static_cast<void*>(resultOut), base, sizeof(Slot) * size_t(fn->resultSlots));
-              else if (fn->resultType)
-                finalizeValue(base, fn->resultType);
+              // The entry routine's result is runFunction's to hand over.
               handlers_.resize(entryHandlers);
               return true;
             }

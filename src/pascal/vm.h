@@ -118,7 +118,7 @@ class VM {
     RunScope(const RunScope&) = delete;
     RunScope& operator=(const RunScope&) = delete;
   };
-  bool execute(const Function* fn, Slot* base, Slot* resultOut);
+  bool execute(const Function* fn, Slot* base);
   void releaseFrame(const Function* fn, Slot* base, bool withResult);
   void unwindTo(size_t depth, const Function*& fn, Slot*& base);
   void leaveRun(const Function* fn, Slot* base, size_t entryDepth, size_t entryHandlers);
