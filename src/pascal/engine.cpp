@@ -165,6 +165,9 @@ bool Engine::execute() {
   m.vm->stepLimit = m.stepLimit;
   bool ok = m.vm->runMain();
   m.running = false;
+  // Errors of handlers the host called during the run were reported to it
+  // by their invoke; a run that went on to succeed has no error.
+  m.error = RuntimeError{};
   if (!ok) {
     m.error = m.vm->error;
     if (m.error.module.empty()) {
@@ -270,12 +273,28 @@ const Signature* Engine::Impl::signatureOf(const ScriptProc& proc) const {
   return nullptr;
 }
 
-bool Engine::invoke(const ScriptProc& proc, std::vector<ScriptValue>& args) {
+namespace {
+
+// Restores the engine's running state after a call the host made, also a
+// nested one.
+struct RunningFlag {
+  bool& flag;
+  bool was;
+  explicit RunningFlag(bool& f) : flag(f), was(f) { flag = true; }
+  ~RunningFlag() { flag = was; }
+  RunningFlag(const RunningFlag&) = delete;
+  RunningFlag& operator=(const RunningFlag&) = delete;
+};
+
+}  // namespace
+
+bool Engine::invoke(const ScriptProc& proc, std::vector<ScriptValue>& args, ScriptValue* result) {
   Impl& m = *impl_;
-  if (m.running) throw EngineError("Script engine already running");
   const Signature* sig = m.signatureOf(proc);
   if (!m.vm || !sig || args.size() != sig->params.size()) return false;
+  if (result && sig->result && heldInBlock(sig->result)) return false;
   bool script = proc.function >= 0;
+  const Function* f = script ? &m.program->functions[size_t(proc.function)] : nullptr;
   const NativeFunction* nf = script ? nullptr : &m.program->natives[size_t(proc.native)];
   // Argument block: a script routine's sits where its frame will be; a
   // native routine's is built here, its instance first for a method.
@@ -286,14 +305,20 @@ bool Engine::invoke(const ScriptProc& proc, std::vector<ScriptValue>& args) {
     paramSlots += p.byRef() ? 1 : p.type->slots;
     if (p.byRef()) refSlots += p.type->slots;
   }
-  if (script) {
-    const Function& f = m.program->functions[size_t(proc.function)];
-    if (f.argSlots != f.resultSlots + paramSlots) return false;  // a nested routine's static link
+  if (f && f->argSlots != f->resultSlots + paramSlots) return false;  // a nested routine's static link
+  // A handler that fires itself again through the host ends here instead
+  // of exhausting the stack.
+  if (!m.vm->hasRoom(f ? f->frameSize : 0)) {
+    m.error = RuntimeError{};
+    m.error.message = "Stack overflow";
+    return false;
   }
   std::vector<Slot> nativeBlock(script ? 0 : static_cast<size_t>(paramSlots));
   std::vector<Slot> refs(static_cast<size_t>(refSlots));
-  std::vector<Slot> result(sig->result && !script ? static_cast<size_t>(sig->result->slots) : 0);
-  Slot* block = script ? m.vm->argsBase() + m.program->functions[size_t(proc.function)].resultSlots : nativeBlock.data();
+  // A script function's large result comes back boxed; it is only released.
+  const Type* resultType = f ? f->resultType : sig->result;
+  std::vector<Slot> resultSlots(resultType ? static_cast<size_t>(resultType->slots) : 0);
+  Slot* block = f ? m.vm->argsBase() + f->resultSlots : nativeBlock.data();
   std::memset(static_cast<void*>(block), 0, sizeof(Slot) * size_t(paramSlots));
   if (selfSlots) block[0].p = proc.self;
   int off = selfSlots, ref = 0;
@@ -308,11 +333,14 @@ bool Engine::invoke(const ScriptProc& proc, std::vector<ScriptValue>& args) {
       off += p.type->slots;
     }
   }
-  m.running = true;
-  m.error = RuntimeError{};
-  m.vm->lineHook = &onLine;
-  bool ok = script ? m.vm->runFunction(proc.function) : m.vm->runNative(proc.native, block, result.data());
-  m.running = false;
+  bool ok;
+  {
+    RunningFlag running(m.running);
+    m.error = RuntimeError{};
+    m.vm->lineHook = &onLine;
+    ok = script ? m.vm->runFunction(proc.function, resultSlots.data())
+                : m.vm->runNative(proc.native, block, resultSlots.data());
+  }
   if (!ok) m.error = m.vm->error;
   // Read back var/out arguments; release what the call's own copies hold.
   off = selfSlots;
@@ -329,7 +357,10 @@ bool Engine::invoke(const ScriptProc& proc, std::vector<ScriptValue>& args) {
       off += p.type->slots;
     }
   }
-  if (!result.empty()) finalizeValue(result.data(), sig->result);
+  if (!resultSlots.empty()) {
+    if (ok && result) *result = readValue(resultSlots.data(), resultType);
+    finalizeValue(resultSlots.data(), resultType);
+  }
   return ok;
 }
 

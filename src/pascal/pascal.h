@@ -259,7 +259,7 @@ class Engine {
   std::string disassemble() const;
 
   // --- run ----------------------------------------------------------------
-  bool execute();                 // throws EngineError when already running
+  bool execute();                 // throws EngineError when already running (invoke nests)
   void stop();                    // throws EngineError("Not running")
   bool running() const;
   const RuntimeError& runtimeError() const;
@@ -284,10 +284,16 @@ class Engine {
   ScriptProc findProc(std::string_view name) const;
   // Calls a procedural value with one argument per parameter (value,
   // `const`, `var` or `out`; open arrays are not supported); afterwards the
-  // `var`/`out` arguments hold what the routine left in them. Returns false
-  // when the arguments do not fit and after a run-time error (see
-  // runtimeError()).
-  bool invoke(const ScriptProc& proc, std::vector<ScriptValue>& args);
+  // `var`/`out` arguments hold what the routine left in them, and `result`,
+  // when given, a function's result. Returns false when the arguments do not
+  // fit and after a run-time error (see runtimeError()).
+  // While the script runs (from a native routine, a property, or onLine) the
+  // routine runs nested on top of it: its step count and stop request are
+  // the run's (stop() ends both), handlers nest up to a limit (then "Stack
+  // overflow"), and its run-time error ends only the routine: the script's
+  // own try/except around the host call does not see it, and the run goes
+  // on; if the run then succeeds, runtimeError() is empty again.
+  bool invoke(const ScriptProc& proc, std::vector<ScriptValue>& args, ScriptValue* result = nullptr);
   // The simple form for handlers of ordinal, string and object parameters:
   // objects get `sender`, the others the strings in turn (ordinals parsed).
   bool invoke(const ScriptProc& proc, const std::vector<std::string>& stringArgs = {},

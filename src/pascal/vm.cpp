@@ -116,6 +116,7 @@ VM::VM(Program& program, Engine& engine) : program_(program), engine_(engine) {
   stack_ = static_cast<Slot*>(std::calloc(kStackSlots, sizeof(Slot)));
   if (!stack_) throw std::bad_alloc();
   stackEnd_ = stack_ + kStackSlots;
+  top_ = stack_ + program_.globalSlots;
 }
 
 VM::~VM() {
@@ -230,26 +231,32 @@ void VM::callNative(int index, Slot* args, Slot* result) {
 
 bool VM::runMain() {
   calls_.reserve(256);
-  steps_ = 0;
-  stopRequested = false;
   calls_.clear();
   handlers_.clear();
+  RunScope scope(*this);
   return execute(&program_.functions[0], stack_);
 }
 
-bool VM::runFunction(int func) {
-  steps_ = 0;
-  stopRequested = false;
+bool VM::runFunction(int func, Slot* result) {
   const Function* fn = &program_.functions[size_t(func)];
   Slot* base = argsBase();
   // Arguments were written at argsBase() + resultSlots by the caller.
   std::memset(static_cast<void*>(base), 0, sizeof(Slot) * size_t(fn->resultSlots));
   std::memset(static_cast<void*>(base + fn->argSlots), 0, sizeof(Slot) * size_t(fn->frameSize - fn->argSlots));
-  return execute(fn, base);
+  RunScope scope(*this);
+  bool ok = execute(fn, base);
+  // The result stays in the frame (already released after an error or a
+  // stop) until it is handed over here.
+  if (fn->resultType && result)
+    std::memcpy(static_cast<void*>(result), base, sizeof(Slot) * size_t(fn->resultSlots));
+  else if (fn->resultType)
+    finalizeValue(base, fn->resultType);
+  return ok;
 }
 
 bool VM::runNative(int index, Slot* args, Slot* result) {
   error = RuntimeError{};
+  RunScope scope(*this);
   try {
     callNative(index, args, result);
     return true;
@@ -431,7 +438,10 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             }
           } vmbreak;
           vmcase(LINE) {
-            if (lineHook && *lineHook) (*lineHook)(engine_);
+            if (lineHook && *lineHook) {
+              top_ = base + fn->frameSize;
+              (*lineHook)(engine_);
+            }
             if (stopRequested) goto stopped;
             if (stepLimit && ++steps_ > stepLimit) throw RunError{"Step limit exceeded", "Exception"};
           } vmbreak;
@@ -615,6 +625,7 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
           }
           } vmbreak;
           vmcase(CALLN) {
+            top_ = base + fn->frameSize;
             callNative(i->d, &RA, &RC);
             if (stopRequested) goto stopped;
           } vmbreak;
@@ -635,6 +646,7 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             Slot* args = &RA;
             if (selfSlot && P.natives[size_t(n)].cls) args->p = methodSelf(RB);
             else if (selfSlot) ++args;
+            top_ = base + fn->frameSize;
             callNative(n, args, &RC);
             if (stopRequested) goto stopped;
           } vmbreak;
@@ -646,7 +658,7 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
           vmcase(RET) {
             releaseFrame(fn, base, false);
             if (calls_.size() == entryDepth) {
-              if (fn->resultType) finalizeValue(base, fn->resultType);
+              // The entry routine's result is runFunction's to hand over.
               handlers_.resize(entryHandlers);
               return true;
             }
@@ -661,7 +673,12 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             base = ci.base;
             pc = ci.pc;
           } vmbreak;
-          vmcase(HALT) { goto stopped; }
+          vmcase(HALT) {
+            // Halt inside a routine the host called during the run ends the
+            // run around it too.
+            stopRequested = true;
+            goto stopped;
+          }
           vmcase(ISCLASS) {
             auto* o = static_cast<Object*>(RB.p);
             const ClassInfo* c = P.typeTable[size_t(i->d)]->cls;

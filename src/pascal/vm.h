@@ -19,6 +19,11 @@ namespace vx::pascal {
 constexpr size_t kStackSlots = size_t(1) << 20;
 // Deepest chain of active calls.
 constexpr size_t kMaxCallDepth = 100000;
+// Deepest nesting of routines the host calls while the script runs (an
+// event handler whose host call fires the handler again). Each level also
+// takes room on the host's own stack, so this stays well below what fits
+// there.
+constexpr int kMaxNestedRuns = 64;
 
 // The object behind every exception a script raises or catches.
 class ExceptionObject : public Object {
@@ -40,12 +45,22 @@ class VM {
 
   // Runs the main block. False after an unhandled exception (see error).
   bool runMain();
-  // Runs a routine with arguments already in place (see argsBase()).
-  bool runFunction(int func);
+  // Runs a routine with arguments already in place (see argsBase()). When
+  // `result` is given, the routine's result slots are moved there (the
+  // caller finalizes them); else they are released. Called while a run is
+  // in progress (from a native routine or the line callback) it runs nested
+  // above the running frames, shares their step count and stop request, and
+  // leaves them as they were.
+  bool runFunction(int func, Slot* result = nullptr);
   // Calls a native routine for the host (a method pointer it was handed).
   // False after an exception (see error).
   bool runNative(int index, Slot* args, Slot* result);
-  Slot* argsBase() { return stack_ + program_.globalSlots; }
+  // The first slot above the running frames: where the host writes the
+  // arguments of a routine it calls; just above the globals when idle.
+  Slot* argsBase() { return top_; }
+  // Whether a routine of `frameSlots` slots may start now without
+  // overflowing the stack or the nesting limit.
+  bool hasRoom(int frameSlots) const { return nested_ < kMaxNestedRuns && stackEnd_ - top_ >= frameSlots; }
   Slot* globals() { return stack_; }
 
   // The host's line callback (Engine::onLine), called by every LINE.
@@ -84,6 +99,25 @@ class VM {
     Slot* base;
     int excReg;
   };
+  // Marks a run (main block, or a routine the host calls) as active for its
+  // lifetime and gives the frames below back their free top afterwards. The
+  // outermost one starts the step count and clears an old stop request.
+  struct RunScope {
+    VM& vm;
+    Slot* top;
+    explicit RunScope(VM& v) : vm(v), top(v.top_) {
+      if (v.nested_++ == 0) {
+        v.steps_ = 0;
+        v.stopRequested = false;
+      }
+    }
+    ~RunScope() {
+      --vm.nested_;
+      vm.top_ = top;
+    }
+    RunScope(const RunScope&) = delete;
+    RunScope& operator=(const RunScope&) = delete;
+  };
   bool execute(const Function* fn, Slot* base);
   void releaseFrame(const Function* fn, Slot* base, bool withResult);
   void unwindTo(size_t depth, const Function*& fn, Slot*& base);
@@ -96,6 +130,10 @@ class VM {
   Engine& engine_;
   Slot* stack_ = nullptr;
   Slot* stackEnd_ = nullptr;
+  // Set before anything that may call back into the host (native calls,
+  // the line callback), so that a routine the host calls then starts there.
+  Slot* top_ = nullptr;
+  int nested_ = 0;  // active runs, the outermost included
   std::vector<CallInfo> calls_;
   std::vector<Handler> handlers_;
   std::unordered_set<Object*> owned_;
