@@ -266,6 +266,10 @@ bool VM::runNative(int index, Slot* args, Slot* result) {
     error.message = e.what();
   } catch (const OutOfMemory&) {
     error.message = "Out of memory";
+  } catch (const EngineError&) {
+    throw;
+  } catch (const std::exception& e) {
+    error.message = e.what();
   }
   return false;
 }

@@ -221,7 +221,7 @@ void declareButtons(Engine& e) {
   e.addClass("TLogger", "TObject")
       .method("procedure Notify(Sender: TObject);",
               [](Call& k) { static_cast<Logger*>(k.self())->senders.push_back(k.object(0)); })
-      .method("procedure Other(Sender: TObject; Extra: Integer);", [](Call&) {});
+      .method("procedure Fail(Sender: TObject);", [](Call&) { throw ScriptException("refused"); });
   e.addVariable("Button1", "TButton");
   e.addVariable("Button2", "TButton");
   e.addVariable("Log", "TLogger");
@@ -263,6 +263,20 @@ TEST(PascalProcs, EventPropertiesTakeHostMethodsAndScriptRoutines) {
   EXPECT_TRUE(host.engine.invoke(button2.onClick, {}, &button1));
   EXPECT_EQ(log.senders, (std::vector<Object*>{&button2, &button1}));
   EXPECT_EQ(host.output.back(), "clicked TButton");
+}
+
+TEST(PascalProcs, HostMethodErrorsThroughInvokeAreReported) {
+  ScriptHost host;
+  Button button;
+  Logger log;
+  host.extraDeclarations = declareButtons;
+  host.engine.onExecute = [&](Engine& e) {
+    e.bindObject("Button1", &button);
+    e.bindObject("Log", &log);
+  };
+  EXPECT_EQ(host.run("begin Button1.OnClick := Log.Fail; end."), "");
+  EXPECT_FALSE(host.engine.invoke(button.onClick, {}, &button));
+  EXPECT_EQ(host.engine.runtimeError().message, "refused");
 }
 
 TEST(PascalProcs, MethodOfNilIsAnAccessViolation) {
