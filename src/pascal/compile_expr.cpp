@@ -834,11 +834,7 @@ Operand Compiler::expression() {
         release(r);
         int b = allocTemp(&builtins().booleanT);
         emit(Op::SETIN, b, e, set);
-        l = Operand{};
-        l.kind = Operand::Reg;
-        l.reg = b;
-        l.temp = true;
-        l.type = &builtins().booleanT;
+        l = regOperand(b, &builtins().booleanT);
       });
     } else {
       return l;
@@ -853,15 +849,7 @@ Operand Compiler::simpleExpression() {
     if (op != Tok::Plus && op != Tok::Minus && op != Tok::KOr && op != Tok::KXor) return l;
     Token opTok = tok_;
     next();
-    if (op == Tok::KOr && l.kind == Operand::Routine) toReg(l);
-    if (op == Tok::KOr && (l.type->kind == TypeKind::Bool)) {
-      l = shortCircuit(op, std::move(l), &Compiler::term);
-      continue;
-    }
-    if (l.kind == Operand::Cond) toReg(l);
-    Operand r = term();
-    if (r.kind == Operand::Cond) toReg(r);
-    relocateErrors(opTok, [&] { l = binary(op, std::move(l), std::move(r)); });
+    l = operation(op, opTok, std::move(l), &Compiler::term);
   }
 }
 
@@ -884,16 +872,22 @@ Operand Compiler::term() {
       l = regOperand(r, t, true);
       continue;
     }
-    if (op == Tok::KAnd && l.kind == Operand::Routine) toReg(l);
-    if (op == Tok::KAnd && l.type->kind == TypeKind::Bool) {
-      l = shortCircuit(op, std::move(l), &Compiler::factor);
-      continue;
-    }
-    if (l.kind == Operand::Cond) toReg(l);
-    Operand r = factor();
-    if (r.kind == Operand::Cond) toReg(r);
-    relocateErrors(opTok, [&] { l = binary(op, std::move(l), std::move(r)); });
+    l = operation(op, opTok, std::move(l), &Compiler::factor);
   }
+}
+
+// `l op <operand>`: boolean and/or short-circuit, the rest read both sides
+// and combine them.
+Operand Compiler::operation(Tok op, const Token& opTok, Operand l, Operand (Compiler::*operand)()) {
+  if (op == Tok::KOr || op == Tok::KAnd) {
+    if (l.kind == Operand::Routine) toReg(l);
+    if (l.type->kind == TypeKind::Bool) return shortCircuit(op, std::move(l), operand);
+  }
+  if (l.kind == Operand::Cond) toReg(l);
+  Operand r = (this->*operand)();
+  if (r.kind == Operand::Cond) toReg(r);
+  relocateErrors(opTok, [&] { l = binary(op, std::move(l), std::move(r)); });
+  return l;
 }
 
 Operand Compiler::factor() {

@@ -499,11 +499,7 @@ void Compiler::coerce(Operand& op, const Type* to) {
       else emit(Op::MOVE, dst, src);
     }
     release(op);
-    op = Operand{};
-    op.kind = Operand::Reg;
-    op.reg = dst;
-    op.temp = true;
-    op.type = to;
+    op = regOperand(dst, to);
     return;
   }
   if (to->kind == TypeKind::String && from->kind == TypeKind::Char) {
@@ -511,11 +507,7 @@ void Compiler::coerce(Operand& op, const Type* to) {
     int dst = allocTemp(to);
     emit(Op::CHRSTR, dst, src);
     release(op);
-    op = Operand{};
-    op.kind = Operand::Reg;
-    op.reg = dst;
-    op.temp = true;
-    op.type = to;
+    op = regOperand(dst, to);
     return;
   }
   if (to->kind == TypeKind::Int && from->kind == TypeKind::Int &&
@@ -524,11 +516,7 @@ void Compiler::coerce(Operand& op, const Type* to) {
     int dst = allocTemp(to);
     emit(Op::WRAP, dst, src, 0, typeIndex(to));
     release(op);
-    op = Operand{};
-    op.kind = Operand::Reg;
-    op.reg = dst;
-    op.temp = true;
-    op.type = to;
+    op = regOperand(dst, to);
     return;
   }
   op.type = to;

@@ -248,6 +248,7 @@ class Compiler {
   Operand arith(Tok op, Operand l, Operand r);
   Operand foldConst(Tok op, const Operand& l, const Operand& r, bool& ok);
   Operand logical(Tok op, Operand l, Operand r);
+  Operand operation(Tok op, const Token& opTok, Operand l, Operand (Compiler::*operand)());
   Operand shortCircuit(Tok op, Operand l, Operand (Compiler::*operand)());
   Operand unaryNot(Operand v);
   void toCond(Operand& v);
