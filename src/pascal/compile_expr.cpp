@@ -40,6 +40,17 @@ bool writesOnlyA(Op op) {
 
 bool isExtended(const Type* t) { return t->kind == TypeKind::Float && t->fkind == FloatKind::Extended; }
 
+// An element reached through the address in temporary register `reg`.
+Operand elementAt(int reg, const Type* t, bool assignable) {
+  Operand o;
+  o.kind = Operand::Ptr;
+  o.reg = reg;
+  o.temp = true;
+  o.type = t;
+  o.assignable = assignable;
+  return o;
+}
+
 }  // namespace
 
 Operand regOperand(int reg, const Type* t, bool temp) {
@@ -1597,13 +1608,7 @@ Operand Compiler::indexValue(Operand base) {
     emit(Op::IDXADDR, p, a, i);
     release(base);
     release(idx);
-    Operand o;
-    o.kind = Operand::Ptr;
-    o.reg = p;
-    o.temp = true;
-    o.type = e;
-    o.assignable = true;
-    return o;
+    return elementAt(p, e, true);
   }
   if (t->kind == TypeKind::OpenArray) {
     bool tmp;
@@ -1614,13 +1619,7 @@ Operand Compiler::indexValue(Operand base) {
     if (tmp) freeTemp(a, &bt.pointerT);
     release(base);
     release(idx);
-    Operand o;
-    o.kind = Operand::Ptr;
-    o.reg = p;
-    o.temp = true;
-    o.type = t->base;
-    o.assignable = true;
-    return o;
+    return elementAt(p, t->base, true);
   }
   if (t->kind == TypeKind::StaticArray) {
     const Type* e = t->base;
@@ -1648,13 +1647,7 @@ Operand Compiler::indexValue(Operand base) {
       emit(Op::SIDXADDR, p, a, i, typeIndex(t));
       if (tmp) freeTemp(a, &bt.pointerT);
       release(idx);
-      Operand o;
-      o.kind = Operand::Ptr;
-      o.reg = p;
-      o.temp = true;
-      o.type = e;
-      o.assignable = false;
-      return o;
+      return elementAt(p, e, false);
     }
     bool tmp;
     int a = addressOf(base, tmp);
@@ -1663,13 +1656,7 @@ Operand Compiler::indexValue(Operand base) {
     emit(Op::SIDXADDR, p, a, i, typeIndex(t));
     release(idx);
     if (base.kind == Operand::Ptr && base.temp && base.reg != p) freeTemp(base.reg, &bt.pointerT);
-    Operand o;
-    o.kind = Operand::Ptr;
-    o.reg = p;
-    o.temp = true;
-    o.type = e;
-    o.assignable = base.assignable;
-    return o;
+    return elementAt(p, e, base.assignable);
   }
   error("Array type required");
   return base;
