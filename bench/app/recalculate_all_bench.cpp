@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/network/field_network.h"
+#include "model/field_network.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "controls/formula_text.h"
 
-#include "engine/sjis.h"
+#include "text/sjis.h"
 
 namespace vx {
 

@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-#include "controls/field/calc_field.h"
+#include "model/calc_field.h"
 
 class QMenu;
 

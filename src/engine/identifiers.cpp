@@ -3,7 +3,7 @@
 #include "engine/ascii.h"
 #include "engine/engine_error.h"
 #include "engine/messages.h"
-#include "engine/sjis.h"
+#include "text/sjis.h"
 
 namespace vx {
 namespace {

@@ -18,7 +18,7 @@
 #include "engine/function_table.h"
 #include "engine/messages.h"
 #include "engine/number_text.h"
-#include "engine/sjis.h"
+#include "text/sjis.h"
 
 namespace vx {
 namespace {

@@ -3,7 +3,7 @@
 // modified flag.
 #include <gtest/gtest.h>
 
-#include "app/network/field_network.h"
+#include "model/field_network.h"
 
 namespace vx {
 namespace {

@@ -2,7 +2,7 @@
 // text and the events of one recalculation.
 #include <gtest/gtest.h>
 
-#include "controls/field/calc_field.h"
+#include "model/calc_field.h"
 
 namespace vx {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/ascii.h"
 #include "engine/engine_error.h"
 #include "engine/evaluator.h"
-#include "engine/sjis.h"
+#include "text/sjis.h"
 
 namespace vx::test {
 

@@ -1,4 +1,4 @@
-#include "engine/sjis.h"
+#include "text/sjis.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Loading a data file into the field network and saving it from there, as
 // Open and Save do.
-#include "app/dataset/data_set.h"
+#include "model/data_set.h"
 
 #include <gtest/gtest.h>
 

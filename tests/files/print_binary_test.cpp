@@ -7,7 +7,7 @@
 
 #include "app/files/data_file.h"
 #include "app/files/list_text.h"
-#include "app/network/field_network.h"
+#include "model/field_network.h"
 #include "scratch_folder.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "app/files/display_defaults.h"
 #include "app/files/ini_file.h"
 #include "app/files/text_settings.h"
-#include "engine/sjis.h"
+#include "text/sjis.h"
 #include "scratch_folder.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "app/cli/commands.h"
-#include "engine/sjis.h"
+#include "text/sjis.h"
 
 namespace {
 

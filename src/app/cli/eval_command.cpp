@@ -9,7 +9,7 @@
 
 #include "app/cli/commands.h"
 #include "engine/calculator.h"
-#include "engine/sjis.h"
+#include "text/sjis.h"
 
 namespace vx::cli {
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "app/cli/commands.h"
-#include "app/dataset/data_set.h"
+#include "model/data_set.h"
 #include "app/files/file_error.h"
 #include "app/files/program_folder.h"
 #include "app/files/text_settings.h"
-#include "engine/sjis.h"
+#include "text/sjis.h"
 
 namespace vx::cli {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/cli/commands.h"
-#include "engine/sjis.h"
+#include "text/sjis.h"
 #include "pascal/pascal.h"
 
 namespace vx::cli {

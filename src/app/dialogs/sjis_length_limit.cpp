@@ -3,7 +3,7 @@
 
 #include <QLineEdit>
 
-#include "engine/sjis.h"
+#include "text/sjis.h"
 
 namespace vx::dialogs {
 

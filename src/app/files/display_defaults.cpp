@@ -5,7 +5,7 @@
 #include "app/files/binary_io.h"
 #include "app/files/file_error.h"
 #include "app/files/file_io.h"
-#include "engine/sjis.h"
+#include "text/sjis.h"
 
 namespace vx::files {
 namespace fs = std::filesystem;

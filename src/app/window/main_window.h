@@ -12,7 +12,7 @@
 
 #include "app/files/display_record.h"
 #include "app/files/text_settings.h"
-#include "app/network/field_network.h"
+#include "model/field_network.h"
 
 class QLabel;
 class QMenu;

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QLabel>
 
-#include "app/dataset/data_set.h"
+#include "model/data_set.h"
 #include "app/dialogs/frm_default.h"
 #include "app/files/default_name.h"
 #include "app/files/display_defaults.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "engine/sjis.h"
+#include "text/sjis.h"
 #include "pascal/rtl/float_text.h"
 #include "pascal/rtl/rtl_error.h"
 #include "pascal/rtl/wide_strings.h"

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "engine/sjis.h"
+#include "text/sjis.h"
 
 namespace vx::pascal::rtl {
 

@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "engine/sjis.h"
+#include "text/sjis.h"
 #include "pascal/rtl/rtl_error.h"
 
 namespace vx::pascal::rtl {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "engine/sjis.h"
+#include "text/sjis.h"
 
 namespace vx::pascal::rtl {
 

@@ -1,7 +1,7 @@
-#include "controls/field/calc_field.h"
+#include "model/calc_field.h"
 
 #include "engine/lists.h"
-#include "engine/sjis.h"
+#include "text/sjis.h"
 
 namespace vx {
 

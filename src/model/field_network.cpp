@@ -1,8 +1,8 @@
-#include "app/network/field_network.h"
+#include "model/field_network.h"
 
 #include <algorithm>
 
-#include "engine/sjis.h"
+#include "text/sjis.h"
 
 namespace vx {
 

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "app/files/data_file.h"
-#include "app/network/field_network.h"
+#include "model/field_network.h"
 
 namespace vx::files {
 

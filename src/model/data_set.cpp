@@ -1,9 +1,9 @@
-#include "app/dataset/data_set.h"
+#include "model/data_set.h"
 
 #include "app/files/file_error.h"
 #include "app/files/file_io.h"
 #include "app/files/list_text.h"
-#include "engine/sjis.h"
+#include "text/sjis.h"
 
 namespace vx::files {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/files/field_order.h"
-#include "controls/field/calc_field.h"
+#include "model/calc_field.h"
 #include "engine/components.h"
 
 namespace vx {
