@@ -10,6 +10,8 @@
 #include <optional>
 #include <utility>
 
+#include "engine/lists.h"
+
 namespace vx {
 namespace {
 
@@ -86,26 +88,6 @@ QString toHalfWidth(const QString& text) {
   return s;
 }
 
-// Digits, signs, points and commas only, and every comma where a group
-// separator belongs: before the point, not first, every three digits.
-bool wellFormedListNumber(const QString& s) {
-  for (QChar ch : s)
-    if (!(ch.unicode() < 128 && (ch.isDigit() || ch == u'+' || ch == u'-' || ch == u'.' || ch == u',')))
-      return false;
-  qsizetype point = s.indexOf(u'.');
-  if (point < 0) point = s.size();
-  int commas = 0, digits = 0;
-  for (qsizetype i = 0; i < s.size(); ++i) {
-    if (s[i] == u',') {
-      if (i >= point || i == 0 || (point - i) % 4 != 0) return false;
-      ++commas;
-    } else if (i < point && s[i].isDigit()) {
-      ++digits;
-    }
-  }
-  return commas == 0 || commas == (digits - 1) / 3;
-}
-
 }  // namespace
 
 QString formatFixed4(Fixed4 v, int decimals, bool commas) {
@@ -125,7 +107,7 @@ Fixed4 readFixed4(const QString& text, QChar leadingChar) {
   QString s = toHalfWidth(text);
   if (!s.isEmpty() && (leadingChar != u' ' ? s[0] == leadingChar : (s[0] == u'$' || s[0] == u'\\')))
     s.remove(0, 1);
-  if (s.isEmpty() || !wellFormedListNumber(s)) return 0;
+  if (s.isEmpty() || !IsWellFormedListNumber(s.toStdString())) return 0;
   s.remove(u',');
   return parsePlain(s).value_or(0);
 }

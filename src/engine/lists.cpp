@@ -15,10 +15,15 @@ namespace {
 
 bool isListBlank(char c) { return c >= 1 && c <= 32; }
 
+}  // namespace
+
 // Commas must group the integer digits in threes: each one before the point,
 // not first, a multiple of four characters before it, and as many of them as
 // the digits need.
-bool groupsAreWellFormed(std::string_view s) {
+bool IsWellFormedListNumber(std::string_view s) {
+  for (char c : s) {
+    if (!ascii::isDigit(c) && c != '+' && c != '-' && c != '.' && c != ',') return false;
+  }
   const size_t point = std::min(s.find('.'), s.size());
   size_t commas = 0;
   size_t digits = 0;
@@ -33,15 +38,10 @@ bool groupsAreWellFormed(std::string_view s) {
   return commas == 0 || (digits >= 1 && commas == (digits - 1) / 3);
 }
 
-}  // namespace
-
 long double ReadListNumber(std::string_view text) {
   if (text.empty()) return 0;
   if (text[0] == '$' || text[0] == '\\') text.remove_prefix(1);
-  for (char c : text) {
-    if (!ascii::isDigit(c) && c != '+' && c != '-' && c != '.' && c != ',') return 0;
-  }
-  if (!groupsAreWellFormed(text)) return 0;
+  if (!IsWellFormedListNumber(text)) return 0;
   char buffer[64];
   std::string longText;
   std::string_view digits;

@@ -21,6 +21,11 @@ using TDataArray = std::vector<double>;
 // is ever raised.
 long double ReadListNumber(std::string_view text);
 
+// The rule ReadListNumber applies after the currency sign, shared with the
+// numeric input box: only digits, signs, points and commas, and every comma
+// where a three-digit group separator belongs.
+bool IsWellFormedListNumber(std::string_view text);
+
 // The cells of one lookup-table line: separated by commas or blanks (bytes 1
 // to 32), leading blanks skipped, a cell in double quotes may hold commas and
 // blanks and "" for one quote, an empty field between commas is an empty
