@@ -7,6 +7,7 @@
 
 #include "app/dialogs/sjis_length_limit.h"
 #include "app/dialogs/whole_text_line_edit.h"
+#include "model/field_names.h"
 
 namespace vx::dialogs {
 namespace {
@@ -18,7 +19,7 @@ constexpr int kFieldCommentBytes = 30;  // the short label at the end of a row
 }  // namespace
 
 QString fieldName(int fieldTag) {
-  return fieldTag == kMainTag ? QStringLiteral("Main") : QString(QChar(u'A' + fieldTag - 1));
+  return QString::fromLatin1(kFieldNames[fieldTag].data(), kFieldNames[fieldTag].size());
 }
 
 int TfrmComment::byteLimit(int fieldTag) { return fieldTag == kMainTag ? kMainCommentBytes : kFieldCommentBytes; }
