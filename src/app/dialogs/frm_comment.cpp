@@ -1,6 +1,7 @@
 // Comment dialog.
 #include "app/dialogs/frm_comment.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -15,6 +16,10 @@ namespace {
 constexpr int kMainTag = 0;
 constexpr int kMainCommentBytes = 60;   // the title strip over the Main field
 constexpr int kFieldCommentBytes = 30;  // the short label at the end of a row
+// Room the edit box needs around its text (frame and margins), and room the
+// window manager takes beside a caption (icon and buttons).
+constexpr int kEditPadding = 16;
+constexpr int kCaptionDecoration = 120;
 
 }  // namespace
 
@@ -42,6 +47,16 @@ TfrmComment::TfrmComment(int fieldTag, const QString& comment, QWidget* parent) 
   layout->addWidget(lblMsg);
   layout->addWidget(edtComment);
   layout->addWidget(buttons);
+  fitCaptionAndComment(byteLimit(fieldTag) / 2);
+}
+
+// The box shows the longest comment whole, and the dialog is wide enough
+// that the window manager does not cut its caption.
+void TfrmComment::fitCaptionAndComment(int wideChars) {
+  const QString longest(wideChars, QChar(u'Ｗ'));
+  edtComment->setMinimumWidth(edtComment->fontMetrics().horizontalAdvance(longest) + kEditPadding);
+  setMinimumWidth(QFontMetrics(QApplication::font()).horizontalAdvance(windowTitle()) + kCaptionDecoration);
+  adjustSize();
 }
 
 QString TfrmComment::comment() const { return edtComment->text(); }

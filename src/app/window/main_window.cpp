@@ -435,6 +435,8 @@ void TfrmVantrix::closeEvent(QCloseEvent* e) {
   }
   speech_->say(speech::Phrase::Closing, speech::Wait::Yes);
   e->accept();
+  // An open help window would otherwise keep the run going.
+  help::HelpBrowser::quit();
   try {
     files::saveTextSettings(programFolder_, textSettings_);
   } catch (const files::FileError& err) {
