@@ -1,7 +1,6 @@
 // vantrix-window: the program with its window, and --run. The vantrix
 // command hands both on to this executable, which links the GUI.
 #include <cstdio>
-#include <cstring>
 
 #include "app/cli/command_line.h"
 #include "app/cli/commands.h"
@@ -21,14 +20,8 @@ using namespace vx::cli;
 int runScriptMode(std::vector<char*> args) {
   int argc = static_cast<int>(args.size());
   vx::files::takeHomeOption(argc, args.data());
-  if (argc == 1 && std::strcmp(args[0], "--help") == 0) {
-    std::fputs(kRunUsage, stdout);
-    return kExitOk;
-  }
-  if (argc != 1 || args[0][0] == '-') {
-    std::fputs(kRunUsage, stderr);
-    return kExitUsage;
-  }
+  if (const std::optional<int> answered = answerHelpOrWrongOperands(argc, args.data(), kRunUsage))
+    return *answered;
   return runScript(argc, args.data());
 }
 

@@ -1,6 +1,9 @@
 #include "app/cli/command_line.h"
 
+#include <cstdio>
 #include <cstring>
+
+#include "app/cli/exit_status.h"
 
 #include "app/files/program_folder.h"
 
@@ -25,6 +28,18 @@ std::optional<WindowArguments> parseWindowArguments(std::vector<char*> args) {
     if (!parsed.file) parsed.file = args[i];
   }
   return parsed;
+}
+
+std::optional<int> answerHelpOrWrongOperands(int argc, char** argv, const char* usage) {
+  if (argc == 1 && std::strcmp(argv[0], "--help") == 0) {
+    std::fputs(usage, stdout);
+    return kExitOk;
+  }
+  if (argc != 1 || argv[0][0] == '-') {
+    std::fputs(usage, stderr);
+    return kExitUsage;
+  }
+  return std::nullopt;
 }
 
 }  // namespace vx::cli

@@ -32,4 +32,10 @@ struct WindowArguments {
 // None when an argument is an option other than --home.
 std::optional<WindowArguments> parseWindowArguments(std::vector<char*> args);
 
+// For the modes that take one operand (--print DATAFILE, --run SCRIPT), with
+// their --home option already taken out: --help prints `usage` and gives
+// status 0; anything but one operand prints it on the standard error and
+// gives the usage status. None when the one operand is there.
+std::optional<int> answerHelpOrWrongOperands(int argc, char** argv, const char* usage);
+
 }  // namespace vx::cli

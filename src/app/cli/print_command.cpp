@@ -1,10 +1,10 @@
 // vantrix --print: loads a data file as Open does, recalculates once and
 // prints each field's name, formula and displayed text, Main first.
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "app/cli/command_line.h"
 #include "app/cli/commands.h"
 #include "app/cli/exit_status.h"
 #include "app/cli/usage.h"
@@ -29,14 +29,7 @@ void applyStartupSettings(FieldNetwork& network, const std::filesystem::path& pr
 
 int runPrint(int argc, char** argv) {
   const auto home = files::takeHomeOption(argc, argv);
-  if (argc == 1 && std::strcmp(argv[0], "--help") == 0) {
-    std::fputs(kPrintUsage, stdout);
-    return kExitOk;
-  }
-  if (argc != 1 || argv[0][0] == '-') {
-    std::fputs(kPrintUsage, stderr);
-    return kExitUsage;
-  }
+  if (const std::optional<int> answered = answerHelpOrWrongOperands(argc, argv, kPrintUsage)) return *answered;
   FieldNetwork network;
   applyStartupSettings(network, files::programFolder(home));
   files::DisplayBlock display;
