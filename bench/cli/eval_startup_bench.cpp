@@ -3,15 +3,17 @@
 // and `qalc` (the formula as its argument). The runs are paired, ours and
 // theirs one after the other, so that a busy machine slows both alike; the
 // medians are compared. Also times one `vantrix --eval -` run over 10,000
-// formulas against its 0.1 s goal.
+// formulas against its 0.1 s goal, by the process's own CPU time, which a
+// busy machine does not inflate (its wall time is printed too).
 //
 // Prints the median time per process of each and the lines
 //   RATIO vantrix_eval_vs_bc <x>        x = our time / bc's (goal: at most 1.5)
 //   RATIO qalc_vs_vantrix_eval <x>      x = qalc's time / ours (goal: at least 3)
-//   RATIO eval_10000_lines_vs_100ms <x> x = our time / 0.1 s (goal: at most 1)
+//   RATIO eval_10000_lines_vs_100ms <x> x = our CPU time / 0.1 s (goal: at most 1)
 // A calculator that is not installed is left out with a note.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,9 +38,16 @@ constexpr const char* kFormula = "sqrt(2)*3+4/7-1";
 constexpr int kRounds = 41;
 constexpr int kBatchLines = 10000;
 
+struct Times {
+  double wall = 0;  // from spawn to exit
+  double cpu = 0;   // the process's user and system time
+};
+
+double seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; }
+
 // Runs `argv` with `input` on its standard input and the output thrown
-// away; the wall time from spawn to exit, or none when it cannot start.
-std::optional<double> timeProcess(std::vector<std::string> argv, const std::string& input) {
+// away; none when it cannot start.
+std::optional<Times> timeProcess(std::vector<std::string> argv, const std::string& input) {
   std::FILE* in = std::tmpfile();
   std::fwrite(input.data(), 1, input.size(), in);
   std::rewind(in);
@@ -53,13 +62,15 @@ std::optional<double> timeProcess(std::vector<std::string> argv, const std::stri
   const auto start = Clock::now();
   pid_t pid = 0;
   int status = -1;
+  rusage usage{};
   const bool started = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) == 0;
-  if (started) waitpid(pid, &status, 0);
-  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  if (started) wait4(pid, &status, 0, &usage);
+  const Times times{std::chrono::duration<double>(Clock::now() - start).count(),
+                    seconds(usage.ru_utime) + seconds(usage.ru_stime)};
   posix_spawn_file_actions_destroy(&actions);
   std::fclose(in);
   if (!started || !WIFEXITED(status) || WEXITSTATUS(status) == 127) return std::nullopt;
-  return seconds;
+  return times;
 }
 
 bool installed(const char* program) {
@@ -80,8 +91,8 @@ struct Command {
 std::pair<double, double> pairedMedians(const Command& ours, const Command& theirs) {
   std::vector<double> a, b;
   for (int i = 0; i < kRounds; ++i) {
-    a.push_back(timeProcess(ours.argv, ours.input).value_or(0));
-    b.push_back(timeProcess(theirs.argv, theirs.input).value_or(0));
+    a.push_back(timeProcess(ours.argv, ours.input).value_or(Times{}).wall);
+    b.push_back(timeProcess(theirs.argv, theirs.input).value_or(Times{}).wall);
   }
   return {median(a), median(b)};
 }
@@ -109,8 +120,13 @@ int main(int argc, char** argv) {
 
   std::string lines;
   for (int i = 0; i < kBatchLines; ++i) lines += std::to_string(i) + "*1.08+sqrt(" + std::to_string(i) + ")\n";
-  std::vector<double> batch;
-  for (int i = 0; i < 5; ++i) batch.push_back(timeProcess({vantrix, "--eval", "-"}, lines).value_or(0));
-  std::printf("vantrix --eval - over %d lines: %.1f ms\n", kBatchLines, median(batch) * 1e3);
-  std::printf("RATIO eval_10000_lines_vs_100ms %.2f\n", median(batch) / 0.1);
+  std::vector<double> wall, cpu;
+  for (int i = 0; i < 5; ++i) {
+    const Times t = timeProcess({vantrix, "--eval", "-"}, lines).value_or(Times{});
+    wall.push_back(t.wall);
+    cpu.push_back(t.cpu);
+  }
+  std::printf("vantrix --eval - over %d lines: %.1f ms CPU, %.1f ms wall\n", kBatchLines, median(cpu) * 1e3,
+              median(wall) * 1e3);
+  std::printf("RATIO eval_10000_lines_vs_100ms %.2f\n", median(cpu) / 0.1);
 }
