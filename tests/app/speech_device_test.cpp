@@ -89,7 +89,10 @@ TEST(SpeechDevice, ANewPhraseCutsOffTheOneBeingSpoken) {
   ASSERT_NE(synth, nullptr);
   const std::string open = "open " + std::to_string(synth->sampleRate());
   synth->play("ばんとりっくす,きどう/か'ん';りよー。");
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  // Cut off once sound has reached the device, well before its two seconds are over.
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (log.calls().size() < 4 && std::chrono::steady_clock::now() < giveUp)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   EXPECT_TRUE(synth->isPlaying()) << "the start-up phrase lasts longer than this";
   synth->stop();
   EXPECT_FALSE(synth->isPlaying());
