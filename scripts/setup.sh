@@ -11,9 +11,12 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev lua5.4 python3 fp-compiler
   # GUI toolkit and its widgets
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqscintilla2-qt6-dev qt6-charts-dev
+  qt6-translations-l10n
   fonts-ipafont-gothic fonts-ipafont-mincho
   # speech read-out
-  libespeak-ng-dev espeak-ng-data
+  libespeak-ng-dev espeak-ng-data libpcaudio-dev
+  # the command-line benchmark's reference calculator
+  bc
 )
 
 missing=()

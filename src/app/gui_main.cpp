@@ -5,17 +5,14 @@
 
 #include "app/files/program_folder.h"
 #include "app/speech/speech.h"
-#include "app/window/face_names.h"
+#include "app/window/application_setup.h"
 #include "app/window/main_window.h"
 
 namespace vx {
 
 int runWindow(int argc, char** argv, const std::optional<std::filesystem::path>& home, const char* file) {
   QApplication app(argc, argv);
-  // The name the desktop shows for the program as a whole. Not the display
-  // name: Qt would append that to every window caption.
-  QApplication::setApplicationName(QStringLiteral("数式電卓 Vantrix"));
-  installFaceSubstitutions();
+  setUpApplication();
   // Speech first: the window greets with it and reads its muting into it.
   TfrmVantrix window(files::programFolder(home), speech::Speech::createForDevice());
   window.show();

@@ -1,60 +1,63 @@
-// Entry point: command-line modes first, so they never need a display.
+// vantrix: the command. The modes that need no window (--eval, --print,
+// --version and --help) run in this process, which links no GUI, audio or
+// speech library and so starts like a small command-line tool. The window
+// and --run are handed on, arguments unchanged, to vantrix-window in this
+// executable's folder.
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
+#include "app/cli/command_line.h"
 #include "app/cli/commands.h"
-#ifdef VANTRIX_HAS_WINDOW
-#include "app/files/program_folder.h"
-#include "app/gui_main.h"
-#endif
+#include "app/cli/exit_status.h"
+#include "app/cli/usage.h"
+#include "app/version.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: vantrix [--home DIR] [FILE]\n"
-    "       vantrix --eval [--def LINE]... [--lookup LINE]... [--data LINE]...\n"
-    "                      [--decimals N] [--no-comma] [--power-right] FORMULA\n"
-    "       vantrix --run SCRIPT\n"
-    "       vantrix --print DATAFILE\n"
-    "       vantrix --help\n";
+using namespace vx::cli;
 
 struct Mode {
-  const char* option;
+  std::string_view option;
   int (*run)(int, char**);
 };
 
 constexpr Mode kModes[] = {
-    {"--eval", vx::cli::runEval},
-    {"--run", vx::cli::runScript},
-    {"--print", vx::cli::runPrint},
+    {"--eval", runEval},
+    {"--print", runPrint},
 };
+
+int handOverToWindow(char** argv) {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  const std::filesystem::path window =
+      (ec ? std::filesystem::path(argv[0]).parent_path() : self.parent_path()) / "vantrix-window";
+  ::execv(window.c_str(), argv);
+  std::fprintf(stderr, "vantrix: %s: %s\n", window.c_str(), std::strerror(errno));
+  return kExitFailed;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 2) {
-    for (const Mode& m : kModes)
-      if (std::strcmp(argv[1], m.option) == 0) return m.run(argc - 2, argv + 2);
+  ModeArguments split = splitMode(argc, argv);
+  for (const Mode& m : kModes)
+    if (split.mode == m.option) return m.run(static_cast<int>(split.rest.size()), split.rest.data());
+  if (split.mode == "--version") {
+    std::printf("vantrix %s\n", vx::kVersionNumber);
+    return kExitOk;
   }
-  if (argc >= 2 && std::strcmp(argv[1], "--help") == 0) {
-    std::fputs(kUsage, stdout);
-    return 0;
+  if (split.mode == "--help") {
+    std::fputs(programUsage().c_str(), stdout);
+    return kExitOk;
   }
-#ifdef VANTRIX_HAS_WINDOW
-  // [--home DIR] [FILE]: the home folder holds the settings; the first
-  // other argument is the data file to open.
-  const auto home = vx::files::takeHomeOption(argc, argv);
-  const char* file = nullptr;
-  for (int i = 1; i < argc; ++i) {
-    if (argv[i][0] == '-') {
-      std::fputs(kUsage, stderr);
-      return 2;
-    }
-    if (!file) file = argv[i];
+  // Wrong window arguments are refused here, without starting the window.
+  if (split.mode != "--run" && !parseWindowArguments({argv + 1, argv + argc})) {
+    std::fputs(programUsage().c_str(), stderr);
+    return kExitUsage;
   }
-  return vx::runWindow(argc, argv, home, file);
-#else
-  std::fputs(kUsage, argc < 2 ? stdout : stderr);
-  return argc < 2 ? 0 : 2;
-#endif
+  return handOverToWindow(argv);
 }

@@ -226,12 +226,16 @@ void TNValEditEx::placeEditor() {
 
 void TNValEditEx::updateEditorVisibility() {
   if (!editor_) return;
+  // The window's focus widget rather than hasFocus(): right after a modal
+  // dialog the window is not active yet, and the keys it gets back when it
+  // is must reach the editor.
+  const QWidget* focus = window()->focusWidget();
   if (CanShowEditor()) {
-    const bool fieldHadFocus = hasFocus();
+    const bool fieldHadFocus = focus == this;
     editor_->show();
     if (fieldHadFocus) editor_->setFocus(Qt::OtherFocusReason);
   } else if (editor_->isVisible()) {
-    const bool editorHadFocus = editor_->hasFocus();
+    const bool editorHadFocus = focus == editor_;
     editor_->hide();
     if (editorHadFocus) setFocus(Qt::OtherFocusReason);
   }

@@ -54,10 +54,13 @@ void openDataSet(const std::filesystem::path& path, FieldNetwork& network, Displ
                  const std::function<void()>& clearAsNew) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) throw FileError(kMissingDataFileMessage);
+  const std::string bytes = loadDataFileBytes(path);
+  // Cleared with evaluation: the empty formulas give every field its clean
+  // value and no error, which a file that turns out to be no data file
+  // must leave behind.
+  clearAsNew();
   network.LoadingData = true;
   try {
-    const std::string bytes = loadDataFileBytes(path);
-    clearAsNew();
     const DataFile data = decodeDataFile(bytes);
     applyDataFile(data, network);
     display = data.display;

@@ -29,11 +29,11 @@ void applyDataFile(const DataFile& data, FieldNetwork& network);
 // Loads the file at `path` the way Open does. A missing file throws
 // FileError(kMissingDataFileMessage) and nothing changes. Otherwise the file
 // is read, `clearAsNew` empties the set (as New does, display defaults
-// included), and the set is taken from the file: `display` receives its
-// records, every field is recalculated once, the set is not modified and
-// carries the path. A file that is no data file throws FileError after the
-// clearing, so the window is left a clean new set. LoadingData is set only
-// while the file is read and applied.
+// included, values and error texts too), and the set is taken from the
+// file: `display` receives its records, every field is recalculated once,
+// the set is not modified and carries the path. A file that is no data file
+// throws FileError after the clearing, so the window is left a clean new
+// set. LoadingData is set only while the file is decoded and applied.
 void openDataSet(const std::filesystem::path& path, FieldNetwork& network, DisplayBlock& display,
                  const std::function<void()>& clearAsNew);
 

@@ -2,27 +2,27 @@
 
 #include <algorithm>
 
+#include "model/field_names.h"
 #include "text/sjis.h"
 
 namespace vx {
 
 namespace {
 
-constexpr const char* kLetters[kFieldCount] = {"", "A", "B", "C", "D", "E", "F"};
 // The number of reference lines ahead of a field's constants.
 size_t referenceCount(int tag) { return tag == kMain ? 6 : 5; }
 
 }  // namespace
 
 std::string FieldNetwork::componentName(int tag) {
-  return tag == kMain ? "nvlexAns" : std::string("nvlex") + kLetters[tag];
+  return tag == kMain ? "nvlexAns" : "nvlex" + std::string(kFieldNames[tag]);
 }
 
 std::vector<std::string> FieldNetwork::referenceLines(int tag) {
   std::vector<std::string> lines;
   for (int other = kFieldA; other <= kFieldF; ++other)
     if (other != tag)
-      lines.push_back(std::string(kLetters[other]) + " := TNValEditEx( " + componentName(other) +
+      lines.push_back(std::string(kFieldNames[other]) + " := TNValEditEx( " + componentName(other) +
                       " );");
   return lines;
 }

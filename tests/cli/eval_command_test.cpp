@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace {
 
 using vx::cli::EvalRequest;
@@ -49,6 +51,17 @@ TEST(EvalArguments, TakesFormulasThatLookLikeOptions) {
   EXPECT_EQ(request({""}).formula, "");
 }
 
+TEST(EvalArguments, TakesManyFormulasFromStandardInputOrAFile) {
+  EXPECT_EQ(request({"-"}).formulaFile, "-");
+  EXPECT_EQ(request({"--def", "X := 1;", "--eval-file", "f.txt"}).formulaFile, "f.txt");
+  EXPECT_EQ(request({"1"}).formulaFile, "");
+}
+
+TEST(EvalArguments, AcceptsHomeAmongTheOptions) {
+  EXPECT_EQ(request({"--home", "/h", "--no-comma", "1"}).formula, "1");
+  EXPECT_EQ(request({"--no-comma", "--home", "/h", "-"}).formulaFile, "-");
+}
+
 TEST(EvalArguments, ClampsDecimalsIntoRange) {
   const struct {
     const char* given;
@@ -76,6 +89,10 @@ TEST(EvalArguments, RefusesWrongUsage) {
       {"empty number", {"--decimals", "", "1"}, "--decimals needs a whole number, not ''"},
       {"extra argument", {"1", "2"}, "unexpected argument '2' after the formula"},
       {"option after the formula", {"1", "--no-comma"}, "unexpected argument '--no-comma' after the formula"},
+      {"a formula with the file", {"--eval-file", "f", "1"}, "unexpected argument '1' with --eval-file"},
+      {"missing file", {"--eval-file"}, "--eval-file needs a file"},
+      {"missing home", {"1", "--home"}, "unexpected argument '--home' after the formula"},
+      {"home without folder", {"--home"}, "--home needs a folder"},
   };
   for (const auto& c : cases) {
     const auto parsed = parseEvalArguments(c.args);
@@ -132,10 +149,46 @@ TEST(EvalCommand, ReportsTheFailurePositionAndMessage) {
   };
   for (const auto& c : cases) {
     const auto result = vx::cli::evalCommand(c.args);
-    EXPECT_EQ(result.exitCode, vx::cli::kExitFormulaFailed) << c.what;
+    EXPECT_EQ(result.exitCode, vx::cli::kExitFailed) << c.what;
     EXPECT_EQ(result.out, "") << c.what;
     EXPECT_EQ(result.err, c.out) << c.what;
   }
+}
+
+TEST(EvalLines, PrintsOneLinePerFormulaAlignedWithTheInput) {
+  // The definitions and lists apply to every line; CR LF input is read as
+  // lines too, and an empty line is the empty formula.
+  const auto result = vx::cli::evalCommand({"--def", "X := 4;", "--data", "1", "--data", "2", "-"},
+                                           "1+2\n1/0\n\r\nX*Sum\r\n12+３\nX");
+  EXPECT_EQ(result.out,
+            "3\n"
+            "ERROR\t4\t0 による浮動小数点数除算\n"
+            "0\n"
+            "12\n"
+            "ERROR\t4\t２バイト文字は使用できません\n"
+            "4\n");
+  EXPECT_EQ(result.exitCode, vx::cli::kExitFailed) << "one failed line fails the run";
+  EXPECT_EQ(result.err, "");
+}
+
+TEST(EvalLines, SucceedsWhenEveryLineGivesAValue) {
+  const auto result = vx::cli::evalCommand({"--decimals", "1", "-"}, "1/4\n2/4\n");
+  EXPECT_EQ(result.exitCode, vx::cli::kExitOk);
+  EXPECT_EQ(result.out, "0.3\n0.5\n");
+  EXPECT_EQ(vx::cli::evalCommand({"-"}, "").out, "") << "no lines, no output";
+}
+
+TEST(EvalLines, ReadsAFileAndNamesOneItCannotRead) {
+  const std::string path = ::testing::TempDir() + "eval_lines.txt";
+  std::ofstream(path) << "2*3\n7\n";
+  const auto read = vx::cli::evalCommand({"--eval-file", path});
+  EXPECT_EQ(read.exitCode, vx::cli::kExitOk);
+  EXPECT_EQ(read.out, "6\n7\n");
+
+  const auto missing = vx::cli::evalCommand({"--eval-file", path + ".absent"});
+  EXPECT_EQ(missing.exitCode, vx::cli::kExitFailed);
+  EXPECT_EQ(missing.out, "");
+  EXPECT_EQ(missing.err, "vantrix --eval: " + path + ".absent: No such file or directory\n");
 }
 
 TEST(EvalCommand, ReportsWrongUsageWithStatus2) {

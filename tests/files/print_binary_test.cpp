@@ -77,14 +77,14 @@ TEST(PrintCommand, UnreadableFilesFailWithTheirMessage) {
   ScratchFolder dir;
   writeBytes(dir / "cut.VDT", vx::files::encodeDataFile(sampleSet()).substr(1));
   const std::pair<fs::path, std::string> cases[] = {
-      {dir / "cut.VDT", "データファイルではありません\n"},
-      {dir / "absent.VDT", "指定されたデータファイルがありません\n"},
+      {dir / "cut.VDT", ": データファイルではありません\n"},
+      {dir / "absent.VDT", ": 指定されたデータファイルがありません\n"},
   };
   for (const auto& [file, message] : cases) {
     const Printed r = print("--home " + dir.path().string() + " " + file.string(), dir);
     EXPECT_EQ(r.status, 1) << file;
     EXPECT_EQ(r.out, "") << file;
-    EXPECT_EQ(r.err, message) << file;
+    EXPECT_EQ(r.err, "vantrix --print: " + file.string() + message) << file;
   }
   EXPECT_EQ(print("", dir).status, 2) << "no file is a usage error";
   EXPECT_FALSE(fs::exists(dir / "_Vantrix.ini")) << "printing writes no settings";

@@ -1,22 +1,23 @@
-// vantrix --eval: reads the options and the formula, evaluates it with the
-// non-visual calculator and prints the display text or the error.
+// vantrix --eval: reads the options and the formula (or the formulas, one
+// per line), evaluates them with the non-visual calculator and prints each
+// display text or error.
 #include "app/cli/eval_command.h"
 
 #include <charconv>
-#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
 #include <optional>
+#include <sstream>
 #include <string_view>
 
 #include "app/cli/commands.h"
+#include "app/cli/usage.h"
 #include "engine/calculator.h"
 #include "text/sjis.h"
 
 namespace vx::cli {
 namespace {
-
-constexpr const char* kUsage =
-    "usage: vantrix --eval [--def LINE]... [--lookup LINE]... [--data LINE]...\n"
-    "                      [--decimals N] [--no-comma] [--power-right] [--] FORMULA\n";
 
 // The options that add one line to one of the calculator's lists.
 struct ListOption {
@@ -49,21 +50,65 @@ std::vector<std::string> toCodePage(const std::vector<std::string>& utf8Lines) {
   return lines;
 }
 
-// Evaluates the way a script's DoCalcExpression does: the lists first, so
-// the definitions are parsed with their own lookup table and data list, then
-// the formula. A fresh calculator starts with an empty formula and the value
-// 0, so an empty formula gives 0 as the engine would.
-CommandResult evaluate(const EvalRequest& request) {
-  TNValEditExN calc;
+// The calculator as a script's DoCalcExpression prepares it: the lists
+// first, so the definitions are parsed with their own lookup table and data
+// list. Every formula of the run is then evaluated in it.
+void prepare(TNValEditExN& calc, const EvalRequest& request) {
   calc.setPowerRightAssociative(request.powerRightAssociative);
   calc.setVLookupTable(toCodePage(request.lookupTable));
   calc.setDataList(toCodePage(request.dataList));
   calc.setDefinitionList(toCodePage(request.definitions));
-  calc.setExpression(sjis::fromUtf8(request.formula));
-  if (!calc.ErrorText().empty())
-    return {kExitFormulaFailed, "",
-            std::to_string(calc.ErrPos()) + "\t" + sjis::toUtf8(calc.ErrorText()) + "\n"};
-  return {kExitOk, sjis::toUtf8(formatValue(calc.Value(), request.display)) + "\n", ""};
+}
+
+// Evaluates one UTF-8 formula; true when it gave a value. A fresh
+// calculator starts with an empty formula and the value 0, so an empty
+// formula gives 0 as the engine would.
+bool evaluate(TNValEditExN& calc, std::string_view formula) {
+  calc.setExpression(sjis::fromUtf8(formula));
+  return calc.ErrorText().empty();
+}
+
+// "position<TAB>message" of the failed evaluation.
+std::string failureText(const TNValEditExN& calc) {
+  return std::to_string(calc.ErrPos()) + "\t" + sjis::toUtf8(calc.ErrorText());
+}
+
+int evaluateOne(const EvalRequest& request, std::ostream& out, std::ostream& err) {
+  TNValEditExN calc;
+  prepare(calc, request);
+  if (!evaluate(calc, request.formula)) {
+    err << failureText(calc) << '\n';
+    return kExitFailed;
+  }
+  out << sjis::toUtf8(formatValue(calc.Value(), request.display)) << '\n';
+  return kExitOk;
+}
+
+// One output line per input line, so that the output stays aligned with the
+// input: the value, or ERROR, the position and the message.
+int evaluateLines(const EvalRequest& request, std::istream& lines, std::ostream& out) {
+  TNValEditExN calc;
+  prepare(calc, request);
+  int status = kExitOk;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.ends_with('\r')) line.pop_back();
+    if (evaluate(calc, line)) {
+      out << sjis::toUtf8(formatValue(calc.Value(), request.display)) << '\n';
+    } else {
+      out << "ERROR\t" << failureText(calc) << '\n';
+      status = kExitFailed;
+    }
+  }
+  return status;
+}
+
+int evaluateFile(const EvalRequest& request, std::ostream& out, std::ostream& err) {
+  std::ifstream file(request.formulaFile, std::ios::binary);
+  if (!file) {
+    err << "vantrix --eval: " << request.formulaFile << ": " << std::strerror(errno) << '\n';
+    return kExitFailed;
+  }
+  return evaluateLines(request, file, out);
 }
 
 }  // namespace
@@ -101,6 +146,11 @@ EvalArguments parseEvalArguments(const std::vector<std::string>& args) {
       request.display.fixDecimal = *n;
       continue;
     }
+    if (arg == "--home" || arg == "--eval-file") {
+      if (!takeValue(value)) return UsageError{arg + " needs a " + (arg == "--home" ? "folder" : "file")};
+      if (arg == "--eval-file") request.formulaFile = value;
+      continue;
+    }
     const ListOption* list = nullptr;
     for (const ListOption& o : kListOptions)
       if (arg == o.name) list = &o;
@@ -108,25 +158,45 @@ EvalArguments parseEvalArguments(const std::vector<std::string>& args) {
     if (!takeValue(value)) return UsageError{arg + " needs a line"};
     (request.*(list->lines)).push_back(value);
   }
+  if (!request.formulaFile.empty()) {
+    if (i < args.size()) return UsageError{"unexpected argument '" + args[i] + "' with --eval-file"};
+    return request;
+  }
   if (i >= args.size()) return UsageError{"no formula given"};
   request.formula = args[i];
+  // A lone "-" is no formula: it stands for standard input.
+  if (request.formula == "-") request.formulaFile = "-";
   if (i + 1 < args.size()) return UsageError{"unexpected argument '" + args[i + 1] + "' after the formula"};
   return request;
 }
 
-CommandResult evalCommand(const std::vector<std::string>& args) {
+int evalCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                std::ostream& err) {
   const EvalArguments parsed = parseEvalArguments(args);
-  if (std::holds_alternative<HelpRequest>(parsed)) return {kExitOk, kUsage, ""};
-  if (const auto* wrong = std::get_if<UsageError>(&parsed))
-    return {kExitUsage, "", "vantrix --eval: " + wrong->problem + "\n" + kUsage};
-  return evaluate(std::get<EvalRequest>(parsed));
+  if (std::holds_alternative<HelpRequest>(parsed)) {
+    out << kEvalUsage;
+    return kExitOk;
+  }
+  if (const auto* wrong = std::get_if<UsageError>(&parsed)) {
+    err << "vantrix --eval: " << wrong->problem << '\n' << kEvalUsage;
+    return kExitUsage;
+  }
+  const EvalRequest& request = std::get<EvalRequest>(parsed);
+  if (request.formulaFile.empty()) return evaluateOne(request, out, err);
+  if (request.formulaFile == "-") return evaluateLines(request, in, out);
+  return evaluateFile(request, out, err);
+}
+
+CommandResult evalCommand(const std::vector<std::string>& args, std::string_view input) {
+  std::istringstream in{std::string(input)};
+  std::ostringstream out, err;
+  const int status = evalCommand(args, in, out, err);
+  return {status, out.str(), err.str()};
 }
 
 int runEval(int argc, char** argv) {
-  const CommandResult result = evalCommand(std::vector<std::string>(argv, argv + argc));
-  std::fputs(result.out.c_str(), stdout);
-  std::fputs(result.err.c_str(), stderr);
-  return result.exitCode;
+  std::ios::sync_with_stdio(false);
+  return evalCommand(std::vector<std::string>(argv, argv + argc), std::cin, std::cout, std::cerr);
 }
 
 }  // namespace vx::cli

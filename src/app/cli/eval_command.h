@@ -1,12 +1,16 @@
-// vantrix --eval: evaluate one formula with the non-visual calculator and
-// print its display text. Split into reading the arguments and running the
-// request so both can be tested without starting a process.
+// vantrix --eval: evaluate one formula, or one formula per line of standard
+// input or a file, with the non-visual calculator and print the display
+// texts. Split into reading the arguments and running the request so both
+// can be tested without starting a process.
 #pragma once
 
+#include <iosfwd>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
+#include "app/cli/exit_status.h"
 #include "engine/value_text.h"
 
 namespace vx::cli {
@@ -17,6 +21,9 @@ struct EvalRequest {
   std::vector<std::string> lookupTable;  // VLookupTable lines
   std::vector<std::string> dataList;     // DataList lines
   std::string formula;
+  // One formula per line instead of `formula`: a file's path, or "-" for
+  // standard input. Empty for a single formula.
+  std::string formulaFile;
   DisplaySettings display = {.zeroDisplay = true};  // a zero result prints 0
   bool powerRightAssociative = false;
 };
@@ -31,23 +38,25 @@ struct UsageError {
 
 using EvalArguments = std::variant<EvalRequest, HelpRequest, UsageError>;
 
-// Reads the arguments after --eval: options in any order, then the formula.
-// "--" ends the options, for a formula that itself begins with "--".
+// Reads the arguments after --eval: options in any order (--home among them,
+// accepted and unused: the evaluation reads no settings), then the formula,
+// or "-", or --eval-file FILE in place of it. "--" ends the options, for a
+// formula that itself begins with "--".
 EvalArguments parseEvalArguments(const std::vector<std::string>& args);
 
-// What a command writes and the status it exits with.
+// The whole command: arguments in, texts written, exit status (exit_status.h)
+// returned. `in` is read only for "-".
+int evalCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                std::ostream& err);
+
+// What the command writes and the status it exits with, for callers that
+// keep the texts in memory.
 struct CommandResult {
   int exitCode = 0;
   std::string out;  // UTF-8
   std::string err;  // UTF-8
 };
 
-// Exit status: 0 printed a value, 1 the formula failed, 2 wrong usage.
-inline constexpr int kExitOk = 0;
-inline constexpr int kExitFormulaFailed = 1;
-inline constexpr int kExitUsage = 2;
-
-// The whole command: arguments in, texts and exit status out.
-CommandResult evalCommand(const std::vector<std::string>& args);
+CommandResult evalCommand(const std::vector<std::string>& args, std::string_view input = {});
 
 }  // namespace vx::cli

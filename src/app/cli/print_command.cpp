@@ -4,18 +4,19 @@
 #include <filesystem>
 #include <string>
 
+#include "app/cli/command_line.h"
 #include "app/cli/commands.h"
-#include "model/data_set.h"
+#include "app/cli/exit_status.h"
+#include "app/cli/usage.h"
 #include "app/files/file_error.h"
 #include "app/files/program_folder.h"
 #include "app/files/text_settings.h"
+#include "model/data_set.h"
+#include "model/field_names.h"
 #include "text/sjis.h"
 
 namespace vx::cli {
 namespace {
-
-constexpr const char* kUsage = "usage: vantrix --print [--home DIR] DATAFILE\n";
-constexpr const char* kFieldNames[kFieldCount] = {"Main", "A", "B", "C", "D", "E", "F"};
 
 // The settings a field takes at start-up: only how powers group matters
 // here, since the file brings every field's display settings.
@@ -28,25 +29,22 @@ void applyStartupSettings(FieldNetwork& network, const std::filesystem::path& pr
 
 int runPrint(int argc, char** argv) {
   const auto home = files::takeHomeOption(argc, argv);
-  if (argc != 1 || argv[0][0] == '-') {
-    std::fputs(kUsage, stderr);
-    return 2;
-  }
+  if (const std::optional<int> answered = answerHelpOrWrongOperands(argc, argv, kPrintUsage)) return *answered;
   FieldNetwork network;
   applyStartupSettings(network, files::programFolder(home));
   files::DisplayBlock display;
   try {
     files::openDataSet(argv[0], network, display, [&] { network.clearAll(); });
   } catch (const files::FileError& e) {
-    std::fprintf(stderr, "%s\n", e.what());
-    return 1;
+    std::fprintf(stderr, "vantrix --print: %s: %s\n", argv[0], e.what());
+    return kExitFailed;
   }
   for (int tag = 0; tag < kFieldCount; ++tag) {
     const CalcField& f = network.field(tag);
-    std::printf("%s\t%s\t%s\n", kFieldNames[tag], sjis::toUtf8(f.Expression()).c_str(),
+    std::printf("%s\t%s\t%s\n", kFieldNames[tag].data(), sjis::toUtf8(f.Expression()).c_str(),
                 f.ValueString().c_str());
   }
-  return 0;
+  return kExitOk;
 }
 
 }  // namespace vx::cli

@@ -1,12 +1,14 @@
 // Comment dialog.
 #include "app/dialogs/frm_comment.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QVBoxLayout>
 
 #include "app/dialogs/sjis_length_limit.h"
 #include "app/dialogs/whole_text_line_edit.h"
+#include "model/field_names.h"
 
 namespace vx::dialogs {
 namespace {
@@ -14,11 +16,15 @@ namespace {
 constexpr int kMainTag = 0;
 constexpr int kMainCommentBytes = 60;   // the title strip over the Main field
 constexpr int kFieldCommentBytes = 30;  // the short label at the end of a row
+// Room the edit box needs around its text (frame and margins), and room the
+// window manager takes beside a caption (icon and buttons).
+constexpr int kEditPadding = 16;
+constexpr int kCaptionDecoration = 120;
 
 }  // namespace
 
 QString fieldName(int fieldTag) {
-  return fieldTag == kMainTag ? QStringLiteral("Main") : QString(QChar(u'A' + fieldTag - 1));
+  return QString::fromLatin1(kFieldNames[fieldTag].data(), kFieldNames[fieldTag].size());
 }
 
 int TfrmComment::byteLimit(int fieldTag) { return fieldTag == kMainTag ? kMainCommentBytes : kFieldCommentBytes; }
@@ -41,6 +47,16 @@ TfrmComment::TfrmComment(int fieldTag, const QString& comment, QWidget* parent) 
   layout->addWidget(lblMsg);
   layout->addWidget(edtComment);
   layout->addWidget(buttons);
+  fitCaptionAndComment(byteLimit(fieldTag) / 2);
+}
+
+// The box shows the longest comment whole, and the dialog is wide enough
+// that the window manager does not cut its caption.
+void TfrmComment::fitCaptionAndComment(int wideChars) {
+  const QString longest(wideChars, QChar(u'Ｗ'));
+  edtComment->setMinimumWidth(edtComment->fontMetrics().horizontalAdvance(longest) + kEditPadding);
+  setMinimumWidth(QFontMetrics(QApplication::font()).horizontalAdvance(windowTitle()) + kCaptionDecoration);
+  adjustSize();
 }
 
 QString TfrmComment::comment() const { return edtComment->text(); }

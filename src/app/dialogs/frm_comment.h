@@ -28,6 +28,9 @@ class TfrmComment : public QDialog {
 
   QLabel* lblMsg;
   WholeTextLineEdit* edtComment;
+
+ private:
+  void fitCaptionAndComment(int wideChars);
 };
 
 // "Main" for tag 0, "A" to "F" for 1 to 6.

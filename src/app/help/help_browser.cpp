@@ -1,10 +1,12 @@
 // Help browser window.
 #include "app/help/help_browser.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "app/help/help_pages.h"
 
@@ -58,6 +60,13 @@ HelpBrowser::HelpBrowser() : QWidget(nullptr, Qt::Window) {
 
 HelpBrowser* HelpBrowser::open() {
   if (!theBrowser) theBrowser = new HelpBrowser;
+  // A modal dialog blocks every window but those that belong to it: help
+  // asked for from the dialog becomes its transient window, so that its
+  // links and buttons take clicks while the dialog is up.
+  if (const QWidget* modal = QApplication::activeModalWidget()) {
+    theBrowser->winId();
+    theBrowser->windowHandle()->setTransientParent(modal->windowHandle());
+  }
   theBrowser->show();
   theBrowser->raise();
   theBrowser->activateWindow();

@@ -4,6 +4,10 @@
 #include <espeak-ng/espeak_ng.h>
 #include <espeak-ng/speak_lib.h>
 
+#include <chrono>
+#include <functional>
+
+#include "app/speech/pcaudio_output.h"
 #include "app/speech/phonetic_reading.h"
 
 namespace vx::speech {
@@ -12,90 +16,123 @@ namespace {
 bool instanceAlive = false;
 
 constexpr const char* kVoice = "ja";
+// How often a phrase playing out on the device looks for a stop.
+constexpr std::chrono::milliseconds kStopCheck{10};
 
-int collect(short* wav, int count, espeak_EVENT* events) {
-  auto* samples = static_cast<std::vector<short>*>(events ? events->user_data : nullptr);
-  if (wav && count > 0 && samples) samples->insert(samples->end(), wav, wav + count);
-  return 0;
+// Takes each block of synthesised samples; false stops the synthesis.
+using SampleSink = std::function<bool(const short* samples, int count)>;
+
+int deliver(short* wav, int count, espeak_EVENT* events) {
+  auto* sink = static_cast<SampleSink*>(events ? events->user_data : nullptr);
+  if (!wav || count <= 0 || !sink) return 0;
+  return (*sink)(wav, count) ? 0 : 1;
 }
 
 // espeak-ng is loaded once and stays for the run: terminating it right after
-// initialising can deadlock on its background queue (espeak-ng 1.51), and an
-// instance only switches the output mode.
+// initialising can deadlock on its background queue (espeak-ng 1.51). It
+// always synthesises synchronously into our callback and never opens a
+// sound device itself: its own device handling keeps a device open across
+// re-initialisation and then fails every later phrase.
 bool loaded() {
   static const bool ok = [] {
     espeak_ng_InitializePath(nullptr);
     espeak_ng_ERROR_CONTEXT context = nullptr;
     const bool initialised = espeak_ng_Initialize(&context) == ENS_OK;
     espeak_ng_ClearErrorContext(&context);
-    return initialised;
+    return initialised && espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) == ENS_OK;
   }();
   return ok;
 }
 
-bool start(espeak_ng_OUTPUT_MODE mode) {
-  return loaded() && espeak_ng_InitializeOutput(mode, 0, nullptr) == ENS_OK &&
-         espeak_ng_SetVoiceByName(kVoice) == ENS_OK;
-}
-
 // The text goes to espeak-ng with its terminating zero.
-espeak_ng_STATUS synthesiseText(const std::string& text, void* userData) {
-  return espeak_ng_Synthesize(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
-                              userData);
-}
-
-// espeak-ng opens the sound device only when it first plays, so a missing
-// device shows up as an audio error of a (silent) trial phrase.
-bool soundDeviceOpens() {
-  if (!start(static_cast<espeak_ng_OUTPUT_MODE>(ENOUTPUT_MODE_SYNCHRONOUS | ENOUTPUT_MODE_SPEAK_AUDIO)))
-    return false;
-  const int volume = espeak_GetParameter(espeakVOLUME, 1);
-  espeak_ng_SetParameter(espeakVOLUME, 0, 0);
-  const bool opens = synthesiseText("あ", nullptr) == ENS_OK;
-  espeak_ng_SetParameter(espeakVOLUME, volume, 0);
-  return opens;
+void synthesise(const std::string& text, SampleSink& sink) {
+  espeak_ng_Synthesize(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &sink);
 }
 
 }  // namespace
 
 std::unique_ptr<EspeakSynthesiser> EspeakSynthesiser::create(Output output) {
-  if (instanceAlive) return nullptr;
-  if (output == Output::Device && !soundDeviceOpens()) return nullptr;
-  const auto mode = output == Output::Device ? ENOUTPUT_MODE_SPEAK_AUDIO : ENOUTPUT_MODE_SYNCHRONOUS;
-  if (!start(mode)) return nullptr;
-  espeak_SetSynthCallback(collect);
-  instanceAlive = true;
-  return std::unique_ptr<EspeakSynthesiser>(new EspeakSynthesiser(output, espeak_ng_GetSampleRate()));
+  if (output == Output::Buffer) return create(std::unique_ptr<AudioOutput>());
+  std::unique_ptr<AudioOutput> device = PcaudioOutput::create();
+  return device ? create(std::move(device)) : nullptr;
 }
 
-EspeakSynthesiser::EspeakSynthesiser(Output output, int sampleRate)
-    : output_(output), sampleRate_(sampleRate) {}
+std::unique_ptr<EspeakSynthesiser> EspeakSynthesiser::create(std::unique_ptr<AudioOutput> device) {
+  if (instanceAlive || !loaded() || espeak_ng_SetVoiceByName(kVoice) != ENS_OK) return nullptr;
+  const int rate = espeak_ng_GetSampleRate();
+  if (device) {
+    if (!device->open(rate)) return nullptr;
+    device->close();
+  }
+  espeak_SetSynthCallback(deliver);
+  instanceAlive = true;
+  return std::unique_ptr<EspeakSynthesiser>(new EspeakSynthesiser(std::move(device), rate));
+}
+
+EspeakSynthesiser::EspeakSynthesiser(std::unique_ptr<AudioOutput> device, int sampleRate)
+    : device_(std::move(device)), sampleRate_(sampleRate) {}
 
 EspeakSynthesiser::~EspeakSynthesiser() {
-  if (isPlaying()) stop();
+  stop();
   instanceAlive = false;
 }
 
-void EspeakSynthesiser::synthesise(std::string_view notation) {
+void EspeakSynthesiser::play(std::string_view notation) { speak(notation, false); }
+
+void EspeakSynthesiser::playSync(std::string_view notation) { speak(notation, true); }
+
+void EspeakSynthesiser::speak(std::string_view notation, bool wait) {
+  stop();
   lastReading_ = toReading(notation);
-  // Device output plays the sound itself; only the buffer collects samples.
-  synthesiseText(lastReading_, output_ == Output::Buffer ? &samples_ : nullptr);
+  if (!device_) {
+    SampleSink keep = [this](const short* s, int n) {
+      samples_.insert(samples_.end(), s, s + n);
+      return true;
+    };
+    synthesise(lastReading_, keep);
+    return;
+  }
+  cancel_ = false;
+  if (wait) return playOnDevice(lastReading_);
+  playing_ = true;
+  player_ = std::thread([this, reading = lastReading_] {
+    playOnDevice(reading);
+    playing_ = false;
+  });
 }
 
-void EspeakSynthesiser::play(std::string_view notation) { synthesise(notation); }
-
-void EspeakSynthesiser::playSync(std::string_view notation) {
-  synthesise(notation);
-  espeak_ng_Synchronize();
+// One phrase, start to end, on one thread: every call on the device comes
+// from here, in the order open, write..., drain or flush, close.
+void EspeakSynthesiser::playOnDevice(const std::string& reading) {
+  if (!device_->open(sampleRate_)) return;
+  const auto start = std::chrono::steady_clock::now();
+  std::size_t written = 0;
+  SampleSink toDevice = [&](const short* s, int n) {
+    if (cancel_) return false;
+    device_->write(s, static_cast<std::size_t>(n));
+    written += static_cast<std::size_t>(n);
+    return true;
+  };
+  synthesise(reading, toDevice);
+  // Synthesis runs ahead of the sound: wait for the sound in small steps,
+  // so that a stop can still cut it off.
+  const auto heard = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                 std::chrono::duration<double>(static_cast<double>(written) / sampleRate_));
+  while (!cancel_ && std::chrono::steady_clock::now() < heard) std::this_thread::sleep_for(kStopCheck);
+  if (cancel_)
+    device_->flush();
+  else
+    device_->drain();
+  device_->close();
 }
 
-bool EspeakSynthesiser::isPlaying() const { return output_ == Output::Device && espeak_IsPlaying() != 0; }
+bool EspeakSynthesiser::isPlaying() const { return playing_; }
 
-// Buffer output is synthesised synchronously, so there is never anything to
-// cancel; espeak-ng's cancel would wait for a background queue that this
-// mode does not serve.
 void EspeakSynthesiser::stop() {
-  if (output_ == Output::Device) espeak_ng_Cancel();
+  if (!player_.joinable()) return;
+  cancel_ = true;
+  player_.join();
+  playing_ = false;
 }
 
 }  // namespace vx::speech

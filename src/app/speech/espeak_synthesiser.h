@@ -1,11 +1,16 @@
 // The synthesiser on espeak-ng's Japanese voice. espeak-ng keeps one global
-// state per process, so at most one instance exists at a time.
+// state per process, so at most one instance exists at a time. espeak-ng
+// only synthesises here; the samples go to memory or to an audio output
+// that this class opens and closes itself, one phrase at a time.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "app/speech/audio_output.h"
 #include "app/speech/synthesiser.h"
 
 namespace vx::speech {
@@ -13,13 +18,17 @@ namespace vx::speech {
 class EspeakSynthesiser final : public Synthesiser {
  public:
   enum class Output {
-    Device,  // played on the sound device, in the background
+    Device,  // the system's sound output, played in the background
     Buffer,  // collected in memory (tests, and runs without a device)
   };
 
   // None when espeak-ng or its Japanese voice cannot be loaded, when another
-  // instance exists, or (for Device) when no sound device can be opened.
+  // instance exists, or (for Device) when the machine has no sound output
+  // or it cannot be opened.
   static std::unique_ptr<EspeakSynthesiser> create(Output output);
+  // Plays on `device`. It is opened once here, to see that it works, and
+  // closed again; none when it does not open.
+  static std::unique_ptr<EspeakSynthesiser> create(std::unique_ptr<AudioOutput> device);
   ~EspeakSynthesiser() override;
 
   void play(std::string_view notation) override;
@@ -34,13 +43,19 @@ class EspeakSynthesiser final : public Synthesiser {
   int sampleRate() const { return sampleRate_; }
 
  private:
-  EspeakSynthesiser(Output output, int sampleRate);
-  void synthesise(std::string_view notation);
+  EspeakSynthesiser(std::unique_ptr<AudioOutput> device, int sampleRate);
+  // Synthesises the notation's reading: into memory, or on the device.
+  void speak(std::string_view notation, bool wait);
+  void playOnDevice(const std::string& reading);
 
-  Output output_;
+  std::unique_ptr<AudioOutput> device_;  // null: Buffer output
   int sampleRate_;
   std::string lastReading_;
   std::vector<short> samples_;
+  // The background phrase on the device; `cancel_` cuts it off.
+  std::thread player_;
+  std::atomic<bool> playing_{false};
+  std::atomic<bool> cancel_{false};
 };
 
 }  // namespace vx::speech

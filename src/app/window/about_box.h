@@ -3,9 +3,9 @@
 
 #include <QDialog>
 
-namespace vx {
+#include "app/version.h"
 
-inline constexpr char kVersionText[] = "Vantrix Ver.4.0.0";
+namespace vx {
 
 class AboutBox : public QDialog {
   Q_OBJECT

@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/dialogs/frm_comment.h"
 #include "app/files/file_error.h"
 #include "app/help/context_help.h"
 #include "app/help/help_browser.h"
@@ -43,7 +44,6 @@ const QColor kEditColor(204, 204, 255);  // the editor's and the current field's
 const QColor kSilver(192, 192, 192);
 const QColor kBrightGreen(0, 255, 0);
 
-constexpr const char* kRowLetters[kFieldCount] = {"", "A", "B", "C", "D", "E", "F"};
 constexpr const char* kWideLetters[kFieldCount] = {"Main", "Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ", "Ｆ"};
 
 QLabel* makeCommentLabel(const QColor& fg, QWidget* parent) {
@@ -130,7 +130,7 @@ void TfrmVantrix::buildFields() {
     fields_[tag] = f;
     comments_[tag] = makeCommentLabel(tag == kMain ? Qt::white : kBrightGreen, nullptr);
     comments_[tag]->setObjectName(tag == kMain ? QStringLiteral("lblCommentAns")
-                                               : QStringLiteral("lblComment") + kRowLetters[tag]);
+                                               : QStringLiteral("lblComment") + dialogs::fieldName(tag));
     // A double click on a comment edits it.
     comments_[tag]->installEventFilter(this);
   }
@@ -159,7 +159,7 @@ QWidget* TfrmVantrix::buildRows() {
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(8, 6, 8, 6);
     layout->setSpacing(6);
-    auto* letter = new QLabel(QString::fromLatin1(kRowLetters[tag]) + ':', row);
+    auto* letter = new QLabel(dialogs::fieldName(tag) + ':', row);
     letter->setFont(letterFont);
     letter->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     letter->setFixedWidth(24);
@@ -225,7 +225,7 @@ void TfrmVantrix::buildCommands() {
   mmScript_ = command("mmScript", QStringLiteral("スクリプトで計算する(&S)..."), &TfrmVantrix::onScript, false);
   for (int tag = 0; tag < kFieldCount; ++tag) {
     auto* a = new QAction(QString::fromUtf8(kWideLetters[tag]) + QStringLiteral(" のコメントを設定..."), this);
-    a->setObjectName(QStringLiteral("mmComment") + (tag == kMain ? "Ans" : kRowLetters[tag]));
+    a->setObjectName(QStringLiteral("mmComment") + (tag == kMain ? QStringLiteral("Ans") : dialogs::fieldName(tag)));
     connect(a, &QAction::triggered, this, [this, tag] { onComment(tag); });
     mmComments_[tag] = a;
   }
@@ -435,6 +435,8 @@ void TfrmVantrix::closeEvent(QCloseEvent* e) {
   }
   speech_->say(speech::Phrase::Closing, speech::Wait::Yes);
   e->accept();
+  // An open help window would otherwise keep the run going.
+  help::HelpBrowser::quit();
   try {
     files::saveTextSettings(programFolder_, textSettings_);
   } catch (const files::FileError& err) {

@@ -18,8 +18,11 @@ namespace vx {
 
 namespace {
 
-const QString kOpenFilter = QStringLiteral("Vantrix Data Files ( *.VDT ) (*.VDT);;すべてのファイル ( *.* ) (*)");
-const QString kSaveFilter = QStringLiteral("Vantrix Data Files( *.VDT ) (*.VDT);;すべてのファイル ( *.* ) (*)");
+// The file dialog reads each filter's patterns from its parentheses, so the
+// pattern is written once. "All files" is "*": "*.*" would leave out the
+// names without a dot.
+const QString kOpenFilter = QStringLiteral("Vantrix Data Files ( *.VDT );;すべてのファイル ( * )");
+const QString kSaveFilter = QStringLiteral("Vantrix Data Files( *.VDT );;すべてのファイル ( * )");
 const QString kDataFileSuffix = QStringLiteral("VDT");
 
 QString toQString(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
