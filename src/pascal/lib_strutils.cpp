@@ -21,10 +21,16 @@ std::vector<std::string> stringArray(const Call& k, int i) {
   return values;
 }
 
+// The array is built apart and then replaces what the result register held,
+// which may be any managed value a temporary had before.
 void returnStringArray(Call& k, const std::vector<std::string>& values) {
+  Slot fresh{};
+  setArrayLength(fresh, &builtins().stringT, int64_t(values.size()));
+  for (size_t n = 0; n < values.size(); ++n) storeString(static_cast<ArrRep*>(fresh.p)->data[n], values[n]);
   Slot& result = static_cast<NativeCall&>(k).resultSlot();
-  setArrayLength(result, &builtins().stringT, int64_t(values.size()));
-  for (size_t n = 0; n < values.size(); ++n) storeString(static_cast<ArrRep*>(result.p)->data[n], values[n]);
+  void* old = result.p;
+  result.p = fresh.p;
+  release(old);
 }
 
 void registerSlices(Compiler& c) {

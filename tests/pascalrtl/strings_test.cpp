@@ -102,6 +102,23 @@ TEST(Substrings, FindsPositions) {
   EXPECT_EQ(ansiPos("\\", kSo + "\\"), 3);
 }
 
+// The ASCII cases run as the program strutils_routines; these are the ones
+// Free Pascal cannot check: CP932 characters, and StrUtils behaviour it
+// gets wrong.
+TEST(Substrings, AnsiFormsCountCharacters) {
+  const std::string text = "a" + kSo + kDi + "b";  // four characters, six bytes
+  EXPECT_EQ(ansiLeftStr(text, 2), "a" + kSo);
+  EXPECT_EQ(ansiRightStr(text, 2), kDi + "b");
+  EXPECT_EQ(ansiMidStr(text, 2, 2), kSo + kDi);
+  EXPECT_EQ(ansiMidStr(text, 0, 1), "a");
+  EXPECT_EQ(ansiRightStr(text, 9), text);
+  EXPECT_EQ(ansiMidStr(text, 5, 1), "");
+  EXPECT_EQ(ansiLeftStr(text, -1), "");
+  // The byte forms may cut a character in two, as Delphi's do.
+  EXPECT_EQ(leftStr(text, 2), "a\x83");
+  EXPECT_EQ(stuffString("abcdef", 2, 3, "XY"), "aXYef");
+}
+
 TEST(Quoting, DoublesAndUndoublesQuotes) {
   EXPECT_EQ(quotedStr("it's"), "'it''s'");
   EXPECT_EQ(ansiQuotedStr("say \"hi\"", '"'), "\"say \"\"hi\"\"\"");
@@ -145,6 +162,32 @@ TEST(StringSearch, TestsStartsEndsAndDelimiters) {
   EXPECT_EQ(lastDelimiter("/.", "a/b.c/d"), 6);
   EXPECT_EQ(lastDelimiter("x", "abc"), 0);
   EXPECT_EQ(lastDelimiter("\\", "a\\" + kSo), 2);
+}
+
+TEST(StringSearch, MatchesAgainstLists) {
+  const std::vector<std::string> values = {"a", "b", "B"};
+  EXPECT_EQ(indexStr("B", values), 2);
+  EXPECT_EQ(indexText("B", values), 1);
+  EXPECT_EQ(indexStr("x", values), -1);
+  EXPECT_EQ(indexText("x", {}), -1);
+}
+
+TEST(StringSearch, SplitsAtEachDelimiterCharacter) {
+  // Delphi splits at every character of Delimiters and gives no parts for
+  // an empty text; Free Pascal 3.2 takes Delimiters as one separator and
+  // gives one empty part.
+  const struct {
+    std::string s, delimiters;
+    std::vector<std::string> parts;
+  } cases[] = {
+      {"a,b;;c", ",;", {"a", "b", "", "c"}},
+      {"", ",", {}},
+      {"abc", "", {"abc"}},
+      {",", ",", {"", ""}},
+      // The trail byte of ソ is a backslash, never a delimiter.
+      {kSo + "\\x", "\\", {kSo, "x"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(splitString(c.s, c.delimiters), c.parts) << c.s;
 }
 
 TEST(FileNames, SplitPaths) {
