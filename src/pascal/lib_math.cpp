@@ -97,15 +97,14 @@ void registerElementary(Compiler& c) {
 }
 
 void registerAngles(Compiler& c) {
-  constexpr long double kPi = 3.141592653589793238462643383279502884L;
-  // Each unit as a fraction of a full turn.
-  const std::pair<const char*, long double> units[] = {{"Rad", 2 * kPi}, {"Deg", 360}, {"Grad", 400}, {"Cycle", 1}};
-  for (const auto& [from, fromTurn] : units)
-    for (const auto& [to, toTurn] : units) {
+  using rtl::AngleUnit;
+  const std::pair<const char*, AngleUnit> units[] = {
+      {"Rad", AngleUnit::Radian}, {"Deg", AngleUnit::Degree}, {"Grad", AngleUnit::Grad}, {"Cycle", AngleUnit::Cycle}};
+  for (const auto& [fromName, from] : units)
+    for (const auto& [toName, to] : units) {
       if (from == to) continue;
-      const long double factor = toTurn / fromTurn;
-      c.addFunction("function " + std::string(from) + "To" + to + "(const X: Extended): Extended;",
-                    [factor](Call& k) { k.returnReal(k.real(0) * factor); });
+      c.addFunction("function " + std::string(fromName) + "To" + toName + "(const X: Extended): Extended;",
+                    [from, to](Call& k) { k.returnReal(rtl::convertAngle(k.real(0), from, to)); });
     }
 }
 
@@ -223,10 +222,11 @@ void registerRandom(Compiler& c) {
 }  // namespace
 
 void registerMath(Compiler& c) {
-  c.addConstant("MaxSingle", "Single", "3.4028234663852886e+38");
-  c.addConstant("MinSingle", "Single", "1.4012984643248171e-45");
-  c.addConstant("MaxDouble", "Double", "1.7976931348623157e+308");
-  c.addConstant("MinDouble", "Double", "4.9406564584124654e-324");
+  // Delphi's values: the Min constants are the smallest denormals.
+  c.addConstant("MaxSingle", "Extended", "3.4028234663852886e+38");
+  c.addConstant("MinSingle", "Extended", "1.4012984643248171e-45");
+  c.addConstant("MaxDouble", "Extended", "1.7976931348623157e+308");
+  c.addConstant("MinDouble", "Extended", "4.9406564584124654e-324");
   registerElementary(c);
   registerAngles(c);
   registerRounding(c);

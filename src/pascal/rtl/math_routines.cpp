@@ -142,8 +142,11 @@ long double simpleRoundTo(long double value, int digit) {
   return std::trunc(value / factor + half) * factor;
 }
 
-long double degToRad(long double degrees) { return degrees * (kPi / 180); }
-long double radToDeg(long double radians) { return radians * (180 / kPi); }
+long double convertAngle(long double value, AngleUnit from, AngleUnit to) {
+  // A full turn in each unit, in the enumeration's order.
+  constexpr long double kTurn[] = {2 * kPi, 360, 400, 1};
+  return value * (kTurn[static_cast<int>(to)] / kTurn[static_cast<int>(from)]);
+}
 long double hypot(long double x, long double y) { return checked(std::hypot(x, y)); }
 
 long double arcSin(long double x) {

@@ -50,8 +50,9 @@ long double roundTo(long double value, int digit);
 // Rounds to a multiple of 10^digit, ties away from zero.
 long double simpleRoundTo(long double value, int digit = -2);
 
-long double degToRad(long double degrees);
-long double radToDeg(long double radians);
+// The Math unit's angle conversions (DegToRad, GradToCycle, ...).
+enum class AngleUnit { Radian, Degree, Grad, Cycle };
+long double convertAngle(long double value, AngleUnit from, AngleUnit to);
 long double hypot(long double x, long double y);
 long double arcSin(long double x);
 long double arcCos(long double x);
