@@ -1,9 +1,11 @@
 // SysUtils' string routines: case, comparison, trimming, quoting, search
-// and replace, line breaks, identifiers and file name parts.
+// and replace, line breaks, identifiers, double-byte positions and file
+// name parts.
 #include <string>
 
 #include "pascal/compiler.h"
 #include "pascal/library.h"
+#include "pascal/rtl/byte_type.h"
 #include "pascal/rtl/case_mapping.h"
 #include "pascal/rtl/file_names.h"
 #include "pascal/rtl/identifiers.h"
@@ -92,6 +94,20 @@ void registerQuotingAndLines(Compiler& c) {
      [](Call& k) { k.returnString(rtl::wrapText(k.string(0), "\r\n", " -\t", int(k.ordinal(1)))); });
 }
 
+void registerBytePositions(Compiler& c) {
+  c.addType("TMbcsByteType", "(mbSingleByte, mbLeadByte, mbTrailByte)");
+  c.addFunction("function ByteType(const S: String; Index: Integer): TMbcsByteType;",
+                [](Call& k) { k.returnOrdinal(int(rtl::byteType(k.string(0), k.ordinal(1)))); });
+  using Position = std::int64_t (*)(std::string_view, std::int64_t);
+  const std::pair<const char*, Position> positions[] = {
+      {"function ByteToCharIndex(const S: String; Index: Integer): Integer;", rtl::byteToCharIndex},
+      {"function CharToByteIndex(const S: String; Index: Integer): Integer;", rtl::charToByteIndex},
+      {"function ByteToCharLen(const S: String; MaxLen: Integer): Integer;", rtl::byteToCharLen},
+      {"function CharToByteLen(const S: String; MaxLen: Integer): Integer;", rtl::charToByteLen},
+  };
+  for (const auto& [decl, f] : positions) c.addFunction(decl, [f](Call& k) { k.returnOrdinal(f(k.string(0), k.ordinal(1))); });
+}
+
 void registerFileNames(Compiler& c) {
   auto fn = [&](const char* decl, NativeRoutine r) { c.addFunction(decl, std::move(r)); };
   c.addConstant("PathDelim", "Char", "'/'");
@@ -119,6 +135,7 @@ void registerStrings(Compiler& c) {
   registerCase(c);
   registerSearch(c);
   registerQuotingAndLines(c);
+  registerBytePositions(c);
   registerFileNames(c);
 }
 

@@ -3,6 +3,7 @@
 // 83 61 ('a'), "ソ" is 83 5C ('\'), "表" is 95 5C.
 #include <gtest/gtest.h>
 
+#include "pascal/rtl/byte_type.h"
 #include "pascal/rtl/case_mapping.h"
 #include "pascal/rtl/file_names.h"
 #include "pascal/rtl/line_breaks.h"
@@ -117,6 +118,25 @@ TEST(Substrings, AnsiFormsCountCharacters) {
   // The byte forms may cut a character in two, as Delphi's do.
   EXPECT_EQ(leftStr(text, 2), "a\x83");
   EXPECT_EQ(stuffString("abcdef", 2, 3, "XY"), "aXYef");
+}
+
+TEST(BytePositions, WalkTheCharacters) {
+  // a ソ ヂ b: bytes 1, 2-3, 4-5, 6; characters 1 to 4.
+  const std::string text = "a" + kSo + kDi + "b";
+  const MbcsByteType kinds[] = {MbcsByteType::SingleByte, MbcsByteType::LeadByte, MbcsByteType::TrailByte,
+                                MbcsByteType::LeadByte,   MbcsByteType::TrailByte, MbcsByteType::SingleByte};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(byteType(text, i + 1), kinds[i]) << i + 1;
+  EXPECT_EQ(byteType(text, 7), MbcsByteType::SingleByte);
+  const std::int64_t charOfByte[] = {0, 1, 2, 2, 3, 3, 4, 0};
+  // Past the end is 0 as in Delphi (Free Pascal gives the index back).
+  for (int i = 0; i <= 7; ++i) EXPECT_EQ(byteToCharIndex(text, i), charOfByte[i]) << i;
+  const std::int64_t byteOfChar[] = {0, 1, 2, 4, 6, 0};
+  for (int i = 0; i <= 5; ++i) EXPECT_EQ(charToByteIndex(text, i), byteOfChar[i]) << i;
+  EXPECT_EQ(byteToCharLen(text, 3), 2);
+  EXPECT_EQ(byteToCharLen(text, 99), 4);
+  EXPECT_EQ(charToByteLen(text, 2), 3);
+  EXPECT_EQ(charToByteLen(text, 4), 6);
+  EXPECT_EQ(charToByteLen(text, 0), 0);
 }
 
 TEST(Quoting, DoublesAndUndoublesQuotes) {

@@ -11,6 +11,7 @@ begin
   Writeln(IntToStr(AnsiPos('c', 'abcabc')) + ' ' + IntToStr(AnsiPos('', 'abc')) + ' ' + IntToStr(LastDelimiter('/.', 'a/b.c/d')));
   Writeln(BoolToStr(IsDelimiter('/\', 'a/b', 2), True) + ' ' + BoolToStr(IsDelimiter('/\', 'a/b', 5), True) + ' ' + BoolToStr(IsPathDelimiter('a/b', 2), True) + ' ' + BoolToStr(IsPathDelimiter('a/b', 1), True));
   Writeln(BoolToStr(IsValidIdent('_a1'), True) + ' ' + BoolToStr(IsValidIdent('1a'), True) + ' ' + BoolToStr(IsValidIdent(''), True) + ' ' + BoolToStr(IsValidIdent('a.b'), True) + ' ' + BoolToStr(IsValidIdent('a.b', True), True) + ' ' + BoolToStr(IsValidIdent('.a', True), True));
+  Writeln(IntToStr(Ord(ByteType('abc', 2))) + ' ' + IntToStr(ByteToCharLen('abc', 2)) + ' ' + IntToStr(CharToByteLen('abc', 5)) + ' ' + IntToStr(ByteToCharIndex('abc', 3)));
   s := AdjustLineBreaks('a'#13'b'#10'c'#13#10'd', tlbsCRLF);
   Writeln(IntToStr(Length(s)) + ' ' + IntToStr(Pos(#13#10'b', s)));
   Writeln(IntToStr(Length(AdjustLineBreaks('a'#13#10'b'#13'c', tlbsLF))));
