@@ -3,6 +3,7 @@
 // FormatFloat, BoolToStr, Format and FmtStr.
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "pascal/compiler.h"
 #include "pascal/library.h"

@@ -1,7 +1,7 @@
 // System's routines that are not compiler intrinsics: the string
 // primitives (Pos, Delete, Insert, StringOfChar), the hidden helpers behind
-// Copy, Str and Val, and Random with its RandSeed. The other units register
-// from here, in the order Delphi's uses clause would bring them in.
+// Copy, Str and Val, and Random with its RandSeed. Every other unit of the
+// library registers from here.
 #include <string>
 
 #include "pascal/compiler.h"

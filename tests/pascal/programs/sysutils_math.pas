@@ -3,6 +3,7 @@ uses SysUtils, Math;
 const
   Data: array[0..3] of Double = (1, 2, 3, 4);
   Ints: array[0..2] of Integer = (3, 9, 2);
+  One: array[0..0] of Double = (5);
 var
   q, r: Word;
   s, c, m: Extended;
@@ -10,6 +11,7 @@ var
 begin
   Writeln(FloatToStr(StdDev(Data)) + ' ' + FloatToStr(Variance(Data)) + ' ' + FloatToStr(PopnStdDev(Data)) + ' ' + FloatToStr(PopnVariance(Data)));
   Writeln(FloatToStr(SumOfSquares(Data)) + ' ' + FloatToStr(Norm(Data)) + ' ' + FloatToStr(Sum(Data)) + ' ' + FloatToStr(Mean(Data)) + ' ' + FloatToStr(MaxValue(Data)) + ' ' + FloatToStr(MinValue(Data)));
+  Writeln(FloatToStr(Variance(One)) + ' ' + FloatToStr(StdDev(One)) + ' ' + FloatToStr(PopnVariance(One)));
   Writeln(IntToStr(SumInt(Ints)) + ' ' + IntToStr(MaxIntValue(Ints)) + ' ' + IntToStr(MinIntValue(Ints)));
   Writeln(FloatToStr(ArcSinh(1)) + ' ' + FloatToStr(ArcCosh(2)) + ' ' + FloatToStr(ArcTanh(0.5)) + ' ' + FloatToStr(LnXP1(0.5)) + ' ' + FloatToStr(LogN(2, 8)));
   Writeln(FloatToStr(Cotan(1)) + ' ' + FloatToStr(Cot(1)) + ' ' + FloatToStr(Sec(1)) + ' ' + FloatToStr(Csc(1)) + ' ' + FloatToStr(Sinh(1)) + ' ' + FloatToStr(Cosh(1)) + ' ' + FloatToStr(Tanh(1)));
