@@ -29,7 +29,7 @@ Object* newException(std::string message, int64_t helpContext = 0) {
   return e;
 }
 
-void registerConstructors(Compiler& c, ClassInfo* exc) {
+void registerExceptionMembers(Compiler& c, ClassInfo* exc) {
   c.addMethod(exc, "constructor Create(const Msg: String);", [](Call& k) { k.returnObject(newException(k.string(0))); });
   c.addMethod(exc, "constructor CreateFmt(const Msg: String; const Args: array of const);",
               [](Call& k) { k.returnObject(newException(formatConstArray(k.string(0), k.constArray(1)))); });
@@ -64,7 +64,7 @@ void registerExceptions(Compiler& c) {
   c.addMethod(obj, "function ClassType: TClass;", [](Call& k) { k.returnClassRef(k.selfClass()); });
   c.addMethod(obj, "class function InheritsFrom(AClass: TClass): Boolean;",
               [](Call& k) { k.returnOrdinal(classInherits(k.selfClass(), k.classRef(0))); });
-  registerConstructors(c, c.addClass("Exception", "TObject"));
+  registerExceptionMembers(c, c.addClass("Exception", "TObject"));
   const char* const derived[][2] = {
       {"EAbort", "Exception"},         {"EConvertError", "Exception"},  {"EMathError", "Exception"},
       {"EIntError", "Exception"},      {"EDivByZero", "EIntError"},     {"ERangeError", "EIntError"},
