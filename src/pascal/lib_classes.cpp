@@ -39,7 +39,7 @@ Object* newStream(std::unique_ptr<S> s) {
   return o;
 }
 
-void registerStrings(Compiler& c) {
+void registerStringListClasses(Compiler& c) {
   ClassInfo* strings = c.addClass("TStrings", "TPersistent");
   auto method = [&](ClassInfo* cls, const char* decl, NativeRoutine r) { c.addMethod(cls, decl, std::move(r)); };
   auto prop = [&](ClassInfo* cls, const char* name, const char* type, NativeRoutine get, NativeRoutine set,
@@ -186,7 +186,7 @@ void registerStreams(Compiler& c) {
 
 void registerClasses(Compiler& c) {
   c.addClass("TPersistent", "TObject");
-  registerStrings(c);
+  registerStringListClasses(c);
   registerStreams(c);
 }
 

@@ -1,10 +1,12 @@
-// Currency routines of SysUtils, and the hidden one behind Str(c, s). They
+// Currency routines of SysUtils (CurrToStr(F), FormatCurr, StrToCurr and
+// its Def and Try forms), and the hidden one behind Str(c, s). They
 // read and return the scaled count itself, so no value passes through a
 // float on the way.
 #include "pascal/compiler.h"
 #include "pascal/currency.h"
 #include "pascal/library.h"
 #include "pascal/native_call.h"
+#include "pascal/rtl/float_picture.h"
 #include "pascal/rtl/float_text.h"
 #include "pascal/rtl/number_parse.h"
 
@@ -30,6 +32,11 @@ std::string strCurrency(rtl::Currency c, int decimals) {
 void registerCurrency(Compiler& c) {
   auto fn = [&](const char* decl, NativeRoutine r) { c.addFunction(decl, std::move(r)); };
   fn("function CurrToStr(Value: Currency): String;", [](Call& k) { k.returnString(rtl::currToStr(currencyArg(k, 0))); });
+  fn("function CurrToStrF(Value: Currency; Format: TFloatFormat; Digits: Integer): String;", [](Call& k) {
+    k.returnString(rtl::currToStrF(currencyArg(k, 0), rtl::FloatFormat(k.ordinal(1)), int(k.ordinal(2))));
+  });
+  fn("function FormatCurr(const Format: String; Value: Currency): String;",
+     [](Call& k) { k.returnString(rtl::formatCurr(k.string(0), currencyArg(k, 1))); });
   fn("function StrToCurr(const S: String): Currency;", [](Call& k) { returnCurrency(k, rtl::strToCurr(k.string(0))); });
   fn("function StrToCurrDef(const S: String; const Default: Currency): Currency;",
      [](Call& k) { returnCurrency(k, rtl::strToCurrDef(k.string(0), currencyArg(k, 1))); });

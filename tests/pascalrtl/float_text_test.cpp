@@ -186,4 +186,13 @@ TEST(CurrToStr, IsExact) {
   EXPECT_EQ(currToStrF(Currency{123456}, FloatFormat::Currency, 2), "\\12.35");
 }
 
+// The picture cases run as the program sysutils_currency. Beyond 15
+// significant digits Free Pascal formats through an Extended and loses the
+// last ones; a Currency keeps all of its digits here.
+TEST(FormatCurr, KeepsEveryDigit) {
+  EXPECT_EQ(formatCurr("0.0000", Currency{INT64_MAX}), "922337203685477.5807");
+  EXPECT_EQ(formatCurr("#,##0.00", Currency{INT64_MIN}), "-922,337,203,685,477.58");
+  EXPECT_EQ(formatCurr("0.00;(0.00)", Currency{-10050}), "(1.01)");
+}
+
 }  // namespace

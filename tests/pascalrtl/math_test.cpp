@@ -94,7 +94,8 @@ TEST(Math, Trigonometry) {
     long double value;
     const char* expected;
   } cases[] = {
-      {rtl::degToRad(180), "3.14159265358979"}, {rtl::radToDeg(M_PIl), "180"},
+      {rtl::convertAngle(180, rtl::AngleUnit::Degree, rtl::AngleUnit::Radian), "3.14159265358979"},
+      {rtl::convertAngle(M_PIl, rtl::AngleUnit::Radian, rtl::AngleUnit::Degree), "180"},
       {rtl::hypot(3, 4), "5"},                  {rtl::arcSin(1), "1.5707963267949"},
       {rtl::arcCos(0), "1.5707963267949"},      {rtl::tan(M_PIl / 4), "1"},
       {rtl::cot(M_PIl / 4), "1"},               {rtl::sinh(1), "1.1752011936438"},

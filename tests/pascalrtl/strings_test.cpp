@@ -3,6 +3,7 @@
 // 83 61 ('a'), "ソ" is 83 5C ('\'), "表" is 95 5C.
 #include <gtest/gtest.h>
 
+#include "pascal/rtl/byte_type.h"
 #include "pascal/rtl/case_mapping.h"
 #include "pascal/rtl/file_names.h"
 #include "pascal/rtl/line_breaks.h"
@@ -102,6 +103,42 @@ TEST(Substrings, FindsPositions) {
   EXPECT_EQ(ansiPos("\\", kSo + "\\"), 3);
 }
 
+// The ASCII cases run as the program strutils_routines; these are the ones
+// Free Pascal cannot check: CP932 characters, and StrUtils behaviour it
+// gets wrong.
+TEST(Substrings, AnsiFormsCountCharacters) {
+  const std::string text = "a" + kSo + kDi + "b";  // four characters, six bytes
+  EXPECT_EQ(ansiLeftStr(text, 2), "a" + kSo);
+  EXPECT_EQ(ansiRightStr(text, 2), kDi + "b");
+  EXPECT_EQ(ansiMidStr(text, 2, 2), kSo + kDi);
+  EXPECT_EQ(ansiMidStr(text, 0, 1), "a");
+  EXPECT_EQ(ansiRightStr(text, 9), text);
+  EXPECT_EQ(ansiMidStr(text, 5, 1), "");
+  EXPECT_EQ(ansiLeftStr(text, -1), "");
+  // The byte forms may cut a character in two, as Delphi's do.
+  EXPECT_EQ(leftStr(text, 2), "a\x83");
+  EXPECT_EQ(stuffString("abcdef", 2, 3, "XY"), "aXYef");
+}
+
+TEST(BytePositions, WalkTheCharacters) {
+  // a ソ ヂ b: bytes 1, 2-3, 4-5, 6; characters 1 to 4.
+  const std::string text = "a" + kSo + kDi + "b";
+  const MbcsByteType kinds[] = {MbcsByteType::SingleByte, MbcsByteType::LeadByte, MbcsByteType::TrailByte,
+                                MbcsByteType::LeadByte,   MbcsByteType::TrailByte, MbcsByteType::SingleByte};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(byteType(text, i + 1), kinds[i]) << i + 1;
+  EXPECT_EQ(byteType(text, 7), MbcsByteType::SingleByte);
+  const std::int64_t charOfByte[] = {0, 1, 2, 2, 3, 3, 4, 0};
+  // Past the end is 0 as in Delphi (Free Pascal gives the index back).
+  for (int i = 0; i <= 7; ++i) EXPECT_EQ(byteToCharIndex(text, i), charOfByte[i]) << i;
+  const std::int64_t byteOfChar[] = {0, 1, 2, 4, 6, 0};
+  for (int i = 0; i <= 5; ++i) EXPECT_EQ(charToByteIndex(text, i), byteOfChar[i]) << i;
+  EXPECT_EQ(byteToCharLen(text, 3), 2);
+  EXPECT_EQ(byteToCharLen(text, 99), 4);
+  EXPECT_EQ(charToByteLen(text, 2), 3);
+  EXPECT_EQ(charToByteLen(text, 4), 6);
+  EXPECT_EQ(charToByteLen(text, 0), 0);
+}
+
 TEST(Quoting, DoublesAndUndoublesQuotes) {
   EXPECT_EQ(quotedStr("it's"), "'it''s'");
   EXPECT_EQ(ansiQuotedStr("say \"hi\"", '"'), "\"say \"\"hi\"\"\"");
@@ -145,6 +182,32 @@ TEST(StringSearch, TestsStartsEndsAndDelimiters) {
   EXPECT_EQ(lastDelimiter("/.", "a/b.c/d"), 6);
   EXPECT_EQ(lastDelimiter("x", "abc"), 0);
   EXPECT_EQ(lastDelimiter("\\", "a\\" + kSo), 2);
+}
+
+TEST(StringSearch, MatchesAgainstLists) {
+  const std::vector<std::string> values = {"a", "b", "B"};
+  EXPECT_EQ(indexStr("B", values), 2);
+  EXPECT_EQ(indexText("B", values), 1);
+  EXPECT_EQ(indexStr("x", values), -1);
+  EXPECT_EQ(indexText("x", {}), -1);
+}
+
+TEST(StringSearch, SplitsAtEachDelimiterCharacter) {
+  // Delphi splits at every character of Delimiters and gives no parts for
+  // an empty text; Free Pascal 3.2 takes Delimiters as one separator and
+  // gives one empty part.
+  const struct {
+    std::string s, delimiters;
+    std::vector<std::string> parts;
+  } cases[] = {
+      {"a,b;;c", ",;", {"a", "b", "", "c"}},
+      {"", ",", {}},
+      {"abc", "", {"abc"}},
+      {",", ",", {"", ""}},
+      // The trail byte of ソ is a backslash, never a delimiter.
+      {kSo + "\\x", "\\", {kSo, "x"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(splitString(c.s, c.delimiters), c.parts) << c.s;
 }
 
 TEST(FileNames, SplitPaths) {

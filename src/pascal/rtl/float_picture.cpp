@@ -201,31 +201,57 @@ std::string render(std::string_view s, const Picture& p, const Parts& parts,
   return out;
 }
 
-}  // namespace
-
-std::string formatFloat(std::string_view format, long double value, const FormatSettings& fs) {
-  if (std::isnan(value)) return "NAN";
-  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+// Picks the section for the value's sign, gets the value's digits for that
+// section's picture and lays them out; `plain` formats the value when the
+// section is empty or the integer part too long for a picture.
+template <typename DigitsFor, typename Plain>
+std::string layOut(std::string_view format, bool negative, bool zero, DigitsFor digitsFor, Plain plain,
+                   const FormatSettings& fs) {
   const auto sections = splitSections(format);
   std::string_view section = sections[0];
   bool minus = false;
-  if (value < 0) {
+  if (negative) {
     if (sections.size() > 1 && !sections[1].empty()) {
       section = sections[1];
     } else {
       minus = true;
     }
-  } else if (value == 0 && sections.size() > 2 && !sections[2].empty()) {
+  } else if (zero && sections.size() > 2 && !sections[2].empty()) {
     section = sections[2];
   }
-  if (section.empty()) return floatToStr(value, fs);
+  if (section.empty()) return plain();
   const Picture p = analyse(section);
-  const long double magnitude = std::fabs(value);
-  FloatDecimal d = p.scientific
-                       ? toDecimal(magnitude, std::max(1, p.intPlaceholders + p.fracMax))
-                       : toDecimal(magnitude, kPicturePrecision, p.fracMax);
-  if (!p.scientific && d.exponent > kMaxPictureIntegerDigits) return floatToStr(value, fs);
+  const FloatDecimal d = digitsFor(p);
+  if (!p.scientific && d.exponent > kMaxPictureIntegerDigits) return plain();
   return (minus ? "-" : "") + render(section, p, split(d, p, fs), fs);
+}
+
+// Significant digits a scientific picture shows.
+int scientificPrecision(const Picture& p) { return std::max(1, p.intPlaceholders + p.fracMax); }
+
+}  // namespace
+
+std::string formatFloat(std::string_view format, long double value, const FormatSettings& fs) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+  const long double magnitude = std::fabs(value);
+  return layOut(
+      format, value < 0, value == 0,
+      [&](const Picture& p) {
+        return p.scientific ? toDecimal(magnitude, scientificPrecision(p))
+                            : toDecimal(magnitude, kPicturePrecision, p.fracMax);
+      },
+      [&] { return floatToStr(value, fs); }, fs);
+}
+
+std::string formatCurr(std::string_view format, Currency value, const FormatSettings& fs) {
+  // The sign is the section's business; the digits ignore it.
+  return layOut(
+      format, value.scaled < 0, value.scaled == 0,
+      [&](const Picture& p) {
+        return p.scientific ? toDecimal(value, scientificPrecision(p)) : toDecimal(value, kMaxCurrencyDigits, p.fracMax);
+      },
+      [&] { return currToStr(value, fs); }, fs);
 }
 
 }  // namespace vx::pascal::rtl

@@ -38,6 +38,15 @@ std::int64_t toInt64(long double x) {
   return static_cast<std::int64_t>(x);
 }
 
+// Squared distances from the mean, summed.
+long double totalVariance(std::span<const long double> values) {
+  if (values.empty()) return 0;
+  const long double m = sum(values) / static_cast<long double>(values.size());
+  long double total = 0;
+  for (long double v : values) total += (v - m) * (v - m);
+  return total;
+}
+
 }  // namespace
 
 long double power(long double base, long double exponent) {
@@ -133,8 +142,11 @@ long double simpleRoundTo(long double value, int digit) {
   return std::trunc(value / factor + half) * factor;
 }
 
-long double degToRad(long double degrees) { return degrees * (kPi / 180); }
-long double radToDeg(long double radians) { return radians * (180 / kPi); }
+long double convertAngle(long double value, AngleUnit from, AngleUnit to) {
+  // A full turn in each unit, in the enumeration's order.
+  constexpr long double kTurn[] = {2 * kPi, 360, 400, 1};
+  return value * (kTurn[static_cast<int>(to)] / kTurn[static_cast<int>(from)]);
+}
 long double hypot(long double x, long double y) { return checked(std::hypot(x, y)); }
 
 long double arcSin(long double x) {
@@ -160,6 +172,24 @@ long double sinh(long double x) { return checked(std::sinh(x)); }
 long double cosh(long double x) { return checked(std::cosh(x)); }
 long double tanh(long double x) { return std::tanh(x); }
 
+long double arcSinh(long double x) { return std::asinh(x); }
+
+long double arcCosh(long double x) {
+  if (x < 1) invalidOp();
+  return std::acosh(x);
+}
+
+long double arcTanh(long double x) {
+  if (!(x > -1 && x < 1)) invalidOp();
+  return std::atanh(x);
+}
+
+long double lnXP1(long double x) {
+  if (x == -1) zeroDivide();
+  if (x < -1) invalidOp();
+  return std::log1p(x);
+}
+
 long double sum(std::span<const long double> values) {
   return std::accumulate(values.begin(), values.end(), 0.0L);
 }
@@ -178,5 +208,25 @@ long double minValue(std::span<const long double> values) {
   if (values.empty()) invalidOp();
   return *std::min_element(values.begin(), values.end());
 }
+
+long double sumOfSquares(std::span<const long double> values) {
+  long double total = 0;
+  for (long double v : values) total += v * v;
+  return total;
+}
+
+long double variance(std::span<const long double> values) {
+  return values.size() < 2 ? 0 : totalVariance(values) / static_cast<long double>(values.size() - 1);
+}
+
+long double stdDev(std::span<const long double> values) { return std::sqrt(variance(values)); }
+
+long double popnVariance(std::span<const long double> values) {
+  return values.empty() ? 0 : totalVariance(values) / static_cast<long double>(values.size());
+}
+
+long double popnStdDev(std::span<const long double> values) { return std::sqrt(popnVariance(values)); }
+
+long double norm(std::span<const long double> values) { return std::sqrt(sumOfSquares(values)); }
 
 }  // namespace vx::pascal::rtl

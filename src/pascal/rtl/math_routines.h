@@ -50,8 +50,9 @@ long double roundTo(long double value, int digit);
 // Rounds to a multiple of 10^digit, ties away from zero.
 long double simpleRoundTo(long double value, int digit = -2);
 
-long double degToRad(long double degrees);
-long double radToDeg(long double radians);
+// The Math unit's angle conversions (DegToRad, GradToCycle, ...).
+enum class AngleUnit { Radian, Degree, Grad, Cycle };
+long double convertAngle(long double value, AngleUnit from, AngleUnit to);
 long double hypot(long double x, long double y);
 long double arcSin(long double x);
 long double arcCos(long double x);
@@ -61,11 +62,25 @@ long double cot(long double x);
 long double sinh(long double x);
 long double cosh(long double x);
 long double tanh(long double x);
+// EInvalidOp outside the domain (ArcCosh below 1, ArcTanh outside -1..1).
+long double arcSinh(long double x);
+long double arcCosh(long double x);
+long double arcTanh(long double x);
+long double lnXP1(long double x);  // Ln(1 + x), exact for small x
 
 long double sum(std::span<const long double> values);
 // EInvalidOp for an empty array (a division of zero by zero).
 long double mean(std::span<const long double> values);
 long double maxValue(std::span<const long double> values);
 long double minValue(std::span<const long double> values);
+long double sumOfSquares(std::span<const long double> values);
+// The sample forms divide by n - 1 and are 0 for fewer than two values;
+// the population forms divide by n.
+long double variance(std::span<const long double> values);
+long double stdDev(std::span<const long double> values);
+long double popnVariance(std::span<const long double> values);
+long double popnStdDev(std::span<const long double> values);
+// The Euclidean length, Sqrt(SumOfSquares).
+long double norm(std::span<const long double> values);
 
 }  // namespace vx::pascal::rtl

@@ -69,6 +69,32 @@ bool ansiEndsText(std::string_view sub, std::string_view text) {
          !isTrailByte(text, text.size() - sub.size());
 }
 
+std::int64_t indexStr(std::string_view text, std::span<const std::string> values) {
+  for (std::size_t i = 0; i < values.size(); ++i)
+    if (ansiSameStr(text, values[i])) return static_cast<std::int64_t>(i);
+  return -1;
+}
+
+std::int64_t indexText(std::string_view text, std::span<const std::string> values) {
+  for (std::size_t i = 0; i < values.size(); ++i)
+    if (ansiSameText(text, values[i])) return static_cast<std::int64_t>(i);
+  return -1;
+}
+
+std::vector<std::string> splitString(std::string_view s, std::string_view delimiters) {
+  std::vector<std::string> parts;
+  if (s.empty()) return parts;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < s.size(); i += charLength(s, i)) {
+    if (charLength(s, i) == 1 && delimiters.find(s[i]) != std::string_view::npos) {
+      parts.emplace_back(s.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  parts.emplace_back(s.substr(start));
+  return parts;
+}
+
 bool isDelimiter(std::string_view delimiters, std::string_view s, std::int64_t index) {
   if (index < 1 || index > static_cast<std::int64_t>(s.size())) return false;
   const std::size_t i = static_cast<std::size_t>(index - 1);

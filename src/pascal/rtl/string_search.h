@@ -1,11 +1,14 @@
 // Searching in CP932 strings: StringReplace, the StrUtils Contains/Starts/
-// Ends tests, IsDelimiter and LastDelimiter. Matches start only at character
-// boundaries, never on the trail byte of a double-byte character.
+// Ends tests, IndexStr/IndexText, SplitString, IsDelimiter and
+// LastDelimiter. Matches start only at character boundaries, never on the
+// trail byte of a double-byte character.
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vx::pascal::rtl {
 
@@ -30,6 +33,15 @@ inline bool startsStr(std::string_view sub, std::string_view text) { return ansi
 inline bool startsText(std::string_view sub, std::string_view text) { return ansiStartsText(sub, text); }
 inline bool endsStr(std::string_view sub, std::string_view text) { return ansiEndsStr(sub, text); }
 inline bool endsText(std::string_view sub, std::string_view text) { return ansiEndsText(sub, text); }
+
+// Index of the first of `values` that equals `text` (AnsiSameStr, or
+// AnsiSameText for indexText); -1 when none does.
+std::int64_t indexStr(std::string_view text, std::span<const std::string> values);
+std::int64_t indexText(std::string_view text, std::span<const std::string> values);
+
+// The parts of `s` between any of the single-byte `delimiters`, empty parts
+// kept; none at all for an empty `s` (Delphi's SplitString).
+std::vector<std::string> splitString(std::string_view s, std::string_view delimiters);
 
 // True when the single-byte character at 1-based `index` is one of `delimiters`.
 bool isDelimiter(std::string_view delimiters, std::string_view s, std::int64_t index);

@@ -13,6 +13,19 @@ std::int64_t length(std::string_view s) { return static_cast<std::int64_t>(s.siz
 
 bool isBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
+// Byte offset of character `n` (0-based); the length when there are fewer.
+std::size_t charOffset(std::string_view s, std::int64_t n) {
+  std::size_t i = 0;
+  for (; n > 0 && i < s.size(); --n) i += charLength(s, i);
+  return i;
+}
+
+std::int64_t charCount(std::string_view s) {
+  std::int64_t n = 0;
+  for (std::size_t i = 0; i < s.size(); i += charLength(s, i)) ++n;
+  return n;
+}
+
 }  // namespace
 
 std::string copy(std::string_view s, std::int64_t index, std::int64_t count) {
@@ -76,6 +89,24 @@ std::string rightStr(std::string_view s, std::int64_t count) {
 
 std::string midStr(std::string_view s, std::int64_t start, std::int64_t count) {
   return copy(s, start, count);
+}
+
+std::string ansiLeftStr(std::string_view s, std::int64_t count) { return ansiMidStr(s, 1, count); }
+
+std::string ansiRightStr(std::string_view s, std::int64_t count) {
+  return ansiMidStr(s, charCount(s) + 1 - count, count);
+}
+
+std::string ansiMidStr(std::string_view s, std::int64_t start, std::int64_t count) {
+  start = std::max<std::int64_t>(start, 1);
+  if (count <= 0) return {};
+  const std::size_t from = charOffset(s, start - 1);
+  return std::string(s.substr(from, charOffset(s.substr(from), count)));
+}
+
+std::string stuffString(std::string_view s, std::int64_t start, std::int64_t length,
+                        std::string_view sub) {
+  return copy(s, 1, start - 1) + std::string(sub) + copy(s, start + length, INT64_MAX);
 }
 
 std::string trim(std::string_view s) { return trimRight(trimLeft(s)); }

@@ -1,7 +1,7 @@
 // Slicing and building byte strings: System's Copy, Delete, Insert, Pos,
 // StringOfChar, SysUtils' Trim family, StrUtils' PosEx, LeftStr, RightStr,
-// MidStr, DupeString, ReverseString. Positions are 1-based byte indexes,
-// clamped as Delphi clamps them.
+// MidStr, their Ansi forms, DupeString, ReverseString, StuffString.
+// Positions are 1-based byte indexes, clamped as Delphi clamps them.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +31,14 @@ std::string reverseString(std::string_view s);
 std::string leftStr(std::string_view s, std::int64_t count);
 std::string rightStr(std::string_view s, std::int64_t count);
 std::string midStr(std::string_view s, std::int64_t start, std::int64_t count);
+// The Ansi forms count characters, a double-byte character as one (Delphi
+// goes through a WideString for them), and clamp as Copy does.
+std::string ansiLeftStr(std::string_view s, std::int64_t count);
+std::string ansiRightStr(std::string_view s, std::int64_t count);
+std::string ansiMidStr(std::string_view s, std::int64_t start, std::int64_t count);
+// `s` with `length` bytes from `start` replaced by `sub`.
+std::string stuffString(std::string_view s, std::int64_t start, std::int64_t length,
+                        std::string_view sub);
 
 // Remove control characters and blanks (bytes up to ' ').
 std::string trim(std::string_view s);
