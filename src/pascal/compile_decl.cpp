@@ -503,18 +503,20 @@ void Compiler::routineBody(Symbol* sym, int funcIndex, const Signature* sig, con
     fs_->result = r;
     if (large) boxed.push_back(r);
   }
+  std::vector<Symbol*> params;
   for (const Param& p : sig->params) {
     Token at = prev_;
     Symbol* s = declare(SymKind::Var, p.name, at);
+    params.push_back(s);
     s->type = p.type;
     s->used = true;
     s->readOnly = p.mode == ParamMode::Const;
-    if (p.byRef() || (p.mode == ParamMode::Const && heldInBlock(p.type))) {
-      s->storage = Symbol::Storage::RefParam;
-      s->slot = fs_->frameSize++;
-    } else if (p.type->kind == TypeKind::OpenArray) {
+    if (p.type->kind == TypeKind::OpenArray) {
       s->slot = fs_->frameSize;
       fs_->frameSize += 2;
+    } else if (p.byRef() || (p.mode == ParamMode::Const && heldInBlock(p.type))) {
+      s->storage = Symbol::Storage::RefParam;
+      s->slot = fs_->frameSize++;
     } else if (heldInBlock(p.type)) {
       s->slot = allocLocal(boxTypeOf(p.type));
       boxed.push_back(s);
@@ -525,6 +527,7 @@ void Compiler::routineBody(Symbol* sym, int funcIndex, const Signature* sig, con
   }
   if (level >= 2) fs_->linkSlot = fs_->frameSize++;
   fn.argSlots = fs_->frameSize;
+  parameterEntry(*sig, params);
   for (Symbol* s : boxed) {
     const int block = s->slot;
     s->slot = allocLocal(&builtins().pointerT);
@@ -546,6 +549,30 @@ void Compiler::routineBody(Symbol* sym, int funcIndex, const Signature* sig, con
   (void)name;
 }
 
+// What a routine does with its parameters before its body: a value open
+// array gets a copy of its own (writes stay in the routine), and out
+// parameters of managed types start cleared, as the caller's value is no
+// input.
+void Compiler::parameterEntry(const Signature& sig, const std::vector<Symbol*>& params) {
+  for (size_t k = 0; k < params.size(); ++k) {
+    const Param& p = sig.params[k];
+    const Symbol* s = params[k];
+    const Type* elem = p.type->base;
+    if (p.type->kind == TypeKind::OpenArray && elem) {
+      if (p.mode == ParamMode::Value) {
+        Type* owner = newType(TypeKind::DynArray, "array of " + elem->name);
+        owner->base = elem;
+        owner->managed = {0};
+        emit(Op::OPENCOPY, s->slot, allocLocal(owner), 0, typeIndex(elem));
+      } else if (p.mode == ParamMode::Out && elem->isManaged()) {
+        emit(Op::OPENFINAL, s->slot, 0, 0, typeIndex(elem));
+      }
+    } else if (p.mode == ParamMode::Out && p.type->isManaged()) {
+      emit(Op::FINALP, s->slot, 0, 0, typeIndex(p.type));
+    }
+  }
+}
+
 // --- types --------------------------------------------------------------------
 
 const Type* Compiler::typeSpec(const std::string& name) {
@@ -555,8 +582,15 @@ const Type* Compiler::typeSpec(const std::string& name) {
     case Tok::KString:
       next();
       if (accept(Tok::LBracket)) {
-        constExpression();
+        // string[N]: a String that assignments cut to N characters.
+        Operand n = constExpression();
         expect(Tok::RBracket);
+        if (!n.type->isInt() || n.k.i < 1 || n.k.i > 255) error("Constant expression violates subrange bounds");
+        Type* t = newType(TypeKind::String);
+        *t = bt.stringT;
+        t->name = name.empty() ? "string[" + std::to_string(n.k.i) + "]" : name;
+        t->maxLength = int(n.k.i);
+        return t;
       }
       return &bt.stringT;
     case Tok::LParen:

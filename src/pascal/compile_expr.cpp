@@ -38,6 +38,9 @@ bool writesOnlyA(Op op) {
   }
 }
 
+// Free and Destroy, which every object has without a declaration.
+bool freesObject(const std::string& key) { return key == "free" || key == "destroy"; }
+
 bool isExtended(const Type* t) { return t->kind == TypeKind::Float && t->fkind == FloatKind::Extended; }
 
 // An element reached through the address in temporary register `reg`.
@@ -385,6 +388,7 @@ void Compiler::store(Operand& dst, Operand& src) {
       coerce(src, t);
       int v = toReg(src);
       Operand& base = (*dst.propArgs)[0];
+      if (dst.propArgs->size() > 2) emit(Op::CLEAR, (*dst.propArgs)[2].reg);
       bool tmp;
       int a = addressOf(base, tmp);
       emit(base.type->kind == TypeKind::WString ? Op::SETWCHAR : Op::SETCHAR, a, (*dst.propArgs)[1].reg, v);
@@ -573,8 +577,12 @@ Operand Compiler::foldConst(Tok op, const Operand& l, const Operand& r, bool& ok
     case Tok::KAnd: o.k.i = sa & sb; break;
     case Tok::KOr: o.k.i = sa | sb; break;
     case Tok::KXor: o.k.i = sa ^ sb; break;
-    case Tok::KShl: o.k.i = int64_t(a << (b & 63)); break;
-    case Tok::KShr: o.k.i = int64_t(a >> (b & 63)); break;
+    // Shifts of 32-bit values stay 32-bit, as at run time (1 shl 31 < 0).
+    case Tok::KShl:
+      o.k.i = o.type->size == 8 ? int64_t(a << (b & 63)) : int64_t(int32_t(uint32_t(a << (b & 31))));
+      if (!o.type->isSigned && o.type->size == 4) o.k.i = int64_t(uint32_t(o.k.i));
+      break;
+    case Tok::KShr: o.k.i = o.type->size == 8 ? int64_t(a >> (b & 63)) : int64_t(uint32_t(a) >> (b & 31)); break;
     default:
       o.type = &builtins().booleanT;
       switch (op) {
@@ -1153,7 +1161,7 @@ Operand Compiler::identifierOperand() {
         }
     } else if (t->kind == TypeKind::Class) {
       for (const ClassInfo* c = t->cls; c; c = c->parent)
-        if (c->methods.count(key) || c->properties.count(key)) {
+        if (c->methods.count(key) || c->properties.count(key) || freesObject(key)) {
           Operand base = it->base;
           base.temp = false;
           return member(base, at.text, at);
@@ -1460,7 +1468,7 @@ Operand Compiler::member(Operand base, const std::string& name, const Token& at)
         return callRoutine(s, &self, true);
       }
     }
-    if (key == "free" || key == "destroy") {
+    if (freesObject(key)) {
       int obj = toReg(base);
       emit(Op::FREEOBJ, obj);
       release(base);
@@ -1564,11 +1572,16 @@ Operand Compiler::indexValue(Operand base) {
     bool wide = t->kind == TypeKind::WString;
     const Type* ct = wide ? &bt.wideCharT : &bt.charT;
     Op get = wide ? Op::GETWCHAR : Op::GETCHAR;
-    int s = toReg(base);
-    int i = toReg(idx);
-    int r = allocTemp(ct);
     if (base.assignable) {
-      // Keep enough to write back: the string operand and the index.
+      // Keep enough to write back: the string variable, the index, and the
+      // string as read (a var parameter's or a global's string is loaded
+      // into a temporary, which the write lets go of first so that the
+      // string stays unshared and is changed in place).
+      Operand text = base;
+      text.temp = false;
+      int s = toReg(text);
+      int i = toReg(idx);
+      int r = allocTemp(ct);
       Operand o;
       o.kind = Operand::StrChar;
       o.type = ct;
@@ -1576,12 +1589,16 @@ Operand Compiler::indexValue(Operand base) {
       o.propArgs = propArgStore_.back().get();
       o.propArgs->push_back(base);
       o.propArgs->push_back(idx);
+      if (text.temp) o.propArgs->push_back(text);
       o.assignable = true;
       o.reg = r;
       emit(get, r, s, i);
       o.temp = true;
       return o;
     }
+    int s = toReg(base);
+    int i = toReg(idx);
+    int r = allocTemp(ct);
     emit(get, r, s, i);
     release(base);
     release(idx);
@@ -1619,7 +1636,7 @@ Operand Compiler::indexValue(Operand base) {
     if (tmp) freeTemp(a, &bt.pointerT);
     release(base);
     release(idx);
-    return elementAt(p, t->base, true);
+    return elementAt(p, t->base, base.assignable);
   }
   if (t->kind == TypeKind::StaticArray) {
     const Type* e = t->base;
@@ -1688,8 +1705,9 @@ bool Compiler::matchArgs(const Signature& sig, std::vector<Operand>& args, bool 
     if (p.type->kind == TypeKind::OpenArray) {
       if (p.type->base == nullptr) continue;  // array of const
       if (a.kind == Operand::None) continue;  // array constructor, checked later
-      if (!(a.type->kind == TypeKind::DynArray || a.type->kind == TypeKind::StaticArray) ||
-          !sameType(a.type->base, p.type->base))
+      if (!(a.type->kind == TypeKind::DynArray || a.type->kind == TypeKind::StaticArray ||
+            a.type->kind == TypeKind::OpenArray) ||
+          !a.type->base || !sameType(a.type->base, p.type->base))
         return false;
       continue;
     }
@@ -1708,12 +1726,19 @@ Operand Compiler::callRoutine(Symbol* s, Operand* self, bool wantResult) {
   Token at = tok_;
   std::vector<Operand> args;
   std::vector<Token> argAt;
-  // Array constructors [a, b] for open array parameters are read here.
+  // Array constructors [a, b] for open array parameters are read here;
+  // elsewhere a bracket starts a set expression ([1..5], [1, 3] + s).
+  auto openArrayParam = [&] {
+    for (const Overload& o : s->overloads)
+      if (args.size() < o.sig->params.size() && o.sig->params[args.size()].type->kind == TypeKind::OpenArray)
+        return true;
+    return false;
+  };
   if (accept(Tok::LParen)) {
     if (!accept(Tok::RParen)) {
       do {
         argAt.push_back(tok_);
-        if (check(Tok::LBracket)) {
+        if (check(Tok::LBracket) && openArrayParam()) {
           next();
           Operand arr;
           arr.kind = Operand::None;
@@ -1793,9 +1818,12 @@ Operand Compiler::emitCall(const Overload& o, std::vector<Operand>& args, Operan
   std::vector<int> offsets;
   for (const Param& p : sig.params) {
     offsets.push_back(int(layout.size()));
-    if (p.byRef() || p.type->kind == TypeKind::OpenArray) {
-      layout += p.type->kind == TypeKind::OpenArray && !p.byRef() ? "ss" : "s";
-      if (p.type->kind == TypeKind::OpenArray && p.byRef()) layout += 's';
+    if (p.type->kind == TypeKind::OpenArray) {
+      layout += "ss";
+      continue;
+    }
+    if (p.byRef()) {
+      layout += 's';
       continue;
     }
     if (heldInBlock(p.type)) {
@@ -1872,6 +1900,7 @@ Operand Compiler::emitCall(const Overload& o, std::vector<Operand>& args, Operan
         emit(Op::LOADI, slot + 1, 0, 0, int32_t(elems.size()));
         continue;
       }
+      if (p.byRef() && !a.assignable) error("Variable expected");
       if (a.type->kind == TypeKind::DynArray) {
         int r = toReg(a);
         emit(Op::OPENARR, slot, r);

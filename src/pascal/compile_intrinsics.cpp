@@ -334,14 +334,16 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
       return compare(Tok::Ne, r, intConst(0));
     }
     case Intrinsic::Copy: {
-      need(2, 3);
+      need(1, 3);
       Operand x = args[0];
+      // Copy(a) of a dynamic array copies it whole; a string needs an index.
+      if (x.type->kind != TypeKind::DynArray) need(2, 3);
       if (x.type->kind == TypeKind::DynArray) {
         int a = toReg(x);
         Type* pair = newType(TypeKind::Record, "");
         pair->slots = 2;
         int p = allocTemp(pair);
-        Operand from = args[1];
+        Operand from = args.size() > 1 ? args[1] : intConst(0);
         coerce(from, &bt.int64T);
         toTemp(from, p);
         release(from);

@@ -457,6 +457,10 @@ void Compiler::coerce(Operand& op, const Type* to) {
   if (op.kind == Operand::TypeName && op.type->kind == TypeKind::Class) toReg(op);
   const Type* from = op.type;
   if (from == to) return;
+  if (to->maxLength) {
+    shortString(op, to);
+    return;
+  }
   if (to->kind == TypeKind::Proc && from->kind == TypeKind::Proc) checkProcAssignment(to, op, tok_);
   if (!assignable(to, op)) error("Type mismatch");
   if (to->kind == TypeKind::Variant || from->kind == TypeKind::Variant) {
@@ -519,6 +523,31 @@ void Compiler::coerce(Operand& op, const Type* to) {
     op = regOperand(dst, to);
     return;
   }
+  op.type = to;
+}
+
+// A value stored into a string[N]: converted to a String and cut to N
+// characters, at compile time when it is a constant.
+void Compiler::shortString(Operand& op, const Type* to) {
+  const BuiltinTypes& bt = builtins();
+  const int fromLength = op.type->maxLength;
+  coerce(op, &bt.stringT);
+  if (fromLength && fromLength <= to->maxLength) {
+    op.type = to;
+    return;
+  }
+  if (op.kind == Operand::Const) {
+    if (op.k.s.size() > size_t(to->maxLength)) op.k.s.resize(size_t(to->maxLength));
+    op.type = to;
+    return;
+  }
+  Operand from, count;
+  from.kind = count.kind = Operand::Const;
+  from.type = count.type = &bt.integerT;
+  from.k.i = 1;
+  count.k.i = to->maxLength;
+  std::vector<Operand> args{std::move(op), from, count};
+  op = emitCall(lookup("__copystr")->overloads[0], args, nullptr, true);
   op.type = to;
 }
 

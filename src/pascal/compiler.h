@@ -85,7 +85,7 @@ struct Operand {
     TypeName,  // a type used as a value (casts, class references)
     Routine,   // a routine named without arguments
     Prop,      // a host property not yet read or written
-    StrChar,   // s[i]: value in reg; propArgs holds the string and the index
+    StrChar,   // s[i]: value in reg; propArgs: the string, the index (and the string as loaded)
     ArrElem,   // a[i] of a dynamic array of plain scalars: propArgs holds a and i
     VarElem,   // v[i, ..] of a variant array: propArgs holds v, then the indices
   } kind = None;
@@ -214,6 +214,7 @@ class Compiler {
   const Type* commonIntType(const Type* a, const Type* b) const;
   bool assignable(const Type* to, const Operand& from) const;
   void coerce(Operand& op, const Type* to);
+  void shortString(Operand& op, const Type* to);
   void variantConvert(Operand& op, const Type* to);
   Operand variantBinary(Tok op, Operand l, Operand r);
   // --- Currency (compile_currency.cpp) ---
@@ -326,6 +327,7 @@ class Compiler {
   void checkHostSignature(const Signature& sig);
   Operand constExpression();
   void routineBody(Symbol* sym, int funcIndex, const Signature* sig, const std::string& name, int row);
+  void parameterEntry(const Signature& sig, const std::vector<Symbol*>& params);
   int newFunction(const std::string& name, const Signature* sig, int level);
   void beginFunction(int index, int level);
   void finishFunction();

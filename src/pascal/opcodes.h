@@ -40,6 +40,7 @@ namespace vx::pascal {
   X(STOREP, "R[A].p[D] := R[B]")                                                \
   X(STOREPREF, "R[A].p[D] := R[B] (managed)")                                   \
   X(COPYP, "value of type T[D] at R[A].p := value at R[B].p")                   \
+  X(FINALP, "release the managed parts of the T[D] value at R[A].p (out parameters)") \
   /* large values: blocks of their own (managed) */                               \
   X(NEWBOX, "R[A] := new zeroed block for a value of type T[D]")                 \
   X(BOXCOPY, "R[A] := new block holding a copy of the T[D] value at R[B].p")     \
@@ -158,6 +159,8 @@ namespace vx::pascal {
   X(ARRCOPY, "R[A] := Copy(R[B], R[C].i, R[C+1].i) (dynamic array)")            \
   X(OPENARR, "R[A].p, R[A+1].i := elements and count of dynamic array R[B]")    \
   X(OPENIDX, "R[A].p := @elem R[C].i of open array R[B] with elements T[D]")   \
+  X(OPENCOPY, "R[B] := copy of open array R[A..A+1] (elements T[D]); R[A].p := its elements") \
+  X(OPENFINAL, "release the managed parts of each T[D] element of open array R[A..A+1]") \
   /* sets: 256 bits in two slots */                                             \
   X(SETIN, "R[A].i := R[B].i in set R[C..C+1]")                                 \
   X(SETINCL, "Include(set at R[A].p, R[B].i)")                                  \

@@ -148,7 +148,7 @@ void computeManaged(Type& t) {
 }
 
 int paramSlots(const Param& p) {
-  if (p.type->kind == TypeKind::OpenArray) return p.byRef() ? 1 : 2;
+  if (p.type->kind == TypeKind::OpenArray) return 2;
   if (p.byRef() || heldInBlock(p.type)) return 1;
   return p.type->slots;
 }

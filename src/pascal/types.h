@@ -55,6 +55,7 @@ struct Type {
   const Type* base = nullptr;   // subrange host, set base, array element
   int64_t arrLow = 0, arrCount = 0;  // static arrays
   const Type* index = nullptr;       // static array index type
+  int maxLength = 0;                 // string[N]: N (its values are Strings cut to N)
   std::vector<Field> fields;         // records
   std::vector<std::string> enumNames;
   ClassInfo* cls = nullptr;          // classes and class references
@@ -99,8 +100,10 @@ struct Param {
   bool byRef() const { return mode == ParamMode::Var || mode == ParamMode::Out; }
 };
 
-// Slots a parameter takes in an argument block: one for an address or the
-// block of a large value, two for an open array, else its value's slots.
+// Slots a parameter takes in an argument block: two for an open array of
+// any mode (its elements and their count: a var open array shares the
+// caller's elements), one for an address or the block of a large value,
+// else its value's slots.
 int paramSlots(const Param& p);
 
 struct Signature {

@@ -46,6 +46,23 @@ void replaceRef(Slot& dst, StrRep* r) {
   release(old);
 }
 
+// A value open array parameter's own copy of its elements, held in `owner`
+// (a managed local of the routine); the pair (elements, count) is turned to
+// the copy. Out of line: routine entry only.
+[[gnu::noinline]] void copyOpenArray(Slot* pair, Slot& owner, const Type* elem) {
+  const auto* from = static_cast<const Slot*>(pair[0].p);
+  setArrayLength(owner, elem, pair[1].i);
+  auto* copy = static_cast<ArrRep*>(owner.p);
+  for (int64_t k = 0; k < arrLen(copy); ++k) copyValue(copy->data + k * elem->slots, from + k * elem->slots, elem);
+  pair[0].p = copy ? copy->data : nullptr;
+}
+
+// An out open array parameter's elements, cleared on entry.
+[[gnu::noinline]] void finalizeOpenArray(Slot* pair, const Type* elem) {
+  auto* elems = static_cast<Slot*>(pair[0].p);
+  for (int64_t k = 0; k < pair[1].i; ++k) finalizeValue(elems + k * elem->slots, elem);
+}
+
 // Currency and WideString ops. They run out of line so that their code
 // (conversions, 128-bit arithmetic, throws) does not crowd the registers
 // of the dispatch loop the plain Integer and Double ops live in.
@@ -336,6 +353,7 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
           vmcase(STOREP) { static_cast<Slot*>(RA.p)[i->d] = RB; } vmbreak;
           vmcase(STOREPREF) { assignRef(static_cast<Slot*>(RA.p)[i->d], RB.p); } vmbreak;
           vmcase(COPYP) { copyValue(static_cast<Slot*>(RA.p), static_cast<Slot*>(RB.p), P.typeTable[size_t(i->d)]); } vmbreak;
+          vmcase(FINALP) { finalizeValue(static_cast<Slot*>(RA.p), P.typeTable[size_t(i->d)]); } vmbreak;
           vmcase(NEWBOX) { assignBox(RA, P.typeTable[size_t(i->d)], nullptr); } vmbreak;
           vmcase(BOXCOPY) { assignBox(RA, P.typeTable[size_t(i->d)], static_cast<const Slot*>(RB.p)); } vmbreak;
           vmcase(ADDI) { RA.i = i32(uint64_t(RB.i) + uint64_t(RC.i)); } vmbreak;
@@ -559,6 +577,8 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             if (k >= uint64_t(oa[1].i)) rangeError();
             RA.p = static_cast<Slot*>(oa[0].p) + k * uint64_t(P.typeTable[size_t(i->d)]->slots);
           } vmbreak;
+          vmcase(OPENCOPY) { copyOpenArray(&RA, RB, P.typeTable[size_t(i->d)]); } vmbreak;
+          vmcase(OPENFINAL) { finalizeOpenArray(&RA, P.typeTable[size_t(i->d)]); } vmbreak;
           vmcase(SETIN) {
             uint64_t k = uint64_t(RB.i);
             const auto* bits = reinterpret_cast<const uint64_t*>(&RC);
