@@ -14,6 +14,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "app/speech/espeak_synthesiser.h"
 #include "app/speech/speech.h"
 #include "app/window/face_names.h"
 #include "app/window/main_window.h"
@@ -71,10 +72,25 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   vx::installFaceSubstitutions();
-  // Settings in a fresh folder (first start: the defaults are created);
-  // speech without a synthesiser, so the figure does not hang on the sound device.
+  // Settings in a fresh folder (first start: the defaults are created), and
+  // the synthesiser the real start-up creates: espeak-ng with its Japanese
+  // voice on the sound device. Without a device it synthesises into memory,
+  // which counts the greeting's synthesis too (the device plays it in the
+  // background), so that figure is the slower of the two.
   QTemporaryDir home;
-  vx::TfrmVantrix window(home.path().toStdString(), std::make_unique<vx::speech::Speech>(nullptr));
+  using vx::speech::EspeakSynthesiser;
+  std::unique_ptr<EspeakSynthesiser> synthesiser = EspeakSynthesiser::create(EspeakSynthesiser::Output::Device);
+  const char* output = "sound device";
+  if (!synthesiser) {
+    synthesiser = EspeakSynthesiser::create(EspeakSynthesiser::Output::Buffer);
+    output = "memory (no sound device)";
+  }
+  if (!synthesiser) {
+    std::fprintf(stderr, "bench_window_startup: espeak-ng or its Japanese voice cannot be loaded\n");
+    return 1;
+  }
+  std::printf("# speech synthesised to %s\n", output);
+  vx::TfrmVantrix window(home.path().toStdString(), std::make_unique<vx::speech::Speech>(std::move(synthesiser)));
   FirstPaint probe;
   window.installEventFilter(&probe);
   window.show();

@@ -1,6 +1,8 @@
 // Runs each benchmark program in the engine (with a line callback like the
 // script window's) and the same program in lua5.4 and python3, and prints
 // RATIO lines: peer time / our time, per program and as geometric means.
+// A ratio is printed only when all three printed the same answer; a peer
+// that fails or disagrees ends the benchmark with an error instead.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -15,9 +17,28 @@
 namespace {
 
 constexpr int kRuns = 3;  // best of
-const char* const kPrograms[] = {"fib", "loops", "float", "strings", "sort"};
+
+struct Program {
+  const char* name;
+  // Where the three do not run the same algorithm step for step, what each
+  // language does in its own idiom.
+  const char* idiom;
+};
+const Program kPrograms[] = {
+    {"fib", nullptr},
+    {"loops", nullptr},
+    {"float", nullptr},
+    {"strings", "string building: Pascal and Python append to one string, Lua collects a table "
+                "and joins it once (table.concat), as each language is normally written"},
+    {"sort", nullptr},
+};
 
 using Clock = std::chrono::steady_clock;
+
+[[noreturn]] void fail(const std::string& why) {
+  std::fprintf(stderr, "bench_pascal: %s\n", why.c_str());
+  std::exit(1);
+}
 
 std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -42,24 +63,54 @@ double ourTime(const std::string& path, std::string& output) {
       ++lines;
     };
     auto t0 = Clock::now();
-    if (!engine.compile() || !engine.execute()) {
-      std::fprintf(stderr, "%s failed\n", path.c_str());
-      std::exit(1);
-    }
+    if (!engine.compile() || !engine.execute()) fail(path + " failed in our engine");
     best = std::min(best, std::chrono::duration<double>(Clock::now() - t0).count());
     output = out;
   }
   return best;
 }
 
-double peerTime(const std::string& command) {
+// Runs a peer as a whole process, best of kRuns, keeping what it printed.
+double peerTime(const std::string& command, std::string& output) {
   double best = 1e9;
   for (int run = 0; run < kRuns; ++run) {
     auto t0 = Clock::now();
-    if (std::system((command + " > /dev/null").c_str()) != 0) return -1;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) fail("cannot start: " + command);
+    std::string out;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    const int status = pclose(pipe);
     best = std::min(best, std::chrono::duration<double>(Clock::now() - t0).count());
+    if (status != 0) fail(command + " failed (status " + std::to_string(status) + "): " + out);
+    output = out;
   }
   return best;
+}
+
+std::vector<std::string> words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> out;
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+// Each language prints a Double with its own number of digits, so numbers
+// compare to 12 significant digits and everything else exactly.
+bool sameWord(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  char *endA, *endB;
+  const double x = std::strtod(a.c_str(), &endA), y = std::strtod(b.c_str(), &endB);
+  if (*endA || *endB || endA == a.c_str() || endB == b.c_str()) return false;
+  return std::fabs(x - y) <= 1e-12 * std::max(std::fabs(x), std::fabs(y));
+}
+
+void requireSameAnswer(const char* program, const std::string& ours, const char* peer, const std::string& theirs) {
+  const auto a = words(ours), b = words(theirs);
+  bool same = a.size() == b.size() && !a.empty();
+  for (size_t i = 0; same && i < a.size(); ++i) same = sameWord(a[i], b[i]);
+  auto shown = [](const std::string& text) { return text.substr(0, text.find_last_not_of("\r\n") + 1); };
+  if (!same) fail(std::string(program) + ": " + peer + " printed '" + shown(theirs) + "', we printed '" + shown(ours) + "'");
 }
 
 }  // namespace
@@ -70,15 +121,19 @@ int main() {
   // interpreter start-up (a few milliseconds) hardly counts.
   double luaLog = 0, pyLog = 0;
   int n = 0;
-  for (const char* name : kPrograms) {
-    std::string out;
-    double ours = ourTime(dir + "/" + name + ".pas", out);
-    double lua = peerTime("lua5.4 " + dir + "/" + name + ".lua");
-    double py = peerTime("python3 " + dir + "/" + name + ".py");
-    std::printf("# %-8s ours %.3fs  lua %.3fs  python %.3fs  (%s)\n", name, ours, lua, py,
-                out.substr(0, out.find('\n')).c_str());
-    std::printf("RATIO lua_%s %.2f\n", name, lua / ours);
-    std::printf("RATIO python_%s %.2f\n", name, py / ours);
+  for (const Program& p : kPrograms) {
+    const std::string base = dir + "/" + p.name;
+    std::string ourOut, luaOut, pyOut;
+    const double ours = ourTime(base + ".pas", ourOut);
+    const double lua = peerTime("lua5.4 " + base + ".lua", luaOut);
+    const double py = peerTime("python3 " + base + ".py", pyOut);
+    requireSameAnswer(p.name, ourOut, "lua5.4", luaOut);
+    requireSameAnswer(p.name, ourOut, "python3", pyOut);
+    std::printf("# %-8s ours %.3fs  lua %.3fs  python %.3fs  (%s)\n", p.name, ours, lua, py,
+                ourOut.substr(0, ourOut.find('\n')).c_str());
+    if (p.idiom) std::printf("# %-8s idiom, not the same algorithm: %s\n", p.name, p.idiom);
+    std::printf("RATIO lua_%s %.2f\n", p.name, lua / ours);
+    std::printf("RATIO python_%s %.2f\n", p.name, py / ours);
     luaLog += std::log(lua / ours);
     pyLog += std::log(py / ours);
     ++n;

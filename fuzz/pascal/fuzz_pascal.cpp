@@ -1,7 +1,11 @@
 // Feeds arbitrary bytes to the Pascal compiler as a script, and runs what
-// compiles with a step limit: nothing may crash, leak or hang.
+// compiles with a step limit: nothing may crash, leak or hang. A compile
+// ends in a program or in at least one error message; a run ends in success
+// or in a run-time error with a message.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "pascal/pascal.h"
@@ -25,9 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return name.size() < 8;
   };
   engine.setStepLimit(kStepLimit);
-  if (engine.compile()) {
-    engine.execute();
-    (void)engine.disassemble();
+  if (!engine.compile()) {
+    const auto& messages = engine.messages();
+    if (std::none_of(messages.begin(), messages.end(), [](const auto& m) { return m.isError(); }))
+      std::abort();
+    return 0;
   }
+  if (!engine.execute() && engine.runtimeError().message.empty()) std::abort();
+  (void)engine.disassemble();
   return 0;
 }

@@ -1,13 +1,17 @@
 // Feeds arbitrary text to every parser and formatter of the Pascal run-time
 // library: the first byte picks the routine, the rest is its text. Only the
-// library's own conversion errors may come out.
+// library's own conversion errors may come out, and a number read from the
+// text and formatted again reads back as the same number.
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "pascal/rtl/date_format.h"
 #include "pascal/rtl/date_parse.h"
 #include "pascal/rtl/file_names.h"
 #include "pascal/rtl/float_picture.h"
+#include "pascal/rtl/float_text.h"
 #include "pascal/rtl/format.h"
 #include "pascal/rtl/line_breaks.h"
 #include "pascal/rtl/number_parse.h"
@@ -17,6 +21,28 @@
 #include "pascal/rtl/string_search.h"
 #include "pascal/rtl/val.h"
 using namespace vx::pascal::rtl;
+
+namespace {
+
+// FloatToStr keeps 15 digits, so a read-back of its text may differ from
+// the first number in the last bits, but formats to the same text again.
+void numbersReadBack(const std::string& s) {
+  if (auto v = tryStrToFloat(s); v && std::isfinite(*v)) {
+    const std::string text = floatToStr(*v);
+    const auto again = tryStrToFloat(text);
+    if (!again || floatToStr(*again) != text) std::abort();
+  }
+  if (auto i = tryStrToInt64(s)) {
+    if (tryStrToInt64(std::to_string(*i)) != i) std::abort();
+  }
+  if (auto c = tryStrToCurr(s)) {
+    const auto again = tryStrToCurr(currToStr(*c));
+    if (!again || again->scaled != c->scaled) std::abort();
+  }
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   const int which = data[0] % 12;
@@ -55,6 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         tryStrToInt(s);
         tryStrToInt64(s);
         valFloat(s);
+        numbersReadBack(s);
         break;
       case 5:
         wrapText(s, "|", " -", 5);

@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
 #include <QStyleHints>
@@ -87,6 +88,14 @@ void TExpressionEdit::focusInEvent(QFocusEvent* e) {
     return;
   }
   QLineEdit::focusInEvent(e);
+}
+
+// Alt opening a menu of the window takes the focus for a moment; the
+// selection stays for the menu's Copy and Cut, as for a popup menu.
+void TExpressionEdit::focusOutEvent(QFocusEvent* e) {
+  if (e->reason() != Qt::MenuBarFocusReason) return QLineEdit::focusOutEvent(e);
+  QFocusEvent asPopup(QEvent::FocusOut, Qt::PopupFocusReason);
+  QLineEdit::focusOutEvent(&asPopup);
 }
 
 // ---------------------------------------------------------------------------
@@ -460,8 +469,10 @@ void TNValEditEx::contextMenuEvent(QContextMenuEvent* e) {
 }
 
 void TNValEditEx::onFocusChanged(QWidget* old, QWidget* now) {
-  // Switching windows (a message box, another application) is not leaving.
-  if (!now || now->window() != window()) return;
+  // Switching windows (a message box, another application) is not leaving,
+  // nor is Alt opening the window's menus: the menu bar holds the focus
+  // only while its menu is open, then hands it back.
+  if (!now || now->window() != window() || qobject_cast<QMenuBar*>(now)) return;
   if (owns(now) && !focusInside_) {
     focusInside_ = true;
     CalcField::EscapeText = field_->Expression();

@@ -39,6 +39,7 @@ class TExpressionEdit : public QLineEdit {
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
 
  private:
   TNValEditEx& field_;

@@ -60,9 +60,8 @@ TEST_F(FieldNetworkTest, ErrorShowsItsPositionAndKeepsTheLastGoodValue) {
   edit(kFieldA, "C*2");
   edit(kFieldC, "1+*2");
   const CalcField& c = net.field(kFieldC);
-  EXPECT_EQ(c.ValueString(), "Error! ( " + std::to_string(c.ErrPos()) + " 文字目 )");
-  EXPECT_EQ(c.Hint().rfind(std::to_string(c.ErrPos()) + " 文字目：", 0), 0u);
-  EXPECT_GT(c.Hint().size(), std::string(" 文字目：").size() + 1);
+  EXPECT_EQ(c.ValueString(), "Error! ( 3 文字目 )");  // at the '*'
+  EXPECT_EQ(c.Hint(), "3 文字目：演算子の指定に誤りがあります！");
   EXPECT_EQ(text(kFieldA), "8");  // C's last good value
   edit(kFieldC, "5");
   EXPECT_EQ(c.Hint(), "");
@@ -134,13 +133,23 @@ TEST_F(FieldNetworkTest, ClearAllEmptiesTheSet) {
 }
 
 TEST_F(FieldNetworkTest, AnyTypedTextEndsAsValueOrError) {
-  const char* junk[] = {"(((", "1+", ")", "\x82\xa0", "1e999999", "A(", "$", "9^9^9^9", ";;", "\t"};
-  for (const char* s : junk) {
+  const std::pair<const char*, const char*> junk[] = {
+      {"(((", "Error! ( 4 文字目 )"},      // past the end: a value is missing
+      {"1+", "Error! ( 3 文字目 )"},
+      {")", "Error! ( 1 文字目 )"},
+      {"\x82\xa0", "Error! ( 1 文字目 )"},  // a full-width character
+      {"1e999999", "Error! ( 8 文字目 )"},  // beyond the range of a value
+      {"A(", "0"},                          // the "(" belongs to the name; A is empty
+      {"$", "Error! ( 1 文字目 )"},
+      {"9^9^9^9", "4.39328503696464E695"},  // grouped from the left: 9^729
+      {";;", "Error! ( 1 文字目 )"},
+      {"\t", "0"},                          // blanks only
+  };
+  for (const auto& [typed, shown] : junk) {
     edit(kFieldD, "42");
-    edit(kFieldD, s);
-    const std::string shown = text(kFieldD);
-    EXPECT_TRUE(shown.rfind("Error! (", 0) == 0 || !shown.empty() || std::string(s) == "\t") << s;
-    EXPECT_EQ(net.field(kFieldD).Expression(), s);
+    edit(kFieldD, typed);
+    EXPECT_EQ(text(kFieldD), shown) << typed;
+    EXPECT_EQ(net.field(kFieldD).Expression(), typed);
   }
   EXPECT_EQ(text(kFieldA), "");  // other fields untouched
 }
@@ -166,7 +175,12 @@ TEST_F(FieldNetworkTest, RandomTextNeverDisturbsTheOtherFields) {
     edit(kFieldD, text);
     const CalcField& d = net.field(kFieldD);
     ASSERT_EQ(d.Expression(), text);
-    if (d.showsError()) ASSERT_EQ(d.ValueString(), "Error! ( " + std::to_string(d.ErrPos()) + " 文字目 )") << text;
+    // An error points into the text or just past its end.
+    if (d.showsError()) {
+      ASSERT_GE(d.ErrPos(), 1) << text;
+      ASSERT_LE(d.ErrPos(), static_cast<int>(text.size()) + 1) << text;
+      ASSERT_EQ(d.ValueString(), "Error! ( " + std::to_string(d.ErrPos()) + " 文字目 )") << text;
+    }
     ASSERT_EQ(net.field(kFieldB).Expression(), "2*3");
     ASSERT_EQ(net.field(kFieldA).Expression(), "D+1");
   }

@@ -118,9 +118,8 @@ TEST_F(MainWindowTest, ErrorShowsPositionAndHint) {
   enter(kFieldC, "3");
   enter(kFieldA, "C*2");
   enter(kFieldC, "2+*3");
-  const int p = field(kFieldC).field().ErrPos();
-  EXPECT_EQ(field(kFieldC).ValueString(), QString("Error! ( %1 文字目 )").arg(p));
-  EXPECT_TRUE(QString::fromStdString(field(kFieldC).field().Hint()).startsWith(QString("%1 文字目：").arg(p)));
+  EXPECT_EQ(field(kFieldC).ValueString(), "Error! ( 3 文字目 )");  // at the '*'
+  EXPECT_EQ(field(kFieldC).field().Hint(), "3 文字目：演算子の指定に誤りがあります！");
   EXPECT_EQ(field(kFieldA).ValueString(), "6");
 }
 
@@ -179,9 +178,14 @@ TEST_F(MainWindowTest, CopyFormulaInTheEditorCopiesTheSelection) {
   focus(kFieldD);
   QTest::keyClicks(&field(kFieldD), "1");
   QTest::keyClicks(QApplication::focusWidget(), "23+456");
-  field(kFieldD).editor()->setSelection(0, 3);
-  w->onCopyFormula();
+  key(Qt::Key_Home);
+  for (int i = 0; i < 3; ++i) key(Qt::Key_Right, Qt::ShiftModifier);
+  menuKey(Qt::Key_E, Qt::Key_C);  // Edit, Copy formula
   EXPECT_EQ(QApplication::clipboard()->text(), "123");
+  // The menu came and went; the formula is still being edited.
+  EXPECT_EQ(QApplication::focusWidget(), field(kFieldD).editor());
+  EXPECT_EQ(field(kFieldD).editor()->text(), "123+456");
+  key(Qt::Key_Escape);
 }
 
 TEST_F(MainWindowTest, CloseAsksWhenModified) {
@@ -201,7 +205,7 @@ TEST_F(MainWindowTest, NewClearsEverythingAfterConfirmation) {
   EXPECT_EQ(w->commentLabel(kFieldA).text(), "x");
   MessageAnswer answer;
   answerNextMessage(QMessageBox::Ok, &answer);
-  w->onNew();
+  QTest::mouseClick(w->findChild<QToolButton*>("tlbtnNew"), Qt::LeftButton);
   EXPECT_EQ(answer.text, "編集中のデータは保存されていませんがクリアしますか？");
   EXPECT_EQ(field(kFieldA).Expression(), "");
   EXPECT_EQ(w->commentLabel(kFieldA).text(), "");

@@ -25,6 +25,9 @@ namespace vx {
 
 // Runs `act` on the next modal dialog of type Dialog once it is up. Polls,
 // so it does not matter what runs the event loop before the dialog appears.
+// When `act` closes the dialog, its owner's window is activated again, as a
+// window manager does (the offscreen platform has none); a dialog without
+// an owner leaves no window active, and the next key finds no focus.
 template <class Dialog>
 void whenModal(std::function<void(Dialog&)> act) {
   auto* poll = new QTimer;
@@ -34,6 +37,7 @@ void whenModal(std::function<void(Dialog&)> act) {
     poll->stop();
     poll->deleteLater();
     act(*dialog);
+    if (QWidget* owner = dialog->parentWidget(); owner && !dialog->isVisible()) owner->window()->activateWindow();
   });
   poll->start(5);
 }
@@ -108,9 +112,22 @@ class WindowTest : public ::testing::Test {
     field(tag).setFocus();
     QApplication::processEvents();
   }
+  // The key goes to the widget that has the focus, as from the keyboard. A
+  // step that lost the focus fails here instead of having it handed back.
   void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-    if (!QApplication::focusWidget()) activate();
-    QTest::keyClick(QApplication::focusWidget(), k, m);
+    QApplication::processEvents();  // what came before the key press
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr) << "no widget has the keyboard focus";
+    QTest::keyClick(target, k, m);
+    QApplication::processEvents();
+  }
+  // Chooses a menu command from the keyboard: Alt with the menu's
+  // mnemonic opens it, the item's mnemonic runs the command.
+  void menuKey(Qt::Key menu, Qt::Key item) {
+    key(menu, Qt::AltModifier);
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr) << "the menu did not open";
+    QTest::keyClick(popup, item);
     QApplication::processEvents();
   }
   // Types a formula into a field from display mode and commits it.

@@ -40,6 +40,22 @@ class WindowWiringTest : public WindowTest {
     w->askSavePath = [path](const QString&) { return path; };
     w->onSaveAs();
   }
+  // Drags a file over `onto` and drops it there. As on a real desktop the
+  // events go to the first widget under the pointer that accepts drops, and
+  // the drop comes only when that widget accepted the drag on entering.
+  void dropFile(const QString& path, QWidget& onto) {
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(path)});
+    QWidget* target = &onto;
+    while (target && !target->acceptDrops()) target = target->parentWidget();
+    ASSERT_NE(target, nullptr) << "nothing under the pointer accepts drops";
+    const QPoint at = onto.mapTo(target, onto.rect().center());
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    ASSERT_TRUE(enter.isAccepted()) << "the drag was refused";
+    QDropEvent drop(QPointF(at), enter.dropAction(), &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+  }
 };
 
 TEST_F(WindowWiringTest, FirstStartCreatesTheDefaultsAndGreets) {
@@ -165,13 +181,9 @@ TEST_F(WindowWiringTest, DroppedFileIsOpenedAfterConfirmation) {
   saveAs(path);
   w->onNew();
   enter(kFieldA, "1");  // modified: the drop asks first
-  QMimeData mime;
-  mime.setUrls({QUrl::fromLocalFile(path)});
-  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
   MessageAnswer answer;
   answerNextMessage(QMessageBox::Ok, &answer);
-  // Straight to the window, as the drag machinery delivers it there.
-  static_cast<QObject*>(w.get())->event(&drop);
+  dropFile(path, field(kFieldD));
   EXPECT_EQ(answer.text, "保存されていませんがロードしてもよろしいですか？");
   EXPECT_EQ(field(kFieldD).ValueString(), "42");
   EXPECT_EQ(field(kFieldA).Expression(), "");

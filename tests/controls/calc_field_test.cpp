@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/calc_field.h"
+#include "text/sjis.h"
 
 namespace vx {
 namespace {
@@ -11,11 +12,12 @@ TEST(CalcField, FailureKeepsTheValueAndShowsTheErrorText) {
   CalcField f;
   int calculated = 0, changes = 0;
   std::string lastErr;
+  TSelection lastSel{-1, -1};
   f.OnChange = [&](CalcField&) { ++changes; };
   f.OnCalculated = [&](CalcField&, long double, const std::string& err, bool&, TSelection& sel) {
     ++calculated;
     lastErr = err;
-    EXPECT_EQ(sel.start, f.ErrPos());
+    lastSel = sel;
   };
   f.setExpression("1+2");
   EXPECT_EQ(f.ValueString(), "3");
@@ -26,7 +28,8 @@ TEST(CalcField, FailureKeepsTheValueAndShowsTheErrorText) {
   EXPECT_EQ(f.Value(), 3);
   EXPECT_EQ(f.ValueString(), "Error!");
   EXPECT_TRUE(f.showsError());
-  EXPECT_FALSE(lastErr.empty());
+  EXPECT_EQ(lastErr, sjis::fromUtf8("0 による浮動小数点数除算"));
+  EXPECT_EQ(lastSel.start, 4);  // just past the end, where the division ran
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(calculated, 2);
 }

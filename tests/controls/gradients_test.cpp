@@ -34,13 +34,21 @@ TEST(TVarosGradEx, EdgesCarryTheTwoColoursInItsDirection) {
   EXPECT_EQ(img.pixelColor(0, 0), img.pixelColor(99, 0));
 }
 
-TEST(TVarosGradEx, SystemColourIsResolved) {
+// Colours given in another model (HSV, CMYK) are painted as their RGB
+// values, and the pixels between the edges blend the two evenly.
+TEST(TVarosGradEx, ColoursOfAnyModelBlendEvenlyAcross) {
   TVarosGradEx strip;
-  strip.resize(50, 10);
-  const QColor face = strip.palette().color(QPalette::Button);
-  strip.setGradStartColor(face);
-  strip.setGradEndColor(face);
-  EXPECT_EQ(render(strip).pixelColor(25, 5), face);
+  strip.resize(101, 10);
+  strip.setGradStartColor(QColor::fromHsv(240, 255, 255));  // blue
+  strip.setGradEndColor(QColor::fromCmyk(0, 255, 255, 0));  // red
+  const QImage img = render(strip);
+  EXPECT_EQ(img.pixelColor(0, 5), QColor(0, 0, 255));
+  EXPECT_EQ(img.pixelColor(100, 5), QColor(255, 0, 0));
+  const QColor middle = img.pixelColor(50, 5);
+  EXPECT_NEAR(middle.red(), 128, 2);
+  EXPECT_EQ(middle.green(), 0);
+  EXPECT_NEAR(middle.blue(), 128, 2);
+  for (int x = 1; x < 101; ++x) EXPECT_GE(img.pixelColor(x, 5).red(), img.pixelColor(x - 1, 5).red()) << x;
 }
 
 TEST(TVrsiGradG, StepZeroGivesStartThenEndBand) {

@@ -220,7 +220,8 @@ TEST_F(FieldTest, PasteReadsGroupedNumbersAndKeepsOtherTextAsTheFormula) {
   };
   for (const Case& c : cases) {
     QApplication::clipboard()->setText(QString::fromUtf8(c.clip));
-    first->pasteFormula();
+    key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(focused(), first) << "the paste left the field";
     EXPECT_EQ(first->Expression().toStdString(), c.formula) << c.clip;
     EXPECT_EQ(first->field().showsError(), c.error) << c.clip;
     EXPECT_EQ(CalcField::EscapeText, c.formula);
@@ -229,7 +230,7 @@ TEST_F(FieldTest, PasteReadsGroupedNumbersAndKeepsOtherTextAsTheFormula) {
   first->setExpression("5");
   QApplication::clipboard()->setMimeData(new QMimeData);
   first->field().setZeroDisplay(true);
-  first->pasteFormula();
+  key(Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(first->Expression(), "5");
   EXPECT_EQ(first->ValueString(), "0");
 }
@@ -250,7 +251,8 @@ TEST_F(FieldTest, CalculatedHandlerCanKeepTheEditorOpenAtTheError) {
   type(first, "1+*2");
   key(Qt::Key_Return);
   EXPECT_TRUE(first->EditorMode());
-  EXPECT_EQ(first->editor()->cursorPosition(), first->field().ErrPos());
+  EXPECT_EQ(focused(), first->editor());
+  EXPECT_EQ(first->editor()->cursorPosition(), 3);  // just after the '*'
   EXPECT_TRUE(first->field().showsError());
 }
 
@@ -295,10 +297,12 @@ TEST_F(FieldTest, NegativeValuesAreDrawnInTheMinusColour) {
 }
 
 TEST_F(FieldTest, AutoSizeFollowsTheFont) {
-  QFont f = first->font();
+  QFont f("DejaVu Sans");
   f.setPixelSize(30);
   first->setFont(f);
-  EXPECT_EQ(first->height(), QFontMetrics(f).height() + 8);
+  EXPECT_EQ(first->height(), 43);  // a line of 35 pixels and the sunken border
+  first->setCtl3D(false);
+  EXPECT_EQ(first->height(), 41);  // the flat border is thinner
   first->setAutoSize(false);
   first->setFixedHeight(50);
   EXPECT_EQ(first->height(), 50);

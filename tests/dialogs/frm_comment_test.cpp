@@ -2,6 +2,7 @@
 // label it edits.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
@@ -26,15 +27,21 @@ void typeText(QWidget* widget, const QString& text) {
 
 class FrmCommentTest : public ::testing::Test {
  protected:
-  // Runs the modal edit of a label, typing `typed` over the text and
-  // pressing OK or Cancel.
+  // Runs the modal edit of a label as a user does: the box opens with the
+  // focus in its text, Ctrl+A and typing replace the text, and Enter or Esc
+  // closes it.
   bool runEdit(QLabel& label, int tag, bool& modified, const QString& typed, bool ok) {
     QTimer::singleShot(0, [&] {
       auto* dialog = qobject_cast<TfrmComment*>(QApplication::activeModalWidget());
       ASSERT_NE(dialog, nullptr);
-      dialog->edtComment->selectAll();
-      QTest::keyClicks(dialog->edtComment, typed);
-      ok ? dialog->accept() : dialog->reject();
+      if (!QTest::qWaitForWindowActive(dialog) || QApplication::focusWidget() != dialog->edtComment) {
+        ADD_FAILURE() << "the comment box does not have the focus";
+        dialog->reject();
+        return;
+      }
+      QTest::keyClick(dialog->edtComment, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(QApplication::focusWidget(), typed);
+      QTest::keyClick(QApplication::focusWidget(), ok ? Qt::Key_Return : Qt::Key_Escape);
     });
     return TfrmComment::edit(&label, tag, modified, nullptr);
   }
@@ -74,9 +81,8 @@ TEST_F(FrmCommentTest, TypingStopsAtTheShiftJisByteLimit) {
 TEST_F(FrmCommentTest, PastingPastTheLimitKeepsWhatFits) {
   TfrmComment dialog(2, QStringLiteral("ab"), nullptr);
   dialog.edtComment->setCursorPosition(1);
-  dialog.edtComment->insert(QString(40, QChar(u'x')));
-  // The text is edited by the user through insert, so the limit applies.
-  emit dialog.edtComment->textEdited(dialog.edtComment->text());
+  QApplication::clipboard()->setText(QString(40, QChar(u'x')));
+  QTest::keyClick(dialog.edtComment, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(sjisByteLength(dialog.comment()), 30);
   EXPECT_TRUE(dialog.comment().startsWith('a'));
   EXPECT_TRUE(dialog.comment().endsWith('b'));

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -38,6 +39,16 @@ class FrmPropertyTest : public ::testing::Test {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
   }
   void setClipboard(const QString& text) { QApplication::clipboard()->setText(text); }
+  // Opens the list's popup menu as a right click does and closes it again,
+  // leaving its commands enabled as the user saw them.
+  void openPopup() {
+    QWidget* viewport = dialog.lstbxList->viewport();
+    const QPoint at = viewport->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &event);
+    ASSERT_TRUE(dialog.pupmProp->isVisible()) << "the popup did not open";
+    dialog.pupmProp->hide();
+  }
 
   TfrmProperty dialog;
 };
@@ -151,10 +162,10 @@ TEST_F(FrmPropertyTest, PopupEnablesThePastesByClipboardAndList) {
       {{"1"}, 0, "", false, false, false},
   };
   for (const Case& c : cases) {
-    dialog.setLines(c.lines);
+    open(c.lines);
     dialog.lstbxList->setCurrentRow(c.selected);
     setClipboard(c.clipboard);
-    emit dialog.pupmProp->aboutToShow();
+    openPopup();
     EXPECT_EQ(dialog.pmPasteOver->isEnabled(), c.over) << c.lines.size() << c.selected;
     EXPECT_EQ(dialog.pmPasteAtEnd->isEnabled(), c.atEnd) << c.lines.size() << c.selected;
     EXPECT_EQ(dialog.pmInsertAtSelection->isEnabled(), c.atSelection) << c.lines.size() << c.selected;

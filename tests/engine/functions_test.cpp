@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 #include "eval_support.h"
@@ -143,12 +144,23 @@ TEST_F(FunctionsTest, RandomDrawsBelowItsRange) {
   EXPECT_NEAR(sum / 400, 10, 0.5);
 }
 
-TEST_F(FunctionsTest, DateParts) {
-  EXPECT_GE(value("Year"), 2000);
-  EXPECT_GE(value("Month"), 1);
-  EXPECT_LE(value("Month"), 12);
-  EXPECT_GE(value("Day"), 1);
-  EXPECT_LE(value("Day"), 31);
+// The local date, read before and after the formulas: when both readings
+// agree no midnight or New Year fell in between, and the parts must match.
+std::tm localToday() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
+}
+
+TEST_F(FunctionsTest, DatePartsAreTheLocalDate) {
+  const std::tm before = localToday();
+  const long double year = value("Year"), month = value("Month"), day = value("Day");
+  const std::tm after = localToday();
+  if (before.tm_yday != after.tm_yday || before.tm_year != after.tm_year) GTEST_SKIP() << "the date changed";
+  EXPECT_EQ(year, before.tm_year + 1900);
+  EXPECT_EQ(month, before.tm_mon + 1);
+  EXPECT_EQ(day, before.tm_mday);
 }
 
 // IRATE finds the rate back from the payment PMT computes for it.

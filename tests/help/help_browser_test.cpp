@@ -80,6 +80,9 @@ TEST_F(HelpBrowserTest, EveryLinkOnEveryPageLeadsToAPage) {
     ASSERT_FALSE(html.isEmpty()) << url.toString().toStdString();
     for (const auto& match : href.globalMatch(html)) pages << QUrl(match.captured(1));
   }
+  // Every function's own page is among them, not just as many pages.
+  for (const FunctionDescription& d : functionDescriptions())
+    EXPECT_TRUE(seen.contains(functionUrl(d.helpContext).toString())) << d.key;
   EXPECT_GE(seen.size(), 88 + 9) << "every function page and every topic is reachable from the contents";
 }
 

@@ -146,15 +146,26 @@ TEST(PascalDiagnostics, LineCallbackCanStopAnEndlessLoop) {
 
 TEST(PascalDiagnostics, LineCallbackFiresForEveryExecutedLine) {
   ScriptHost host;
-  std::vector<int> rows;
   ASSERT_TRUE(host.compile("var i, s: Integer;\nbegin\n  s := 0;\n  for i := 1 to 3 do\n    s := s + i;\n"
                            "  for i := 1 to 2 do ;\nend."));
-  int count = 0;
-  host.engine.onLine = [&](Engine&) { ++count; };
+  // The callback cannot see the row, so it records the script's state at
+  // each line instead: which statement runs next follows from i and s.
+  std::vector<std::pair<int64_t, int64_t>> trace;
+  host.engine.onLine = [&](Engine& e) {
+    int64_t i = -1, s = -1;
+    e.getOrdinal("i", i);
+    e.getOrdinal("s", s);
+    trace.emplace_back(i, s);
+  };
   EXPECT_TRUE(host.engine.execute());
-  // Line 3 once, line 4 once, line 5 three times, line 6 once plus its two
-  // empty iterations.
-  EXPECT_GE(count, 1 + 1 + 3 + 1 + 2);
+  using State = std::pair<int64_t, int64_t>;
+  EXPECT_EQ(trace, (std::vector<State>{
+                       {0, 0},                  // line 3
+                       {0, 0},                  // line 4
+                       {1, 0}, {2, 1}, {3, 3},  // line 5, three times
+                       {3, 6},                  // line 6
+                       {1, 6}, {2, 6},          // its empty body, twice
+                   }));
 }
 
 TEST(PascalDiagnostics, SecondExecuteWhileRunningIsRefused) {

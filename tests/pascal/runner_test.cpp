@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/cli/commands.h"
@@ -77,9 +78,20 @@ namespace {
 
 // Ctrl+C plays the Abort button: the endless loop stops at the next check
 // and the run ends with the abort marker after an empty line.
+// The interrupt comes once the loop runs: the run sets its handler after
+// stdout is captured, and flushes 'start' there only from inside the loop.
+bool loopIsRunning() {
+  struct sigaction current {};
+  struct stat out {};
+  return ::sigaction(SIGINT, nullptr, &current) == 0 && current.sa_handler != SIG_DFL &&
+         ::fstat(STDOUT_FILENO, &out) == 0 && out.st_size > 0;
+}
+
 TEST(PascalRunner, InterruptAbortsAnEndlessLoop) {
   std::thread interrupter([] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!loopIsRunning() && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::raise(SIGINT);
   });
   RunResult r = runFile("var i: Integer;\nbegin\n  Writeln('start');\n  while True do Inc(i);\nend.\n");

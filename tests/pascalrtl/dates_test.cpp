@@ -150,12 +150,24 @@ TEST(DateTime, RejectsValuesWithoutADate) {
   EXPECT_EQ(formatDateTime("yyyy mmm d", -700000), "0000  0");
 }
 
+// Each reading is bracketed by two readings of Now, so a run across
+// midnight or New Year compares against the day it really read.
 TEST(DateTime, ReadsTheClock) {
-  const TDateTime n = now();
-  EXPECT_GE(n, encodeDate(2020, 1, 1));
-  EXPECT_LE(date(), n);
-  EXPECT_EQ(date(), static_cast<double>(static_cast<long long>(date())));
-  EXPECT_LT(time(), 1.0);
+  const TDateTime before = now();
+  const TDateTime d = date();
+  const TDateTime t = time();
+  const TDateTime after = now();
+  EXPECT_GE(before, encodeDate(2020, 1, 1));
+  EXPECT_LE(before, after);
+  EXPECT_EQ(d, std::floor(d));
+  EXPECT_GE(d, std::floor(before));
+  EXPECT_LE(d, std::floor(after));
+  EXPECT_GE(t, 0.0);
+  EXPECT_LT(t, 1.0);
+  if (std::floor(before) == std::floor(after)) {  // no midnight in between
+    EXPECT_GE(t, before - std::floor(before));
+    EXPECT_LE(t, after - std::floor(after));
+  }
 }
 
 TEST(FormatDateTime, ExpandsEachSpecifier) {

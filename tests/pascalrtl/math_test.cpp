@@ -150,12 +150,14 @@ TEST(Random, FollowsDelphisGenerator) {
   EXPECT_EQ(g.seed(), 1);
   EXPECT_EQ(g.next(100), 3);  // (134775814 * 100) >> 32
   EXPECT_EQ(g.seed(), 134775814);
-  EXPECT_EQ(static_cast<std::uint32_t>(g.seed()) * 134775813u + 1, 3698175007u);
   EXPECT_DOUBLE_EQ(g.nextFloat(), 3698175007.0 / 4294967296.0);
+  EXPECT_EQ(static_cast<std::uint32_t>(g.seed()), 3698175007u);
+  // The multiplication wraps: from RandSeed = -1 the next seed is
+  // 1 - 134775813 modulo 2^32.
   g.setSeed(-1);
   EXPECT_EQ(static_cast<std::uint32_t>(g.seed()), 0xFFFFFFFFu);
-  g.next(10);
-  EXPECT_EQ(static_cast<std::uint32_t>(g.seed()), 0xFFFFFFFFu * 134775813u + 1);
+  EXPECT_EQ(g.next(10), 9);  // (4160191484 * 10) >> 32
+  EXPECT_EQ(static_cast<std::uint32_t>(g.seed()), 4160191484u);
   for (int i = 0; i < 1000; ++i) {
     const int r = g.range(-5, 5);
     EXPECT_GE(r, -5);

@@ -350,13 +350,22 @@ void TfrmVantrix::refreshCaption() {
 
 void TfrmVantrix::recalculateAfterDel() { network_->RecalculateAll(); }
 
+// While a menu is open from the keyboard the menu bar holds the focus; the
+// commands still act on the field it returns to, the current one.
+QWidget* TfrmVantrix::commandTarget() const {
+  QWidget* w = focusWidget();
+  if (!qobject_cast<QMenuBar*>(w)) return w;
+  TNValEditEx* f = fields_[network_->currentField()];
+  return f->EditorMode() ? static_cast<QWidget*>(f->editor()) : f;
+}
+
 TNValEditEx* TfrmVantrix::activeField() const {
-  auto* f = qobject_cast<TNValEditEx*>(focusWidget());
+  auto* f = qobject_cast<TNValEditEx*>(commandTarget());
   return f && !f->EditorMode() ? f : nullptr;
 }
 
 TExpressionEdit* TfrmVantrix::activeEditor() const {
-  return qobject_cast<TExpressionEdit*>(focusWidget());
+  return qobject_cast<TExpressionEdit*>(commandTarget());
 }
 
 // ----- commands ------------------------------------------------------------

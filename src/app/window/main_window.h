@@ -121,6 +121,7 @@ class TfrmVantrix : public QMainWindow {
   // The field whose display mode has the focus, or the editor that has it.
   TNValEditEx* activeField() const;
   class TExpressionEdit* activeEditor() const;
+  QWidget* commandTarget() const;
 
   std::unique_ptr<FieldNetwork> network_;
   std::array<TNValEditEx*, kFieldCount> fields_{};
