@@ -4,6 +4,7 @@
 //   RATIO chart_addxy_script_vs_0.5s_goal <x>   goal / script time
 //   RATIO chart_addxy_vs_bulk_replace <x>       bulk replace / helper time
 #include <QApplication>
+#include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 #include <chrono>
 #include <cstdio>
@@ -66,11 +67,22 @@ double helperSeconds(TChart& chart, TChartHelper& helper) {
   });
 }
 
+// The same points handed to a line series of a shown-size chart in one
+// call. Two lists take turns: replacing a series with its own points is
+// free.
 double bulkReplaceSeconds() {
-  QList<QPointF> points;
-  for (int i = 1; i <= kPoints; ++i) points.append(QPointF(i, i % 97));
-  QLineSeries series;
-  return bestSeconds([&] { series.replace(points); });
+  QList<QPointF> lists[2];
+  for (int i = 1; i <= kPoints; ++i) {
+    lists[0].append(QPointF(i, i % 97));
+    lists[1].append(QPointF(i, i % 89));
+  }
+  QChartView view;
+  view.resize(640, 480);
+  auto* series = new QLineSeries;
+  view.chart()->addSeries(series);
+  view.chart()->createDefaultAxes();
+  int turn = 0;
+  return bestSeconds([&] { series->replace(lists[turn++ % 2]); });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // engine as the script window runs them.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtCharts/QLineSeries>
@@ -140,6 +141,39 @@ begin
   Chart.TitleAddText('x');
 end.)");
   EXPECT_EQ(out, "0\nerror: Chart がセットされていません。");
+}
+
+TEST_F(ChartScriptTest, EveryRemainingMethodTakesItsArgumentsInOrder) {
+  chart.setPrintFile(dir.filePath("chart.pdf"));
+  std::string out = run(R"(
+var r: TRect;
+begin
+  Chart.AddSeries(stPie, 'P', clTeeColor);
+  Chart.AddSeries(stLine, 'L', clRed);
+  Chart.AddSeries(stBar, 'B', clRed);
+  Writeln(IntToStr(Chart.SeriesAddXYEx(1, 2.5, 7, 'seven', clBlue)));
+  Chart.SeriesFillSampleValues(0, 4);
+  Chart.SeriesDelValue(0, 3);
+  Chart.DelSeries(2);
+  Chart.FootAddText('f');
+  Chart.FootClear;
+  Chart.PrintLandscape;
+  Chart.PrintPortrait;
+  Chart.Print;
+  Chart.SaveToMetafileEnh(')" + file("chart.svg") + R"(');
+  try
+    Chart.PrintPartialCanvas(nil, r);
+  except
+    on E: Exception do Writeln(E.ClassName + ': ' + E.Message);
+  end;
+  Writeln(IntToStr(Chart.SeriesCount));
+  Chart.SeriesClearAll;
+  Chart.RemoveAllSeries;
+  Writeln(IntToStr(Chart.SeriesCount));
+end.)");
+  EXPECT_EQ(out, "0\nException: Canvas does not allow drawing\n2\n0\n");
+  EXPECT_TRUE(QFile::exists(dir.filePath("chart.pdf")));
+  EXPECT_TRUE(QFile::exists(dir.filePath("chart.svg")));
 }
 
 TEST_F(ChartScriptTest, ManyPointsFromAScriptReachTheChartInOneBatch) {
