@@ -224,14 +224,16 @@ class ChartOutputTest : public ChartHelperTest {
     helper.seriesFillSampleValues(0, 8);
   }
   QString path(const char* name) { return dir.filePath(name); }
+  QByteArray contents(const char* name) {
+    QFile file(path(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
   QTemporaryDir dir;
 };
 
 TEST_F(ChartOutputTest, BitmapIsAnImageOfTheChartsSize) {
   helper.saveToBitmapFile(path("chart.png"));
-  QFile file(path("chart.png"));
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(file.read(8).startsWith("\x89PNG\r\n\x1a\n"));
+  EXPECT_TRUE(contents("chart.png").startsWith("\x89PNG\r\n\x1a\n"));
   QImage image(path("chart.png"));
   EXPECT_EQ(image.size(), QSize(400, 300));
   // Some red bar was drawn.
@@ -241,16 +243,12 @@ TEST_F(ChartOutputTest, BitmapIsAnImageOfTheChartsSize) {
   EXPECT_TRUE(red);
 
   helper.saveToBitmapFile(path("chart.bmp"));
-  QFile bmp(path("chart.bmp"));
-  ASSERT_TRUE(bmp.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(bmp.read(2) == "BM");
+  EXPECT_TRUE(contents("chart.bmp").startsWith("BM"));
 }
 
 TEST_F(ChartOutputTest, MetafileIsAnSvgDrawing) {
   helper.saveToMetafileEnh(path("chart.emf"));
-  QFile file(path("chart.emf"));
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  QByteArray svg = file.readAll();
+  QByteArray svg = contents("chart.emf");
   EXPECT_TRUE(svg.contains("<svg"));
   EXPECT_TRUE(svg.contains("viewBox=\"0 0 400 300\""));
 }
@@ -263,13 +261,19 @@ TEST_F(ChartOutputTest, AFileThatCannotBeWrittenRaisesAndLeavesNothingBehind) {
 }
 
 TEST_F(ChartOutputTest, PrintingWritesOnePageInTheAskedOrientation) {
-  chart.setPrintFile(path("chart.pdf"));
-  helper.print(PrintOrientation::Landscape);
-  QFile file(path("chart.pdf"));
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  QByteArray pdf = file.readAll();
-  EXPECT_TRUE(pdf.startsWith("%PDF"));
-  EXPECT_TRUE(pdf.contains("/Count 1"));
+  const std::pair<PrintOrientation, bool> cases[] = {{PrintOrientation::Landscape, true},
+                                                     {PrintOrientation::Portrait, false}};
+  for (auto [orientation, landscape] : cases) {
+    chart.setPrintFile(path("chart.pdf"));
+    helper.print(orientation);
+    QByteArray pdf = contents("chart.pdf");
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_TRUE(pdf.contains("/Count 1"));
+    // "/MediaBox [0 0 width height]"
+    QList<QByteArray> box = pdf.mid(pdf.indexOf("/MediaBox [") + 11, 40).split(' ');
+    ASSERT_GE(box.size(), 4);
+    EXPECT_EQ(box[2].toDouble() > box[3].split(']')[0].toDouble(), landscape);
+  }
 }
 
 TEST_F(ChartOutputTest, PartialPrintDrawsIntoTheGivenRectangleOnly) {
