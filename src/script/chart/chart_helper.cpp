@@ -49,10 +49,11 @@ ChartTarget& TChartHelper::target() const {
 const ChartState& TChartHelper::view() const { return target().model().state(); }
 ChartState& TChartHelper::edit() { return target().model().edit(); }
 
+bool TChartHelper::hasSeries(int series) const { return series >= 0 && series < int(view().series.size()); }
+
 ChartSeries& TChartHelper::seriesAt(int series) {
-  ChartState& s = edit();
-  if (series < 0 || series >= int(s.series.size())) throw ChartError(kBadSeries);
-  return s.series[size_t(series)];
+  if (!hasSeries(series)) throw ChartError(kBadSeries);
+  return edit().series[size_t(series)];
 }
 
 int TChartHelper::addSeries(int kind, const QString& name, TColor color) {
@@ -73,16 +74,15 @@ int TChartHelper::getSeriesIndex(const QString& name) const {
 int TChartHelper::seriesCount() const { return chart_ ? int(view().series.size()) : 0; }
 
 void TChartHelper::removeSeries(int series) {
-  auto& list = view().series;
-  if (series < 0 || series >= int(list.size())) return;
-  edit().series.erase(edit().series.begin() + series);
+  if (!hasSeries(series)) return;
+  auto& list = edit().series;
+  list.erase(list.begin() + series);
 }
 
 void TChartHelper::clear() { edit().series.clear(); }
 
 void TChartHelper::seriesClear(int series) {
-  if (series < 0 || series >= int(view().series.size())) return;
-  edit().series[size_t(series)].points.clear();
+  if (hasSeries(series)) edit().series[size_t(series)].points.clear();
 }
 
 void TChartHelper::seriesClearAll() {

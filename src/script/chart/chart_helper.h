@@ -68,6 +68,7 @@ class TChartHelper : public vx::pascal::Object {
 
  private:
   ChartTarget& target() const;
+  bool hasSeries(int series) const;
   ChartSeries& seriesAt(int series);  // raises on a bad index
 
   ChartTarget* chart_ = nullptr;

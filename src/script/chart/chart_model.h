@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "script/chart/script_font.h"
+#include "script/chart/font_spec.h"
 #include "script/chart/tcolor.h"
 
 namespace vx::script {

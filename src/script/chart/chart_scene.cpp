@@ -115,7 +115,7 @@ void applyFontTo(QValueAxis& axis, const ChartAxis& model) {
 
 }  // namespace
 
-ChartScene::ChartScene(QChart& chart) : chart_(chart) {
+ChartScene::ChartScene(QChart& chart) : chart_(chart), baseMargins_(chart.margins()) {
   chart_.setBackgroundRoundness(0);
   for (int i = 0; i < kAxisCount; ++i) {
     axes_[size_t(i)] = new QValueAxis(&chart_);
@@ -234,13 +234,11 @@ void ChartScene::applyBackground(const ChartState& state) {
 }
 
 void ChartScene::placeFoot() {
-  QMarginsF margins = chart_.margins();
-  qreal room = foot_->isVisible() ? foot_->boundingRect().height() + kFootGap : 0;
-  // The layout's default margin of the chart plus the foot's height.
-  constexpr qreal kBaseMargin = 20;
-  if (margins.bottom() != kBaseMargin + room) {
-    margins.setBottom(kBaseMargin + room);
-    chart_.setMargins(margins.toMargins());
+  int room = foot_->isVisible() ? int(std::ceil(foot_->boundingRect().height() + kFootGap)) : 0;
+  QMargins margins = chart_.margins();
+  if (margins.bottom() != baseMargins_.bottom() + room) {
+    margins.setBottom(baseMargins_.bottom() + room);
+    chart_.setMargins(margins);
   }
   QRectF area = chart_.rect();
   QRectF text = foot_->boundingRect();

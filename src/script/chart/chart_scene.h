@@ -32,6 +32,7 @@ class ChartScene {
   void applyBackground(const ChartState& state);
 
   QChart& chart_;
+  QMargins baseMargins_;  // the chart's own, before room is made for the foot
   std::array<QValueAxis*, kAxisCount> axes_{};
   QGraphicsTextItem* foot_ = nullptr;
   std::vector<SeriesKind> kinds_;

@@ -9,7 +9,7 @@
 #include "script/chart/axis_range.h"
 #include "script/chart/chart_helper.h"
 #include "script/chart/graphics_unit.h"
-#include "text/sjis.h"
+#include "script/chart/script_text.h"
 
 namespace vx::script {
 
@@ -19,8 +19,7 @@ using vx::pascal::Call;
 using vx::pascal::NativeRoutine;
 using vx::pascal::ScriptValue;
 
-QString text(const Call& k, int i) { return QString::fromStdString(sjis::toUtf8(k.string(i))); }
-std::string scriptText(const QString& s) { return sjis::fromUtf8(s.toStdString()); }
+QString text(const Call& k, int i) { return fromScript(k.string(i)); }
 
 TChartHelper& self(Call& k) {
   auto* h = dynamic_cast<TChartHelper*>(k.self());
@@ -76,13 +75,7 @@ class Registrar {
   void font(const char* name, FontSlot slot) {
     property(
         name, "TFont", [slot](Call& k) { k.returnObject(&self(k).font(slot)); },
-        [slot](Call& k) { self(k).setFont(slot, fontSpec(k.object(0))); });
-  }
-
-  static FontSpec fontSpec(vx::pascal::Object* o) {
-    auto* f = dynamic_cast<ScriptFont*>(o);
-    if (!f) throw ChartError("Cannot assign a nil to a TFont", "EConvertError");
-    return f->spec;
+        [slot](Call& k) { self(k).setFont(slot, assignedFont(k.object(0))); });
   }
 
  private:
@@ -102,7 +95,7 @@ ScriptValue readAxis(TChartHelper& h, AxisSide side) {
       ScriptValue::ofOrdinal(a.automatic),
       ScriptValue::ofOrdinal(a.color),
       ScriptValue::ofObject(&h.font(titleSlot(side))),
-      ScriptValue::ofString(scriptText(a.title)),
+      ScriptValue::ofString(toScript(a.title)),
       ScriptValue::ofObject(&h.font(labelsSlot(side))),
       ScriptValue::ofOrdinal(a.gridColor),
       ScriptValue::ofReal(range.maximum),
@@ -117,9 +110,9 @@ void writeAxis(TChartHelper& h, AxisSide side, const ScriptValue& v) {
   const auto& f = v.items;
   a.automatic = f[kAuto].ordinal != 0;
   a.color = TColor(f[kColor].ordinal);
-  if (f[kTitleFont].object) a.titleFont = Registrar::fontSpec(f[kTitleFont].object);
-  a.title = QString::fromStdString(sjis::toUtf8(f[kTitle].string));
-  if (f[kLabelsFont].object) a.labelsFont = Registrar::fontSpec(f[kLabelsFont].object);
+  if (f[kTitleFont].object) a.titleFont = assignedFont(f[kTitleFont].object);
+  a.title = fromScript(f[kTitle].string);
+  if (f[kLabelsFont].object) a.labelsFont = assignedFont(f[kLabelsFont].object);
   a.gridColor = TColor(f[kGridColor].ordinal);
   a.maximum = double(f[kMaximum].real);
   a.minimum = double(f[kMinimum].real);

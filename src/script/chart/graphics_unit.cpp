@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "script/chart/script_font.h"
-#include "text/sjis.h"
+#include "script/chart/script_text.h"
 
 namespace vx::script {
 
@@ -19,16 +19,14 @@ const std::pair<const char*, TColor> kColors[] = {
     {"clNavy", 0x800000},   {"clPurple", 0x800080}, {"clTeal", 0x808000},    {"clGray", 0x808080},
     {"clSilver", 0xC0C0C0}, {"clRed", 0x0000FF},    {"clLime", 0x00FF00},    {"clYellow", 0x00FFFF},
     {"clBlue", 0xFF0000},   {"clFuchsia", 0xFF00FF}, {"clAqua", 0xFFFF00},   {"clWhite", 0xFFFFFF},
-    {"clNone", clNone},     {"clDefault", 0x20000000},
+    {"clNone", clNone},     {"clDefault", clTeeColor},
 };
 
-ScriptFont& fontOf(vx::pascal::Object* o) {
-  auto* f = dynamic_cast<ScriptFont*>(o);
+ScriptFont& self(Call& k) {
+  auto* f = dynamic_cast<ScriptFont*>(k.self());
   if (!f) throw ScriptException("Access violation", "EAccessViolation");
   return *f;
 }
-
-ScriptFont& self(Call& k) { return fontOf(k.self()); }
 
 void registerFont(vx::pascal::Engine& e) {
   e.addType("TFontStyle", "(fsBold, fsItalic, fsUnderline, fsStrikeOut)");
@@ -36,14 +34,13 @@ void registerFont(vx::pascal::Engine& e) {
   auto& font = e.addClass("TFont", "TPersistent");
   font.method("constructor Create;", [](Call& k) { k.returnObject(new ScriptFont); });
   font.method("procedure Assign(Source: TPersistent);", [](Call& k) {
-    if (!k.object(0)) throw ScriptException("Cannot assign a nil to a TFont", "EConvertError");
-    FontSpec from = fontOf(k.object(0)).spec;
+    FontSpec from = assignedFont(k.object(0));
     self(k).change([&](FontSpec& f) { f = from; });
   });
   font.property(
-      "Name", "String", false, [](Call& k) { k.returnString(sjis::fromUtf8(self(k).spec.name.toStdString())); },
+      "Name", "String", false, [](Call& k) { k.returnString(toScript(self(k).spec.name)); },
       [](Call& k) {
-        QString name = QString::fromStdString(sjis::toUtf8(k.string(0)));
+        QString name = fromScript(k.string(0));
         self(k).change([&](FontSpec& f) { f.name = name; });
       });
   font.property(

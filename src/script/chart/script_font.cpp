@@ -1,4 +1,4 @@
-// A TFont's Qt font.
+// Fonts: the Qt font of a TFont's look, and assigning one.
 #include "script/chart/script_font.h"
 
 namespace vx::script {
@@ -11,6 +11,12 @@ QFont FontSpec::toQFont() const {
   f.setUnderline(style & fsUnderline);
   f.setStrikeOut(style & fsStrikeOut);
   return f;
+}
+
+const FontSpec& assignedFont(vx::pascal::Object* source) {
+  auto* font = dynamic_cast<ScriptFont*>(source);
+  if (!font) throw vx::pascal::ScriptException("Cannot assign a nil to a TFont", "EConvertError");
+  return font->spec;
 }
 
 }  // namespace vx::script

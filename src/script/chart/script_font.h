@@ -1,31 +1,14 @@
-// TFont as scripts see it: a name, a size in points, a colour and a style.
-// A font a host object hands out stays tied to that object: changing one of
-// its properties changes the owner's font at once, as in
-// `Chart.TitleFont.Size := 14`.
+// TFont as scripts see it. A font a host object hands out stays tied to
+// that object: changing one of its properties changes the owner's font at
+// once, as in `Chart.TitleFont.Size := 14`.
 #pragma once
 
-#include <QFont>
-#include <QString>
-#include <cstdint>
 #include <functional>
 
 #include "pascal/pascal.h"
-#include "script/chart/tcolor.h"
+#include "script/chart/font_spec.h"
 
 namespace vx::script {
-
-// Bits of TFontStyles, in the order of TFontStyle.
-enum FontStyleBit : uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
-
-struct FontSpec {
-  QString name = QStringLiteral("Arial");
-  int size = 8;
-  TColor color = clBlack;
-  uint8_t style = 0;
-
-  bool operator==(const FontSpec&) const = default;
-  QFont toQFont() const;  // family, point size and style; the colour is the caller's
-};
 
 class ScriptFont : public vx::pascal::Object {
  public:
@@ -38,5 +21,9 @@ class ScriptFont : public vx::pascal::Object {
     if (onChange) onChange(spec);
   }
 };
+
+// The look of a font a script assigns (TFont.Assign, a font property);
+// nil or an object that is no font raises EConvertError.
+const FontSpec& assignedFont(vx::pascal::Object* source);
 
 }  // namespace vx::script
