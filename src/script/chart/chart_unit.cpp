@@ -2,7 +2,6 @@
 // helper speaks QString.
 #include "script/chart/chart_unit.h"
 
-#include <QPainter>
 #include <string>
 #include <type_traits>
 
@@ -52,16 +51,12 @@ class Registrar {
   void field(const char* name, const char* type, Read read, Write write) {
     property(name, type, [read](Call& k) { read(k, self(k).view()); }, [write](Call& k) { write(k, self(k).edit()); });
   }
-  // `at` reaches the field in a const or a writable chart state.
+  // A Boolean or TColor field; `at` reaches it in a const or a writable
+  // chart state.
   template <class Access>
-  void boolean(const char* name, Access at) {
-    field(name, "Boolean", [at](Call& k, const ChartState& s) { k.returnOrdinal(at(s)); },
-          [at](Call& k, ChartState& s) { at(s) = k.boolean(0); });
-  }
-  template <class Access>
-  void color(const char* name, Access at) {
-    field(name, "TColor", [at](Call& k, const ChartState& s) { k.returnOrdinal(at(s)); },
-          [at](Call& k, ChartState& s) { at(s) = TColor(k.ordinal(0)); });
+  void ordinal(const char* name, const char* type, Access at) {
+    field(name, type, [at](Call& k, const ChartState& s) { k.returnOrdinal(at(s)); },
+          [at](Call& k, ChartState& s) { at(s) = std::remove_reference_t<decltype(at(s))>(k.ordinal(0)); });
   }
   // An enumeration of `count` values; a value outside it is ignored.
   template <class Access>
@@ -191,9 +186,9 @@ void registerTextMethods(Registrar& r) {
 }
 
 void registerProperties(Registrar& r) {
-  r.boolean("TitleVisible", [](auto& s) -> auto& { return s.title.visible; });
-  r.boolean("FootVisible", [](auto& s) -> auto& { return s.foot.visible; });
-  r.boolean("LegendVisible", [](auto& s) -> auto& { return s.legend.visible; });
+  r.ordinal("TitleVisible", "Boolean", [](auto& s) -> auto& { return s.title.visible; });
+  r.ordinal("FootVisible", "Boolean", [](auto& s) -> auto& { return s.foot.visible; });
+  r.ordinal("LegendVisible", "Boolean", [](auto& s) -> auto& { return s.legend.visible; });
   r.font("TitleFont", FontSlot::Title);
   r.font("FootFont", FontSlot::Foot);
   r.font("LegendFont", FontSlot::Legend);
@@ -209,13 +204,13 @@ void registerProperties(Registrar& r) {
         axisNames[i], "TAxisData", [side](Call& k) { k.returnValue(readAxis(self(k), side)); },
         [side](Call& k) { writeAxis(self(k), side, k.value(0)); });
   }
-  r.color("FrameColor", [](auto& s) -> auto& { return s.frameColor; });
-  r.boolean("FrameVisible", [](auto& s) -> auto& { return s.frameVisible; });
-  r.color("Color", [](auto& s) -> auto& { return s.color; });
-  r.color("GradStartColor", [](auto& s) -> auto& { return s.gradStartColor; });
-  r.color("GradEndColor", [](auto& s) -> auto& { return s.gradEndColor; });
-  r.boolean("GradVisible", [](auto& s) -> auto& { return s.gradVisible; });
-  r.boolean("View3D", [](auto& s) -> auto& { return s.view3D; });
+  r.ordinal("FrameColor", "TColor", [](auto& s) -> auto& { return s.frameColor; });
+  r.ordinal("FrameVisible", "Boolean", [](auto& s) -> auto& { return s.frameVisible; });
+  r.ordinal("Color", "TColor", [](auto& s) -> auto& { return s.color; });
+  r.ordinal("GradStartColor", "TColor", [](auto& s) -> auto& { return s.gradStartColor; });
+  r.ordinal("GradEndColor", "TColor", [](auto& s) -> auto& { return s.gradEndColor; });
+  r.ordinal("GradVisible", "Boolean", [](auto& s) -> auto& { return s.gradVisible; });
+  r.ordinal("View3D", "Boolean", [](auto& s) -> auto& { return s.view3D; });
 }
 
 }  // namespace
