@@ -2,6 +2,8 @@
 // points and colour numbers.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "script/chart/axis_range.h"
 #include "script/chart/legend_text.h"
 #include "script/chart/tcolor.h"
