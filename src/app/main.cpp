@@ -6,6 +6,7 @@
 #ifdef VANTRIX_HAS_WINDOW
 #include "app/files/program_folder.h"
 #include "app/gui_main.h"
+#include "script/run/run_headless.h"
 #endif
 
 namespace {
@@ -14,7 +15,7 @@ constexpr const char* kUsage =
     "usage: vantrix [--home DIR] [FILE]\n"
     "       vantrix --eval [--def LINE]... [--lookup LINE]... [--data LINE]...\n"
     "                      [--decimals N] [--no-comma] [--power-right] FORMULA\n"
-    "       vantrix --run SCRIPT\n"
+    "       vantrix --run SCRIPT [--data FILE.VDT] [--home DIR] [--fields]\n"
     "       vantrix --print DATAFILE\n"
     "       vantrix --help\n";
 
@@ -25,7 +26,9 @@ struct Mode {
 
 constexpr Mode kModes[] = {
     {"--eval", vx::cli::runEval},
-    {"--run", vx::cli::runScript},
+#ifdef VANTRIX_HAS_WINDOW
+    {"--run", vx::script::runHeadless},
+#endif
     {"--print", vx::cli::runPrint},
 };
 

@@ -5,24 +5,15 @@
 #include <string>
 
 #include "app/cli/commands.h"
+#include "app/cli/headless_set.h"
 #include "model/data_set.h"
 #include "app/files/file_error.h"
 #include "app/files/program_folder.h"
-#include "app/files/text_settings.h"
-#include "text/sjis.h"
 
 namespace vx::cli {
 namespace {
 
 constexpr const char* kUsage = "usage: vantrix --print [--home DIR] DATAFILE\n";
-constexpr const char* kFieldNames[kFieldCount] = {"Main", "A", "B", "C", "D", "E", "F"};
-
-// The settings a field takes at start-up: only how powers group matters
-// here, since the file brings every field's display settings.
-void applyStartupSettings(FieldNetwork& network, const std::filesystem::path& programFolder) {
-  const bool right = files::loadTextSettings(programFolder).powerRightAssociative;
-  for (int tag = 0; tag < kFieldCount; ++tag) network.field(tag).setPowerRightAssociative(right);
-}
 
 }  // namespace
 
@@ -41,11 +32,7 @@ int runPrint(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
   }
-  for (int tag = 0; tag < kFieldCount; ++tag) {
-    const CalcField& f = network.field(tag);
-    std::printf("%s\t%s\t%s\n", kFieldNames[tag], sjis::toUtf8(f.Expression()).c_str(),
-                f.ValueString().c_str());
-  }
+  printFields(network);
   return 0;
 }
 
