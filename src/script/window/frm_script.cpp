@@ -36,7 +36,10 @@ TfrmScript::~TfrmScript() = default;
 
 QString TfrmScript::source() const { return ScriptCode_->text(); }
 
-void TfrmScript::setSource(const QString& text) { ScriptCode_->setText(text); }
+void TfrmScript::setSource(const QString& text) {
+  ScriptCode_->setText(text);
+  ScriptCode_->convertEols(QsciScintilla::EolWindows);
+}
 
 QString TfrmScript::editText(int tag) const { return edits_.at(tag)->text(); }
 

@@ -57,6 +57,8 @@ ScriptCodeEditor::ScriptCodeEditor(QWidget* parent) : QsciScintilla(parent) {
   setBackspaceUnindents(true);
   setAutoIndent(true);
   setWrapMode(QsciScintilla::WrapNone);
+  // Scripts travel in data files with CR LF line ends.
+  setEolMode(QsciScintilla::EolWindows);
   // Alt+drag selects a column; the caret may stand past a line's end.
   SendScintilla(SCI_SETMOUSESELECTIONRECTANGULARSWITCH, 1);
   SendScintilla(SCI_SETVIRTUALSPACEOPTIONS, SCVS_RECTANGULARSELECTION | SCVS_USERACCESSIBLE);
