@@ -169,16 +169,18 @@ void TfrmScript::closeEvent(QCloseEvent* e) {
 
 // --- events ------------------------------------------------------------------
 
-bool TfrmScript::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && !activated_) {
-    // The first activation starts the window clean on its Script page.
+// The first showing starts the window clean on its Script page. (Its
+// first activation, where windows are activated as they are shown; Qt does
+// not promise that order on every platform.)
+void TfrmScript::showEvent(QShowEvent* e) {
+  if (!activated_) {
     activated_ = true;
     modified_ = false;
     refreshTitle();
     showPage(kScriptPage);
     ScriptCode_->setFocus();
   }
-  return QDialog::event(e);
+  QDialog::showEvent(e);
 }
 
 void TfrmScript::changeEvent(QEvent* e) {

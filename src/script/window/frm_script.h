@@ -93,7 +93,7 @@ class TfrmScript : public QDialog, private RunView {
   void done(int result) override;
 
  protected:
-  bool event(QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
