@@ -228,6 +228,26 @@ TEST_F(ScriptWindowTest, PagesKeysFontSizeAndTheOutputAreasMinimum) {
   });
 }
 
+// With VX_SCREENSHOT_DIR set, each page is grabbed to a PNG there, to be
+// looked at by eye.
+TEST_F(ScriptWindowTest, ScreenshotsOfEachPage) {
+  const QString folder = qEnvironmentVariable("VX_SCREENSHOT_DIR");
+  if (folder.isEmpty()) GTEST_SKIP() << "VX_SCREENSHOT_DIR not set";
+  withScriptWindow([&](TfrmScript& s) {
+    run(s, script::sampleSource());
+    s.setSource(script::sampleSource());
+    for (int page = 0; page < script::kPageCount; ++page) {
+      s.pageButton(page).click();
+      QTest::qWait(30);
+      EXPECT_TRUE(s.grab().save(folder + QStringLiteral("/script_page%1.png").arg(page)));
+    }
+    script::TfrmWait::Show(&s, QString());
+    EXPECT_TRUE(script::TfrmWait::current()->grab().save(folder + QStringLiteral("/frm_wait.png")));
+    script::TfrmWait::Release();
+    discard(s);
+  });
+}
+
 TEST_F(ScriptWindowTest, WaitWindowNestsAndGivesTheWindowsBack) {
   script::TfrmWait::Show(w.get(), QString());
   ASSERT_NE(script::TfrmWait::current(), nullptr);

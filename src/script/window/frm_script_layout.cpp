@@ -166,7 +166,8 @@ QWidget* TfrmScript::buildLeftPanel() {
   QWidget* panel = blackPanel("pnlLeft", this);
   panel->setFixedWidth(202);
   auto* column = new QVBoxLayout(panel);
-  column->setContentsMargins(8, 8, 8, 8);
+  column->setContentsMargins(8, 4, 8, 4);
+  column->setSpacing(1);
   for (int tag = 0; tag < 7; ++tag) {
     auto* label = new QLabel(QString::fromLatin1(kFieldNames[tag]), panel);
     label->setStyleSheet(QStringLiteral("color: white;"));

@@ -47,7 +47,6 @@ ScriptCodeEditor::ScriptCodeEditor(QWidget* parent) : QsciScintilla(parent) {
   setMarginLineNumbers(0, true);
   setMarginsForegroundColor(Qt::white);
   setMarginsBackgroundColor(kGutterIdle);
-  setMarginsFont(QFont(QStringLiteral("ＭＳ 明朝")));
   setSelectionBackgroundColor(QColor(149, 149, 255));
   setSelectionForegroundColor(Qt::black);
   setCaretForegroundColor(Qt::white);
@@ -83,6 +82,7 @@ void ScriptCodeEditor::applyColours() {
     lexer_->setFont(font, style);
   }
   for (const StyleColour& s : kStyleColours) lexer_->setColor(s.colour, s.style);
+  setMarginsFont(QFont(QStringLiteral("ＭＳ 明朝"), fontSize_));
 }
 
 // Automatic width: room for the line count's digits and one more.
