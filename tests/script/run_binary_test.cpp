@@ -139,6 +139,22 @@ TEST(RunBinary, ScriptsChangeTheDataFilesFieldsThroughTCalcEdit) {
             "Main\tA*10\t30\nA\t1+2\t3\nB\t0.1\t0.1\nC\t1/\tError! ( 3 文字目 )\nD\t\t\nE\t\t\nF\t\t\n");
 }
 
+// Texts whose bytes are no Shift-JIS still open: what can be read is kept,
+// a bad sequence shows as U+FFFD, which reaches a script (CP932) as '?'.
+TEST(RunBinary, DamagedScriptTextsOpenWithWhatCanBeRead) {
+  vx::testing::ScratchFolder folder;
+  vx::FieldNetwork network;
+  vx::files::DataFile data = vx::files::collectDataFile(network, vx::files::DisplayBlock{});
+  data.scriptTexts[1 + vx::kFieldA] = std::string("ok\x81", 3);
+  data.scriptTexts[1 + vx::kFieldB] = std::string("a\0b\xFD", 4);
+  vx::files::saveDataFile(folder / "damaged.VDT", data);
+  writeFile(folder / "s.pas", "begin Writeln(EditA.Text); Writeln(IntToStr(Length(EditB.Text))); end.");
+  const ProcessRun r =
+      runVantrix({"--run", (folder / "s.pas").string(), "--data", (folder / "damaged.VDT").string()});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "ok?");
+}
+
 TEST(RunBinary, RefusesWrongUsageWithStatus2) {
   vx::testing::ScratchFolder folder;
   writeFile(folder / "s.pas", "begin end.");
