@@ -54,6 +54,12 @@ std::optional<RunRequest> parseRequest(int argc, char** argv) {
   return r;
 }
 
+// Qt's notices about the missing desktop (no runtime folder, no display)
+// say nothing about the script; only its real failures reach stderr.
+void keepQtFailuresOnly(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
 volatile std::sig_atomic_t interrupted = 0;
 void onInterrupt(int) { interrupted = 1; }
 
@@ -104,6 +110,7 @@ int runHeadless(int argc, char** argv) {
 
   // No window is ever shown; the offscreen platform needs no display.
   ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  qInstallMessageHandler(keepQtFailuresOnly);
   int qtArgc = 1;
   char programName[] = "vantrix";
   char* qtArgv[] = {programName, nullptr};
