@@ -49,6 +49,10 @@ TEST(RunBinary, OutputLinesAndExitStatusFollowHowTheRunEnded) {
       {"freeing the fixed variables' objects",
        "begin A.Free; EditA.Free; ScriptCode.Free; Output.Free;\n"
        "A.Value := 2; Writeln(A.ValueStr + EditA.Text); end.", 0, "2\n\n--- 終了！---\n"},
+      {"ScriptCode works on the editor holding the script",
+       "begin\n  ScriptCode.CaretY := 2; ScriptCode.CaretX := 3;\n"
+       "  Writeln(IntToStr(ScriptCode.CaretXY.Char) + ' ' + ScriptCode.LineText);\nend.",
+       0, "3   ScriptCode.CaretY := 2; ScriptCode.CaretX := 3;\n\n--- 終了！---\n"},
       {"Output.Clear drops what was written", "begin Writeln('gone'); Output.Clear; Writeln('kept'); end.", 0,
        "kept\n\n--- 終了！---\n"},
   };

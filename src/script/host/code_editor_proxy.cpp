@@ -28,26 +28,25 @@ BufferCoord coordArg(pascal::Call& call, int i) {
   return {static_cast<int>(v.items[0].ordinal), static_cast<int>(v.items[1].ordinal)};
 }
 
+// CaretX or CaretY: one coordinate of the caret, the other kept.
+void caretPart(pascal::ClassBuilder& cls, const char* name, int BufferCoord::*part) {
+  cls.property(
+      name, "Integer", false, [part](pascal::Call& c) { c.returnOrdinal(editorOf(c).caret().*part); },
+      [part](pascal::Call& c) {
+        BufferCoord at = editorOf(c).caret();
+        at.*part = static_cast<int>(c.ordinal(0));
+        editorOf(c).setCaret(at);
+      });
+}
+
 }  // namespace
 
 void declareCodeEditorProxy(pascal::Engine& engine) {
   engine.addType("TBufferCoord", "record Char: integer; Line: integer; end");
-  engine.addClass("TPSSynEdit", "TObject")
-      .property(
-          "CaretX", "Integer", false, [](pascal::Call& c) { c.returnOrdinal(editorOf(c).caret().ch); },
-          [](pascal::Call& c) {
-            BufferCoord at = editorOf(c).caret();
-            at.ch = static_cast<int>(c.ordinal(0));
-            editorOf(c).setCaret(at);
-          })
-      .property(
-          "CaretY", "Integer", false, [](pascal::Call& c) { c.returnOrdinal(editorOf(c).caret().line); },
-          [](pascal::Call& c) {
-            BufferCoord at = editorOf(c).caret();
-            at.line = static_cast<int>(c.ordinal(0));
-            editorOf(c).setCaret(at);
-          })
-      .property(
+  pascal::ClassBuilder& cls = engine.addClass("TPSSynEdit", "TObject");
+  caretPart(cls, "CaretX", &BufferCoord::ch);
+  caretPart(cls, "CaretY", &BufferCoord::line);
+  cls.property(
           "CaretXY", "TBufferCoord", false,
           [](pascal::Call& c) { c.returnValue(coordValue(editorOf(c).caret())); },
           [](pascal::Call& c) { editorOf(c).setCaret(coordArg(c, 0)); })
