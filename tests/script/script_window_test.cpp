@@ -207,10 +207,11 @@ TEST_F(ScriptWindowTest, PagesKeysFontSizeAndTheOutputAreasMinimum) {
     s.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
     s.edit(kFieldA).setFocus();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s.edit(kFieldA).hasFocus(); }));
     QTest::keyClick(&s.edit(kFieldA), Qt::Key_Down);
-    EXPECT_TRUE(s.edit(kFieldB).hasFocus());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s.edit(kFieldB).hasFocus(); }));
     QTest::keyClick(&s.edit(kFieldB), Qt::Key_Up);
-    EXPECT_TRUE(s.edit(kFieldA).hasFocus());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s.edit(kFieldA).hasFocus(); }));
 
     s.setEditorFontSize(20);
     EXPECT_EQ(s.editorFontSize(), 9);

@@ -10,6 +10,8 @@ namespace {
 
 const QColor kGutterFocused(149, 149, 255);
 const QColor kGutterIdle(Qt::gray);
+// Line numbers are shown with leading zeros, at least this many digits.
+constexpr int kGutterDigits = 4;
 
 std::string toCp932(const QString& s) { return sjis::fromUtf8(s.toStdString()); }
 QString fromCp932(const std::string& s) { return QString::fromStdString(sjis::toUtf8(s)); }
@@ -44,9 +46,9 @@ ScriptCodeEditor::ScriptCodeEditor(QWidget* parent) : QsciScintilla(parent) {
   setUtf8(true);
   lexer_ = new QsciLexerPascal(this);
   setLexer(lexer_);
-  setMarginLineNumbers(0, true);
-  setMarginsForegroundColor(Qt::white);
-  setMarginsBackgroundColor(kGutterIdle);
+  setMarginType(0, QsciScintilla::TextMarginRightJustified);
+  gutterStyle_.setColor(Qt::white);
+  setGutterColour(kGutterIdle);
   setSelectionBackgroundColor(QColor(149, 149, 255));
   setSelectionForegroundColor(Qt::black);
   setCaretForegroundColor(Qt::white);
@@ -61,14 +63,14 @@ ScriptCodeEditor::ScriptCodeEditor(QWidget* parent) : QsciScintilla(parent) {
   // Alt+drag selects a column; the caret may stand past a line's end.
   SendScintilla(SCI_SETMOUSESELECTIONRECTANGULARSWITCH, 1);
   SendScintilla(SCI_SETVIRTUALSPACEOPTIONS, SCVS_RECTANGULARSELECTION | SCVS_USERACCESSIBLE);
-  connect(this, &QsciScintilla::linesChanged, this, &ScriptCodeEditor::fitGutter);
+  connect(this, &QsciScintilla::linesChanged, this, &ScriptCodeEditor::numberLines);
   setFontSize(kMinFontSize);
 }
 
 void ScriptCodeEditor::setFontSize(int points) {
   fontSize_ = points < kMinFontSize || points > kMaxFontSize ? kMinFontSize : points;
   applyColours();
-  fitGutter();
+  numberLines();
 }
 
 void ScriptCodeEditor::applyColours() {
@@ -82,21 +84,32 @@ void ScriptCodeEditor::applyColours() {
     lexer_->setFont(font, style);
   }
   for (const StyleColour& s : kStyleColours) lexer_->setColor(s.colour, s.style);
-  setMarginsFont(QFont(QStringLiteral("ＭＳ 明朝"), fontSize_));
+  gutterStyle_.setFont(QFont(QStringLiteral("ＭＳ 明朝"), fontSize_));
 }
 
-// Automatic width: room for the line count's digits and one more.
-void ScriptCodeEditor::fitGutter() {
-  setMarginWidth(0, QString(QString::number(lines()).size() + 1, QLatin1Char('0')) + QStringLiteral("  "));
+// Every line's number with leading zeros; the gutter grows with the count.
+void ScriptCodeEditor::numberLines() {
+  const int digits = std::max(kGutterDigits, static_cast<int>(QString::number(lines()).size()));
+  for (int line = 0; line < lines(); ++line)
+    setMarginText(line, QStringLiteral("%1 ").arg(line + 1, digits, 10, QLatin1Char('0')), gutterStyle_);
+  // Room for the digits, the left offset and the right offset.
+  setMarginWidth(0, QStringLiteral("  ") + QString(digits + 1, QLatin1Char('0')));
+}
+
+void ScriptCodeEditor::setGutterColour(const QColor& c) {
+  setMarginsBackgroundColor(c);
+  gutterStyle_.setPaper(c);
 }
 
 void ScriptCodeEditor::focusInEvent(QFocusEvent* e) {
-  setMarginsBackgroundColor(kGutterFocused);
+  setGutterColour(kGutterFocused);
+  numberLines();
   QsciScintilla::focusInEvent(e);
 }
 
 void ScriptCodeEditor::focusOutEvent(QFocusEvent* e) {
-  setMarginsBackgroundColor(kGutterIdle);
+  setGutterColour(kGutterIdle);
+  numberLines();
   QsciScintilla::focusOutEvent(e);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <Qsci/qsciscintilla.h>
+#include <Qsci/qscistyle.h>
 
 #include <string>
 #include <vector>
@@ -52,12 +53,14 @@ class ScriptCodeEditor : public QsciScintilla, public CodeEditorAccess {
 
  private:
   void applyColours();
-  void fitGutter();
+  void numberLines();
+  void setGutterColour(const QColor& c);
   int indexOfByte(int line, int column) const;
   int byteOfIndex(int line, int index) const;
   BufferCoord coordOfPosition(long position) const;
 
   QsciLexerPascal* lexer_ = nullptr;
+  QsciStyle gutterStyle_;
   int fontSize_ = kMinFontSize;
 };
 
