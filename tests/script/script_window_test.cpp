@@ -2,6 +2,7 @@
 // command: what it starts with, the modified mark and closing rules, runs
 // with their output, caret moves and Abort, and the script's reach into the
 // main window's fields and the window's own controls.
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -194,6 +195,27 @@ TEST_F(ScriptWindowTest, SaveClearsTheMarkOnceTheMainWindowHasSaved) {
     s.reject();
   });
   EXPECT_EQ(files::loadDataFile(path.toStdString()).scriptTexts[1 + kFieldC], "kept");
+}
+
+TEST_F(ScriptWindowTest, PlacementAndFontSizeComeFromTheSettingsAndGoBack) {
+  {
+    QFile ini(homeFile(QStringLiteral("iVantrix.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    // The offscreen screen is 800 x 600, the window's minimum size.
+    ini.write("[SCRIPT_FORM]\r\nWIN_TOP=0\r\nWIN_LEFT=0\r\nWIN_WIDTH=800\r\nWIN_HEIGHT=600\r\n"
+              "PNL_HEIGHT=350\r\n[SCRIPT_CODE]\r\nFONT_SIZE=20\r\n");
+  }
+  makeWindow();
+  withScriptWindow([&](TfrmScript& s) {
+    EXPECT_EQ(s.size(), QSize(800, 600));
+    EXPECT_EQ(s.editorAreaHeight(), 350);
+    EXPECT_EQ(s.editorFontSize(), 9);  // 20 is out of range
+    s.setEditorFontSize(12);
+    s.reject();
+  });
+  EXPECT_EQ(w->textSettings().windowWidth, 800);
+  EXPECT_EQ(w->textSettings().sourcePaneHeight, 350);
+  EXPECT_EQ(w->textSettings().fontSize, 12);
 }
 
 TEST_F(ScriptWindowTest, PagesKeysFontSizeAndTheOutputAreasMinimum) {

@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
-#include <QSplitter>
 #include <QTime>
 
 #include "app/files/data_file.h"
@@ -96,10 +95,7 @@ void TfrmVantrix::placeScriptWindow(script::TfrmScript& w, bool ctrlHeld) {
   if (s.windowWidth != -1) g.setWidth(s.windowWidth);
   if (s.windowHeight != -1) g.setHeight(s.windowHeight);
   w.setGeometry(g);
-  // The editor area takes its stored height only when the output keeps
-  // its 120 pixels beside it.
-  if (s.sourcePaneHeight != -1 && w.Splitter1().height() - s.sourcePaneHeight > script::kMinOutputHeight)
-    w.setEditorAreaHeight(s.sourcePaneHeight);
+  if (s.sourcePaneHeight != -1) w.setEditorAreaHeight(s.sourcePaneHeight);
 }
 
 void TfrmVantrix::takeScriptTexts(script::TfrmScript& w) {

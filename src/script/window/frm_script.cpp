@@ -62,8 +62,15 @@ int TfrmScript::editorFontSize() const { return ScriptCode_->fontSize(); }
 int TfrmScript::editorAreaHeight() const { return pnlScript_->height(); }
 
 void TfrmScript::setEditorAreaHeight(int h) {
+  // The splitter has its final height only once the window is shown.
+  if (!isVisible()) {
+    pendingEditorHeight_ = h;
+    return;
+  }
+  // A height that leaves the output area less than its minimum is not taken.
   const int total = Splitter1_->height() - Splitter1_->handleWidth();
-  Splitter1_->setSizes({h, std::max(total - h, kMinOutputHeight)});
+  if (total - h < kMinOutputHeight) return;
+  Splitter1_->setSizes({h, total - h});
 }
 
 // --- title and modified mark -----------------------------------------------------
@@ -181,6 +188,11 @@ void TfrmScript::showEvent(QShowEvent* e) {
     ScriptCode_->setFocus();
   }
   QDialog::showEvent(e);
+  // Applied once the shown window's layout has settled.
+  if (pendingEditorHeight_)
+    QTimer::singleShot(0, this, [this, h = *std::exchange(pendingEditorHeight_, std::nullopt)] {
+      setEditorAreaHeight(h);
+    });
 }
 
 void TfrmScript::changeEvent(QEvent* e) {

@@ -64,6 +64,8 @@ class TfrmScript : public QDialog, private RunView {
   void setEditorFontSize(int points);
   int editorFontSize() const;
   int editorAreaHeight() const;
+  // Taken when the output area keeps its 120 pixels beside it; before the
+  // window shows, once it shows.
   void setEditorAreaHeight(int h);
 
   bool isModified() const { return modified_; }
@@ -169,6 +171,7 @@ class TfrmScript : public QDialog, private RunView {
   bool activated_ = false;
   // A close asked for while a script runs waits for the run's end.
   std::optional<int> closeAfterRun_;
+  std::optional<int> pendingEditorHeight_;
 };
 
 }  // namespace vx::script
