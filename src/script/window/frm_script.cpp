@@ -222,6 +222,10 @@ void TfrmScript::keyPressEvent(QKeyEvent* e) {
 }
 
 bool TfrmScript::eventFilter(QObject* watched, QEvent* e) {
+  // The caret position joins the code title as soon as the editor has the
+  // focus (hasFocus is true only after this event).
+  if (watched == ScriptCode_ && e->type() == QEvent::FocusIn)
+    QTimer::singleShot(0, this, &TfrmScript::showCaretInTitle);
   if (e->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(e);
     if (watched == ScriptCode_) return handleEditorKey(k);
