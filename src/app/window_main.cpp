@@ -1,28 +1,34 @@
 // vantrix-window: the program with its window, and --run. The vantrix
 // command hands both on to this executable, which links the GUI.
 #include <cstdio>
+#include <string_view>
 
 #include "app/cli/command_line.h"
-#include "app/cli/commands.h"
 #include "app/cli/exit_status.h"
 #include "app/cli/usage.h"
 #include "app/files/program_folder.h"
 #ifdef VANTRIX_HAS_WINDOW
 #include "app/gui_main.h"
+#include "script/run/run_headless.h"
 #endif
 
 namespace {
 
 using namespace vx::cli;
 
-// --run [--home DIR] SCRIPT: a script runs in the script window's
-// environment, without showing a window. The one place --run is dispatched.
+// --run SCRIPT [...]: a script runs in the script window's environment,
+// without showing a window. The one place --run is dispatched.
 int runScriptMode(std::vector<char*> args) {
-  int argc = static_cast<int>(args.size());
-  vx::files::takeHomeOption(argc, args.data());
-  if (const std::optional<int> answered = answerHelpOrWrongOperands(argc, args.data(), kRunUsage))
-    return *answered;
-  return runScript(argc, args.data());
+  if (args.size() == 1 && std::string_view(args[0]) == "--help") {
+    std::fputs(kRunUsage, stdout);
+    return kExitOk;
+  }
+#ifdef VANTRIX_HAS_WINDOW
+  return vx::script::runHeadless(static_cast<int>(args.size()), args.data());
+#else
+  std::fputs("vantrix: this build has no script window\n", stderr);
+  return kExitFailed;
+#endif
 }
 
 }  // namespace

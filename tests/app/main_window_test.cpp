@@ -92,7 +92,7 @@ TEST_F(MainWindowTest, ToolbarButtonsAreSquareWithHintsAndIcons) {
         << name;  // along the right edge
   }
   EXPECT_TRUE(w->findChild<QToolButton*>("tlbtnReCalc")->isEnabled());
-  EXPECT_FALSE(w->findChild<QToolButton*>("tlBtnScript")->isEnabled());  // its window comes later
+  EXPECT_TRUE(w->findChild<QToolButton*>("tlBtnScript")->isEnabled());
 }
 
 TEST_F(MainWindowTest, EditingAFieldUpdatesTheFieldsThatReferToIt) {

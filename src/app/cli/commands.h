@@ -7,9 +7,6 @@ namespace vx::cli {
 // --eval: evaluate one formula and print its display text.
 int runEval(int argc, char** argv);
 
-// --run: compile and run a Pascal script without a window.
-int runScript(int argc, char** argv);
-
 // --print: load a data file, recalculate, print the seven fields.
 int runPrint(int argc, char** argv);
 

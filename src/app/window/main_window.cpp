@@ -23,6 +23,7 @@
 #include "controls/formula_text.h"
 #include "controls/nvaleditex.h"
 #include "controls/varos_grad_ex.h"
+#include "script/window/data_module.h"
 
 // Resources of a static library are registered by name, outside any namespace.
 static void registerIcons() { Q_INIT_RESOURCE(icons); }
@@ -204,7 +205,6 @@ QAction* TfrmVantrix::command(const char* name, const QString& text,
 }
 
 void TfrmVantrix::buildCommands() {
-  // The script window comes later: its command stays disabled until then.
   // The Speak button follows the muting (loadSettings).
   mmNew_ = command("mmNew", QStringLiteral("新規(&N)"), &TfrmVantrix::onNew);
   mmOpen_ = command("mmOpen", QStringLiteral("開く(&O)..."), &TfrmVantrix::onOpen);
@@ -222,7 +222,7 @@ void TfrmVantrix::buildCommands() {
   mmDataList_ = command("mmDataList", QStringLiteral("DataListの設定(&D)..."), &TfrmVantrix::onDataList);
   mmConst_ = command("mmConst", QStringLiteral("定数の定義(&C)..."), &TfrmVantrix::onConstants);
   mmFx_ = command("mmFx", QStringLiteral("関数一覧を表示する(&F)..."), &TfrmVantrix::onFunctionList);
-  mmScript_ = command("mmScript", QStringLiteral("スクリプトで計算する(&S)..."), &TfrmVantrix::onScript, false);
+  mmScript_ = command("mmScript", QStringLiteral("スクリプトで計算する(&S)..."), &TfrmVantrix::onScript);
   for (int tag = 0; tag < kFieldCount; ++tag) {
     auto* a = new QAction(QString::fromUtf8(kWideLetters[tag]) + QStringLiteral(" のコメントを設定..."), this);
     a->setObjectName(QStringLiteral("mmComment") + (tag == kMain ? QStringLiteral("Ans") : dialogs::fieldName(tag)));
@@ -399,9 +399,6 @@ void TfrmVantrix::onPaste() {
   f->pasteFormula();
 }
 
-// The script window comes later; its command is disabled.
-void TfrmVantrix::onScript() {}
-
 void TfrmVantrix::onQuit() { close(); }
 
 void TfrmVantrix::onRecalculate() { network_->RecalculateAll(); }
@@ -446,6 +443,7 @@ void TfrmVantrix::closeEvent(QCloseEvent* e) {
   e->accept();
   // An open help window would otherwise keep the run going.
   help::HelpBrowser::quit();
+  script::releaseDataModule();
   try {
     files::saveTextSettings(programFolder_, textSettings_);
   } catch (const files::FileError& err) {

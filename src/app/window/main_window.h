@@ -23,6 +23,9 @@ class Speech;
 namespace vx::dialogs {
 enum class ListKind;
 }
+namespace vx::script {
+class TfrmScript;
+}
 
 namespace vx {
 
@@ -114,6 +117,11 @@ class TfrmVantrix : public QMainWindow {
   void saveTo(const QString& path);
   void editList(dialogs::ListKind kind);
   void setMuted(bool muted);
+  // The script window's opening (main_window_script.cpp).
+  void fillScriptWindow(script::TfrmScript& w, bool shiftHeld);
+  void placeScriptWindow(script::TfrmScript& w, bool ctrlHeld);
+  void takeScriptTexts(script::TfrmScript& w);
+  void rememberScriptWindow(script::TfrmScript& w);
   void showError(const QString& message);
   void refreshCaption();
   QAction* command(const char* name, const QString& text, void (TfrmVantrix::*slot)(),
@@ -136,6 +144,7 @@ class TfrmVantrix : public QMainWindow {
   files::DisplayBlock displaySettings_;
   std::filesystem::path dataFolder_;
   bool greeted_ = false;  // the start-up phrase is said on the first activation only
+  bool nightPhraseSpoken_ = false;
 
   // The commands of the main menu and the toolbar.
   QAction *mmNew_, *mmOpen_, *mmSave_, *mmSaveAs_, *mmQuit_;

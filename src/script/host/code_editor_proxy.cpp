@@ -1,0 +1,80 @@
+#include "script/host/code_editor_proxy.h"
+
+namespace vx::script {
+
+namespace {
+
+constexpr const char kNoEditorMessage[] = "No code editor is attached";
+
+CodeEditorAccess* attached(pascal::Call& call) {
+  auto* proxy = dynamic_cast<TPSSynEdit*>(call.self());
+  return proxy ? proxy->editor() : nullptr;
+}
+
+CodeEditorAccess& editorOf(pascal::Call& call) {
+  CodeEditorAccess* e = attached(call);
+  if (!e) throw pascal::ScriptException(kNoEditorMessage);
+  return *e;
+}
+
+pascal::ScriptValue coordValue(BufferCoord c) {
+  return pascal::ScriptValue::ofItems(
+      {pascal::ScriptValue::ofOrdinal(c.ch), pascal::ScriptValue::ofOrdinal(c.line)});
+}
+
+BufferCoord coordArg(pascal::Call& call, int i) {
+  const pascal::ScriptValue v = call.value(i);
+  if (v.items.size() < 2) return {};
+  return {static_cast<int>(v.items[0].ordinal), static_cast<int>(v.items[1].ordinal)};
+}
+
+// CaretX or CaretY: one coordinate of the caret, the other kept.
+void caretPart(pascal::ClassBuilder& cls, const char* name, int BufferCoord::*part) {
+  cls.property(
+      name, "Integer", false, [part](pascal::Call& c) { c.returnOrdinal(editorOf(c).caret().*part); },
+      [part](pascal::Call& c) {
+        BufferCoord at = editorOf(c).caret();
+        at.*part = static_cast<int>(c.ordinal(0));
+        editorOf(c).setCaret(at);
+      });
+}
+
+}  // namespace
+
+void declareCodeEditorProxy(pascal::Engine& engine) {
+  engine.addType("TBufferCoord", "record Char: integer; Line: integer; end");
+  pascal::ClassBuilder& cls = engine.addClass("TPSSynEdit", "TObject");
+  caretPart(cls, "CaretX", &BufferCoord::ch);
+  caretPart(cls, "CaretY", &BufferCoord::line);
+  cls.property(
+          "CaretXY", "TBufferCoord", false,
+          [](pascal::Call& c) { c.returnValue(coordValue(editorOf(c).caret())); },
+          [](pascal::Call& c) { editorOf(c).setCaret(coordArg(c, 0)); })
+      .property("WordAtCursor", "string", true,
+                [](pascal::Call& c) { c.returnString(editorOf(c).wordAtCursor()); })
+      .property("WordAtMouse", "string", true,
+                [](pascal::Call& c) { c.returnString(editorOf(c).wordAtMouse()); })
+      .property(
+          "LineText", "string", false, [](pascal::Call& c) { c.returnString(editorOf(c).lineText()); },
+          [](pascal::Call& c) { editorOf(c).setLineText(c.string(0)); })
+      .method("Procedure SetCaretAndSelection( const ptCaret, ptBefore, ptAfter : TBufferCoord);",
+              [](pascal::Call& c) {
+                editorOf(c).setCaretAndSelection(coordArg(c, 0), coordArg(c, 1), coordArg(c, 2));
+              })
+      .method("procedure Clear;",
+              [](pascal::Call& c) {
+                if (CodeEditorAccess* e = attached(c)) e->clear();
+              })
+      .method("procedure ClearAll;",
+              [](pascal::Call& c) {
+                if (CodeEditorAccess* e = attached(c)) e->clearAll();
+              })
+      .method("Function WordStart : TBufferCoord;",
+              [](pascal::Call& c) { c.returnValue(coordValue(editorOf(c).wordStart())); })
+      .method("Function WordEnd : TBufferCoord;",
+              [](pascal::Call& c) { c.returnValue(coordValue(editorOf(c).wordEnd())); })
+      .method("procedure SetSelWord;", [](pascal::Call& c) { editorOf(c).setSelWord(); })
+      .method("procedure SetFocus;", [](pascal::Call& c) { editorOf(c).setFocus(); });
+}
+
+}  // namespace vx::script

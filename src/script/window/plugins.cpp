@@ -1,0 +1,26 @@
+#include "script/window/plugins.h"
+
+#include "script/host/calc_edit_unit.h"
+#include "script/window/control_proxies.h"
+
+namespace vx::script {
+
+// The designed order, by number:
+//   1 DllPlugin  2 Classes  3 Controls  4 ComObj  5 uConst  6 uAPI
+//   7 StdCtrls  8 Forms  9 DateUtils  10 DB  11 uMath  12 Dialogs
+//   13 DateUtilsEx  14 CalcEdit  15 Printers  16 VrslGridEx  17 IBX
+//   18 ChartHelper  19 Clipbrd  20 VarCmplx  21 RegExpr  22 MComplex
+//   23 MMatrix  24-25 spreadsheet automation  26-27 CAD drawing files
+//   28 FMTBcd  29 UBigIntsV3  30 Fractions
+// The engine itself brings the Classes and DateUtils declarations.
+const std::vector<Plugin>& plugins() {
+  static const std::vector<Plugin> list = {
+      // The window's own control classes stand where Controls, StdCtrls and
+      // Forms go until those libraries are registered.
+      {"PSImport_Controls1", registerWindowControls},
+      {"PSImport_CalcEdit1", registerCalcEditUnit},
+  };
+  return list;
+}
+
+}  // namespace vx::script

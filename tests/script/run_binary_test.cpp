@@ -1,0 +1,178 @@
+// vantrix --run end to end: the Output pane's lines on stdout, the exit
+// status, include files, a data file's fields and texts, and scripts that
+// try to break the host.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/files/display_record.h"
+#include "cli/vantrix_process.h"
+#include "files/scratch_folder.h"
+#include "model/data_set.h"
+#include "text/sjis.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using vx::testing::ProcessRun;
+using vx::testing::runVantrix;
+
+void writeFile(const std::filesystem::path& path, const std::string& bytes) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+struct RunCase {
+  const char* name;
+  std::string source;
+  int status;
+  std::string out;      // the whole of stdout
+  bool prefix = false;  // out is only how stdout begins
+};
+
+TEST(RunBinary, OutputLinesAndExitStatusFollowHowTheRunEnded) {
+  const RunCase cases[] = {
+      {"lines and the end marker", "begin\n  Writeln('こんにちは');\n  Writeln('a'#13#10'b');\nend.\n", 0,
+       "こんにちは\na\nb\n\n--- 終了！---\n"},
+      {"Shift-JIS source", vx::sjis::fromUtf8("begin Writeln('日本語'); end."), 0, "日本語\n\n--- 終了！---\n"},
+      {"compile failure", "var unused: Integer;\nbegin\n  y := 1;\nend.\n", 1,
+       "Compiler: [Error] (3:3): Unknown identifier 'y'\n--- 実行失敗！---\n"},
+      {"hints before the run", "var unused: Integer;\nbegin\n  Writeln('x');\nend.\n", 0,
+       "Compiler: [Hint] (1:5): Variable 'unused' is declared but never used in 'Program'\nx\n\n--- 終了！---\n"},
+      {"run-time error", "var i: Integer;\nbegin\n  Writeln('before');\n  i := 0;\n  i := 1 div i;\nend.\n", 2,
+       "before\nDivision by zero at 0.", true},
+      {"a class not registered yet", "begin OpenDialog.Execute; end.", 1,
+       "Compiler: [Error] (1:7): Unknown identifier 'OpenDialog'\n--- 実行失敗！---\n"},
+      {"runaway recursion", "procedure R; begin R; end;\nbegin R; end.\n", 2, "Stack overflow at ", true},
+      {"freeing the fixed variables' objects",
+       "begin A.Free; EditA.Free; ScriptCode.Free; Output.Free;\n"
+       "A.Value := 2; Writeln(A.ValueStr + EditA.Text); end.", 0, "2\n\n--- 終了！---\n"},
+      {"ScriptCode works on the editor holding the script",
+       "begin\n  ScriptCode.CaretY := 2; ScriptCode.CaretX := 3;\n"
+       "  Writeln(IntToStr(ScriptCode.CaretXY.Char) + ' ' + ScriptCode.LineText);\nend.",
+       0, "3   ScriptCode.CaretY := 2; ScriptCode.CaretX := 3;\n\n--- 終了！---\n"},
+      {"Output.Clear drops what was written", "begin Writeln('gone'); Output.Clear; Writeln('kept'); end.", 0,
+       "kept\n\n--- 終了！---\n"},
+  };
+  vx::testing::ScratchFolder folder;
+  for (const RunCase& c : cases) {
+    writeFile(folder / "s.pas", c.source);
+    const ProcessRun r = runVantrix({"--run", (folder / "s.pas").string(), "--home", folder.path().string()});
+    EXPECT_EQ(r.status, c.status) << c.name;
+    if (c.prefix)
+      EXPECT_EQ(r.out.substr(0, c.out.size()), c.out) << c.name << ": " << r.out;
+    else
+      EXPECT_EQ(r.out, c.out) << c.name;
+    EXPECT_EQ(r.out.find("---", c.out.size()), std::string::npos) << c.name;
+  }
+}
+
+// Ctrl+C plays the Abort button, in a loop of plain statements as in one
+// that only calls host methods.
+TEST(RunBinary, InterruptAbortsEndlessLoops) {
+  const char* const loops[] = {"while True do Inc(i);", "while True do A.Value := i;",
+                               "repeat i := i + 1 until False;"};
+  vx::testing::ScratchFolder folder;
+  for (const char* loop : loops) {
+    writeFile(folder / "loop.pas", std::string("var i: Integer;\nbegin\n  Writeln('start');\n  ") + loop + "\nend.\n");
+    const ProcessRun r = runVantrix({"--run", (folder / "loop.pas").string()}, {.interruptAfter = 700ms});
+    EXPECT_EQ(r.status, 0) << loop;
+    EXPECT_EQ(r.out, "start\n\n--- 中断！---\n") << loop;
+  }
+}
+
+TEST(RunBinary, IncludesComeFromTheScriptFolderOrTheHomeIncludeFolder) {
+  vx::testing::ScratchFolder home, work;
+  writeFile(home / "INCLUDE" / "lib.inc", "procedure Hello; begin Writeln('from include'); end;\n");
+  writeFile(work / "local.inc", "procedure Local; begin Writeln('local'); end;\n");
+  const std::string local = (work / "local.inc").string();
+  struct Case {
+    std::string directive;
+    int status;
+    std::string out;
+  } cases[] = {
+      {"{$I lib.inc}", 0, "from include\n\n--- 終了！---\n"},
+      {"{$I sub\\lib.inc}", 0, "from include\n\n--- 終了！---\n"},
+      {"{$I " + local + "}\nprocedure Hello; begin Local; end;", 0, "local\n\n--- 終了！---\n"},
+  };
+  for (const Case& c : cases) {
+    writeFile(work / "s.pas", c.directive + "\nbegin Hello; end.\n");
+    const ProcessRun r = runVantrix({"--run", (work / "s.pas").string(), "--home", home.path().string()});
+    EXPECT_EQ(r.status, c.status) << c.directive;
+    EXPECT_EQ(r.out, c.out) << c.directive;
+  }
+  writeFile(work / "s.pas", "{$I missing.inc}\nbegin end.\n");
+  const ProcessRun missing = runVantrix({"--run", (work / "s.pas").string(), "--home", home.path().string()});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.out.find("Compiler: [Error]"), std::string::npos) << missing.out;
+  EXPECT_NE(missing.out.find("--- 実行失敗！---"), std::string::npos);
+}
+
+// A data file with A = 2, Main = A*10 and a text in the edit box A.
+std::filesystem::path writeDataFile(const vx::testing::ScratchFolder& folder) {
+  vx::FieldNetwork network;
+  network.field(vx::kFieldA).setExpression("2");
+  network.field(vx::kMain).setExpression("A*10");
+  network.ScriptTexts[1 + vx::kFieldA] = "メモ";
+  const std::filesystem::path path = folder / "set.VDT";
+  vx::files::saveDataSet(path, network, vx::files::DisplayBlock{});
+  return path;
+}
+
+TEST(RunBinary, ScriptsChangeTheDataFilesFieldsThroughTCalcEdit) {
+  vx::testing::ScratchFolder folder;
+  const std::filesystem::path data = writeDataFile(folder);
+  writeFile(folder / "s.pas",
+            "begin\n"
+            "  Writeln(EditA.Text + ' ' + Main.ValueStr);\n"
+            "  A.Expression := '1+2';\n"
+            "  Writeln(A.ValueStr + ' ' + Main.ValueStr);\n"  // Main waits for DoReCalc
+            "  Main.DoReCalc;\n"
+            "  Writeln(Main.ValueStr);\n"
+            "  B.Value := 0.1;\n"
+            "  Writeln(B.Expression + ' ' + FloatToStr(B.Value));\n"
+            "  C.Expression := '1/';\n"
+            "  Writeln(C.ValueStr);\n"
+            "end.\n");
+  const ProcessRun r = runVantrix({"--run", "--fields", (folder / "s.pas").string(), "--data", data.string()});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "メモ 20\n3 20\n30\n0.1 0.1\nError! ( 3 文字目 )\n\n--- 終了！---\n"
+            "Main\tA*10\t30\nA\t1+2\t3\nB\t0.1\t0.1\nC\t1/\tError! ( 3 文字目 )\nD\t\t\nE\t\t\nF\t\t\n");
+}
+
+// Texts whose bytes are no Shift-JIS still open: what can be read is kept,
+// a bad sequence shows as U+FFFD, which reaches a script (CP932) as '?'.
+TEST(RunBinary, DamagedScriptTextsOpenWithWhatCanBeRead) {
+  vx::testing::ScratchFolder folder;
+  vx::FieldNetwork network;
+  vx::files::DataFile data = vx::files::collectDataFile(network, vx::files::DisplayBlock{});
+  data.scriptTexts[1 + vx::kFieldA] = std::string("ok\x81", 3);
+  data.scriptTexts[1 + vx::kFieldB] = std::string("a\0b\xFD", 4);
+  vx::files::saveDataFile(folder / "damaged.VDT", data);
+  writeFile(folder / "s.pas", "begin Writeln(EditA.Text); Writeln(IntToStr(Length(EditB.Text))); end.");
+  const ProcessRun r =
+      runVantrix({"--run", (folder / "s.pas").string(), "--data", (folder / "damaged.VDT").string()});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "ok?");
+}
+
+TEST(RunBinary, RefusesWrongUsageWithStatus2) {
+  vx::testing::ScratchFolder folder;
+  writeFile(folder / "s.pas", "begin end.");
+  writeFile(folder / "bad.VDT", "not a data file");
+  const std::string script = (folder / "s.pas").string();
+  const std::vector<std::vector<std::string>> cases = {
+      {"--run"}, {"--run", script, "--what"}, {"--run", script, script}, {"--run", script, "--data"},
+      {"--run", (folder / "none.pas").string()}, {"--run", script, "--data", (folder / "bad.VDT").string()}};
+  for (const auto& args : cases) {
+    const ProcessRun r = runVantrix(args);
+    EXPECT_EQ(r.status, 2) << args.back();
+    EXPECT_EQ(r.out, "") << args.back();
+    EXPECT_NE(r.err, "") << args.back();
+  }
+}
+
+}  // namespace
