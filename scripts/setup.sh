@@ -14,6 +14,8 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   # speech read-out
   libespeak-ng-dev espeak-ng-data
+  # locale collation for sorting the grid
+  libicu-dev
 )
 
 missing=()

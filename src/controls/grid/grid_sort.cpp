@@ -1,0 +1,58 @@
+// SortGrid: rows ordered by one column, stably, in the locale's
+// case-insensitive collation.
+#include <algorithm>
+#include <cstdio>
+#include <numeric>
+
+#include "controls/grid/cell_format.h"
+#include "controls/grid/collation.h"
+#include "controls/grid/comma_text.h"
+#include "controls/grid/grid_model.h"
+#include "controls/grid/sort_key.h"
+#include "pascal/rtl/float_picture.h"
+
+namespace vx::grid {
+
+std::string sortKeyText(std::string_view cell, bool numeric, int rowIndex) {
+  std::string key;
+  if (numeric) {
+    std::string n = removeAll(cell, ",");
+    if (n.empty()) n = "0";
+    key = pascal::rtl::formatFloat("000000000000000.000", static_cast<long double>(toFixedPoint(n)) / 10000);
+  } else {
+    key.assign(cell);
+    key += ' ';
+  }
+  char index[16];
+  std::snprintf(index, sizeof index, "%06d", rowIndex);
+  return key + index;
+}
+
+const Collation& gridCollation() {
+  static const Collation collation;
+  return collation;
+}
+
+void GridModel::sortGrid(int c, bool desc, int /*seq: kept for scripts, no effect*/) {
+  if (c < fixedCols() || c >= colCount()) return;
+  const int left = std::max(leftCol(), fixedCols());
+  forceCurrent(colCount() - 1, row());
+  const bool numeric = itemAt(positional(displayDataType_), c - fixedCols()) == "N";
+  const int first = fixedRows(), n = rowCount() - first;
+  // Each key ends in its row index, so no two keys are equal and the order
+  // is decided within the key: comparing the keys alone orders the rows as
+  // comparing whole lines (key and row texts) would, and keeps equal cells
+  // in their row order.
+  std::vector<std::string> keys(n);
+  for (int i = 0; i < n; ++i) keys[i] = gridCollation().sortKey(sortKeyText(cell(c, first + i), numeric, first + i));
+  std::vector<int> order(n);
+  std::iota(order.begin(), order.end(), 0);
+  std::sort(order.begin(), order.end(), [&](int a, int b) { return keys[a] < keys[b]; });
+  std::vector<std::vector<std::string>> texts(n);
+  for (int i = 0; i < n; ++i) texts[i] = takeRowTexts(first + i);
+  for (int i = 0; i < n; ++i) putRowTexts(desc ? rowCount() - 1 - i : first + i, std::move(texts[order[i]]));
+  setLeftCol(left);
+  focusCell(c, first, true);
+}
+
+}  // namespace vx::grid
