@@ -219,7 +219,7 @@ bool StringGridCore::selectCell(int, int) { return true; }
 
 bool StringGridCore::focusCell(int c, int r, bool moveAnchor) {
   if (c < fixedCols_ || c >= colCount() || r < fixedRows_ || r >= rowCount()) return false;
-  if (!selectCell(c, r)) return false;
+  if ((onSelectCell && !onSelectCell(c, r)) || !selectCell(c, r)) return false;
   current_ = {c, r};
   if (moveAnchor || !options_.test(goRangeSelect)) anchor_ = current_;
   scrollIntoView(c, r);

@@ -72,6 +72,8 @@ class StringGridCore {
   // Called after a change that needs a repaint; `layout` when sizes,
   // counts or the scroll position changed too.
   std::function<void(bool layout)> onChanged;
+  // OnSelectCell: may refuse a cell before the grid's own rules are asked.
+  std::function<bool(int c, int r)> onSelectCell;
 
   int colCount() const { return static_cast<int>(colWidths_.size()); }
   int rowCount() const { return static_cast<int>(rows_.size()); }
