@@ -67,7 +67,18 @@ void TStringGridBase::syncScrollBars() {
   syncing_ = false;
 }
 
+void TStringGridBase::ensureLaidOut() const {
+  if (!testAttribute(Qt::WA_PendingResizeEvent)) return;
+  auto* self = const_cast<TStringGridBase*>(this);
+  self->setAttribute(Qt::WA_PendingResizeEvent, false);
+  QResizeEvent e(size(), QSize());
+  QCoreApplication::sendEvent(self, &e);
+  self->core_->setClientSize(viewport()->width(), viewport()->height());
+  self->syncScrollBars();
+}
+
 QRect TStringGridBase::CellRect(int c, int r) const {
+  ensureLaidOut();
   const grid::PixelRect p = core_->cellRect(c, r);
   return p.empty() ? QRect() : QRect(p.left, p.top, p.width(), p.height());
 }

@@ -92,6 +92,9 @@ class TStringGridBase : public QAbstractScrollArea {
   // Fits the editor over the current cell, or hides it when not visible.
   void placeEditor();
   void syncScrollBars();
+  // A hidden grid gets its resize event only when shown; scripts measure
+  // and scroll hidden grids too, so the size is brought in on demand.
+  void ensureLaidOut() const;
   QColor systemColor(grid::TColor c, const QColor& fallback = Qt::transparent) const;
 
   void paintEvent(QPaintEvent* e) override;

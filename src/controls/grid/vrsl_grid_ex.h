@@ -37,7 +37,10 @@ class TVrslGridEx : public TStringGridBase {
   void SaveToFile(const std::string& fileName);
   void LoadFromFile(const std::string& fileName, bool size);
   void SetIEAlignment(int align);
-  void LastColWidth() { model_->lastColWidth(); }
+  void LastColWidth() {
+    ensureLaidOut();
+    model_->lastColWidth();
+  }
   void setColorEditorActive(grid::TColor c);
   void setDisplayCursor(bool on) { model_->setDisplayCursor(on); }
   void ColSizing(const std::string& columns, int plus) { model_->colSizing(columns, plus); }
