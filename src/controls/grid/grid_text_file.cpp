@@ -1,5 +1,8 @@
 #include "controls/grid/grid_text_file.h"
 
+#include <algorithm>
+#include <deque>
+#include <optional>
 #include <unordered_map>
 
 #include "app/files/file_io.h"
@@ -53,32 +56,77 @@ TColor toColor(std::string_view s) {
   throw GridError("'" + std::string(s) + "' is not a valid color value");
 }
 
-// The "Name = value" lines by name, first occurrence winning.
+// The "Name = value" lines by name (case-insensitive, first occurrence
+// winning). Values are views into the text, which outlives this.
 class Values {
  public:
-  explicit Values(std::string_view text) {
+  explicit Values(std::string_view text) : rowLimit_(text.size() / 4 + 16) {
     std::size_t p = 0;
-    while (p <= text.size()) {
-      std::size_t e = text.find_first_of("\r\n", p);
-      if (e == std::string_view::npos) e = text.size();
-      add(rtl::trim(text.substr(p, e - p)));
-      p = e + (e + 1 < text.size() && text[e] == '\r' && text[e + 1] == '\n' ? 2 : 1);
+    while (p < text.size()) {
+      std::size_t e = p;
+      while (e < text.size() && text[e] != '\n' && text[e] != '\r') ++e;
+      add(trimmed(text.substr(p, e - p)));
+      p = e + 1;
     }
   }
-  const std::string& operator[](std::string_view name) const {
-    static const std::string empty;
-    const auto it = map_.find(rtl::lowerCase(name));
-    return it == map_.end() ? empty : it->second;
+  std::string_view operator[](std::string_view name) const {
+    const auto it = map_.find(asciiLower(name));
+    return it == map_.end() ? std::string_view() : it->second;
+  }
+  // The value of "R[n]".
+  std::string_view row(int n) const {
+    if (n >= 0 && n < static_cast<int>(rows_.size())) return rows_[n] ? *rows_[n] : std::string_view();
+    return (*this)["R[" + std::to_string(n) + "]"];
   }
 
  private:
-  void add(std::string line) {
-    if (const auto sp = line.find(" = "); sp != std::string::npos) line.replace(sp, 3, "=");
-    const auto eq = line.find('=');
-    if (eq == std::string::npos) return;
-    map_.try_emplace(rtl::lowerCase(line.substr(0, eq)), line.substr(eq + 1));
+  static std::string_view trimmed(std::string_view s) {
+    auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+    return s;
   }
-  std::unordered_map<std::string, std::string> map_;
+  // Names are ASCII; other bytes are compared as they are.
+  static std::string asciiLower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+  }
+  void add(std::string_view line) {
+    // The first " = " counts as "=", so "Name = value" and "Name=value" agree.
+    const auto eq = line.find('='), spaced = line.find(" = ");
+    if (eq == std::string_view::npos) return;
+    std::string_view name = line.substr(0, eq), value = line.substr(eq + 1);
+    if (spaced != std::string_view::npos && spaced + 1 == eq) {
+      name = line.substr(0, spaced);
+      value = line.substr(spaced + 3);
+    } else if (spaced != std::string_view::npos) {
+      std::string& v = rewritten_.emplace_back(value);
+      v.replace(spaced - eq - 1, 3, "=");
+      value = v;
+    }
+    if (!addRow(name, value)) map_.try_emplace(asciiLower(name), value);
+  }
+  // Rows are by far the most lines; they are kept by number, not by name.
+  // A number no file of this length can reach in order (a stray "R[n]")
+  // stays with the names, so it cannot blow up the row table.
+  bool addRow(std::string_view name, std::string_view value) {
+    if (name.size() < 4 || (name[0] != 'R' && name[0] != 'r') || name[1] != '[' || name.back() != ']') return false;
+    const std::string_view digits = name.substr(2, name.size() - 3);
+    if (digits.size() > 9 || (digits.size() > 1 && digits[0] == '0') ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      return false;
+    const int n = std::stoi(std::string(digits));
+    if (static_cast<std::size_t>(n) >= rowLimit_) return false;
+    if (n >= static_cast<int>(rows_.size())) rows_.resize(n + 1);
+    if (!rows_[n]) rows_[n] = value;
+    return true;
+  }
+  std::unordered_map<std::string, std::string_view> map_;
+  std::size_t rowLimit_;
+  std::vector<std::optional<std::string_view>> rows_;
+  std::deque<std::string> rewritten_;
 };
 
 void resetForLoad(GridModel& g) {
@@ -148,7 +196,7 @@ void applyLook(GridModel& g, const Values& v) {
 
 void applyDisplay(GridModel& g, const Values& v) {
   auto intOr = [&](const char* name, int fallback) {
-    const std::string& s = v[name];
+    const std::string_view s = v[name];
     return s.empty() ? fallback : toInt(s);
   };
   g.setDisplayColors(v["DspColors"]);
@@ -167,18 +215,19 @@ void applyDisplay(GridModel& g, const Values& v) {
 constexpr int kDashTitleRows = 15;
 
 void applyRows(GridModel& g, const Values& v, const std::vector<std::string>& widths) {
+  std::vector<std::string> items;
   for (int n = 0; n < g.rowCount(); ++n) {
-    auto items = splitCommaText(v["R[" + std::to_string(n) + "]"]);
+    splitCommaText(v.row(n), items);
     if (n == 0 && g.fixedRows() >= kDashTitleRows)
       for (std::string& item : items)
         if (const auto dash = item.find('-'); dash != std::string::npos) item[dash] = '^';
-    for (std::size_t c = 0; c < items.size() && int(c) < g.colCount(); ++c) g.setCell(int(c), n, items[c]);
+    for (std::size_t c = 0; c < items.size() && int(c) < g.colCount(); ++c) g.setCell(int(c), n, std::move(items[c]));
     if (n == 0) applyColWidths(g, widths);
   }
 }
 
 void applyPosition(GridModel& g, const Values& v) {
-  std::string t = v["Position"];
+  std::string t(v["Position"]);
   std::erase(t, '[');
   std::erase(t, ']');
   const auto items = splitCommaText(t);
@@ -231,7 +280,11 @@ std::string gridText(const GridModel& g) {
   line("DspRenum", num(g.displayRenum()));
   line("DspTitle", g.displayTitle());
   line("TotalFontStyle", setText(g.totalFontStyle, kFontStyleNames));
-  for (int r = 0; r < g.rowCount(); ++r) line("R[" + num(r) + "]", joinCommaText(g.rowTexts(r)));
+  for (int r = 0; r < g.rowCount(); ++r) {
+    out.append("  R[").append(num(r)).append("] = ");
+    for (int c = 0; c < g.colCount(); ++c) appendCommaItem(out, g.cell(c, r), c == 0);
+    out.append("\r\n");
+  }
   out += "end //" + k.name + "\r\n";
   return out;
 }

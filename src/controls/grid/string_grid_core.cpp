@@ -58,9 +58,17 @@ void StringGridCore::checkSize(long long cols, long long rows) {
 
 void StringGridCore::setSize(int cols, int rows) {
   checkSize(cols, rows);
+  const int oldCols = colCount(), oldRows = rowCount();
+  if (cols != oldCols) {
+    std::vector<Cell> wider(static_cast<std::size_t>(cols) * rows);
+    for (int r = 0; r < std::min(rows, oldRows); ++r)
+      for (int c = 0; c < std::min(cols, oldCols); ++c)
+        wider[static_cast<std::size_t>(r) * cols + c] = std::move(cells_[static_cast<std::size_t>(r) * oldCols + c]);
+    cells_ = std::move(wider);
+  } else {
+    cells_.resize(static_cast<std::size_t>(cols) * rows);
+  }
   colWidths_.resize(cols, defaultColWidth_);
-  for (Row& row : rows_) row.resize(cols);
-  rows_.resize(rows, Row(cols));
   rowHeights_.resize(rows, defaultRowHeight_);
   fixedCols_ = std::min(fixedCols_, cols - 1);
   fixedRows_ = std::min(fixedRows_, rows - 1);
@@ -93,7 +101,7 @@ void StringGridCore::setFixedRows(int n) {
 
 const StringGridCore::Cell* StringGridCore::at(int c, int r) const {
   if (r < 0 || r >= rowCount() || c < 0 || c >= colCount()) return nullptr;
-  return &rows_[r][c];
+  return rowBegin(r) + c;
 }
 
 StringGridCore::Cell* StringGridCore::at(int c, int r) {
@@ -106,9 +114,9 @@ const std::string& StringGridCore::cell(int c, int r) const {
   return p ? p->text : empty;
 }
 
-void StringGridCore::setCell(int c, int r, std::string_view text) {
+void StringGridCore::setCell(int c, int r, std::string text) {
   if (Cell* p = at(c, r)) {
-    p->text.assign(text);
+    p->text = std::move(text);
     notify(false);
   }
 }
@@ -127,14 +135,14 @@ std::vector<std::string> StringGridCore::rowTexts(int r) const {
   std::vector<std::string> out;
   if (r < 0 || r >= rowCount()) return out;
   out.reserve(colCount());
-  for (const Cell& c : rows_[r]) out.push_back(c.text);
+  for (const Cell* p = rowBegin(r); p != rowBegin(r) + colCount(); ++p) out.push_back(p->text);
   return out;
 }
 
 void StringGridCore::setRowTexts(int r, const std::vector<std::string>& texts) {
   if (r < 0 || r >= rowCount()) return;
-  Row& row = rows_[r];
-  for (std::size_t c = 0; c < row.size(); ++c) row[c] = Cell{c < texts.size() ? texts[c] : std::string(), 0};
+  Cell* row = rowBegin(r);
+  for (std::size_t c = 0; c < std::size_t(colCount()); ++c) row[c] = Cell{c < texts.size() ? texts[c] : std::string(), 0};
   notify(false);
 }
 
@@ -142,27 +150,29 @@ std::vector<std::string> StringGridCore::takeRowTexts(int r) {
   std::vector<std::string> out;
   if (r < 0 || r >= rowCount()) return out;
   out.reserve(colCount());
-  for (Cell& c : rows_[r]) out.push_back(std::move(c.text));
+  for (Cell* p = rowBegin(r); p != rowBegin(r) + colCount(); ++p) out.push_back(std::move(p->text));
   return out;
 }
 
 void StringGridCore::putRowTexts(int r, std::vector<std::string>&& texts) {
   if (r < 0 || r >= rowCount()) return;
-  Row& row = rows_[r];
-  for (std::size_t c = 0; c < row.size(); ++c) row[c].text = c < texts.size() ? std::move(texts[c]) : std::string();
+  Cell* row = rowBegin(r);
+  for (std::size_t c = 0; c < std::size_t(colCount()); ++c)
+    row[c].text = c < texts.size() ? std::move(texts[c]) : std::string();
   notify(false);
 }
 
 std::vector<std::string> StringGridCore::colTexts(int c) const {
   std::vector<std::string> out;
   if (c < 0 || c >= colCount()) return out;
-  for (const Row& row : rows_) out.push_back(row[c].text);
+  for (int r = 0; r < rowCount(); ++r) out.push_back(rowBegin(r)[c].text);
   return out;
 }
 
 void StringGridCore::setColTexts(int c, const std::vector<std::string>& texts) {
   if (c < 0 || c >= colCount()) return;
-  for (std::size_t r = 0; r < rows_.size(); ++r) rows_[r][c] = Cell{r < texts.size() ? texts[r] : std::string(), 0};
+  for (std::size_t r = 0; r < std::size_t(rowCount()); ++r)
+    rowBegin(int(r))[c] = Cell{r < texts.size() ? texts[r] : std::string(), 0};
   notify(false);
 }
 
@@ -354,14 +364,26 @@ int StringGridCore::maxTopRow() const {
 
 void StringGridCore::moveRow(int from, int to) {
   if (from < 0 || to < 0 || from >= rowCount() || to >= rowCount() || from == to) return;
-  moveElement(rows_, from, to);
+  // Rotating whole rows of the row-major store.
+  const std::size_t n = colCount();
+  auto b = cells_.begin();
+  if (from < to)
+    std::rotate(b + from * n, b + (from + 1) * n, b + (to + 1) * n);
+  else
+    std::rotate(b + to * n, b + from * n, b + (from + 1) * n);
   moveElement(rowHeights_, from, to);
   notify(true);
 }
 
 void StringGridCore::moveColumn(int from, int to) {
   if (from < 0 || to < 0 || from >= colCount() || to >= colCount() || from == to) return;
-  for (Row& row : rows_) moveElement(row, from, to);
+  for (int r = 0; r < rowCount(); ++r) {
+    Cell* row = rowBegin(r);
+    if (from < to)
+      std::rotate(row + from, row + from + 1, row + to + 1);
+    else
+      std::rotate(row + to, row + from, row + from + 1);
+  }
   moveElement(colWidths_, from, to);
   columnMoved(from, to);
   notify(true);

@@ -76,7 +76,7 @@ class StringGridCore {
   std::function<bool(int c, int r)> onSelectCell;
 
   int colCount() const { return static_cast<int>(colWidths_.size()); }
-  int rowCount() const { return static_cast<int>(rows_.size()); }
+  int rowCount() const { return static_cast<int>(rowHeights_.size()); }
   // Both raise GridError beyond kMaxGridCells / kMaxGridCols or below 1.
   void setColCount(int n);
   void setRowCount(int n);
@@ -88,7 +88,7 @@ class StringGridCore {
   void setFixedRows(int n);
 
   const std::string& cell(int c, int r) const;  // "" outside the grid
-  void setCell(int c, int r, std::string_view text);
+  void setCell(int c, int r, std::string text);
   std::intptr_t object(int c, int r) const;
   void setObject(int c, int r, std::intptr_t o);
   std::vector<std::string> rowTexts(int r) const;
@@ -181,12 +181,16 @@ class StringGridCore {
     std::string text;
     std::intptr_t object = 0;
   };
-  using Row = std::vector<Cell>;
+  // One row's cells, contiguous in the row-major store.
+  Cell* rowBegin(int r) { return cells_.data() + static_cast<std::size_t>(r) * colCount(); }
+  const Cell* rowBegin(int r) const { return cells_.data() + static_cast<std::size_t>(r) * colCount(); }
   static void checkSize(long long cols, long long rows);
   const Cell* at(int c, int r) const;
   Cell* at(int c, int r);
 
-  std::vector<Row> rows_;
+  // Row-major, one allocation for the whole grid: a grid of 10^5 rows
+  // loads without 10^5 row allocations.
+  std::vector<Cell> cells_;
   std::vector<int> colWidths_;
   std::vector<int> rowHeights_;
   int fixedCols_ = 1, fixedRows_ = 1;

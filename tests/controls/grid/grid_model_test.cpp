@@ -5,6 +5,7 @@
 #include "controls/grid/cell_format.h"
 #include "controls/grid/comma_text.h"
 #include "controls/grid/grid_model.h"
+#include "pascal/rtl/string_list.h"
 #include "text/sjis.h"
 
 namespace vx::grid {
@@ -28,6 +29,21 @@ TEST(CommaText, ReadsItemsAsTheListDoes) {
       {"\"\"", {""}},
   };
   for (const Case& c : cases) EXPECT_EQ(splitCommaText(c.text), c.items) << c.text;
+}
+
+TEST(CommaText, AgreesWithTheRunTimeLibrarysCommaText) {
+  const std::string texts[] = {
+      "a, b ,c", ",", ",,", " , x", "\"a\"b,c", "\"a\"\"", "x\x01y", "a\0b,c", "\x81\",x", "\"\x81\"\" x\"",
+      "\x82\xA0 \x82\xA2", "\"\"\"\"", "a,\t", "\x81",
+  };
+  for (const std::string& t : texts) {
+    pascal::rtl::StringList list;
+    list.setCommaText(t);
+    std::vector<std::string> items;
+    for (int i = 0; i < list.count(); ++i) items.push_back(list.get(i));
+    EXPECT_EQ(splitCommaText(t), items) << t;
+    EXPECT_EQ(joinCommaText(items), list.commaText()) << t;
+  }
 }
 
 TEST(CommaText, QuotesOnlyWhereReadingNeedsIt) {
