@@ -167,6 +167,7 @@ void TVrslGridEx::drawRowHeader(QPainter& p, int r, const QRect& rect) {
     p.setPen(palette().color(QPalette::Text));
     p.setBrush(palette().color(QPalette::Text));
     p.drawPolygon(tri, 3);
+    p.setBrush(Qt::NoBrush);
   } else if (!model_->hideColZero) {
     std::string shown = pascal::rtl::trim(text);
     QFont f = font();
