@@ -385,6 +385,27 @@ TEST_F(GridTest, MergedColumnsCompareEveryCellUpToTheirOwn) {
   EXPECT_EQ(g.mergedCols(), 0);
 }
 
+TEST_F(GridTest, AfterLoadingFromItsFormTheGridMarksItsFirstRow) {
+  g.setDisplayRenum(1);  // numbers the rows, the marker in the current row
+  g.setRow(3);           // takes the marker away (the cursor display is off)
+  g.loaded();
+  EXPECT_EQ(g.cell(0, 1), "*1");
+  EXPECT_EQ(g.row(), 1);
+  EXPECT_TRUE(g.displayCursor());
+  g.setDisplayCursor(false);
+  g.setRow(3);
+  g.setCell(0, 1, "*1");
+  g.loaded();  // already marked: nothing more happens
+  EXPECT_EQ(g.row(), 3);
+  EXPECT_FALSE(g.displayCursor());
+  GridModel fresh;
+  fresh.setNonSelectCol("1");
+  fresh.loaded();
+  EXPECT_EQ(fresh.col(), 2);
+  EXPECT_EQ(fresh.row(), 1);
+  EXPECT_TRUE(fresh.displayCursor());
+}
+
 TEST_F(GridTest, SizeLimitsAreRefused) {
   EXPECT_THROW(g.setRowCount(1'000'000'000), GridError);
   EXPECT_THROW(g.setColCount(0), GridError);
