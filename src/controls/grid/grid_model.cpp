@@ -129,6 +129,7 @@ void GridModel::setDisplayRenum(int mode) {
 
 void GridModel::setDisplayLinesPerRow(int n) {
   if (n < 1 || n > 9) return;
+  Batch batch(*this);
   linesPerRow_ = n;
   for (int r = fixedRows(); r < rowCount(); ++r)
     if (rowHeight(r) >= 0) setRowHeight(r, defaultRowHeight() * n);

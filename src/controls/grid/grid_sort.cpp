@@ -35,6 +35,7 @@ const Collation& gridCollation() {
 
 void GridModel::sortGrid(int c, bool desc, int /*seq: kept for scripts, no effect*/) {
   if (c < fixedCols() || c >= colCount()) return;
+  Batch batch(*this);
   const int left = std::max(leftCol(), fixedCols());
   forceCurrent(colCount() - 1, row());
   const bool numeric = itemAt(positional(displayDataType_), c - fixedCols()) == "N";

@@ -290,6 +290,7 @@ std::string gridText(const GridModel& g) {
 }
 
 void applyGridText(GridModel& g, std::string_view text, bool size, long long maxCells) {
+  StringGridCore::Batch batch(g);
   resetForLoad(g);
   const Values v(text);
   applyLayout(g, v, size, maxCells);

@@ -49,6 +49,7 @@ void GridModel::endUpdate() {
 
 void GridModel::clearFld() {
   UpdateScope scope(*this);
+  Batch batch(*this);
   for (int r = fixedRows(); r < rowCount(); ++r)
     for (int c = fixedCols(); c < colCount(); ++c) setCell(c, r, "");
   if (!focusCell(fixedCols(), fixedRows(), true)) {
@@ -59,6 +60,7 @@ void GridModel::clearFld() {
 
 void GridModel::doRenum(int renum, int digits) {
   UpdateScope scope(*this);
+  Batch batch(*this);
   const int dataRows = rowCount() - fixedRows();
   for (int r = fixedRows(); r < rowCount(); ++r) {
     const int k = r - fixedRows();

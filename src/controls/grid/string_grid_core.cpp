@@ -60,7 +60,7 @@ void StringGridCore::setSize(int cols, int rows) {
   checkSize(cols, rows);
   const int oldCols = colCount(), oldRows = rowCount();
   if (cols != oldCols) {
-    std::vector<Cell> wider(static_cast<std::size_t>(cols) * rows);
+    decltype(cells_) wider(static_cast<std::size_t>(cols) * rows);
     for (int r = 0; r < std::min(rows, oldRows); ++r)
       for (int c = 0; c < std::min(cols, oldCols); ++c)
         wider[static_cast<std::size_t>(r) * cols + c] = std::move(cells_[static_cast<std::size_t>(r) * oldCols + c]);

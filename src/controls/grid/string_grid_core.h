@@ -75,6 +75,23 @@ class StringGridCore {
   // OnSelectCell: may refuse a cell before the grid's own rules are asked.
   std::function<bool(int c, int r)> onSelectCell;
 
+  // Holds back change notifications while it lives and sends one layout
+  // change at its end: a load or a renumbering of 10^5 rows repaints once.
+  class Batch {
+   public:
+    explicit Batch(StringGridCore& g) : g_(g), outer_(g.notifying_) { g.notifying_ = false; }
+    ~Batch() {
+      g_.notifying_ = outer_;
+      g_.notify(true);
+    }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    StringGridCore& g_;
+    bool outer_;
+  };
+
   int colCount() const { return static_cast<int>(colWidths_.size()); }
   int rowCount() const { return static_cast<int>(rowHeights_.size()); }
   // Both raise GridError beyond kMaxGridCells / kMaxGridCols or below 1.
@@ -168,7 +185,7 @@ class StringGridCore {
   // The selection veto of the derived grid (OnSelectCell and its rules).
   virtual bool selectCell(int c, int r);
   void notify(bool layout) const {
-    if (onChanged) onChanged(layout);
+    if (notifying_ && onChanged) onChanged(layout);
   }
   // After a column move and after a change of the counts, so derived
   // state can follow.
@@ -200,6 +217,7 @@ class StringGridCore {
   GridCoord current_{1, 1}, anchor_{1, 1};
   int leftCol_ = 1, topRow_ = 1;
   int clientWidth_ = 0, clientHeight_ = 0;
+  bool notifying_ = true;
 };
 
 }  // namespace vx::grid
