@@ -8,9 +8,17 @@ namespace {
 
 bool isBlank(char c) { return c != '\0' && static_cast<unsigned char>(c) <= ' '; }
 
-// Bytes of the character at i: 2 for a CP932 lead byte with its trail.
+bool isTrailByte(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
+
+// Bytes of the character at i: 2 for a CP932 lead byte with its trail. A
+// lead byte before a quote, comma or blank (none of which can be a trail
+// byte) stands alone, so a text ending in a stray lead byte still gets its
+// closing quote back when read.
 std::size_t charLength(std::string_view s, std::size_t i) {
-  return sjis::isLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size() ? 2 : 1;
+  return sjis::isLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size() &&
+                 isTrailByte(static_cast<unsigned char>(s[i + 1]))
+             ? 2
+             : 1;
 }
 
 bool needsQuotes(std::string_view item) {

@@ -14,7 +14,9 @@
 //
 // These are the rules of TStrings.CommaText in the run-time library; the
 // grid reads and writes whole files of them, so it has this direct form
-// that builds no string list (the tests hold the two to the same results).
+// that builds no string list (the tests hold the two to the same results on
+// valid CP932). Unlike the list, a lead byte without a valid trail byte
+// stands alone here, so every text survives a write and a read.
 #pragma once
 
 #include <string>

@@ -10,7 +10,6 @@
 #include "pascal/rtl/case_mapping.h"
 #include "pascal/rtl/number_parse.h"
 #include "pascal/rtl/substrings.h"
-#include "text/sjis.h"
 
 namespace vx::grid {
 
@@ -157,8 +156,7 @@ void applyLayout(GridModel& g, const Values& v, bool size, long long maxCells) {
   const auto count = splitCommaText(v["Count"]);
   const int cols = toInt(itemAt(count, 0)), rows = toInt(itemAt(count, 1));
   if (cols < 1 || rows < 1 || static_cast<long long>(cols) * rows > maxCells)
-    throw GridError(sjis::fromUtf8("グリッドの大きさ " + std::to_string(cols) + " x " + std::to_string(rows) +
-                                   " は上限 " + std::to_string(maxCells) + " セルを超えています。"));
+    throw GridError(gridSizeMessage(cols, rows, maxCells));
   g.setSize(cols, rows);
   const auto fixed = splitCommaText(v["Fixed"]);
   g.look.fixedColor = toColor(itemAt(fixed, 0));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "text/sjis.h"
+
 namespace vx::grid {
 
 const std::array<const char*, kGridOptionCount> kGridOptionNames{
@@ -50,10 +52,14 @@ StringGridCore::StringGridCore() {
   setSize(5, 5);
 }
 
+std::string gridSizeMessage(long long cols, long long rows, long long maxCells) {
+  return sjis::fromUtf8("グリッドの大きさ " + std::to_string(cols) + " x " + std::to_string(rows) + " は 1 から " +
+                        std::to_string(maxCells) + " セルの範囲を外れています。");
+}
+
 void StringGridCore::checkSize(long long cols, long long rows) {
   if (cols < 1 || rows < 1 || cols > kMaxGridCols || cols * rows > kMaxGridCells)
-    throw GridError("Grid size " + std::to_string(cols) + " x " + std::to_string(rows) +
-                    " is outside 1 to " + std::to_string(kMaxGridCells) + " cells");
+    throw GridError(gridSizeMessage(cols, rows, kMaxGridCells));
 }
 
 void StringGridCore::setSize(int cols, int rows) {

@@ -64,6 +64,10 @@ inline constexpr int kMaxGridCols = 16'384;
 // extents over every column stay far inside an int.
 inline constexpr int kMaxCellExtent = 10'000;
 
+// The refusal of a size: "グリッドの大きさ <cols> x <rows> は 1 から <max>
+// セルの範囲を外れています。" (CP932).
+std::string gridSizeMessage(long long cols, long long rows, long long maxCells);
+
 class StringGridCore {
  public:
   StringGridCore();

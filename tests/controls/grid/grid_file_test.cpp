@@ -123,7 +123,8 @@ TEST(GridTextFile, RefusedFilesLeaveAUsableGrid) {
   try {
     applyGridText(g, "Color = clWindow\nCount = 1000000000,1000000000\n", false);
   } catch (const GridError& e) {
-    EXPECT_NE(sjis::toUtf8(e.what()).find("上限"), std::string::npos);
+    EXPECT_EQ(sjis::toUtf8(e.what()),
+              "グリッドの大きさ 1000000000 x 1000000000 は 1 から 10000000 セルの範囲を外れています。");
   }
 }
 

@@ -33,8 +33,8 @@ TEST(CommaText, ReadsItemsAsTheListDoes) {
 
 TEST(CommaText, AgreesWithTheRunTimeLibrarysCommaText) {
   const std::string texts[] = {
-      "a, b ,c", ",", ",,", " , x", "\"a\"b,c", "\"a\"\"", "x\x01y", "a\0b,c", "\x81\",x", "\"\x81\"\" x\"",
-      "\x82\xA0 \x82\xA2", "\"\"\"\"", "a,\t", "\x81",
+      "a, b ,c", ",", ",,", " , x", "\"a\"b,c", "\"a\"\"", "x\x01y", "a\0b,c", "\x82\xA0 \x82\xA2",
+      "\"\x82\xA0,\x82\xA2\"", "\"\"\"\"", "a,\t", "\x95\x5C,\"\x95\x5C x\"",
   };
   for (const std::string& t : texts) {
     pascal::rtl::StringList list;
@@ -50,8 +50,8 @@ TEST(CommaText, QuotesOnlyWhereReadingNeedsIt) {
   EXPECT_EQ(joinCommaText({"a b", "c", "d,e", "q\"", "\t"}), "\"a b\",c,\"d,e\",\"q\"\"\",\"\t\"");
   EXPECT_EQ(joinCommaText({""}), "\"\"");
   EXPECT_EQ(joinCommaText({}), "");
-  const std::vector<std::string> round{"", " lead", "x", "", "\x8C\x76"};
-  EXPECT_EQ(splitCommaText(joinCommaText(round)), round);
+  const std::vector<std::string> round{"", " lead", "x", "", "\x8C\x76", ",,\x8E", "\x81\" ", "\x81"};
+  EXPECT_EQ(splitCommaText(joinCommaText(round)), round);  // stray lead bytes included
 }
 
 struct Shown {

@@ -73,7 +73,7 @@ TEST(GridUnit, GridErrorsStopTheScriptWithTheirMessage) {
   std::string out = s.run("begin Grid.ColCount := 3; Writeln('a'); if Grid.IsEmptyRow(0) then Writeln('b'); end.");
   EXPECT_EQ(sjis::toUtf8(out), "a|error: 調査対象の行は範囲外です。");
   out = s.run("begin Grid.RowCount := 2000000000; end.");
-  EXPECT_NE(out.find("error: Grid size"), std::string::npos) << out;
+  EXPECT_NE(sjis::toUtf8(out).find("error: グリッドの大きさ 3 x 2000000000"), std::string::npos) << out;
   EXPECT_EQ(s.grid.model().rowCount(), 5);
 }
 
