@@ -1,6 +1,7 @@
 // SortGrid: rows ordered by one column, stably, in the locale's
 // case-insensitive collation.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <numeric>
 
@@ -18,7 +19,20 @@ std::string sortKeyText(std::string_view cell, bool numeric, int rowIndex) {
   if (numeric) {
     std::string n = removeAll(cell, ",");
     if (n.empty()) n = "0";
-    key = pascal::rtl::formatFloat("000000000000000.000", static_cast<long double>(toFixedPoint(n)) / 10000);
+    const std::int64_t v = toFixedPoint(n);
+    // The value as 15.3 digits compares as text; a negative one is written
+    // as "-" and its distance below 10^15, so that -5 sorts before -1 (its
+    // own digits would put -1 first) and every negative before 0.
+    if (v < 0) {
+      constexpr std::int64_t kTop = 1'000'000'000'000'000'000;  // 10^15 in thousandths
+      const std::int64_t below = kTop - (-v + 5) / 10;
+      char buf[32];
+      std::snprintf(buf, sizeof buf, "-%015lld.%03lld", static_cast<long long>(below / 1000),
+                    static_cast<long long>(below % 1000));
+      key = buf;
+    } else {
+      key = pascal::rtl::formatFloat("000000000000000.000", static_cast<long double>(v) / 10000);
+    }
   } else {
     key.assign(cell);
     key += ' ';

@@ -328,6 +328,11 @@ TEST_F(GridTest, SortOrdersNumbersByValueAndKeepsEqualTextsInOrder) {
   g.sortGrid(1, true, 0);
   EXPECT_EQ(column(1), (std::vector<std::string>{"1,000", "20", "3.5", "-", ""}));
 
+  const char* negatives[] = {"-1", "2", "-5", "-0.5", "-1,000"};
+  for (int r = 1; r < 6; ++r) g.setCell(1, r, negatives[r - 1]);
+  g.sortGrid(1, false, 0);
+  EXPECT_EQ(column(1), (std::vector<std::string>{"-1,000", "-5", "-1", "-0.5", "2"}));
+
   const char* texts[] = {"b", "A", "a", "B", "a"};
   for (int r = 1; r < 6; ++r) {
     g.setCell(2, r, texts[r - 1]);
