@@ -14,6 +14,8 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   # speech read-out
   libespeak-ng-dev espeak-ng-data
+  # extension library: ciphers, code pages, GIF, JavaScript statements, ICU
+  libcrypto++-dev libuchardet-dev libgif-dev qt6-declarative-dev libicu-dev
 )
 
 missing=()
