@@ -1,7 +1,6 @@
 // The block cipher table.
 #include "script/ext/cipher_catalog.h"
 
-#include <cryptopp/aria.h>
 #include <cryptopp/blowfish.h>
 #include <cryptopp/camellia.h>
 #include <cryptopp/cast.h>
@@ -58,7 +57,6 @@ const std::vector<CipherInfo>& cipherAlgorithms() {
       entry<CryptoPP::IDEA>("TCipher_IDEA", "International Data Encryption Algorithm"),
       entry<CryptoPP::Camellia>("TCipher_Camellia", "Camellia"),
       entry<CryptoPP::SEED>("TCipher_SEED", "SEED"),
-      entry<CryptoPP::ARIA>("TCipher_ARIA", "ARIA"),
       entry<CryptoPP::SM4>("TCipher_SM4", "ShangMi 4"),
       entry<CryptoPP::Square>("TCipher_Square", "Square"),
       entry<CryptoPP::GOST>("TCipher_Gost", "GOST 28147-89"),

@@ -23,6 +23,7 @@ constexpr uint32_t kMaxIterations = 1'000'000;
 
 const char* const kDamaged = "パスワードが違うか、暗号文が壊れています。";
 const char* const kNotOurs = "暗号文の形式が不正です。";
+const char* const kOtherCipher = "暗号化に使われたアルゴリズムと違います。";
 
 struct Keys {
   std::unique_ptr<CryptoPP::BlockCipher> cipher;
@@ -67,6 +68,8 @@ void sealStream(const CipherInfo& cipher, const HashInfo& hash, std::string_view
   std::string header(kMagic, 4);
   header += char(std::strlen(hash.name));
   header += hash.name;
+  header += char(std::strlen(cipher.name));
+  header += cipher.name;
   header += char(salt.size());
   header += salt;
   header += char(iv.size());
@@ -85,18 +88,22 @@ void sealStream(const CipherInfo& cipher, const HashInfo& hash, std::string_view
 
 void openStream(const CipherInfo& cipher, std::string_view password, ByteStream& in, int64_t count,
                 ByteStream& out) {
-  // The fixed part before the hash name, then the rest once its length is known.
-  std::string header(5, '\0');
-  if (count < 5 || in.read(header.data(), 5) != 5 || std::memcmp(header.data(), kMagic, 4) != 0)
-    throw SealedError(kNotOurs);
-  const size_t nameBytes = uint8_t(header[4]);
-  const size_t headerBytes = 5 + nameBytes + 1 + kSaltBytes + 1 + cipher.blockBytes + 4;
-  if (count < int64_t(headerBytes + kTagBytes)) throw SealedError(kNotOurs);
-  header.resize(headerBytes);
-  if (in.read(header.data() + 5, headerBytes - 5) != headerBytes - 5) throw SealedError(kNotOurs);
-  const HashInfo* hash = findHash(header.substr(5, nameBytes));
-  size_t at = 5 + nameBytes;
-  if (!hash || uint8_t(header[at]) != kSaltBytes) throw SealedError(kNotOurs);
+  std::string header;
+  auto take = [&](size_t n) {
+    size_t had = header.size();
+    if (count < int64_t(had + n + kTagBytes)) throw SealedError(kNotOurs);
+    header.resize(had + n);
+    if (in.read(header.data() + had, n) != n) throw SealedError(kNotOurs);
+    return std::string_view(header).substr(had);
+  };
+  if (take(4) != std::string_view(kMagic, 4)) throw SealedError(kNotOurs);
+  const HashInfo* hash = findHash(take(uint8_t(take(1)[0])));
+  if (!hash) throw SealedError(kNotOurs);
+  if (!sameName(take(uint8_t(take(1)[0])), cipher.name)) throw SealedError(kOtherCipher);
+  size_t at = header.size();
+  take(1 + kSaltBytes + 1 + cipher.blockBytes + 4);
+  const size_t headerBytes = header.size();
+  if (uint8_t(header[at]) != kSaltBytes) throw SealedError(kNotOurs);
   std::string salt = header.substr(at + 1, kSaltBytes);
   at += 1 + kSaltBytes;
   if (uint8_t(header[at]) != cipher.blockBytes) throw SealedError(kDamaged);

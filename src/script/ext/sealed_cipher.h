@@ -7,6 +7,8 @@
 //   4     magic "VXC1"
 //   1     length H of the hash name
 //   H     name of the key-derivation hash, ASCII ("THash_RipeMD256")
+//   1     length C of the cipher name
+//   C     name of the cipher, ASCII ("TCipher_Blowfish")
 //   1     salt length S (16)
 //   S     random salt
 //   1     IV length B (the cipher's block size)
@@ -18,8 +20,9 @@
 // PBKDF2-HMAC over the hash turns password and salt into the cipher key
 // (CipherInfo::keyBytes) followed by the 32-byte MAC key. The hash is named
 // in the header so that choosing another hash later (any CalcHash call
-// does) does not lock out earlier cipher texts; the cipher is not, so
-// opening with another cipher fails the tag like a wrong password.
+// does) does not lock out earlier cipher texts. The cipher is named too:
+// ciphers with equal key and block sizes derive the same keys, so without
+// it a text sealed with one would open as garbage with the other.
 // Encrypt-then-MAC: the tag covers header and cipher text.
 #pragma once
 
