@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -72,6 +73,10 @@ class TestHost : public HeadlessExtHost {
   }
   std::string lastCaption;
   unsigned lastButtons = 0;
+  std::function<void()> onProcessEvents;
+  void processEvents() override {
+    if (onProcessEvents) onProcessEvents();
+  }
 
   std::unique_ptr<ByteStream> stream(pascal::Object* o) override {
     auto* s = dynamic_cast<TestStream*>(o);
@@ -124,6 +129,8 @@ struct ExtScript {
         .method("function Data: String;",
                 [](Call& k) { k.returnString(static_cast<TestStream*>(k.self())->data.bytes()); })
         .method("procedure Rewind;", [](Call& k) { static_cast<TestStream*>(k.self())->data.setPosition(0); })
+        .method("procedure MoveTo(P: Integer);",
+                [](Call& k) { static_cast<TestStream*>(k.self())->data.setPosition(k.ordinal(0)); })
         .method("function Pos: Integer;",
                 [](Call& k) { k.returnOrdinal(static_cast<TestStream*>(k.self())->data.position()); });
     e.addClass("TTestList", "TStrings")
