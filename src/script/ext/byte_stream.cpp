@@ -2,6 +2,7 @@
 #include "script/ext/byte_stream.h"
 
 #include <cstring>
+#include <fstream>
 #include <random>
 
 #include "text/sjis.h"
@@ -85,6 +86,25 @@ void AtomicFileWriter::commit() {
     std::filesystem::remove(temp_, ec);
     throw FileError("ファイルに書き込めません: " + sjis::fromUtf8(target_.string()));
   }
+}
+
+void writeWholeFile(const std::filesystem::path& target, std::string_view bytes, bool ownerOnly) {
+  AtomicFileWriter w(target);
+  w.stream().write(bytes);
+  w.commit();
+  if (!ownerOnly) return;
+  std::error_code ec;
+  std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::replace, ec);
+}
+
+std::optional<std::string> readSmallFile(const std::filesystem::path& path, uintmax_t maxBytes) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec) || std::filesystem::file_size(path, ec) > maxBytes || ec)
+    return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
 }  // namespace vx::script

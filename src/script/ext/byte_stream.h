@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -89,5 +90,12 @@ class AtomicFileWriter {
   std::filesystem::path target_, temp_;
   std::unique_ptr<FileStream> stream_;
 };
+
+// The whole file through an AtomicFileWriter; `ownerOnly` leaves it
+// readable by its owner alone (key files). Throws FileError.
+void writeWholeFile(const std::filesystem::path& target, std::string_view bytes, bool ownerOnly = false);
+
+// A regular file of at most maxBytes; nullopt for anything else.
+std::optional<std::string> readSmallFile(const std::filesystem::path& path, uintmax_t maxBytes);
 
 }  // namespace vx::script

@@ -1,10 +1,6 @@
 // The CryptoAPI-compatible functions (capi_crypto.h): RC4 with a password,
 // RSA key pairs exported as key blobs, and stream encryption with them. As
 // on Windows, a failure shows its message and the function returns False.
-#include <sys/stat.h>
-
-#include <fstream>
-
 #include "script/ext/capi_crypto.h"
 #include "script/ext/capi_key_blob.h"
 #include "script/ext/register_context.h"
@@ -16,9 +12,6 @@ namespace vx::script {
 using pascal::Call;
 
 namespace {
-
-// Key blobs are a few KiB; anything much larger is not one.
-constexpr uintmax_t kMaxKeyFileBytes = 1 << 20;
 
 bool failWith(ExtHost& host, std::string_view utf8Message) {
   host.showMessage(cp932(utf8Message));
@@ -39,21 +32,13 @@ bool acquireContext(ExtHost& host) {
 }
 
 std::optional<ImportedKey> readKeyFile(const std::string& name) {
-  std::error_code ec;
-  std::filesystem::path p = osPath(name);
-  if (!std::filesystem::is_regular_file(p, ec) || std::filesystem::file_size(p, ec) > kMaxKeyFileBytes)
-    return std::nullopt;
-  std::ifstream in(p, std::ios::binary);
-  return importKeyBlob(std::string((std::istreambuf_iterator<char>(in)), {}));
+  std::optional<std::string> blob = readSmallFile(osPath(name), kMaxKeyFileBytes);
+  return blob ? importKeyBlob(*blob) : std::nullopt;
 }
 
 bool writeBlob(const std::string& name, const std::string& blob, bool secret) {
   try {
-    std::filesystem::path p = osPath(name);
-    AtomicFileWriter w(p);
-    w.stream().write(blob);
-    w.commit();
-    if (secret) chmod(p.c_str(), S_IRUSR | S_IWUSR);
+    writeWholeFile(osPath(name), blob, secret);
     return true;
   } catch (const FileError&) {
     return false;

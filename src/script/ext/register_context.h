@@ -29,6 +29,8 @@ std::string cp932(std::string_view utf8);
 [[noreturn]] void raiseScript(std::string_view utf8Message, std::string_view cp932Detail = {});
 inline constexpr const char* kBadParameter = "パラメータが不正です。";
 inline constexpr const char* kBadFileName = "ファイル名が不正です。";
+// Key files and blobs are a few KiB; anything much larger is not one.
+inline constexpr uintmax_t kMaxKeyFileBytes = 1 << 20;
 
 // Delphi's Trim: blanks and control characters off both ends.
 std::string trimmed(std::string_view s);
