@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "script/ext/byte_stream.h"
+#include "script/ext/rgb_image.h"
 
 namespace vx {
 class TNValEditExN;
@@ -42,12 +43,6 @@ class LineList {
   virtual ~LineList() = default;
   virtual void clear() = 0;
   virtual void add(const std::string& line) = 0;
-};
-
-// Pixels of a script bitmap, 0xAARRGGBB per pixel, rows top to bottom.
-struct RgbImage {
-  int width = 0, height = 0;
-  std::vector<uint32_t> pixels;
 };
 
 class ExtHost {
