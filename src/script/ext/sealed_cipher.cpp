@@ -19,7 +19,7 @@ constexpr size_t kTagBytes = 32;
 constexpr size_t kMacKeyBytes = 32;
 constexpr size_t kChunk = 1 << 20;
 // Bounds what a damaged header can ask of PBKDF2.
-constexpr uint32_t kMaxIterations = 1'000'000;
+constexpr uint32_t kMaxIterations = 200'000;
 
 const char* const kDamaged = "パスワードが違うか、暗号文が壊れています。";
 const char* const kNotOurs = "暗号文の形式が不正です。";
