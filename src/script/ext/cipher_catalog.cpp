@@ -65,10 +65,6 @@ const std::vector<CipherInfo>& cipherAlgorithms() {
   return table;
 }
 
-const CipherInfo* findCipher(std::string_view name) {
-  for (const CipherInfo& c : cipherAlgorithms())
-    if (sameName(c.name, name)) return &c;
-  return nullptr;
-}
+const CipherInfo* findCipher(std::string_view name) { return findNamed(cipherAlgorithms(), name); }
 
 }  // namespace vx::script

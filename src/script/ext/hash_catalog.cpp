@@ -61,11 +61,7 @@ bool sameName(std::string_view a, std::string_view b) {
                     [](char x, char y) { return std::tolower(uint8_t(x)) == std::tolower(uint8_t(y)); });
 }
 
-const HashInfo* findHash(std::string_view name) {
-  for (const HashInfo& h : hashAlgorithms())
-    if (sameName(h.name, name)) return &h;
-  return nullptr;
-}
+const HashInfo* findHash(std::string_view name) { return findNamed(hashAlgorithms(), name); }
 
 std::string hashStream(const HashInfo& hash, ByteStream& in, int64_t count) {
   auto h = hash.make();

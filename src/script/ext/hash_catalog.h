@@ -33,4 +33,13 @@ std::string hexUpper(std::string_view bytes);
 
 bool sameName(std::string_view a, std::string_view b);
 
+// The entry of a table of algorithms with that name (case-insensitive);
+// nullptr when there is none.
+template <class Info>
+const Info* findNamed(const std::vector<Info>& table, std::string_view name) {
+  for (const Info& i : table)
+    if (sameName(i.name, name)) return &i;
+  return nullptr;
+}
+
 }  // namespace vx::script

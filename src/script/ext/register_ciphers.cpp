@@ -42,26 +42,26 @@ void saveChoice(ExtHost& host) {
   }
 }
 
-void remember(ExtHost& host, std::string& slot, const char* name) {
-  if (slot == name) return;
-  slot = name;
-  saveChoice(host);
+// Switches the manager's algorithm to the named one, remembering it.
+template <class Info>
+const Info& choose(ExtHost& host, const std::vector<Info>& table, std::string& slot, const std::string& name,
+                   const char* unknownMessage) {
+  loadChoice(host);
+  const Info* info = findNamed(table, trimmed(name));
+  if (!info) raiseScript(unknownMessage, name);
+  if (slot != info->name) {
+    slot = info->name;
+    saveChoice(host);
+  }
+  return *info;
 }
 
 const HashInfo& chooseHash(ExtHost& host, const std::string& name) {
-  loadChoice(host);
-  const HashInfo* h = findHash(trimmed(name));
-  if (!h) raiseScript("ハッシュアルゴリズムが見つかりません: ", name);
-  remember(host, extState().hash, h->name);
-  return *h;
+  return choose(host, hashAlgorithms(), extState().hash, name, "ハッシュアルゴリズムが見つかりません: ");
 }
 
 const CipherInfo& chooseCipher(ExtHost& host, const std::string& name) {
-  loadChoice(host);
-  const CipherInfo* c = findCipher(trimmed(name));
-  if (!c) raiseScript("暗号アルゴリズムが見つかりません: ", name);
-  remember(host, extState().cipher, c->name);
-  return *c;
+  return choose(host, cipherAlgorithms(), extState().cipher, name, "暗号アルゴリズムが見つかりません: ");
 }
 
 const HashInfo& currentHash() { return *findHash(extState().hash); }

@@ -103,25 +103,22 @@ class Parser {
     return n;
   }
 
+  // One level of a chain of the same operator: operand {keyword operand}.
+  Node chain(int depth, const char* keyword, WqlCondition::Kind kind, Node (Parser::*operand)(int)) {
+    Node l = (this->*operand)(depth);
+    while (l && word(keyword)) {
+      Node r = (this->*operand)(depth);
+      l = r ? join(kind, l, r) : nullptr;
+    }
+    return l;
+  }
   // condition -> and {OR and}
   Node condition(int depth) {
     if (depth > kMaxDepth) return nullptr;
-    Node l = andTerm(depth);
-    while (l && word("OR")) {
-      Node r = andTerm(depth);
-      l = r ? join(WqlCondition::Kind::Or, l, r) : nullptr;
-    }
-    return l;
+    return chain(depth, "OR", WqlCondition::Kind::Or, &Parser::andTerm);
   }
   // and -> not {AND not}
-  Node andTerm(int depth) {
-    Node l = notTerm(depth);
-    while (l && word("AND")) {
-      Node r = notTerm(depth);
-      l = r ? join(WqlCondition::Kind::And, l, r) : nullptr;
-    }
-    return l;
-  }
+  Node andTerm(int depth) { return chain(depth, "AND", WqlCondition::Kind::And, &Parser::notTerm); }
   // not -> NOT not | '(' condition ')' | property op literal
   Node notTerm(int depth) {
     if (depth > kMaxDepth) return nullptr;
