@@ -160,3 +160,37 @@ TEST(CapiScripts, StopRequestEndsALongDecryption) {
 }
 
 }  // namespace vx::script::test
+
+#include "script/ext/capi_crypto.h"
+#include "script/ext/rsa_key_file.h"
+
+namespace vx::script::test {
+
+// OpenSSL writes and reads the same blobs ("MSBLOB"): an implementation of
+// the layout that is not ours.
+TEST(CapiBlobs, OpenSslReadsOursAndWeReadOpenSsls) {
+  if (std::system("command -v openssl >/dev/null") != 0) GTEST_SKIP() << "openssl is not installed";
+  auto dir = freshFolder();
+  std::string d = dir.string() + "/";
+  ASSERT_EQ(std::system(("openssl genrsa -traditional -out " + d + "k.pem 1024 2>/dev/null && "
+                         "openssl rsa -in " + d + "k.pem -outform MSBLOB -out " + d + "k.blob 2>/dev/null && "
+                         "openssl rsa -in " + d + "k.pem -pubout -outform MSBLOB -out " + d + "kpub.blob 2>/dev/null")
+                            .c_str()),
+            0);
+  auto pem = readPrivateKeyFile(*readSmallFile(d + "k.pem", 1 << 20));
+  auto priv = importKeyBlob(*readSmallFile(d + "k.blob", 1 << 20));
+  auto pub = importKeyBlob(*readSmallFile(d + "kpub.blob", 1 << 20));
+  ASSERT_TRUE(pem && priv && priv->privateKey && pub && !pub->privateKey);
+  EXPECT_EQ(priv->privateKey->GetPrivateExponent(), pem->GetPrivateExponent());
+  EXPECT_EQ(pub->publicKey.GetModulus(), pem->GetModulus());
+
+  KeyBlobPair ours = generateCapiKeyPair();
+  writeWholeFile(d + "ours.blob", ours.privateBlob);
+  writeWholeFile(d + "ourspub.blob", ours.publicBlob);
+  EXPECT_EQ(std::system(("openssl rsa -inform MSBLOB -in " + d + "ours.blob -check -noout >/dev/null 2>&1").c_str()), 0);
+  EXPECT_EQ(std::system(("openssl rsa -pubin -inform MSBLOB -in " + d + "ourspub.blob -noout >/dev/null 2>&1").c_str()),
+            0);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace vx::script::test
