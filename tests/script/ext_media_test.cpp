@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <fstream>
 
 #include "ext_fixture.h"
 #include "script/ext/code_pages.h"
@@ -10,15 +9,6 @@
 #include "script/ext/js_statement.h"
 
 namespace vx::script::test {
-
-namespace {
-
-std::string fileBytes(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
-}  // namespace
 
 TEST(ExtImages, SaversWriteReadableFilesAndStreams) {
   ExtScript s;
