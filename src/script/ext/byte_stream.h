@@ -35,6 +35,7 @@ class MemoryStream : public ByteStream {
  public:
   MemoryStream() = default;
   explicit MemoryStream(std::string bytes) : bytes_(std::move(bytes)) {}
+  using ByteStream::write;
   int64_t size() const override { return int64_t(bytes_.size()); }
   int64_t position() const override { return pos_; }
   void setPosition(int64_t pos) override { pos_ = pos < 0 ? 0 : pos; }
@@ -56,6 +57,7 @@ class FileStream : public ByteStream {
   ~FileStream() override;
   FileStream(const FileStream&) = delete;
   FileStream& operator=(const FileStream&) = delete;
+  using ByteStream::write;
   int64_t size() const override;
   int64_t position() const override;
   void setPosition(int64_t pos) override;

@@ -21,8 +21,10 @@ const char* const kChoiceFile = "ExtAlgorithms.ini";
 
 void loadChoice(ExtHost& host) {
   ExtState& st = extState();
-  if (st.loaded) return;
-  st.loaded = true;
+  if (st.loadedFrom == host.programFolder()) return;
+  st.hash = ExtState{}.hash;
+  st.cipher = ExtState{}.cipher;
+  st.loadedFrom = host.programFolder();
   std::ifstream in(host.programFolder() / kChoiceFile);
   for (std::string line; std::getline(in, line);) {
     std::string value = trimmed(line.substr(line.find('=') + 1));

@@ -2,7 +2,9 @@
 // process-wide state, Japanese messages as CP932, argument checks.
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,7 +19,7 @@ namespace vx::script {
 struct ExtState {
   std::string hash = "THash_RipeMD256";
   std::string cipher = "TCipher_Blowfish";
-  bool loaded = false;
+  std::optional<std::filesystem::path> loadedFrom;  // the program folder the choice was read from
   bool stopDecrypt = false;
 };
 ExtState& extState();
