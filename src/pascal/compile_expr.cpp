@@ -18,26 +18,6 @@ std::string lowerStr(std::string_view s) {
   return r;
 }
 
-// Ops that only write R[A] from other registers: a move of their result into
-// a variable can be folded into the op itself.
-bool writesOnlyA(Op op) {
-  switch (op) {
-    case Op::ADDI: case Op::SUBI: case Op::MULI: case Op::ADDL: case Op::SUBL: case Op::MULL:
-    case Op::ADDIK: case Op::ADDLK: case Op::DIV: case Op::MOD: case Op::NEGI: case Op::NEGL:
-    case Op::AND: case Op::OR: case Op::XOR: case Op::SHLI: case Op::SHRI: case Op::SHLL: case Op::SHRL:
-    case Op::NOT: case Op::NOTB: case Op::WRAP: case Op::ADDD: case Op::SUBD: case Op::MULD: case Op::DIVD:
-    case Op::NEGD: case Op::ADDX: case Op::SUBX: case Op::MULX: case Op::DIVX: case Op::NEGX:
-    case Op::ITOD: case Op::ITOX: case Op::DTOX: case Op::XTOD: case Op::DTOS: case Op::XTOS:
-    case Op::EQI: case Op::NEI: case Op::LTI: case Op::LEI: case Op::EQD: case Op::NED: case Op::LTD:
-    case Op::LED: case Op::EQX: case Op::NEX: case Op::LTX: case Op::LEX: case Op::LOADI: case Op::LOADK:
-    case Op::GETG: case Op::LOADP: case Op::GETIDX: case Op::GETCHAR: case Op::LENS: case Op::LENA:
-    case Op::MOVE: case Op::GETGIDX:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // Free and Destroy, which every object has without a declaration.
 bool freesObject(const std::string& key) { return key == "free" || key == "destroy"; }
 
