@@ -111,13 +111,13 @@ void Compiler::assignmentOrCall() {
     return;
   }
   if (d.kind == Operand::Routine) {
-    Operand r = callRoutine(d.sym, nullptr, false);
+    Operand r = callRoutine(d.sym, nullptr);
     release(r);
     return;
   }
   if (d.type && d.type->kind == TypeKind::Proc && d.kind != Operand::None) {
     // A parameterless procedural value named as a statement is called.
-    Operand r = callProcValue(std::move(d), false);
+    Operand r = callProcValue(std::move(d));
     release(r);
     return;
   }
