@@ -11,7 +11,7 @@ Operand Compiler::callIntrinsic(Symbol* s) {
   Intrinsic which = s->intrinsic;
   // Exit, Break and Continue may stand without parentheses.
   if (which == Intrinsic::Break || which == Intrinsic::Continue) {
-    jumpOut(which == Intrinsic::Break ? 0 : 1);
+    jumpOut(which == Intrinsic::Break ? Leave::Break : Leave::Continue);
     return voidOperand();
   }
   if (which == Intrinsic::Halt) {
@@ -38,7 +38,7 @@ Operand Compiler::callIntrinsic(Symbol* s) {
       }
       expect(Tok::RParen);
     }
-    jumpOut(2);
+    jumpOut(Leave::Exit);
     return voidOperand();
   }
   if (which == Intrinsic::Str) return strIntrinsic();

@@ -347,7 +347,8 @@ class Compiler {
   void tryStatement();
   void raiseStatement();
   void withStatement();
-  void jumpOut(int kind);  // 0 break, 1 continue, 2 exit
+  enum class Leave { Break, Continue, Exit };
+  void jumpOut(Leave to);
   std::vector<int> condJumps(Operand c);
 
   // --- declarations (compile_decl.cpp) ---
