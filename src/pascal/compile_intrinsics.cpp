@@ -5,34 +5,14 @@
 
 namespace vx::pascal {
 
-namespace {
-
-Operand intConst(int64_t v) {
-  Operand o;
-  o.kind = Operand::Const;
-  o.k.i = v;
-  o.type = (v >= INT32_MIN && v <= INT32_MAX) ? &builtins().integerT : &builtins().int64T;
-  return o;
-}
-
-Operand none() {
-  Operand o;
-  o.kind = Operand::None;
-  o.type = &builtins().voidT;
-  return o;
-}
-
-}  // namespace
-
-Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
-  (void)wantResult;
+Operand Compiler::callIntrinsic(Symbol* s) {
   const BuiltinTypes& bt = builtins();
   Token at = prev_;
   Intrinsic which = s->intrinsic;
   // Exit, Break and Continue may stand without parentheses.
   if (which == Intrinsic::Break || which == Intrinsic::Continue) {
-    jumpOut(which == Intrinsic::Break ? 0 : 1);
-    return none();
+    jumpOut(which == Intrinsic::Break ? Leave::Break : Leave::Continue);
+    return voidOperand();
   }
   if (which == Intrinsic::Halt) {
     // Halt ends the whole run, from any depth; an exit code is accepted.
@@ -44,7 +24,7 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
       expect(Tok::RParen);
     }
     emit(Op::HALT);
-    return none();
+    return voidOperand();
   }
   if (which == Intrinsic::Exit) {
     if (accept(Tok::LParen)) {
@@ -58,8 +38,8 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
       }
       expect(Tok::RParen);
     }
-    jumpOut(2);
-    return none();
+    jumpOut(Leave::Exit);
+    return voidOperand();
   }
   if (which == Intrinsic::Str) return strIntrinsic();
   expect(Tok::LParen);
@@ -87,7 +67,7 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
       Operand x = args[0];
       if (!x.type->isOrdinal()) error("Ordinal type required");
       if (isStep && !x.assignable) error("Variable expected");
-      Operand n = args.size() > 1 ? args[1] : intConst(1);
+      Operand n = args.size() > 1 ? args[1] : intOperand(1);
       Operand v = x;
       v.temp = false;
       v.assignable = false;
@@ -106,7 +86,7 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
       r.type = xt;
       if (!isStep) return r;
       store(x, r);
-      return none();
+      return voidOperand();
     }
     case Intrinsic::Ord: {
       need(1, 1);
@@ -135,12 +115,12 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
       need(1, 1);
       Operand x = args[0];
       const Type* t = x.type;
-      if (x.kind == Operand::Const && t->kind == TypeKind::String) return intConst(int64_t(x.k.s.size()));
-      if (x.kind == Operand::Const && t->kind == TypeKind::WString) return intConst(int64_t(x.k.s.size() / 2));
-      if (t->kind == TypeKind::Char || t->kind == TypeKind::WChar) return intConst(1);
+      if (x.kind == Operand::Const && t->kind == TypeKind::String) return intOperand(int64_t(x.k.s.size()));
+      if (x.kind == Operand::Const && t->kind == TypeKind::WString) return intOperand(int64_t(x.k.s.size() / 2));
+      if (t->kind == TypeKind::Char || t->kind == TypeKind::WChar) return intOperand(1);
       if (t->kind == TypeKind::StaticArray) {
         release(x);
-        return intConst(t->arrCount);
+        return intOperand(t->arrCount);
       }
       if (t->kind == TypeKind::OpenArray) {
         bool tmp;
@@ -167,29 +147,29 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
       bool high = which == Intrinsic::High;
       if (t->isOrdinal() && (x.kind == Operand::TypeName || true) && t->kind != TypeKind::String &&
           x.kind == Operand::TypeName) {
-        Operand c = intConst(high ? t->high : t->low);
+        Operand c = intOperand(high ? t->high : t->low);
         c.type = t;
         return c;
       }
       if (t->isOrdinal()) {
         release(x);
-        Operand c = intConst(high ? t->high : t->low);
+        Operand c = intOperand(high ? t->high : t->low);
         c.type = t;
         return c;
       }
       if (t->kind == TypeKind::StaticArray) {
         release(x);
-        Operand c = intConst(high ? t->arrLow + t->arrCount - 1 : t->arrLow);
+        Operand c = intOperand(high ? t->arrLow + t->arrCount - 1 : t->arrLow);
         c.type = t->index;
         return c;
       }
       if (!high && (t->kind == TypeKind::DynArray || t->kind == TypeKind::OpenArray)) {
         release(x);
-        return intConst(0);
+        return intOperand(0);
       }
       if (!high && (t->kind == TypeKind::String || t->kind == TypeKind::WString)) {
         release(x);
-        return intConst(1);
+        return intOperand(1);
       }
       bool text = t->kind == TypeKind::String || t->kind == TypeKind::WString;
       if (t->kind == TypeKind::DynArray || text || t->kind == TypeKind::OpenArray) {
@@ -209,7 +189,7 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
         }
         release(x);
         if (text) return len;
-        return arith(Tok::Minus, len, intConst(1));
+        return arith(Tok::Minus, len, intOperand(1));
       }
       error("Type mismatch");
       break;
@@ -239,7 +219,7 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
         emit(Op::SETLENAN, a, block, int(args.size() - 1), typeIndex(x.type));
         if (tmp) freeTemp(a, &bt.pointerT);
         release(x);
-        return none();
+        return voidOperand();
       }
       Operand x = args[0];
       Operand n = args[1];
@@ -259,7 +239,7 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
       if (tmp) freeTemp(a, &bt.pointerT);
       release(n);
       release(x);
-      return none();
+      return voidOperand();
     }
     case Intrinsic::Assigned: {
       need(1, 1);
@@ -330,8 +310,8 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
       need(1, 1);
       Operand x = args[0];
       if (!x.type->isInt()) error("Type mismatch");
-      Operand r = binary(Tok::KAnd, x, intConst(1));
-      return compare(Tok::Ne, r, intConst(0));
+      Operand r = binary(Tok::KAnd, x, intOperand(1));
+      return compare(Tok::Ne, r, intOperand(0));
     }
     case Intrinsic::Copy: {
       need(1, 3);
@@ -343,7 +323,7 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
         Type* pair = newType(TypeKind::Record, "");
         pair->slots = 2;
         int p = allocTemp(pair);
-        Operand from = args.size() > 1 ? args[1] : intConst(0);
+        Operand from = args.size() > 1 ? args[1] : intOperand(0);
         coerce(from, &bt.int64T);
         toTemp(from, p);
         release(from);
@@ -353,7 +333,7 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
           toTemp(cnt, p + 1);
           release(cnt);
         } else {
-          Operand big = intConst(INT32_MAX);
+          Operand big = intOperand(INT32_MAX);
           loadConst(big, p + 1);
         }
         int d = allocTemp(x.type);
@@ -367,9 +347,9 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
       bool wide = x.type->kind == TypeKind::WString || x.type->kind == TypeKind::WChar;
       Symbol* cs = lookup(wide ? "__copywide" : "__copystr");
       std::vector<Operand> a = args;
-      if (a.size() == 2) a.push_back(intConst(INT32_MAX));
+      if (a.size() == 2) a.push_back(intOperand(INT32_MAX));
       coerce(a[0], wide ? &bt.wideStringT : &bt.stringT);
-      return emitCall(cs->overloads[0], a, nullptr, true);
+      return emitCall(cs->overloads[0], a, nullptr);
     }
     case Intrinsic::Include:
     case Intrinsic::Exclude: {
@@ -385,12 +365,12 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
       if (tmp) freeTemp(a, &bt.pointerT);
       release(e);
       release(set);
-      return none();
+      return voidOperand();
     }
     case Intrinsic::SizeOf: {
       need(1, 1);
       release(args[0]);
-      return intConst(byteSize(args[0].type));
+      return intOperand(byteSize(args[0].type));
     }
     case Intrinsic::Val: {
       need(3, 3);
@@ -402,15 +382,15 @@ Operand Compiler::callIntrinsic(Symbol* s, bool wantResult) {
       if (!reader) error("Type mismatch");
       std::vector<Operand> a{args[0], args[2]};
       coerce(a[0], &bt.stringT);
-      Operand r = emitCall(lookup(reader)->overloads[0], a, nullptr, true);
+      Operand r = emitCall(lookup(reader)->overloads[0], a, nullptr);
       coerce(r, v.type);
       store(v, r);
-      return none();
+      return voidOperand();
     }
     default:
       error("Not supported yet");
   }
-  return none();
+  return voidOperand();
 }
 
 // Str(x[:width[:decimals]], s): the width and decimals follow the value as
@@ -420,7 +400,7 @@ Operand Compiler::strIntrinsic() {
   expect(Tok::LParen);
   Operand x = expression();
   if (x.kind == Operand::Cond || x.kind == Operand::Prop || x.kind == Operand::Routine) toReg(x);
-  Operand width = intConst(0), decimals = intConst(-1);
+  Operand width = intOperand(0), decimals = intOperand(-1);
   if (accept(Tok::Colon)) {
     width = expression();
     if (accept(Tok::Colon)) decimals = expression();
@@ -434,23 +414,23 @@ Operand Compiler::strIntrinsic() {
   std::vector<Operand> a{x, width};
   Operand text;
   if (x.type->isInt()) {
-    text = emitCall(lookup("__strint")->overloads[0], a, nullptr, true);
+    text = emitCall(lookup("__strint")->overloads[0], a, nullptr);
   } else if (x.type->isCurrency()) {
     a.push_back(decimals);
-    text = emitCall(lookup("__strcurr")->overloads[0], a, nullptr, true);
+    text = emitCall(lookup("__strcurr")->overloads[0], a, nullptr);
   } else if (x.type->isFloat()) {
     // Without decimals the value shows in exponent form with as many
     // digits as its type holds.
     int precision = x.type->fkind == FloatKind::Single ? 10 : x.type->fkind == FloatKind::Extended ? 21 : 17;
     a.push_back(decimals);
-    a.push_back(intConst(precision));
+    a.push_back(intOperand(precision));
     coerce(a[0], &bt.extendedT);
-    text = emitCall(lookup("__strfloat")->overloads[0], a, nullptr, true);
+    text = emitCall(lookup("__strfloat")->overloads[0], a, nullptr);
   } else {
     error("Type mismatch");
   }
   store(target, text);
-  return none();
+  return voidOperand();
 }
 
 }  // namespace vx::pascal

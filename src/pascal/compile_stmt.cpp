@@ -111,13 +111,13 @@ void Compiler::assignmentOrCall() {
     return;
   }
   if (d.kind == Operand::Routine) {
-    Operand r = callRoutine(d.sym, nullptr, false);
+    Operand r = callRoutine(d.sym, nullptr);
     release(r);
     return;
   }
   if (d.type && d.type->kind == TypeKind::Proc && d.kind != Operand::None) {
     // A parameterless procedural value named as a statement is called.
-    Operand r = callProcValue(std::move(d), false);
+    Operand r = callProcValue(std::move(d));
     release(r);
     return;
   }
@@ -321,10 +321,10 @@ void Compiler::caseStatement() {
 
 // Leaves loops, try blocks and except handlers on the way to a Break,
 // Continue or Exit target; finally blocks run on the way out.
-void Compiler::jumpOut(int kind) {
+void Compiler::jumpOut(Leave to) {
   size_t depth = 0;
-  if (kind != 2) {
-    if (fs_->loops.empty()) error(kind == 0 ? "BREAK outside a loop" : "CONTINUE outside a loop");
+  if (to != Leave::Exit) {
+    if (fs_->loops.empty()) error(to == Leave::Break ? "BREAK outside a loop" : "CONTINUE outside a loop");
     depth = fs_->loops.back().tryDepth;
   }
   for (size_t i = fs_->tries.size(); i > depth; --i) {
@@ -341,8 +341,8 @@ void Compiler::jumpOut(int kind) {
     t.entries.push_back(emit(Op::JMP));
   }
   int j = emit(Op::JMP);
-  if (kind == 0) fs_->loops.back().breaks.push_back(j);
-  else if (kind == 1) fs_->loops.back().continues.push_back(j);
+  if (to == Leave::Break) fs_->loops.back().breaks.push_back(j);
+  else if (to == Leave::Continue) fs_->loops.back().continues.push_back(j);
   else fs_->exitJumps.push_back(j);
 }
 

@@ -547,7 +547,7 @@ void Compiler::shortString(Operand& op, const Type* to) {
   from.k.i = 1;
   count.k.i = to->maxLength;
   std::vector<Operand> args{std::move(op), from, count};
-  op = emitCall(lookup("__copystr")->overloads[0], args, nullptr, true);
+  op = emitCall(lookup("__copystr")->overloads[0], args, nullptr);
   op.type = to;
 }
 
@@ -582,7 +582,7 @@ void Compiler::variantConvert(Operand& op, const Type* to) {
     coerce(op, via);
   }
   if (from->kind != TypeKind::Nil) args.push_back(op);
-  Operand r = emitCall(s->overloads[0], args, nullptr, true);
+  Operand r = emitCall(s->overloads[0], args, nullptr);
   if (to->kind != TypeKind::Variant) coerce(r, to);
   op = r;
 }

@@ -1,10 +1,14 @@
 // The one-pass compiler: reads tokens, checks types and emits byte code as
 // it goes, in the manner of Lua's parser. Its sources follow reading order:
 // compiler.cpp (tokens, scopes, registers, emission, registration API),
-// compile_expr.cpp (expressions), compile_stmt.cpp (statements),
-// compile_decl.cpp (types, declarations, routines, the program);
-// compile_recovery.cpp reads on after an error, compile_usage.cpp gives the
-// hints and warnings on unused variables and results.
+// compile_expr.cpp (the expression grammar), which hands code generation to
+// compile_operand.cpp (operand kinds, loads, stores, conditions),
+// compile_operators.cpp (folding and operators), compile_access.cpp
+// (variables, fields, elements, properties), compile_call.cpp (calls) and
+// compile_intrinsics.cpp; compile_stmt.cpp (statements), compile_decl.cpp
+// (types, declarations, routines, the program); compile_recovery.cpp reads
+// on after an error, compile_usage.cpp gives the hints and warnings on
+// unused variables and results.
 #pragma once
 
 #include <deque>
@@ -76,7 +80,7 @@ struct Symbol {
 // A value while an expression is compiled.
 struct Operand {
   enum Kind {
-    None,
+    None,      // no value: a procedure call, Free
     Const,     // k
     Reg,       // R[reg..]
     Global,    // G[index]
@@ -84,10 +88,11 @@ struct Operand {
     Cond,      // control flow: falls through when true, `falseJumps` when false
     TypeName,  // a type used as a value (casts, class references)
     Routine,   // a routine named without arguments
-    Prop,      // a host property not yet read or written
-    StrChar,   // s[i]: value in reg; propArgs: the string, the index (and the string as loaded)
-    ArrElem,   // a[i] of a dynamic array of plain scalars: propArgs holds a and i
-    VarElem,   // v[i, ..] of a variant array: propArgs holds v, then the indices
+    Prop,      // a host property not yet read or written: `parts` holds its indices
+    StrChar,   // s[i]: value in reg; `parts`: the string, the index (and the string as loaded)
+    ArrElem,   // a[i] of a dynamic array of plain scalars: `parts` holds a and i
+    VarElem,   // v[i, ..] of a variant array: `parts` holds v, then the indices
+    ArrayCtor, // [a, b, ..] for an open array parameter: `parts` holds the elements
   } kind = None;
   const Type* type = nullptr;
   ConstVal k;
@@ -102,7 +107,13 @@ struct Operand {
   // properties
   int propObj = -1;            // register holding the instance
   const PropertyInfo* prop = nullptr;
-  std::vector<Operand>* propArgs = nullptr;
+  std::vector<Operand>* parts = nullptr;  // see the kinds
+};
+
+// One element or range of a set constructor known only at run time.
+struct SetElement {
+  Operand lo, hi;
+  bool range;
 };
 
 class Compiler {
@@ -198,7 +209,6 @@ class Compiler {
   int allocLocal(const Type* t);
   int heapVariable(const Type* t);
   const Type* boxTypeOf(const Type* t);
-  Operand resultOperand();
   int emit(Op op, int a = 0, int b = 0, int c = 0, int32_t d = 0);
   int pc() const;
   void patch(int at, int target);
@@ -235,59 +245,93 @@ class Compiler {
   const Signature* newSignature(Signature s);
   std::string typeName(const Type* t) const;
 
-  // --- expressions (compile_expr.cpp) ---
+  // --- expressions, the grammar (compile_expr.cpp) ---
   Operand expression();
   Operand simpleExpression();
   Operand term();
-  Operand factor();
-  Operand designator(Operand base);
-  Operand identifierOperand();
-  Operand setConstructor();
-  Operand setBinary(Tok op, Operand l, Operand r);
-  Operand binary(Tok op, Operand l, Operand r);
-  Operand compare(Tok op, Operand l, Operand r);
-  Operand arith(Tok op, Operand l, Operand r);
-  Operand foldConst(Tok op, const Operand& l, const Operand& r, bool& ok);
-  Operand logical(Tok op, Operand l, Operand r);
   Operand operation(Tok op, const Token& opTok, Operand l, Operand (Compiler::*operand)());
-  Operand shortCircuit(Tok op, Operand l, Operand (Compiler::*operand)());
-  Operand unaryNot(Operand v);
-  void toCond(Operand& v);
-  int toReg(Operand& v);                // any kind to a register (may be a variable's)
-  int toAnyReg(Operand& v, int target);
-  void toTemp(Operand& v, int target);  // value into a fixed register
-  void release(Operand& v);             // free the temporaries an operand holds
-  void loadConst(const Operand& v, int reg);
-  int addressOf(Operand& v, bool& isTemp);
-  void store(Operand& dst, Operand& src);
-  void storeToReg(int reg, const Type* t, Operand& src);
-  bool foldInto(int r, int target);
-  Operand callRoutine(Symbol* s, Operand* self, bool wantResult);
-  Operand callIntrinsic(Symbol* s, bool wantResult);
-  Operand strIntrinsic();
-  Operand emitCall(const Overload& o, std::vector<Operand>& args, Operand* self, bool wantResult);
-  int allocResult(const Type* t);
-  Operand resultValue(int reg, const Type* t);
-  void passLarge(const Param& p, Operand& a, int slot, std::vector<Operand>& keepAlive);
-  bool matchArgs(const Signature& sig, std::vector<Operand>& args, bool exact) const;
-  char constArrayKind(Operand& v, const Token* at);
-  std::vector<Operand> argumentList(const Signature& sig);
+  Operand factor();
+  Operand setConstructor();
+  Operand identifierOperand();
+  Operand designator(Operand base);
   Operand typeCast(const Type* t);
   Operand member(Operand base, const std::string& name, const Token& at);
   Operand classRefMember(Operand base, const std::string& key, const std::string& name, const Token& at);
-  Operand readProperty(Operand& p);
-  void writeProperty(Operand& p, Operand& value);
+  void propertyIndices(Operand& property);
   Operand indexValue(Operand base);
   Operand variantElement(Operand base);
-  Operand variantElementCall(Operand& elem, const char* routine, Operand* value);
-  Operand procValue(Symbol* s);
+  std::vector<Operand> argumentList(const Signature& sig);
+  std::vector<Operand> callArguments(const Symbol* s, std::vector<Token>& argAt);
+  Operand callRoutine(Symbol* s, Operand* self);
   Operand procExpression(const Type* target);
+  Operand callProcValue(Operand fn);
+
+  // --- operands (compile_operand.cpp) ---
+  Operand arrayConstructorOperand();
+  std::vector<Operand>* newParts();
+  void release(Operand& v);             // free the temporaries an operand holds
+  void loadConst(const Operand& v, int reg);
+  int toReg(Operand& v);                // any kind to a register (may be a variable's)
+  void toTemp(Operand& v, int target);  // value into a fixed register
+  bool foldInto(int r, int target);
+  int addressOf(Operand& v, bool& isTemp);
+  void storeToReg(int reg, const Type* t, Operand& src);
+  void store(Operand& dst, Operand& src);
+  Operand resultOperand();
+  void toCond(Operand& v);
+  Operand logical(Tok op, Operand l, Operand r);
+  Operand shortCircuit(Tok op, Operand l, Operand (Compiler::*operand)());
+
+  // --- operators (compile_operators.cpp) ---
+  Operand foldConst(Tok op, const Operand& l, const Operand& r, bool& ok);
+  Operand compare(Tok op, Operand l, Operand r);
+  Operand arith(Tok op, Operand l, Operand r);
+  Operand binary(Tok op, Operand l, Operand r);
+  Operand unaryNot(Operand v);
+  Operand negate(Operand v);
+  Operand setValue(const Type* elem, const std::string& bits, std::vector<SetElement>& dynamic);
+  Operand setBinary(Tok op, Operand l, Operand r);
+  Operand inSet(Operand l, Operand r);
+  Operand isClass(Operand obj, const Type* t);
+  Operand isClassRef(Operand obj, Operand cls);
+  Operand asClass(Operand obj, const Type* t);
+  Operand castTo(Operand v, const Type* t);
+
+  // --- variables, fields, elements, properties (compile_access.cpp) ---
+  Operand variable(Symbol* s);
+  Operand fieldOf(Operand base, const Field& f);
+  Operand propertyOf(Operand base, const PropertyInfo& p);
+  Operand classOf(Operand self);
+  Operand freeInstance(Operand obj);
+  Operand readProperty(Operand& p);
+  void writeProperty(Operand& p, Operand& value);
+  Operand charOf(Operand base, Operand idx);
+  Operand dynElement(Operand base, Operand idx);
+  Operand openElement(Operand base, Operand idx);
+  Operand staticElement(Operand base, Operand idx);
+  Operand variantElementCall(Operand& elem, const char* routine, Operand* value);
+
+  // --- calls (compile_call.cpp) ---
+  bool matchArgs(const Signature& sig, std::vector<Operand>& args, bool exact) const;
+  Operand callOverload(Symbol* s, std::vector<Operand>& args, const std::vector<Token>& argAt, const Token& at,
+                       Operand* self);
+  Symbol* methodSymbol(const std::string& name, const std::vector<int>& natives);
+  Operand emitCall(const Overload& o, std::vector<Operand>& args, Operand* self);
+  int allocResult(const Type* t);
+  Operand resultValue(int reg, const Type* t);
+  void passLarge(const Param& p, Operand& a, int slot, std::vector<Operand>& keepAlive);
+  char constArrayKind(Operand& v, const Token* at);
+  Operand procValue(Symbol* s);
   const Overload& procOverload(const Symbol* s) const;
   bool callsForProc(const Symbol* s) const;
   Operand methodPointer(Symbol* s, Operand& self);
   const char* procMismatch(const Signature& to, const Signature& from) const;
   void checkProcAssignment(const Type* to, const Operand& from, const Token& at);
-  Operand callProcValue(Operand fn, bool wantResult);
+  Operand emitProcCall(Operand fn, std::vector<Operand>& args);
+
+  // --- intrinsics (compile_intrinsics.cpp) ---
+  Operand callIntrinsic(Symbol* s);
+  Operand strIntrinsic();
 
   // --- statements (compile_stmt.cpp) ---
   bool statement();  // false when it had an error
@@ -303,7 +347,8 @@ class Compiler {
   void tryStatement();
   void raiseStatement();
   void withStatement();
-  void jumpOut(int kind);  // 0 break, 1 continue, 2 exit
+  enum class Leave { Break, Continue, Exit };
+  void jumpOut(Leave to);
   std::vector<int> condJumps(Operand c);
 
   // --- declarations (compile_decl.cpp) ---
@@ -359,7 +404,7 @@ class Compiler {
   struct WithEntry { int scopeDepth; Operand base; };
   std::vector<WithEntry> withs_;
   std::unordered_map<std::string, int> stringConsts_;
-  std::vector<std::unique_ptr<std::vector<Operand>>> propArgStore_;
+  std::vector<std::unique_ptr<std::vector<Operand>>> partStore_;  // see newParts
   const Type* exceptionType_ = nullptr;
   // While a procedural target's value is read: the target, and the nesting
   // at which a method named without arguments is a value (-1: none).

@@ -44,7 +44,12 @@ struct Compiler::FuncState {
   Function& fn() { return prog->functions[size_t(index)]; }
 };
 
-// A register operand; `temp` marks a register the holder must free.
+// Operand factories (compile_operand.cpp). A register operand; `temp`
+// marks a register the holder must free.
 Operand regOperand(int reg, const Type* t, bool temp = true);
+Operand constOperand(const Type* t);
+Operand intOperand(int64_t v);
+Operand voidOperand();
+Operand textOperand(const Token& t);
 
 }  // namespace vx::pascal

@@ -9,21 +9,10 @@ namespace vx::pascal {
 namespace {
 
 const char* const kNames[] = {
-#define X(name, effect) #name,
+#define X(name, props, effect) #name,
     PASCAL_OPCODES(X)
 #undef X
 };
-
-bool isJump(Op op) {
-  switch (op) {
-    case Op::JMP: case Op::JT: case Op::JF: case Op::JEQ: case Op::JNE: case Op::JLT: case Op::JLE:
-    case Op::JEQK: case Op::JNEK: case Op::JLTK: case Op::JLEK: case Op::JGTK: case Op::JGEK:
-    case Op::FORPREP: case Op::FORLOOP: case Op::FORPREPD: case Op::FORLOOPD: case Op::TRY: case Op::TRYF:
-      return true;
-    default:
-      return false;
-  }
-}
 
 }  // namespace
 

@@ -13,188 +13,195 @@
 // Integer ops ending in I wrap to 32 bits, in L to 64 bits.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace vx::pascal {
 
-#define PASCAL_OPCODES(X)                                                        \
-  /* moves and constants */                                                     \
-  X(MOVE, "R[A] := R[B]")                                                       \
-  X(MOVEREF, "R[A] := R[B] (managed: retain new, release old)")                 \
-  X(COPY, "R[A..] := R[B..] as a value of type T[D]")                           \
-  X(LOADI, "R[A].i := D")                                                       \
-  X(LOADK, "R[A] := K[D]")                                                      \
-  X(LOADS, "R[A] := S[D] (managed)")                                            \
-  X(LOADNIL, "R[A].p := nil")                                                   \
-  X(CLEAR, "release R[A]; R[A].p := nil")                                       \
-  X(GETG, "R[A] := G[D]")                                                       \
-  X(SETG, "G[D] := R[A]")                                                       \
-  X(GETGREF, "R[A] := G[D] (managed)")                                          \
-  X(SETGREF, "G[D] := R[A] (managed)")                                          \
-  /* addresses */                                                               \
-  X(LADDR, "R[A].p := &R[B]")                                                   \
-  X(GADDR, "R[A].p := &G[D]")                                                   \
-  X(OFFSET, "R[A].p := R[B].p + D slots")                                       \
-  X(LOADP, "R[A] := R[B].p[D]")                                                 \
-  X(LOADPREF, "R[A] := R[B].p[D] (managed)")                                    \
-  X(STOREP, "R[A].p[D] := R[B]")                                                \
-  X(STOREPREF, "R[A].p[D] := R[B] (managed)")                                   \
-  X(COPYP, "value of type T[D] at R[A].p := value at R[B].p")                   \
-  X(FINALP, "release the managed parts of the T[D] value at R[A].p (out parameters)") \
-  /* large values: blocks of their own (managed) */                               \
-  X(NEWBOX, "R[A] := new zeroed block for a value of type T[D]")                 \
-  X(BOXCOPY, "R[A] := new block holding a copy of the T[D] value at R[B].p")     \
-  /* integers */                                                                \
-  X(ADDI, "R[A].i := int32(R[B].i + R[C].i)")                                   \
-  X(SUBI, "R[A].i := int32(R[B].i - R[C].i)")                                   \
-  X(MULI, "R[A].i := int32(R[B].i * R[C].i)")                                   \
-  X(ADDL, "R[A].i := R[B].i + R[C].i")                                          \
-  X(SUBL, "R[A].i := R[B].i - R[C].i")                                          \
-  X(MULL, "R[A].i := R[B].i * R[C].i")                                          \
-  X(ADDIK, "R[A].i := int32(R[B].i + D)")                                       \
-  X(ADDLK, "R[A].i := R[B].i + D")                                              \
-  X(DIV, "R[A].i := R[B].i div R[C].i")                                         \
-  X(MOD, "R[A].i := R[B].i mod R[C].i")                                         \
-  X(NEGI, "R[A].i := int32(-R[B].i)")                                           \
-  X(NEGL, "R[A].i := -R[B].i")                                                  \
-  X(AND, "R[A].i := R[B].i and R[C].i")                                         \
-  X(OR, "R[A].i := R[B].i or R[C].i")                                           \
-  X(XOR, "R[A].i := R[B].i xor R[C].i")                                         \
-  X(SHLI, "R[A].i := int32(R[B].i shl R[C].i)")                                 \
-  X(SHRI, "R[A].i := uint32(R[B].i) shr R[C].i")                                \
-  X(SHLL, "R[A].i := R[B].i shl R[C].i")                                        \
-  X(SHRL, "R[A].i := uint64(R[B].i) shr R[C].i")                                \
-  X(NOT, "R[A].i := not R[B].i")                                                \
-  X(NOTB, "R[A].i := 1 - R[B].i")                                               \
-  X(WRAP, "R[A].i := R[B].i cut to the ordinal type T[D]")                      \
-  /* floating point */                                                          \
-  X(ADDD, "R[A].d := R[B].d + R[C].d")                                          \
-  X(SUBD, "R[A].d := R[B].d - R[C].d")                                          \
-  X(MULD, "R[A].d := R[B].d * R[C].d")                                          \
-  X(DIVD, "R[A].d := R[B].d / R[C].d")                                          \
-  X(NEGD, "R[A].d := -R[B].d")                                                  \
-  X(ADDX, "R[A].x := R[B].x + R[C].x")                                          \
-  X(SUBX, "R[A].x := R[B].x - R[C].x")                                          \
-  X(MULX, "R[A].x := R[B].x * R[C].x")                                          \
-  X(DIVX, "R[A].x := R[B].x / R[C].x")                                          \
-  X(NEGX, "R[A].x := -R[B].x")                                                  \
-  X(ITOD, "R[A].d := R[B].i")                                                   \
-  X(ITOX, "R[A].x := R[B].i")                                                   \
-  X(DTOX, "R[A].x := R[B].d")                                                   \
-  X(XTOD, "R[A].d := R[B].x")                                                   \
-  X(DTOS, "R[A].d := float(R[B].d) (round to Single)")                          \
-  X(XTOS, "R[A].d := float(R[B].x)")                                            \
-  /* Currency: R[x].i counts ten-thousandths; overflow raises EInvalidOp */     \
-  X(RNDC, "R[A].i := R[B].x (already scaled) rounded, halves to even")         \
-  X(ADDC, "R[A].i := R[B].i + R[C].i (Currency)")                               \
-  X(SUBC, "R[A].i := R[B].i - R[C].i (Currency)")                               \
-  X(MULC, "R[A].i := R[B].i * R[C].i (Currency)")                               \
-  X(DIVC, "R[A].i := R[B].i / R[C].i (Currency)")                               \
-  /* comparisons: R[A].i := 0 or 1 */                                           \
-  X(EQI, "R[A].i := R[B].i = R[C].i")                                           \
-  X(NEI, "R[A].i := R[B].i <> R[C].i")                                          \
-  X(LTI, "R[A].i := R[B].i < R[C].i")                                           \
-  X(LEI, "R[A].i := R[B].i <= R[C].i")                                          \
-  X(EQD, "R[A].i := R[B].d = R[C].d")                                           \
-  X(NED, "R[A].i := R[B].d <> R[C].d")                                          \
-  X(LTD, "R[A].i := R[B].d < R[C].d")                                           \
-  X(LED, "R[A].i := R[B].d <= R[C].d")                                          \
-  X(EQX, "R[A].i := R[B].x = R[C].x")                                           \
-  X(NEX, "R[A].i := R[B].x <> R[C].x")                                          \
-  X(LTX, "R[A].i := R[B].x < R[C].x")                                           \
-  X(LEX, "R[A].i := R[B].x <= R[C].x")                                          \
-  X(EQS, "R[A].i := R[B] = R[C] (strings)")                                     \
-  X(NES, "R[A].i := R[B] <> R[C] (strings)")                                    \
-  X(LTS, "R[A].i := R[B] < R[C] (strings)")                                     \
-  X(LES, "R[A].i := R[B] <= R[C] (strings)")                                    \
-  /* jumps (D relative to the next instruction) */                              \
-  X(JMP, "pc += D")                                                             \
-  X(JT, "if R[A].i <> 0 then pc += D")                                          \
-  X(JF, "if R[A].i = 0 then pc += D")                                           \
-  X(JEQ, "if R[A].i = R[B].i then pc += D")                                     \
-  X(JNE, "if R[A].i <> R[B].i then pc += D")                                    \
-  X(JLT, "if R[A].i < R[B].i then pc += D")                                     \
-  X(JLE, "if R[A].i <= R[B].i then pc += D")                                    \
-  X(JEQK, "if R[A].i = int16(C) then pc += D")                                  \
-  X(JNEK, "if R[A].i <> int16(C) then pc += D")                                 \
-  X(JLTK, "if R[A].i < int16(C) then pc += D")                                  \
-  X(JLEK, "if R[A].i <= int16(C) then pc += D")                                 \
-  X(JGTK, "if R[A].i > int16(C) then pc += D")                                  \
-  X(JGEK, "if R[A].i >= int16(C) then pc += D")                                 \
-  X(FORPREP, "if R[A].i > R[B].i then pc += D (for ... to)")                    \
-  X(FORLOOP, "if R[A].i < R[B].i then begin Inc(R[A].i); pc += D end")          \
-  X(FORPREPD, "if R[A].i < R[B].i then pc += D (for ... downto)")               \
-  X(FORLOOPD, "if R[A].i > R[B].i then begin Dec(R[A].i); pc += D end")         \
-  X(LINE, "line callback for source line D")                                    \
-  /* strings */                                                                 \
-  X(CONCAT, "R[A] := R[B] + R[C] (strings)")                                    \
-  X(APPEND, "R[A] := R[A] + R[B], in place when R[A] is not shared")            \
-  X(CHRSTR, "R[A] := String(Char(R[B].i))")                                     \
-  X(LENS, "R[A].i := Length(R[B]) (string)")                                    \
-  X(GETCHAR, "R[A].i := R[B][R[C].i] (string, 1-based)")                        \
-  X(SETCHAR, "R[A].p^[R[B].i] := Char(R[C].i) (string at address R[A].p)")     \
-  X(SETLENS, "SetLength(string at R[A].p, R[B].i)")                             \
-  /* WideString: UTF-16 code units in a string block */                         \
-  X(LENW, "R[A].i := Length(R[B]) (WideString)")                                \
-  X(GETWCHAR, "R[A].i := R[B][R[C].i] (WideString, 1-based)")                   \
-  X(SETWCHAR, "R[A].p^[R[B].i] := WideChar(R[C].i) (WideString at R[A].p)")     \
-  X(SETLENW, "SetLength(WideString at R[A].p, R[B].i)")                         \
-  X(WCHRSTR, "R[A] := WideString(WideChar(R[B].i))")                            \
-  X(LTW, "R[A].i := R[B] < R[C] (WideStrings)")                                 \
-  X(LEW, "R[A].i := R[B] <= R[C] (WideStrings)")                                \
-  X(A2W, "R[A] := WideString(R[B]) (from CP932)")                               \
-  X(W2A, "R[A] := String(R[B]) (to CP932, '?' where it has no form)")           \
-  X(C2W, "R[A].i := WideChar(Char(R[B].i)) through CP932")                      \
-  X(W2C, "R[A].i := Char(WideChar(R[B].i)) through CP932, '?' beyond one byte") \
-  /* arrays */                                                                  \
-  X(LENA, "R[A].i := Length(R[B]) (dynamic array)")                             \
-  X(GETIDX, "R[A] := R[B][R[C].i] (dynamic array of plain one-slot elements)") \
-  X(SETIDX, "R[A][R[B].i] := R[C] (dynamic array of plain one-slot elements)") \
-  X(GETGIDX, "R[A] := G[D][R[C].i] (global dynamic array, plain elements)")     \
-  X(SETGIDX, "G[D][R[B].i] := R[C] (global dynamic array, plain elements)")     \
-  X(IDXADDR, "R[A].p := @R[B][R[C].i] (dynamic array)")                        \
-  X(SIDXADDR, "R[A].p := @(R[B].p)^[R[C].i] (static array of type T[D])")      \
-  X(SETLENA, "SetLength(dynamic array at R[A].p, R[B].i) with elements T[D]")  \
-  X(SETLENAN, "SetLength(array of arrays T[D] at R[A].p, R[B].i, .., R[B+C-1].i)") \
-  X(ARRCOPY, "R[A] := Copy(R[B], R[C].i, R[C+1].i) (dynamic array)")            \
-  X(OPENARR, "R[A].p, R[A+1].i := elements and count of dynamic array R[B]")    \
-  X(OPENIDX, "R[A].p := @elem R[C].i of open array R[B] with elements T[D]")   \
-  X(OPENCOPY, "R[B] := copy of open array R[A..A+1] (elements T[D]); R[A].p := its elements") \
-  X(OPENFINAL, "release the managed parts of each T[D] element of open array R[A..A+1]") \
-  /* sets: 256 bits in two slots */                                             \
-  X(SETIN, "R[A].i := R[B].i in set R[C..C+1]")                                 \
-  X(SETINCL, "Include(set at R[A].p, R[B].i)")                                  \
-  X(SETEXCL, "Exclude(set at R[A].p, R[B].i)")                                  \
-  X(SETRANGE, "Include R[B].i .. R[C].i in the set at R[A].p")                  \
-  X(SETUNION, "R[A..A+1] := R[B..B+1] + R[C..C+1]")                            \
-  X(SETDIFF, "R[A..A+1] := R[B..B+1] - R[C..C+1]")                             \
-  X(SETINTER, "R[A..A+1] := R[B..B+1] * R[C..C+1]")                            \
-  X(SETEQ, "R[A].i := R[B..B+1] = R[C..C+1]")                                   \
-  X(SETLE, "R[A].i := R[B..B+1] <= R[C..C+1] (subset)")                         \
-  /* calls */                                                                   \
-  X(CALL, "R[C] := F[D](args R[A..]) ")                                         \
-  X(CALLN, "R[C] := N[D](args R[A..])")                                         \
-  X(CALLV, "R[C] := procedure value R[B](args R[A..]) of type T[D]; of object: R[A] is Self") \
-  X(PROCVAL, "R[A] := procedure value of F[D] (C bit 0: N[D]; bit 1: Self R[B].p)") \
-  X(RET, "return from the routine")                                             \
-  X(HALT, "end the run (main block end, Halt)")                                                        \
-  /* objects and exceptions */                                                  \
-  X(ISCLASS, "R[A].i := R[B].p is class T[D]")                                  \
-  X(ISCLASSR, "R[A].i := R[B].p is class R[C].p (a class reference)")            \
-  X(CLASSOF, "R[A].p := class of the object R[B].p (T[D] when it has none)")     \
-  X(ASCLASS, "R[A].p := R[B].p as class T[D]")                                  \
-  X(FREEOBJ, "free the object R[A].p")                                          \
-  X(TRY, "on exception: R[A].p := exception; pc += D")                          \
-  X(TRYF, "like TRY, for a finally block")                                      \
-  X(POPTRY, "drop the innermost exception handler")                             \
-  X(RAISE, "raise the exception object R[A].p")                                 \
-  X(RERAISE, "raise R[A].p again when it is not nil")                           \
-  X(ENDFIN, "end of finally: re-raise R[A].p, or jump to R[A+1].i when >= 0")   \
-  X(SETPEND, "R[A].p := nil; R[A+1].i := pc of the next instruction + D")       \
-  X(EXCFREE, "free the exception object R[A].p; R[A].p := nil")
+// Columns: name, properties, effect. Properties (or-ed):
+//   kWritesA  the op only writes R[A], from other registers or constants: the
+//             compiler may retarget it to write a variable directly;
+//   kJump     D is a jump offset (relative to the next instruction).
+constexpr unsigned kWritesA = 1, kJump = 2;
+
+#define PASCAL_OPCODES(X)                                                              \
+  /* moves and constants */                                                            \
+  X(MOVE, kWritesA, "R[A] := R[B]")                                                    \
+  X(MOVEREF, 0, "R[A] := R[B] (managed: retain new, release old)")                     \
+  X(COPY, 0, "R[A..] := R[B..] as a value of type T[D]")                               \
+  X(LOADI, kWritesA, "R[A].i := D")                                                    \
+  X(LOADK, kWritesA, "R[A] := K[D]")                                                   \
+  X(LOADS, 0, "R[A] := S[D] (managed)")                                                \
+  X(LOADNIL, 0, "R[A].p := nil")                                                       \
+  X(CLEAR, 0, "release R[A]; R[A].p := nil")                                           \
+  X(GETG, kWritesA, "R[A] := G[D]")                                                    \
+  X(SETG, 0, "G[D] := R[A]")                                                           \
+  X(GETGREF, 0, "R[A] := G[D] (managed)")                                              \
+  X(SETGREF, 0, "G[D] := R[A] (managed)")                                              \
+  /* addresses */                                                                      \
+  X(LADDR, 0, "R[A].p := &R[B]")                                                       \
+  X(GADDR, 0, "R[A].p := &G[D]")                                                       \
+  X(OFFSET, 0, "R[A].p := R[B].p + D slots")                                           \
+  X(LOADP, kWritesA, "R[A] := R[B].p[D]")                                              \
+  X(LOADPREF, 0, "R[A] := R[B].p[D] (managed)")                                        \
+  X(STOREP, 0, "R[A].p[D] := R[B]")                                                    \
+  X(STOREPREF, 0, "R[A].p[D] := R[B] (managed)")                                       \
+  X(COPYP, 0, "value of type T[D] at R[A].p := value at R[B].p")                       \
+  X(FINALP, 0, "release the managed parts of the T[D] value at R[A].p (out parameters)") \
+  /* large values: blocks of their own (managed) */                                    \
+  X(NEWBOX, 0, "R[A] := new zeroed block for a value of type T[D]")                    \
+  X(BOXCOPY, 0, "R[A] := new block holding a copy of the T[D] value at R[B].p")        \
+  /* integers */                                                                       \
+  X(ADDI, kWritesA, "R[A].i := int32(R[B].i + R[C].i)")                                \
+  X(SUBI, kWritesA, "R[A].i := int32(R[B].i - R[C].i)")                                \
+  X(MULI, kWritesA, "R[A].i := int32(R[B].i * R[C].i)")                                \
+  X(ADDL, kWritesA, "R[A].i := R[B].i + R[C].i")                                       \
+  X(SUBL, kWritesA, "R[A].i := R[B].i - R[C].i")                                       \
+  X(MULL, kWritesA, "R[A].i := R[B].i * R[C].i")                                       \
+  X(ADDIK, kWritesA, "R[A].i := int32(R[B].i + D)")                                    \
+  X(ADDLK, kWritesA, "R[A].i := R[B].i + D")                                           \
+  X(DIV, kWritesA, "R[A].i := R[B].i div R[C].i")                                      \
+  X(MOD, kWritesA, "R[A].i := R[B].i mod R[C].i")                                      \
+  X(NEGI, kWritesA, "R[A].i := int32(-R[B].i)")                                        \
+  X(NEGL, kWritesA, "R[A].i := -R[B].i")                                               \
+  X(AND, kWritesA, "R[A].i := R[B].i and R[C].i")                                      \
+  X(OR, kWritesA, "R[A].i := R[B].i or R[C].i")                                        \
+  X(XOR, kWritesA, "R[A].i := R[B].i xor R[C].i")                                      \
+  X(SHLI, kWritesA, "R[A].i := int32(R[B].i shl R[C].i)")                              \
+  X(SHRI, kWritesA, "R[A].i := uint32(R[B].i) shr R[C].i")                             \
+  X(SHLL, kWritesA, "R[A].i := R[B].i shl R[C].i")                                     \
+  X(SHRL, kWritesA, "R[A].i := uint64(R[B].i) shr R[C].i")                             \
+  X(NOT, kWritesA, "R[A].i := not R[B].i")                                             \
+  X(NOTB, kWritesA, "R[A].i := 1 - R[B].i")                                            \
+  X(WRAP, kWritesA, "R[A].i := R[B].i cut to the ordinal type T[D]")                   \
+  /* floating point */                                                                 \
+  X(ADDD, kWritesA, "R[A].d := R[B].d + R[C].d")                                       \
+  X(SUBD, kWritesA, "R[A].d := R[B].d - R[C].d")                                       \
+  X(MULD, kWritesA, "R[A].d := R[B].d * R[C].d")                                       \
+  X(DIVD, kWritesA, "R[A].d := R[B].d / R[C].d")                                       \
+  X(NEGD, kWritesA, "R[A].d := -R[B].d")                                               \
+  X(ADDX, kWritesA, "R[A].x := R[B].x + R[C].x")                                       \
+  X(SUBX, kWritesA, "R[A].x := R[B].x - R[C].x")                                       \
+  X(MULX, kWritesA, "R[A].x := R[B].x * R[C].x")                                       \
+  X(DIVX, kWritesA, "R[A].x := R[B].x / R[C].x")                                       \
+  X(NEGX, kWritesA, "R[A].x := -R[B].x")                                               \
+  X(ITOD, kWritesA, "R[A].d := R[B].i")                                                \
+  X(ITOX, kWritesA, "R[A].x := R[B].i")                                                \
+  X(DTOX, kWritesA, "R[A].x := R[B].d")                                                \
+  X(XTOD, kWritesA, "R[A].d := R[B].x")                                                \
+  X(DTOS, kWritesA, "R[A].d := float(R[B].d) (round to Single)")                       \
+  X(XTOS, kWritesA, "R[A].d := float(R[B].x)")                                         \
+  /* Currency: R[x].i counts ten-thousandths; overflow raises EInvalidOp */            \
+  X(RNDC, 0, "R[A].i := R[B].x (already scaled) rounded, halves to even")              \
+  X(ADDC, 0, "R[A].i := R[B].i + R[C].i (Currency)")                                   \
+  X(SUBC, 0, "R[A].i := R[B].i - R[C].i (Currency)")                                   \
+  X(MULC, 0, "R[A].i := R[B].i * R[C].i (Currency)")                                   \
+  X(DIVC, 0, "R[A].i := R[B].i / R[C].i (Currency)")                                   \
+  /* comparisons: R[A].i := 0 or 1 */                                                  \
+  X(EQI, kWritesA, "R[A].i := R[B].i = R[C].i")                                        \
+  X(NEI, kWritesA, "R[A].i := R[B].i <> R[C].i")                                       \
+  X(LTI, kWritesA, "R[A].i := R[B].i < R[C].i")                                        \
+  X(LEI, kWritesA, "R[A].i := R[B].i <= R[C].i")                                       \
+  X(EQD, kWritesA, "R[A].i := R[B].d = R[C].d")                                        \
+  X(NED, kWritesA, "R[A].i := R[B].d <> R[C].d")                                       \
+  X(LTD, kWritesA, "R[A].i := R[B].d < R[C].d")                                        \
+  X(LED, kWritesA, "R[A].i := R[B].d <= R[C].d")                                       \
+  X(EQX, kWritesA, "R[A].i := R[B].x = R[C].x")                                        \
+  X(NEX, kWritesA, "R[A].i := R[B].x <> R[C].x")                                       \
+  X(LTX, kWritesA, "R[A].i := R[B].x < R[C].x")                                        \
+  X(LEX, kWritesA, "R[A].i := R[B].x <= R[C].x")                                       \
+  X(EQS, 0, "R[A].i := R[B] = R[C] (strings)")                                         \
+  X(NES, 0, "R[A].i := R[B] <> R[C] (strings)")                                        \
+  X(LTS, 0, "R[A].i := R[B] < R[C] (strings)")                                         \
+  X(LES, 0, "R[A].i := R[B] <= R[C] (strings)")                                        \
+  /* jumps (D relative to the next instruction) */                                     \
+  X(JMP, kJump, "pc += D")                                                             \
+  X(JT, kJump, "if R[A].i <> 0 then pc += D")                                          \
+  X(JF, kJump, "if R[A].i = 0 then pc += D")                                           \
+  X(JEQ, kJump, "if R[A].i = R[B].i then pc += D")                                     \
+  X(JNE, kJump, "if R[A].i <> R[B].i then pc += D")                                    \
+  X(JLT, kJump, "if R[A].i < R[B].i then pc += D")                                     \
+  X(JLE, kJump, "if R[A].i <= R[B].i then pc += D")                                    \
+  X(JEQK, kJump, "if R[A].i = int16(C) then pc += D")                                  \
+  X(JNEK, kJump, "if R[A].i <> int16(C) then pc += D")                                 \
+  X(JLTK, kJump, "if R[A].i < int16(C) then pc += D")                                  \
+  X(JLEK, kJump, "if R[A].i <= int16(C) then pc += D")                                 \
+  X(JGTK, kJump, "if R[A].i > int16(C) then pc += D")                                  \
+  X(JGEK, kJump, "if R[A].i >= int16(C) then pc += D")                                 \
+  X(FORPREP, kJump, "if R[A].i > R[B].i then pc += D (for ... to)")                    \
+  X(FORLOOP, kJump, "if R[A].i < R[B].i then begin Inc(R[A].i); pc += D end")          \
+  X(FORPREPD, kJump, "if R[A].i < R[B].i then pc += D (for ... downto)")               \
+  X(FORLOOPD, kJump, "if R[A].i > R[B].i then begin Dec(R[A].i); pc += D end")         \
+  X(LINE, 0, "line callback for source line D")                                        \
+  /* strings */                                                                        \
+  X(CONCAT, 0, "R[A] := R[B] + R[C] (strings)")                                        \
+  X(APPEND, 0, "R[A] := R[A] + R[B], in place when R[A] is not shared")                \
+  X(CHRSTR, 0, "R[A] := String(Char(R[B].i))")                                         \
+  X(LENS, kWritesA, "R[A].i := Length(R[B]) (string)")                                 \
+  X(GETCHAR, kWritesA, "R[A].i := R[B][R[C].i] (string, 1-based)")                     \
+  X(SETCHAR, 0, "R[A].p^[R[B].i] := Char(R[C].i) (string at address R[A].p)")          \
+  X(SETLENS, 0, "SetLength(string at R[A].p, R[B].i)")                                 \
+  /* WideString: UTF-16 code units in a string block */                                \
+  X(LENW, 0, "R[A].i := Length(R[B]) (WideString)")                                    \
+  X(GETWCHAR, 0, "R[A].i := R[B][R[C].i] (WideString, 1-based)")                       \
+  X(SETWCHAR, 0, "R[A].p^[R[B].i] := WideChar(R[C].i) (WideString at R[A].p)")         \
+  X(SETLENW, 0, "SetLength(WideString at R[A].p, R[B].i)")                             \
+  X(WCHRSTR, 0, "R[A] := WideString(WideChar(R[B].i))")                                \
+  X(LTW, 0, "R[A].i := R[B] < R[C] (WideStrings)")                                     \
+  X(LEW, 0, "R[A].i := R[B] <= R[C] (WideStrings)")                                    \
+  X(A2W, 0, "R[A] := WideString(R[B]) (from CP932)")                                   \
+  X(W2A, 0, "R[A] := String(R[B]) (to CP932, '?' where it has no form)")               \
+  X(C2W, 0, "R[A].i := WideChar(Char(R[B].i)) through CP932")                          \
+  X(W2C, 0, "R[A].i := Char(WideChar(R[B].i)) through CP932, '?' beyond one byte")     \
+  /* arrays */                                                                         \
+  X(LENA, kWritesA, "R[A].i := Length(R[B]) (dynamic array)")                          \
+  X(GETIDX, kWritesA, "R[A] := R[B][R[C].i] (dynamic array of plain one-slot elements)") \
+  X(SETIDX, 0, "R[A][R[B].i] := R[C] (dynamic array of plain one-slot elements)")      \
+  X(GETGIDX, kWritesA, "R[A] := G[D][R[C].i] (global dynamic array, plain elements)")  \
+  X(SETGIDX, 0, "G[D][R[B].i] := R[C] (global dynamic array, plain elements)")         \
+  X(IDXADDR, 0, "R[A].p := @R[B][R[C].i] (dynamic array)")                             \
+  X(SIDXADDR, 0, "R[A].p := @(R[B].p)^[R[C].i] (static array of type T[D])")           \
+  X(SETLENA, 0, "SetLength(dynamic array at R[A].p, R[B].i) with elements T[D]")       \
+  X(SETLENAN, 0, "SetLength(array of arrays T[D] at R[A].p, R[B].i, .., R[B+C-1].i)")  \
+  X(ARRCOPY, 0, "R[A] := Copy(R[B], R[C].i, R[C+1].i) (dynamic array)")                \
+  X(OPENARR, 0, "R[A].p, R[A+1].i := elements and count of dynamic array R[B]")        \
+  X(OPENIDX, 0, "R[A].p := @elem R[C].i of open array R[B] with elements T[D]")        \
+  X(OPENCOPY, 0, "R[B] := copy of open array R[A..A+1] (elements T[D]); R[A].p := its elements") \
+  X(OPENFINAL, 0, "release the managed parts of each T[D] element of open array R[A..A+1]") \
+  /* sets: 256 bits in two slots */                                                    \
+  X(SETIN, 0, "R[A].i := R[B].i in set R[C..C+1]")                                     \
+  X(SETINCL, 0, "Include(set at R[A].p, R[B].i)")                                      \
+  X(SETEXCL, 0, "Exclude(set at R[A].p, R[B].i)")                                      \
+  X(SETRANGE, 0, "Include R[B].i .. R[C].i in the set at R[A].p")                      \
+  X(SETUNION, 0, "R[A..A+1] := R[B..B+1] + R[C..C+1]")                                 \
+  X(SETDIFF, 0, "R[A..A+1] := R[B..B+1] - R[C..C+1]")                                  \
+  X(SETINTER, 0, "R[A..A+1] := R[B..B+1] * R[C..C+1]")                                 \
+  X(SETEQ, 0, "R[A].i := R[B..B+1] = R[C..C+1]")                                       \
+  X(SETLE, 0, "R[A].i := R[B..B+1] <= R[C..C+1] (subset)")                             \
+  /* calls */                                                                          \
+  X(CALL, 0, "R[C] := F[D](args R[A..]) ")                                             \
+  X(CALLN, 0, "R[C] := N[D](args R[A..])")                                             \
+  X(CALLV, 0, "R[C] := procedure value R[B](args R[A..]) of type T[D]; of object: R[A] is Self") \
+  X(PROCVAL, 0, "R[A] := procedure value of F[D] (C bit 0: N[D]; bit 1: Self R[B].p)") \
+  X(RET, 0, "return from the routine")                                                 \
+  X(HALT, 0, "end the run (main block end, Halt)")                                     \
+  /* objects and exceptions */                                                         \
+  X(ISCLASS, 0, "R[A].i := R[B].p is class T[D]")                                      \
+  X(ISCLASSR, 0, "R[A].i := R[B].p is class R[C].p (a class reference)")               \
+  X(CLASSOF, 0, "R[A].p := class of the object R[B].p (T[D] when it has none)")        \
+  X(ASCLASS, 0, "R[A].p := R[B].p as class T[D]")                                      \
+  X(FREEOBJ, 0, "free the object R[A].p")                                              \
+  X(TRY, kJump, "on exception: R[A].p := exception; pc += D")                          \
+  X(TRYF, kJump, "like TRY, for a finally block")                                      \
+  X(POPTRY, 0, "drop the innermost exception handler")                                 \
+  X(RAISE, 0, "raise the exception object R[A].p")                                     \
+  X(RERAISE, 0, "raise R[A].p again when it is not nil")                               \
+  X(ENDFIN, 0, "end of finally: re-raise R[A].p, or jump to R[A+1].i when >= 0")       \
+  X(SETPEND, 0, "R[A].p := nil; R[A+1].i := pc of the next instruction + D")           \
+  X(EXCFREE, 0, "free the exception object R[A].p; R[A].p := nil")
 
 enum class Op : uint16_t {
-#define X(name, effect) name,
+#define X(name, props, effect) name,
   PASCAL_OPCODES(X)
 #undef X
       Count
@@ -208,5 +215,13 @@ struct Instr {
 static_assert(sizeof(Instr) == 12);
 
 const char* opName(Op op);
+
+inline constexpr unsigned kOpProps[] = {
+#define X(name, props, effect) props,
+    PASCAL_OPCODES(X)
+#undef X
+};
+inline bool writesOnlyA(Op op) { return kOpProps[size_t(op)] & kWritesA; }
+inline bool isJump(Op op) { return kOpProps[size_t(op)] & kJump; }
 
 }  // namespace vx::pascal

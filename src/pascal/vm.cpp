@@ -46,6 +46,27 @@ void replaceRef(Slot& dst, StrRep* r) {
   release(old);
 }
 
+// The C++ exception being handled as the script error it stands for; the
+// one place the VM translates them. An EngineError (a misuse by the host)
+// is not the script's and passes on.
+RunError caughtError() {
+  try {
+    throw;
+  } catch (const RunError& e) {
+    return e;
+  } catch (const ScriptException& e) {
+    return RunError{e.what(), e.className};
+  } catch (const OutOfMemory&) {
+    return RunError{"Out of memory", "EOutOfMemory"};
+  } catch (const std::bad_alloc&) {
+    return RunError{"Out of memory", "EOutOfMemory"};
+  } catch (const EngineError&) {
+    throw;
+  } catch (const std::exception& e) {
+    return RunError{e.what()};
+  }
+}
+
 // A value open array parameter's own copy of its elements, held in `owner`
 // (a managed local of the routine); the pair (elements, count) is turned to
 // the copy. Out of line: routine entry only.
@@ -277,16 +298,8 @@ bool VM::runNative(int index, Slot* args, Slot* result) {
   try {
     callNative(index, args, result);
     return true;
-  } catch (const RunError& e) {
-    error.message = e.message;
-  } catch (const ScriptException& e) {
-    error.message = e.what();
-  } catch (const OutOfMemory&) {
-    error.message = "Out of memory";
-  } catch (const EngineError&) {
-    throw;
-  } catch (const std::exception& e) {
-    error.message = e.what();
+  } catch (...) {
+    error.message = caughtError().message;
   }
   return false;
 }
@@ -305,7 +318,7 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
     try {
 #ifdef VX_COMPUTED_GOTO
       static void* const kLabels[] = {
-#define X(name, effect) &&L_##name,
+#define X(name, props, effect) &&L_##name,
           PASCAL_OPCODES(X)
 #undef X
       };
@@ -764,18 +777,9 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
 #endif
         }
       }
-    } catch (RunError& e) {
+    } catch (...) {
+      const RunError e = caughtError();
       pending = newException(e.cls, e.message);
-    } catch (OutOfMemory&) {
-      pending = newException("EOutOfMemory", "Out of memory");
-    } catch (ScriptException& e) {
-      pending = newException(e.className, e.what());
-    } catch (EngineError&) {
-      throw;
-    } catch (std::bad_alloc&) {
-      pending = newException("EOutOfMemory", "Out of memory");
-    } catch (std::exception& e) {
-      pending = newException("Exception", e.what());
     }
     continue;
 

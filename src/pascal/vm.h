@@ -35,7 +35,7 @@ class ExceptionObject : public Object {
 // becomes a script exception of class `cls`.
 struct RunError {
   std::string message;
-  const char* cls = "Exception";
+  std::string cls = "Exception";
 };
 
 class VM {

@@ -1,0 +1,479 @@
+// Calls: choosing an overload, laying out the argument block, passing each
+// argument as its parameter takes it, the static link and the result;
+// procedural values and method pointers.
+#include "pascal/compiler.h"
+#include "pascal/compiler_state.h"
+#include "pascal/currency.h"
+
+namespace vx::pascal {
+
+bool Compiler::matchArgs(const Signature& sig, std::vector<Operand>& args, bool exact) const {
+  size_t required = 0;
+  for (const Param& p : sig.params)
+    if (!p.hasDefault) ++required;
+  if (args.size() < required || args.size() > sig.params.size()) return false;
+  for (size_t k = 0; k < args.size(); ++k) {
+    const Param& p = sig.params[k];
+    const Operand& a = args[k];
+    if (p.type->kind == TypeKind::OpenArray) {
+      if (p.type->base == nullptr) continue;  // array of const
+      if (a.kind == Operand::ArrayCtor) continue;  // array constructor, checked later
+      if (!(a.type->kind == TypeKind::DynArray || a.type->kind == TypeKind::StaticArray ||
+            a.type->kind == TypeKind::OpenArray) ||
+          !a.type->base || !sameType(a.type->base, p.type->base))
+        return false;
+      continue;
+    }
+    if (a.kind == Operand::ArrayCtor && p.type->kind == TypeKind::Set) continue;  // [a, b] as a set
+    if (p.byRef()) {
+      if (!sameType(p.type, a.type) && !(a.type->kind == TypeKind::Class && p.type->kind == TypeKind::Class))
+        return false;
+      continue;
+    }
+    if (exact ? !sameType(p.type, a.type) : !assignable(p.type, a)) return false;
+  }
+  return true;
+}
+
+// The call of `s` with the arguments read: the first overload that takes
+// them exactly, else one that keeps WideStrings wide, else any that takes
+// them after conversions.
+Operand Compiler::callOverload(Symbol* s, std::vector<Operand>& args, const std::vector<Token>& argAt,
+                               const Token& at, Operand* self) {
+  for (Operand& a : args)
+    if (a.kind == Operand::Cond || a.kind == Operand::Prop || a.kind == Operand::Routine ||
+        (a.kind == Operand::TypeName && a.type->kind == TypeKind::Class))
+      toReg(a);
+  const Overload* chosen = nullptr;
+  for (const Overload& o : s->overloads)
+    if (matchArgs(*o.sig, args, true)) { chosen = &o; break; }
+  if (!chosen)
+    for (const Overload& o : s->overloads)
+      if (keepsWide(*o.sig, args) && matchArgs(*o.sig, args, false)) { chosen = &o; break; }
+  if (!chosen)
+    for (const Overload& o : s->overloads)
+      if (matchArgs(*o.sig, args, false)) { chosen = &o; break; }
+  if (!chosen) {
+    bool countOk = false;
+    for (const Overload& o : s->overloads)
+      if (args.size() <= o.sig->params.size()) countOk = true;
+    errorAt(at, countOk ? "Type mismatch" : "Invalid number of parameters");
+  }
+  Overload o = *chosen;
+  for (size_t k = 0; k < args.size(); ++k)
+    if (o.sig->params[k].type->kind == TypeKind::Proc && args[k].type->kind == TypeKind::Proc)
+      checkProcAssignment(o.sig->params[k].type, args[k], argAt[k]);
+  return emitCall(o, args, self);
+}
+
+// A routine symbol for the host methods `natives` named `name`.
+Symbol* Compiler::methodSymbol(const std::string& name, const std::vector<int>& natives) {
+  symbols_.emplace_back();
+  Symbol* s = &symbols_.back();
+  s->kind = SymKind::Routine;
+  s->name = name;
+  for (int n : natives) s->overloads.push_back({prog_.natives[size_t(n)].sig, n, true});
+  return s;
+}
+
+Operand Compiler::emitCall(const Overload& o, std::vector<Operand>& args, Operand* self) {
+  const Signature& sig = *o.sig;
+  const BuiltinTypes& bt = builtins();
+  const NativeFunction* nf = o.native ? &prog_.natives[size_t(o.index)] : nullptr;
+  bool withSelf = nf && nf->cls;
+  // Fill in default parameters.
+  for (size_t k = args.size(); k < sig.params.size(); ++k) {
+    Operand d;
+    d.kind = Operand::Const;
+    d.type = sig.params[k].type;
+    d.k.i = sig.params[k].defInt;
+    if (d.type->isFloat()) d.k.f = (long double)d.k.i;
+    if (d.type->isCurrency()) d.k.i *= kCurrencyScale;
+    args.push_back(d);
+  }
+  // Layout of the argument block.
+  std::string layout;
+  if (withSelf) layout += 's';
+  std::vector<int> offsets;
+  for (const Param& p : sig.params) {
+    offsets.push_back(int(layout.size()));
+    if (p.type->kind == TypeKind::OpenArray) {
+      layout += "ss";
+      continue;
+    }
+    if (p.byRef()) {
+      layout += 's';
+      continue;
+    }
+    if (heldInBlock(p.type)) {
+      layout += p.mode == ParamMode::Const ? 's' : 'm';
+      continue;
+    }
+    std::string part(size_t(p.type->slots), 's');
+    for (int off : p.type->managed) part[size_t(off)] = 'm';
+    layout += part;
+  }
+  int linkOffset = -1;
+  int calleeLinkLevel = o.native ? 0 : funcLevels_[size_t(o.index)];
+  if (calleeLinkLevel >= 2) {
+    linkOffset = int(layout.size());
+    layout += 's';
+  }
+  int block = layout.empty() ? 0 : allocBlock(layout);
+  std::vector<Operand> keepAlive;  // values passed by address, freed after the call
+  if (withSelf) {
+    if (self->kind == Operand::Const) {
+      // Called on a class: constructors learn which class to make.
+      Slot cls{};
+      cls.p = self->type->cls;
+      emit(Op::LOADK, block, 0, 0, constIndex(cls));
+    }
+    else
+      toTemp(*self, block);
+  }
+  for (size_t k = 0; k < sig.params.size(); ++k) {
+    const Param& p = sig.params[k];
+    Operand& a = args[k];
+    int slot = block + offsets[k];
+    if (p.type->kind == TypeKind::OpenArray) {
+      if (a.kind == Operand::ArrayCtor) {
+        // [a, b, c]: a temporary static array (array of const: kind/value pairs).
+        std::vector<Operand>& elems = *a.parts;
+        bool ofConst = p.type->base == nullptr;
+        // The constructor is built in the frame, where large values do not go.
+        if (!ofConst && heldInBlock(p.type->base)) error("Expression too complex");
+        Type* tmp = newType(TypeKind::Record, "");
+        tmp->slots = int(elems.size()) * (ofConst ? 2 : std::max(1, p.type->base->slots));
+        if (tmp->slots == 0) tmp->slots = 1;
+        std::string kinds;
+        if (ofConst) {
+          const auto at = elemTokens_.find(a.parts);
+          for (size_t e = 0; e < elems.size(); ++e) {
+            kinds += constArrayKind(elems[e], at == elemTokens_.end() ? nullptr : &at->second[e]);
+            if (kinds.back() == 's' || kinds.back() == 'v') tmp->managed.push_back(int(e) * 2 + 1);
+          }
+        } else {
+          for (size_t e = 0; e < elems.size(); ++e)
+            for (int off : p.type->base->managed) tmp->managed.push_back(int(e) * p.type->base->slots + off);
+        }
+        int region = allocLocal(tmp);
+        for (size_t e = 0; e < elems.size(); ++e) {
+          Operand& v = elems[e];
+          if (ofConst) {
+            int base = region + int(e) * 2;
+            emit(Op::LOADI, base, 0, 0, kinds[e]);
+            if (v.kind == Operand::TypeName) {
+              Slot cls{};
+              cls.p = v.type->cls;
+              emit(Op::LOADK, base + 1, 0, 0, constIndex(cls));
+            } else {
+              toTemp(v, base + 1);
+            }
+          } else {
+            coerce(v, p.type->base);
+            toTemp(v, region + int(e) * p.type->base->slots);
+          }
+          release(v);
+        }
+        emit(Op::LADDR, slot, region);
+        emit(Op::LOADI, slot + 1, 0, 0, int32_t(elems.size()));
+        continue;
+      }
+      if (p.byRef() && !a.assignable) error("Variable expected");
+      if (a.type->kind == TypeKind::DynArray) {
+        int r = toReg(a);
+        emit(Op::OPENARR, slot, r);
+      } else if (a.type->kind == TypeKind::StaticArray) {
+        bool tmp;
+        int adr = addressOf(a, tmp);
+        emit(Op::MOVE, slot, adr);
+        emit(Op::LOADI, slot + 1, 0, 0, int32_t(a.type->arrCount));
+        if (tmp) freeTemp(adr, &bt.pointerT);
+      } else if (a.type->kind == TypeKind::OpenArray) {
+        bool tmp;
+        int adr = addressOf(a, tmp);
+        emit(Op::LOADP, slot, adr, 0, 0);
+        emit(Op::LOADP, slot + 1, adr, 0, 1);
+        if (tmp) freeTemp(adr, &bt.pointerT);
+      } else {
+        error("Type mismatch");
+      }
+      release(a);
+      continue;
+    }
+    if (a.kind == Operand::ArrayCtor && p.type->kind == TypeKind::Set) {
+      // A set constructor read as an array constructor: add its elements.
+      Operand empty;
+      empty.kind = Operand::Const;
+      empty.type = p.type;
+      empty.k.s = std::string(32, '\0');
+      loadConst(empty, slot);
+      int adr = allocTemp(&bt.pointerT);
+      emit(Op::LADDR, adr, slot);
+      for (Operand& e : *a.parts) {
+        if (e.kind == Operand::Const && e.type->kind == TypeKind::String && e.k.s.size() == 1) coerce(e, &bt.charT);
+        if (!e.type->isOrdinal()) error("Type mismatch");
+        int r = toReg(e);
+        emit(Op::SETINCL, adr, r);
+        release(e);
+      }
+      freeTemp(adr, &bt.pointerT);
+      continue;
+    }
+    if (heldInBlock(p.type) && !p.byRef()) {
+      passLarge(p, a, slot, keepAlive);
+      continue;
+    }
+    if (p.byRef()) {
+      if (!a.assignable) error("Variable expected");
+      if (a.kind == Operand::Prop) error("Variable expected");
+      bool tmp;
+      int adr = addressOf(a, tmp);
+      emit(Op::MOVE, slot, adr);
+      if (tmp) freeTemp(adr, &bt.pointerT);
+      release(a);
+      continue;
+    }
+    coerce(a, p.type);
+    toTemp(a, slot);
+    release(a);
+  }
+  if (linkOffset >= 0) {
+    // Static link: the frame of the callee's enclosing routine.
+    int target = calleeLinkLevel - 1;
+    int slot = block + linkOffset;
+    if (target == fs_->level) {
+      emit(Op::LADDR, slot, 0);
+    } else {
+      emit(Op::MOVE, slot, fs_->linkSlot);
+      for (int lvl = fs_->level - 1; lvl > target; --lvl)
+        emit(Op::LOADP, slot, slot, 0, fsStack_[size_t(lvl)]->linkSlot);
+    }
+  }
+  const Type* rt = sig.result;
+  int dst = rt ? allocResult(rt) : 0;
+  if (o.native)
+    emit(Op::CALLN, block, 0, dst, o.index);
+  else
+    emit(Op::CALL, block, 0, dst, o.index);
+  if (!layout.empty()) freeBlock(block, layout);
+  for (Operand& k : keepAlive) release(k);
+  if (self && self->kind != Operand::Const) release(*self);
+  if (!rt) {
+    return voidOperand();
+  }
+  return resultValue(dst, rt);
+}
+
+// Where a call puts its result: a register, or for a large value a register
+// that receives the block holding it.
+// Where a call puts its result: a register, or for a large value a register
+// that receives the block holding it.
+int Compiler::allocResult(const Type* t) { return allocTemp(heldInBlock(t) ? boxTypeOf(t) : t); }
+
+Operand Compiler::resultValue(int reg, const Type* t) {
+  if (!heldInBlock(t)) return regOperand(reg, t, true);
+  Operand v;
+  v.kind = Operand::Ptr;
+  v.reg = reg;
+  v.offset = kBoxDataSlot;
+  v.type = t;
+  v.temp = true;
+  v.boxType = boxTypeOf(t);
+  return v;
+}
+
+void Compiler::passLarge(const Param& p, Operand& a, int slot, std::vector<Operand>& keepAlive) {
+  if (a.kind == Operand::Routine) toReg(a);
+  coerce(a, p.type);
+  if (p.mode != ParamMode::Const && a.boxType && a.temp && a.offset == kBoxDataSlot) {
+    // A function result's block becomes the callee's copy as it is. The
+    // slot may still hold an argument of an earlier native call.
+    emit(Op::MOVEREF, slot, a.reg);
+    emit(Op::CLEAR, a.reg);
+    release(a);
+    return;
+  }
+  bool tmp;
+  int adr = addressOf(a, tmp);
+  if (p.mode == ParamMode::Const)
+    emit(Op::MOVE, slot, adr);
+  else
+    emit(Op::BOXCOPY, slot, adr, 0, typeIndex(p.type));
+  if (tmp) freeTemp(adr, &builtins().pointerT);
+  keepAlive.push_back(a);
+}
+
+// A parameterless function that returns a procedural value, named where
+// one is expected and fitting it no other way, is called for its result.
+bool Compiler::callsForProc(const Symbol* s) const {
+  if (!procTarget_ || !procTarget_->sig) return false;
+  bool returnsProc = false;
+  for (const Overload& o : s->overloads) {
+    if (!procMismatch(*procTarget_->sig, *o.sig)) return false;
+    if (o.sig->params.empty() && o.sig->result && o.sig->result->kind == TypeKind::Proc) returnsProc = true;
+  }
+  return returnsProc;
+}
+
+// The overload of `s` that fits the procedural target being read, else the
+// first (whose mismatch is then reported).
+const Overload& Compiler::procOverload(const Symbol* s) const {
+  if (procTarget_ && procTarget_->sig)
+    for (const Overload& o : s->overloads)
+      if (!procMismatch(*procTarget_->sig, *o.sig)) return o;
+  return s->overloads[0];
+}
+
+// The letter an `array of const` element is passed with (see
+// Call::ConstItem), after converting the value to what the letter carries.
+// Sets, records, arrays and routines have no letter, as in Delphi.
+char Compiler::constArrayKind(Operand& v, const Token* at) {
+  const BuiltinTypes& bt = builtins();
+  const Type* t = v.type;
+  if (v.kind == Operand::TypeName && (t->kind == TypeKind::Class || t->kind == TypeKind::ClassRef)) return 'r';
+  if (v.kind != Operand::TypeName) {
+    switch (t->kind) {
+      case TypeKind::String: return 's';
+      case TypeKind::Char: return 'c';
+      case TypeKind::WChar: return 'w';
+      case TypeKind::Int: coerce(v, &bt.int64T); return 'i';
+      case TypeKind::Enum: return 'i';
+      case TypeKind::WString: coerce(v, &bt.stringT); return 's';
+      case TypeKind::Float:
+        if (t->isCurrency()) return 'y';
+        coerce(v, &bt.extendedT);
+        return 'f';
+      case TypeKind::Bool: return 'b';
+      case TypeKind::Class: return 'o';
+      case TypeKind::ClassRef: return 'r';
+      case TypeKind::Pointer: return 'p';
+      case TypeKind::Nil: return 'n';
+      case TypeKind::Variant: return 'v';
+      default: break;
+    }
+  }
+  const std::string text = "Wrong type \"" + typeName(t) + "\" in array constructor";
+  if (at) errorAt(*at, text);
+  error(text);
+  return 'n';
+}
+
+Operand Compiler::procValue(Symbol* s) {
+  if (s->overloads.empty()) error("Type mismatch");
+  const Overload& o = procOverload(s);
+  // A nested routine needs its enclosing frame, which a stored value
+  // would outlive.
+  if (!o.native && funcLevels_[size_t(o.index)] >= 2)
+    error("Local procedure/function '" + s->name + "' assigned to procedure variable");
+  Type* t = newType(TypeKind::Proc, s->name);
+  t->sig = o.sig;
+  int r = allocTemp(t);
+  emit(Op::PROCVAL, r, 0, o.native ? 1 : 0, o.index);
+  Operand v = regOperand(r, t, true);
+  v.sym = s;
+  return v;
+}
+
+// obj.Method as a value: the host method together with its instance.
+Operand Compiler::methodPointer(Symbol* s, Operand& self) {
+  const Overload& o = procOverload(s);
+  const NativeFunction& nf = prog_.natives[size_t(o.index)];
+  if (nf.isConstructor || nf.isDestructor) error("Type mismatch");
+  Type* t = newType(TypeKind::Proc, nf.cls->name + "." + nf.name);
+  t->sig = o.sig;
+  t->ofObject = true;
+  int obj = toReg(self);
+  int r = allocTemp(t);
+  emit(Op::PROCVAL, r, obj, 3, o.index);
+  release(self);
+  return regOperand(r, t, true);
+}
+
+// Why a routine of signature `from` cannot be called through `to`, or
+// nullptr when it can: parameters must agree in count, mode and type.
+const char* Compiler::procMismatch(const Signature& to, const Signature& from) const {
+  if (to.params.size() != from.params.size()) return "Incompatible types: 'Parameter lists differ'";
+  for (size_t k = 0; k < to.params.size(); ++k) {
+    const Param& a = to.params[k];
+    const Param& b = from.params[k];
+    if (a.mode != b.mode || !sameType(a.type, b.type)) return "Incompatible types: 'Parameter lists differ'";
+  }
+  if (!to.result != !from.result || (to.result && !sameType(to.result, from.result)))
+    return "Incompatible types: 'Result types differ'";
+  return nullptr;
+}
+
+// A procedural value stored into a procedural target. A routine named as a
+// value fits both kinds (script event handlers are plain routines); values
+// of the two kinds do not mix.
+void Compiler::checkProcAssignment(const Type* to, const Operand& from, const Token& at) {
+  const Type* f = from.type;
+  bool routineName = from.sym && from.sym->kind == SymKind::Routine;
+  if (f->ofObject && !to->ofObject) errorAt(at, "Incompatible types: 'method pointer and regular procedure'");
+  if (!f->ofObject && to->ofObject && !routineName)
+    errorAt(at, "Incompatible types: 'regular procedure and method pointer'");
+  if (const char* why = procMismatch(*to->sig, *f->sig)) errorAt(at, why);
+}
+
+// The call through the procedural value `fn` with the arguments read.
+Operand Compiler::emitProcCall(Operand fn, std::vector<Operand>& args) {
+  const Signature* sig = fn.type->sig;
+  bool ofObject = fn.type->ofObject;
+  int f = toReg(fn);
+  for (Operand& a : args)
+    if (a.kind == Operand::Cond || a.kind == Operand::Prop || a.kind == Operand::Routine) toReg(a);
+  if (!matchArgs(*sig, args, false)) error("Type mismatch");
+  // A method pointer's call passes the instance first; the VM drops it for
+  // routines that take none.
+  std::string layout = ofObject ? "s" : "";
+  std::vector<int> offsets;
+  for (const Param& p : sig->params) {
+    offsets.push_back(int(layout.size()));
+    if (p.byRef() || (heldInBlock(p.type) && p.mode == ParamMode::Const)) {
+      layout += 's';
+      continue;
+    }
+    if (heldInBlock(p.type)) {
+      layout += 'm';
+      continue;
+    }
+    std::string part(size_t(p.type->slots), 's');
+    for (int off : p.type->managed) part[size_t(off)] = 'm';
+    layout += part;
+  }
+  int block = layout.empty() ? 0 : allocBlock(layout);
+  std::vector<Operand> keepAlive;
+  for (size_t k = 0; k < args.size(); ++k) {
+    const Param& p = sig->params[k];
+    Operand& a = args[k];
+    if (heldInBlock(p.type) && !p.byRef()) {
+      passLarge(p, a, block + offsets[k], keepAlive);
+      continue;
+    }
+    if (p.byRef()) {
+      bool tmp;
+      int adr = addressOf(a, tmp);
+      emit(Op::MOVE, block + offsets[k], adr);
+      if (tmp) freeTemp(adr, &builtins().pointerT);
+    } else {
+      coerce(a, p.type);
+      toTemp(a, block + offsets[k]);
+    }
+    release(a);
+  }
+  int dst = sig->result ? allocResult(sig->result) : 0;
+  Type* st = newType(TypeKind::Proc, "");
+  st->sig = sig;
+  st->ofObject = ofObject;
+  emit(Op::CALLV, block, f, dst, typeIndex(st));
+  if (!layout.empty()) freeBlock(block, layout);
+  for (Operand& k : keepAlive) release(k);
+  release(fn);
+  if (!sig->result) {
+    return voidOperand();
+  }
+  return resultValue(dst, sig->result);
+}
+
+}  // namespace vx::pascal
