@@ -143,6 +143,33 @@ TEST(RunBinary, ScriptsChangeTheDataFilesFieldsThroughTCalcEdit) {
             "Main\tA*10\t30\nA\t1+2\t3\nB\t0.1\t0.1\nC\t1/\tError! ( 3 文字目 )\nD\t\t\nE\t\t\nF\t\t\n");
 }
 
+// The fixed variable Chart drives the Chart page's chart, which starts with
+// its window look, and saves it as a PNG file.
+TEST(RunBinary, ScriptsDrawOnTheChartPageThroughChart) {
+  vx::testing::ScratchFolder folder;
+  const std::filesystem::path png = folder / "chart.png";
+  writeFile(folder / "s.pas",
+            "var s: Integer;\n"
+            "begin\n"
+            "  if Chart.GradVisible and (Chart.Color = clWhite) then Writeln('gradient on white');\n"
+            "  s := Chart.AddSeries(stLine, 'y', clRed);\n"
+            "  Chart.SeriesAddXY(s, 1, 2);\n"
+            "  Writeln(IntToStr(Chart.SeriesCount) + ' ' + IntToStr(Chart.SeriesAddXY(s, 2, 4)));\n"
+            "  Chart.SaveToBitmapFile('" + png.string() + "');\n"
+            "end.\n");
+  const ProcessRun r = runVantrix({"--run", (folder / "s.pas").string()});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "gradient on white\n1 1\n\n--- 終了！---\n");
+  // The PNG signature, then the header's big-endian width: the chart has
+  // the window's width although the Chart page was never shown.
+  std::ifstream in(png, std::ios::binary);
+  std::string head(20, '\0');
+  in.read(head.data(), 20);
+  EXPECT_EQ(head.substr(0, 8), "\x89PNG\r\n\x1a\n");
+  const auto byte = [&](int i) { return static_cast<unsigned char>(head[i]); };
+  EXPECT_EQ(byte(16) << 24 | byte(17) << 16 | byte(18) << 8 | byte(19), 800);
+}
+
 // Texts whose bytes are no Shift-JIS still open: what can be read is kept,
 // a bad sequence shows as U+FFFD, which reaches a script (CP932) as '?'.
 TEST(RunBinary, DamagedScriptTextsOpenWithWhatCanBeRead) {

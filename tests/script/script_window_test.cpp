@@ -13,6 +13,7 @@
 
 #include "../app/window_fixture.h"
 #include "app/files/data_file.h"
+#include "script/chart/tchart.h"
 #include "script/host/initial_source.h"
 #include "script/window/data_module.h"
 #include "script/window/frm_script.h"
@@ -179,6 +180,20 @@ TEST_F(ScriptWindowTest, ScriptsReachTheFieldsAndTheWindowsControls) {
     EXPECT_EQ(s.windowTitle(), QStringLiteral("title"));
     button->click();
     EXPECT_EQ(s.Output().lines().last(), QStringLiteral("clicked a"));
+    discard(s);
+  });
+}
+
+TEST_F(ScriptWindowTest, ChartPageShowsTheChartScriptsDrawOn) {
+  withScriptWindow([&](TfrmScript& s) {
+    s.pageButton(script::kChartPage).click();
+    script::TChart& chart = s.Chart1();
+    EXPECT_TRUE(chart.isVisible());
+    EXPECT_TRUE(s.pgctrlClient().currentWidget()->isAncestorOf(&chart));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return chart.chart()->title() == QStringLiteral("Chart"); }));
+
+    run(s, QStringLiteral("begin\r\n  Chart.SeriesAdd(Chart.AddSeries(stBar, 'b', clBlue), 5);\r\nend."));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return chart.chart()->series().size() == 1; }));
     discard(s);
   });
 }

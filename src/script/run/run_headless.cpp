@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/cli/headless_set.h"
+#include "app/cli/usage.h"
 #include "app/files/file_error.h"
 #include "app/files/program_folder.h"
 #include "model/data_set.h"

@@ -31,6 +31,8 @@ namespace vx::script {
 
 class OutputPane;
 class ScriptCodeEditor;
+class TChart;
+class TChartHelper;
 class WidgetProxy;
 
 inline constexpr int kPageCount = 6;
@@ -84,6 +86,7 @@ class TfrmScript : public QDialog, private RunView {
   QLabel& lblTitle() { return *lblTitle_; }
   QLabel& pnlScriptTitle() { return *pnlScriptTitle_; }
   QStackedWidget& pgctrlClient() { return *pgctrlClient_; }
+  TChart& Chart1() { return *Chart1_; }
   QToolButton& spBtnRun() { return *spBtnRun_; }
   QToolButton& spBtnAbort() { return *spBtnAbort_; }
   QToolButton& pageButton(int page) { return *pageButtons_.at(page); }
@@ -112,6 +115,7 @@ class TfrmScript : public QDialog, private RunView {
   QWidget* buildResultPanel();
   QWidget* buildCommandRow(const QString& prefix, QWidget* content);
   QWidget* buildImagePage();
+  QWidget* buildChartPage();
   QWidget* placeholderPage(const QString& name, const QString& note);
   QToolButton* flatButton(const QString& name, const QString& caption, QSize size);
 
@@ -122,6 +126,7 @@ class TfrmScript : public QDialog, private RunView {
   pascal::Object* objectFor(std::string_view name);
   void onScriptButtonClicked(WidgetProxy& proxy);
 
+  void layOutPages();
   void markModified();
   void keepOutputArea();
   void showCaretInTitle();
@@ -156,6 +161,7 @@ class TfrmScript : public QDialog, private RunView {
   OutputPane* Output_ = nullptr;
   QLabel* imgImage_ = nullptr;
   QPlainTextEdit* mmMemo_ = nullptr;
+  TChart* Chart1_ = nullptr;
   QStatusBar* StatusBar1_ = nullptr;
   QLabel* statusPanel_ = nullptr;
   // The page command rows' buttons by name ("btnImage1" ...).
@@ -163,6 +169,9 @@ class TfrmScript : public QDialog, private RunView {
 
   std::array<std::unique_ptr<TCalcEdit>, 7> calcEdits_;
   std::unique_ptr<TPSSynEdit> codeProxy_;
+  // Made after Chart1 and, as a member, gone before the window's children:
+  // the helper never points at a deleted chart.
+  std::unique_ptr<TChartHelper> ChartHelper1_;
   std::map<std::string, std::unique_ptr<WidgetProxy>, std::less<>> widgetProxies_;
 
   QString userFormText_;

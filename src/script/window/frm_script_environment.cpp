@@ -7,6 +7,8 @@
 #include <QToolButton>
 
 #include "model/field_network.h"
+#include "script/chart/chart_helper.h"
+#include "script/chart/tchart.h"
 #include "script/host/fixed_variables.h"
 #include "script/host/interim_writeln.h"
 #include "script/window/control_proxies.h"
@@ -29,6 +31,8 @@ void TfrmScript::buildProxies() {
     calcEdits_[tag] = std::make_unique<TCalcEdit>(
         [this, tag]() -> CalcField* { return context_.field ? context_.field(tag) : nullptr; });
   codeProxy_ = std::make_unique<TPSSynEdit>(ScriptCode_);
+  ChartHelper1_ = std::make_unique<TChartHelper>();
+  ChartHelper1_->setChart(Chart1_);
 
   const auto add = [this](std::string name, QWidget* w) {
     widgetProxies_[std::move(name)] = std::make_unique<WidgetProxy>(w);
@@ -51,6 +55,7 @@ pascal::Object* TfrmScript::objectFor(std::string_view name) {
   for (int tag = 0; tag < 7; ++tag)
     if (name == kCalcVariables[tag]) return calcEdits_[tag].get();
   if (name == "ScriptCode") return codeProxy_.get();
+  if (name == "Chart") return ChartHelper1_.get();
   auto it = widgetProxies_.find(name);
   return it == widgetProxies_.end() ? nullptr : it->second.get();
 }

@@ -13,6 +13,7 @@
 
 #include "controls/varos_grad_ex.h"
 #include "model/field_network.h"
+#include "script/chart/tchart.h"
 #include "script/window/frm_script.h"
 #include "script/window/output_pane.h"
 #include "script/window/script_code_editor.h"
@@ -82,8 +83,7 @@ void TfrmScript::buildWindow() {
   pgctrlClient_->addWidget(buildCommandRow(QStringLiteral("btnImage"), buildImagePage()));
   pgctrlClient_->addWidget(buildCommandRow(
       QStringLiteral("btnGrid"), placeholderPage(QStringLiteral("grdGrid"), QStringLiteral("Grid"))));
-  pgctrlClient_->addWidget(buildCommandRow(
-      QStringLiteral("btnChart"), placeholderPage(QStringLiteral("Chart1"), QStringLiteral("Chart"))));
+  pgctrlClient_->addWidget(buildCommandRow(QStringLiteral("btnChart"), buildChartPage()));
   mmMemo_ = new QPlainTextEdit(this);
   mmMemo_->setObjectName(QStringLiteral("mmMemo"));
   mmMemo_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -278,7 +278,19 @@ QWidget* TfrmScript::buildImagePage() {
   return scrlBx;
 }
 
-// The Grid, Chart and User pages until their components arrive.
+// A white chart on a gradient background, titled "Chart", until a script
+// changes it.
+QWidget* TfrmScript::buildChartPage() {
+  Chart1_ = new TChart(this);
+  Chart1_->setObjectName(QStringLiteral("Chart1"));
+  ChartState& look = Chart1_->model().edit();
+  look.title.lines = {QStringLiteral("Chart")};
+  look.color = clWhite;
+  look.gradVisible = true;
+  return Chart1_;
+}
+
+// The Grid and User pages until their components arrive.
 QWidget* TfrmScript::placeholderPage(const QString& name, const QString& note) {
   auto* label = new QLabel(note, this);
   label->setObjectName(name);
