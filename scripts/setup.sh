@@ -17,6 +17,8 @@ packages=(
   libespeak-ng-dev espeak-ng-data libpcaudio-dev
   # the command-line benchmark's reference calculator
   bc
+  # locale collation for sorting the grid
+  libicu-dev
 )
 
 missing=()

@@ -1,8 +1,9 @@
 #include "controls/varos_grad_ex.h"
 
-#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "controls/gradient_fill.h"
 
 namespace vx {
 
@@ -26,18 +27,10 @@ void TVarosGradEx::setGradEndColor(const QColor& c) {
 }
 
 void TVarosGradEx::paintEvent(QPaintEvent*) {
-  const QRect r = rect();
-  // The gradient runs from the centre of the first pixel to that of the last
-  // one, so the edge pixels carry exactly the start and end colours.
-  const QPointF from(0.5, 0.5);
-  const QPointF to = direction_ == TGradDirection::gdHorizontal
-                         ? QPointF(r.width() - 0.5, 0.5)
-                         : QPointF(0.5, r.height() - 0.5);
-  QLinearGradient g(from, to);
-  g.setColorAt(0, start_.toRgb());
-  g.setColorAt(1, end_.toRgb());
   QPainter p(this);
-  p.fillRect(r, g);
+  GradientFillCanvas(p, start_, end_, rect(),
+                     direction_ == TGradDirection::gdHorizontal ? TGradientDirection::gdHorizontal
+                                                                : TGradientDirection::gdVertical);
 }
 
 void TVarosGradEx::mouseReleaseEvent(QMouseEvent* e) {

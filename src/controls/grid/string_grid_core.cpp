@@ -1,0 +1,404 @@
+#include "controls/grid/string_grid_core.h"
+
+#include <algorithm>
+
+#include "text/sjis.h"
+
+namespace vx::grid {
+
+const std::array<const char*, kGridOptionCount> kGridOptionNames{
+    "FixedVertLine", "FixedHorzLine", "VertLine",  "HorzLine",  "RangeSelect",
+    "DrawFocusSelected", "RowSizing", "ColSizing", "RowMoving", "ColMoving",
+    "Editing",       "Tabs",          "RowSelect", "AlwaysShowEditor", "ThumbTracking"};
+
+namespace {
+
+// Moves element `from` of v to index `to`, shifting those between.
+template <class V>
+void moveElement(V& v, int from, int to) {
+  auto b = v.begin();
+  if (from < to)
+    std::rotate(b + from, b + from + 1, b + to + 1);
+  else if (from > to)
+    std::rotate(b + to, b + from, b + from + 1);
+}
+
+// Columns (rows) are laid out as the fixed ones, then those from the first
+// scrolled one; these walk that order along one axis.
+template <class Extent>
+long long edgeBefore(int index, int fixed, int first, Extent extent) {
+  long long pos = 0;
+  for (int i = 0; i < std::min(index, fixed); ++i) pos += extent(i);
+  for (int i = first; i < index; ++i) pos += extent(i);
+  return pos;
+}
+
+template <class Extent>
+int indexAt(int pos, int count, int fixed, int first, Extent extent) {
+  long long edge = 0;
+  for (int i = 0; i < fixed; ++i)
+    if (pos < (edge += extent(i))) return i;
+  for (int i = first; i < count; ++i)
+    if (pos < (edge += extent(i))) return i;
+  return -1;
+}
+
+int clampExtent(int v) { return std::clamp(v, -1, kMaxCellExtent); }
+
+}  // namespace
+
+StringGridCore::StringGridCore() {
+  options_.set(goFixedVertLine).set(goFixedHorzLine).set(goVertLine).set(goHorzLine).set(goRangeSelect);
+  setSize(5, 5);
+}
+
+std::string gridSizeMessage(long long cols, long long rows, long long maxCells) {
+  return sjis::fromUtf8("グリッドの大きさ " + std::to_string(cols) + " x " + std::to_string(rows) + " は 1 から " +
+                        std::to_string(maxCells) + " セルの範囲を外れています。");
+}
+
+void StringGridCore::checkSize(long long cols, long long rows) {
+  if (cols < 1 || rows < 1 || cols > kMaxGridCols || cols * rows > kMaxGridCells)
+    throw GridError(gridSizeMessage(cols, rows, kMaxGridCells));
+}
+
+void StringGridCore::setSize(int cols, int rows) {
+  checkSize(cols, rows);
+  const int oldCols = colCount(), oldRows = rowCount();
+  if (cols != oldCols) {
+    decltype(cells_) wider(static_cast<std::size_t>(cols) * rows);
+    for (int r = 0; r < std::min(rows, oldRows); ++r)
+      for (int c = 0; c < std::min(cols, oldCols); ++c)
+        wider[static_cast<std::size_t>(r) * cols + c] = std::move(cells_[static_cast<std::size_t>(r) * oldCols + c]);
+    cells_ = std::move(wider);
+  } else {
+    cells_.resize(static_cast<std::size_t>(cols) * rows);
+  }
+  colWidths_.resize(cols, defaultColWidth_);
+  rowHeights_.resize(rows, defaultRowHeight_);
+  fixedCols_ = std::min(fixedCols_, cols - 1);
+  fixedRows_ = std::min(fixedRows_, rows - 1);
+  current_.col = std::clamp(current_.col, fixedCols_, cols - 1);
+  current_.row = std::clamp(current_.row, fixedRows_, rows - 1);
+  anchor_ = current_;
+  clampScroll();
+  sizeChanged();
+  notify(true);
+}
+
+void StringGridCore::setColCount(int n) { setSize(n, rowCount()); }
+void StringGridCore::setRowCount(int n) { setSize(colCount(), n); }
+
+void StringGridCore::setFixedCols(int n) {
+  if (n < 0 || n >= colCount()) throw GridError("Fixed column count must be less than column count");
+  fixedCols_ = n;
+  forceCurrent(std::max(current_.col, n), current_.row);
+  clampScroll();
+  notify(true);
+}
+
+void StringGridCore::setFixedRows(int n) {
+  if (n < 0 || n >= rowCount()) throw GridError("Fixed row count must be less than row count");
+  fixedRows_ = n;
+  forceCurrent(current_.col, std::max(current_.row, n));
+  clampScroll();
+  notify(true);
+}
+
+const StringGridCore::Cell* StringGridCore::at(int c, int r) const {
+  if (r < 0 || r >= rowCount() || c < 0 || c >= colCount()) return nullptr;
+  return rowBegin(r) + c;
+}
+
+StringGridCore::Cell* StringGridCore::at(int c, int r) {
+  return const_cast<Cell*>(static_cast<const StringGridCore*>(this)->at(c, r));
+}
+
+const std::string& StringGridCore::cell(int c, int r) const {
+  static const std::string empty;
+  const Cell* p = at(c, r);
+  return p ? p->text : empty;
+}
+
+void StringGridCore::setCell(int c, int r, std::string text) {
+  if (Cell* p = at(c, r)) {
+    p->text = std::move(text);
+    notify(false);
+  }
+}
+
+std::intptr_t StringGridCore::object(int c, int r) const {
+  const Cell* p = at(c, r);
+  return p ? p->object : 0;
+}
+
+void StringGridCore::setObject(int c, int r, std::intptr_t o) {
+  if (Cell* p = at(c, r)) p->object = o;
+  notify(false);
+}
+
+std::vector<std::string> StringGridCore::rowTexts(int r) const {
+  std::vector<std::string> out;
+  if (r < 0 || r >= rowCount()) return out;
+  out.reserve(colCount());
+  for (const Cell* p = rowBegin(r); p != rowBegin(r) + colCount(); ++p) out.push_back(p->text);
+  return out;
+}
+
+void StringGridCore::setRowTexts(int r, const std::vector<std::string>& texts) {
+  if (r < 0 || r >= rowCount()) return;
+  Cell* row = rowBegin(r);
+  for (std::size_t c = 0; c < std::size_t(colCount()); ++c) row[c] = Cell{c < texts.size() ? texts[c] : std::string(), 0};
+  notify(false);
+}
+
+std::vector<std::string> StringGridCore::takeRowTexts(int r) {
+  std::vector<std::string> out;
+  if (r < 0 || r >= rowCount()) return out;
+  out.reserve(colCount());
+  for (Cell* p = rowBegin(r); p != rowBegin(r) + colCount(); ++p) out.push_back(std::move(p->text));
+  return out;
+}
+
+void StringGridCore::putRowTexts(int r, std::vector<std::string>&& texts) {
+  if (r < 0 || r >= rowCount()) return;
+  Cell* row = rowBegin(r);
+  for (std::size_t c = 0; c < std::size_t(colCount()); ++c)
+    row[c].text = c < texts.size() ? std::move(texts[c]) : std::string();
+  notify(false);
+}
+
+std::vector<std::string> StringGridCore::colTexts(int c) const {
+  std::vector<std::string> out;
+  if (c < 0 || c >= colCount()) return out;
+  for (int r = 0; r < rowCount(); ++r) out.push_back(rowBegin(r)[c].text);
+  return out;
+}
+
+void StringGridCore::setColTexts(int c, const std::vector<std::string>& texts) {
+  if (c < 0 || c >= colCount()) return;
+  for (std::size_t r = 0; r < std::size_t(rowCount()); ++r)
+    rowBegin(int(r))[c] = Cell{r < texts.size() ? texts[r] : std::string(), 0};
+  notify(false);
+}
+
+void StringGridCore::setDefaultColWidth(int w) {
+  defaultColWidth_ = w = clampExtent(w);
+  std::fill(colWidths_.begin(), colWidths_.end(), w);
+  clampScroll();
+  notify(true);
+}
+
+void StringGridCore::setDefaultRowHeight(int h) {
+  defaultRowHeight_ = h = clampExtent(h);
+  std::fill(rowHeights_.begin(), rowHeights_.end(), h);
+  clampScroll();
+  notify(true);
+}
+
+int StringGridCore::colWidth(int c) const { return c >= 0 && c < colCount() ? colWidths_[c] : 0; }
+int StringGridCore::rowHeight(int r) const { return r >= 0 && r < rowCount() ? rowHeights_[r] : 0; }
+
+void StringGridCore::setColWidth(int c, int w) {
+  if (c < 0 || c >= colCount()) return;
+  colWidths_[c] = clampExtent(w);
+  clampScroll();
+  notify(true);
+}
+
+void StringGridCore::setRowHeight(int r, int h) {
+  if (r < 0 || r >= rowCount()) return;
+  rowHeights_[r] = clampExtent(h);
+  clampScroll();
+  notify(true);
+}
+
+void StringGridCore::setGridLineWidth(int w) {
+  gridLineWidth_ = std::max(0, w);
+  notify(true);
+}
+
+void StringGridCore::setOptions(const GridOptions& o) {
+  options_ = o;
+  if (!o.test(goRangeSelect)) anchor_ = current_;
+  notify(false);
+}
+
+GridRect StringGridCore::selection() const {
+  if (options_.test(goRowSelect))
+    return {fixedCols_, std::min(anchor_.row, current_.row), colCount() - 1, std::max(anchor_.row, current_.row)};
+  return {std::min(anchor_.col, current_.col), std::min(anchor_.row, current_.row),
+          std::max(anchor_.col, current_.col), std::max(anchor_.row, current_.row)};
+}
+
+bool StringGridCore::selectCell(int, int) { return true; }
+
+bool StringGridCore::focusCell(int c, int r, bool moveAnchor) {
+  if (c < fixedCols_ || c >= colCount() || r < fixedRows_ || r >= rowCount()) return false;
+  if ((onSelectCell && !onSelectCell(c, r)) || !selectCell(c, r)) return false;
+  current_ = {c, r};
+  if (moveAnchor || !options_.test(goRangeSelect)) anchor_ = current_;
+  scrollIntoView(c, r);
+  notify(false);
+  return true;
+}
+
+void StringGridCore::forceCurrent(int c, int r) {
+  current_ = {std::clamp(c, fixedCols_, colCount() - 1), std::clamp(r, fixedRows_, rowCount() - 1)};
+  anchor_ = current_;
+  notify(false);
+}
+
+void StringGridCore::setLeftCol(int c) {
+  const int v = std::clamp(c, fixedCols_, std::max(fixedCols_, maxLeftCol()));
+  if (v == leftCol_) return;
+  leftCol_ = v;
+  notify(true);
+}
+
+void StringGridCore::setTopRow(int r) {
+  const int v = std::clamp(r, fixedRows_, std::max(fixedRows_, maxTopRow()));
+  if (v == topRow_) return;
+  topRow_ = v;
+  notify(true);
+}
+
+void StringGridCore::clampScroll() {
+  leftCol_ = std::clamp(leftCol_, fixedCols_, std::max(fixedCols_, maxLeftCol()));
+  topRow_ = std::clamp(topRow_, fixedRows_, std::max(fixedRows_, maxTopRow()));
+}
+
+void StringGridCore::scrollIntoView(int c, int r) {
+  if (r < topRow_) {
+    setTopRow(r);
+  } else if (clientHeight_ > 0 && r > lastFullyVisibleRow()) {
+    // The first top row from which r is fully visible.
+    long long space = clientHeight_ - fixedHeight();
+    int top = r;
+    space -= rowExtent(r);
+    while (top > fixedRows_ && space - rowExtent(top - 1) >= 0) space -= rowExtent(--top);
+    setTopRow(top);
+  }
+  if (c < leftCol_) {
+    setLeftCol(c);
+  } else if (clientWidth_ > 0) {
+    long long space = clientWidth_ - fixedWidth();
+    int left = c;
+    space -= colExtent(c);
+    while (left > fixedCols_ && space - colExtent(left - 1) >= 0) space -= colExtent(--left);
+    if (left > leftCol_) setLeftCol(left);
+  }
+}
+
+void StringGridCore::setClientSize(int width, int height) {
+  clientWidth_ = width;
+  clientHeight_ = height;
+  clampScroll();
+}
+
+int StringGridCore::colExtent(int c) const { return std::max(0, colWidth(c) + gridLineWidth_); }
+int StringGridCore::rowExtent(int r) const { return std::max(0, rowHeight(r) + gridLineWidth_); }
+
+long long StringGridCore::fixedWidth() const {
+  long long w = 0;
+  for (int c = 0; c < fixedCols_; ++c) w += colExtent(c);
+  return w;
+}
+
+long long StringGridCore::fixedHeight() const {
+  long long h = 0;
+  for (int r = 0; r < fixedRows_; ++r) h += rowExtent(r);
+  return h;
+}
+
+PixelRect StringGridCore::cellRect(int c, int r) const {
+  if (c < 0 || c >= colCount() || r < 0 || r >= rowCount()) return {};
+  if ((c >= fixedCols_ && c < leftCol_) || (r >= fixedRows_ && r < topRow_)) return {};
+  const long long x = edgeBefore(c, fixedCols_, leftCol_, [&](int i) { return colExtent(i); });
+  const long long y = edgeBefore(r, fixedRows_, topRow_, [&](int i) { return rowExtent(i); });
+  if (x >= clientWidth_ || y >= clientHeight_) return {};
+  const int l = static_cast<int>(x), t = static_cast<int>(y);
+  return {l, t, l + std::max(0, colWidth(c)), t + std::max(0, rowHeight(r))};
+}
+
+GridCoord StringGridCore::mouseToCell(int x, int y) const {
+  if (x < 0 || y < 0) return {-1, -1};
+  const int c = indexAt(x, colCount(), fixedCols_, leftCol_, [&](int i) { return colExtent(i); });
+  const int r = indexAt(y, rowCount(), fixedRows_, topRow_, [&](int i) { return rowExtent(i); });
+  if (c < 0 || r < 0) return {-1, -1};
+  return {c, r};
+}
+
+int StringGridCore::lastVisibleCol() const {
+  long long x = fixedWidth();
+  int c = leftCol_;
+  while (c < colCount() - 1 && x + colExtent(c) < clientWidth_) x += colExtent(c++);
+  return c;
+}
+
+int StringGridCore::lastVisibleRow() const {
+  long long y = fixedHeight();
+  int r = topRow_;
+  while (r < rowCount() - 1 && y + rowExtent(r) < clientHeight_) y += rowExtent(r++);
+  return r;
+}
+
+int StringGridCore::lastFullyVisibleRow() const {
+  long long y = fixedHeight();
+  int r = topRow_;
+  while (r < rowCount() && y + rowExtent(r) <= clientHeight_) y += rowExtent(r++);
+  return std::max(topRow_, r - 1);
+}
+
+int StringGridCore::maxLeftCol() const {
+  long long space = clientWidth_ - fixedWidth();
+  int c = colCount() - 1;
+  if (clientWidth_ <= 0) return c;
+  space -= colExtent(c);
+  while (c > fixedCols_ && space - colExtent(c - 1) >= 0) space -= colExtent(--c);
+  return c;
+}
+
+int StringGridCore::maxTopRow() const {
+  long long space = clientHeight_ - fixedHeight();
+  int r = rowCount() - 1;
+  if (clientHeight_ <= 0) return r;
+  space -= rowExtent(r);
+  while (r > fixedRows_ && space - rowExtent(r - 1) >= 0) space -= rowExtent(--r);
+  return r;
+}
+
+void StringGridCore::moveRow(int from, int to) {
+  if (from < 0 || to < 0 || from >= rowCount() || to >= rowCount() || from == to) return;
+  // Rotating whole rows of the row-major store.
+  const std::size_t n = colCount();
+  auto b = cells_.begin();
+  if (from < to)
+    std::rotate(b + from * n, b + (from + 1) * n, b + (to + 1) * n);
+  else
+    std::rotate(b + to * n, b + from * n, b + (from + 1) * n);
+  moveElement(rowHeights_, from, to);
+  notify(true);
+}
+
+void StringGridCore::moveColumn(int from, int to) {
+  if (from < 0 || to < 0 || from >= colCount() || to >= colCount() || from == to) return;
+  for (int r = 0; r < rowCount(); ++r) {
+    Cell* row = rowBegin(r);
+    if (from < to)
+      std::rotate(row + from, row + from + 1, row + to + 1);
+    else
+      std::rotate(row + to, row + from, row + from + 1);
+  }
+  moveElement(colWidths_, from, to);
+  columnMoved(from, to);
+  notify(true);
+}
+
+void StringGridCore::deleteRow(int r) {
+  if (r < 0 || r >= rowCount() || rowCount() <= 1) return;
+  moveRow(r, rowCount() - 1);
+  setRowCount(rowCount() - 1);
+}
+
+}  // namespace vx::grid

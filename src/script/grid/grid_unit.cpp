@@ -1,0 +1,267 @@
+#include "script/grid/grid_unit.h"
+
+#include <QPainter>
+
+#include "controls/gradient_fill.h"
+#include "controls/grid/comma_text.h"
+#include "controls/grid/inplace_edit.h"
+#include "controls/grid/qt_colors.h"
+#include "controls/grid/vrsl_grid_ex.h"
+
+namespace vx::script {
+
+namespace {
+
+using pascal::Call;
+using pascal::ClassBuilder;
+using pascal::ScriptException;
+using pascal::ScriptValue;
+
+TVrslGridEx& gridOf(Call& k) {
+  auto* o = dynamic_cast<GridObject*>(k.self());
+  if (!o || !o->grid) throw ScriptException("Access violation", "EAccessViolation");
+  return *o->grid;
+}
+
+grid::GridModel& modelOf(Call& k) { return gridOf(k).model(); }
+
+TMyInplaceEdit& editorOf(Call& k) {
+  auto* o = dynamic_cast<GridObject*>(k.self());
+  if (!o || !o->grid || !o->grid->InplaceEditor()) throw ScriptException("Access violation", "EAccessViolation");
+  return *o->grid->InplaceEditor();
+}
+
+int arg(Call& k, int i) { return static_cast<int>(k.ordinal(i)); }
+
+// Grid errors (a refused size, an index out of range) stop the script with
+// their message, as the platform's exceptions would.
+template <class F>
+pascal::NativeRoutine guarded(F f) {
+  return [f](Call& k) {
+    try {
+      f(k);
+    } catch (const grid::GridError& e) {
+      throw ScriptException(e.what());
+    } catch (const std::exception& e) {
+      throw ScriptException(e.what(), "EFOpenError");
+    }
+  };
+}
+
+ScriptValue rectValue(const QRect& r) {
+  return ScriptValue::ofItems({ScriptValue::ofOrdinal(r.left()), ScriptValue::ofOrdinal(r.top()),
+                               ScriptValue::ofOrdinal(r.left() + r.width()),
+                               ScriptValue::ofOrdinal(r.top() + r.height())});
+}
+
+QRect rectOf(const ScriptValue& v) {
+  auto at = [&](std::size_t i) { return i < v.items.size() ? static_cast<int>(v.items[i].ordinal) : 0; };
+  return QRect(QPoint(at(0), at(1)), QPoint(at(2) - 1, at(3) - 1));
+}
+
+// An integer property of the grid's model.
+void intProperty(ClassBuilder& b, const char* name, int (grid::GridModel::*get)() const,
+                 void (grid::GridModel::*set)(int)) {
+  b.property(name, "Integer", set == nullptr, guarded([get](Call& k) { k.returnOrdinal((modelOf(k).*get)()); }),
+             set ? guarded([set](Call& k) { (modelOf(k).*set)(arg(k, 0)); }) : pascal::NativeRoutine{});
+}
+
+void registerTypes(pascal::Engine& e) {
+  e.addType("TRect", "record Left, Top, Right, Bottom: Integer; end");
+  e.addType("TGridCoord", "record X, Y: Integer; end");
+  e.addType("TGradientDirection", "(gdHorizontal, gdVertical)");
+  e.addType("TGridState", "(gsNormal, gsSelecting, gsRowSizing, gsColSizing, gsRowMoving, gsColMoving)");
+  e.addType("TAllowKeys", "set of Char");
+  e.addType("TColorsRec",
+            "record FColorEvenRow, FColorOddRow, FColorSelected, FColorSelectedText, FColorActive, "
+            "FColorTotalRow, FColorTotalRowFont, FColorGrandRow, FColorFixedBorder: Integer; end");
+  e.addClass("TCanvas", "TPersistent");
+  e.addFunction(
+      "procedure GradientFillCanvas(ACanvas: TCanvas; AStartColor, AEndColor: Integer; ARect: TRect; "
+      "Direction: TGradientDirection);",
+      [](Call& k) {
+        auto* canvas = dynamic_cast<CanvasObject*>(k.object(0));
+        if (!canvas || !canvas->painter) return;
+        const QPalette pal;
+        GradientFillCanvas(*canvas->painter, grid::toQColor(arg(k, 1), pal), grid::toQColor(arg(k, 2), pal),
+                           rectOf(k.value(3)),
+                           k.ordinal(4) ? TGradientDirection::gdVertical : TGradientDirection::gdHorizontal);
+      });
+}
+
+void registerEditor(pascal::Engine& e) {
+  // The editor is reached through the grid (Grid.IEditor, nil until the
+  // editor was first shown), so its script object is the grid's own handle.
+  auto& b = e.addClass("TMyInplaceEdit", "TPersistent");
+  b.method("procedure Deselect;", guarded([](Call& k) { editorOf(k).Deselect(); }));
+  b.method("procedure Hide;", guarded([](Call& k) { editorOf(k).Hide(); }));
+  b.method("procedure Invalidate;", guarded([](Call& k) { editorOf(k).Invalidate(); }));
+  b.method("procedure Move(const Loc: TRect);", guarded([](Call& k) { editorOf(k).Move(rectOf(k.value(0))); }));
+  b.method("function PosEqual(const Rect: TRect): Boolean;",
+           guarded([](Call& k) { k.returnOrdinal(editorOf(k).PosEqual(rectOf(k.value(0)))); }));
+  b.method("procedure SetFocus;", guarded([](Call& k) { editorOf(k).SetFocus(); }));
+  b.method("procedure UpdateLoc(const Loc: TRect);",
+           guarded([](Call& k) { editorOf(k).UpdateLoc(rectOf(k.value(0))); }));
+  b.property("Visible", "Boolean", true, guarded([](Call& k) { k.returnOrdinal(editorOf(k).Visible()); }));
+  b.property("CurrCol", "Integer", true, guarded([](Call& k) { k.returnOrdinal(editorOf(k).CurrCol()); }));
+  b.property("CurrRow", "Integer", true, guarded([](Call& k) { k.returnOrdinal(editorOf(k).CurrRow()); }));
+  b.property(
+      "AllowKeys", "TAllowKeys", false,
+      guarded([](Call& k) {
+        ScriptValue v;
+        for (const QChar ch : editorOf(k).AllowKeys.toLatin1()) v.set.set(static_cast<unsigned char>(ch.unicode()));
+        k.returnValue(v);
+      }),
+      guarded([](Call& k) {
+        const ScriptValue v = k.value(0);
+        QString keys;
+        for (int c = 0; c < 256; ++c)
+          if (v.set.test(c)) keys += QChar::fromLatin1(static_cast<char>(c));
+        editorOf(k).AllowKeys = keys;
+      }));
+}
+
+void registerStringGrid(pascal::Engine& e) {
+  auto& b = e.addClass("TStringGrid", "TPersistent");
+  b.property(
+      "Cells[ACol, ARow: Integer]", "String", false,
+      guarded([](Call& k) { k.returnString(modelOf(k).cell(arg(k, 0), arg(k, 1))); }),
+      guarded([](Call& k) { modelOf(k).setCell(arg(k, 0), arg(k, 1), k.string(2)); }));
+  // Attached objects are plain numbers to scripts (subtotal rows use them
+  // so); a number never passes for an object pointer.
+  b.property(
+      "Objects[ACol, ARow: Integer]", "Integer", false,
+      guarded([](Call& k) { k.returnOrdinal(modelOf(k).object(arg(k, 0), arg(k, 1))); }),
+      guarded([](Call& k) { modelOf(k).setObject(arg(k, 0), arg(k, 1), k.ordinal(2)); }));
+  b.property(
+      "Rows[Index: Integer]", "String", false,
+      guarded([](Call& k) { k.returnString(grid::joinCommaText(modelOf(k).rowTexts(arg(k, 0)))); }),
+      guarded([](Call& k) { modelOf(k).setRowTexts(arg(k, 0), grid::splitCommaText(k.string(1))); }));
+  b.property(
+      "Cols[Index: Integer]", "String", false,
+      guarded([](Call& k) { k.returnString(grid::joinCommaText(modelOf(k).colTexts(arg(k, 0)))); }),
+      guarded([](Call& k) { modelOf(k).setColTexts(arg(k, 0), grid::splitCommaText(k.string(1))); }));
+  intProperty(b, "ColCount", &grid::GridModel::colCount, &grid::GridModel::setColCount);
+  intProperty(b, "RowCount", &grid::GridModel::rowCount, &grid::GridModel::setRowCount);
+  intProperty(b, "FixedCols", &grid::GridModel::fixedCols, &grid::GridModel::setFixedCols);
+  intProperty(b, "FixedRows", &grid::GridModel::fixedRows, &grid::GridModel::setFixedRows);
+  intProperty(b, "Col", &grid::GridModel::col, &grid::GridModel::setCol);
+  intProperty(b, "Row", &grid::GridModel::row, &grid::GridModel::setRow);
+  intProperty(b, "LeftCol", &grid::GridModel::leftCol, &grid::GridModel::setLeftCol);
+  intProperty(b, "TopRow", &grid::GridModel::topRow, &grid::GridModel::setTopRow);
+  intProperty(b, "DefaultRowHeight", &grid::GridModel::defaultRowHeight, &grid::GridModel::setDefaultRowHeight);
+  intProperty(b, "DefaultColWidth", &grid::GridModel::defaultColWidth, &grid::GridModel::setDefaultColWidth);
+  b.property(
+      "ColWidths[Index: Integer]", "Integer", false,
+      guarded([](Call& k) { k.returnOrdinal(modelOf(k).colWidth(arg(k, 0))); }),
+      guarded([](Call& k) { modelOf(k).setColWidth(arg(k, 0), arg(k, 1)); }));
+  b.property(
+      "RowHeights[Index: Integer]", "Integer", false,
+      guarded([](Call& k) { k.returnOrdinal(modelOf(k).rowHeight(arg(k, 0))); }),
+      guarded([](Call& k) { modelOf(k).setRowHeight(arg(k, 0), arg(k, 1)); }));
+  b.property(
+      "EditorMode", "Boolean", false, guarded([](Call& k) { k.returnOrdinal(gridOf(k).EditorMode()); }),
+      guarded([](Call& k) { gridOf(k).setEditorMode(k.boolean(0)); }));
+  b.method("function CellRect(ACol, ARow: Integer): TRect;",
+           guarded([](Call& k) { k.returnValue(rectValue(gridOf(k).CellRect(arg(k, 0), arg(k, 1)))); }));
+  b.method("function MouseToCell(X, Y: Integer): TGridCoord;", guarded([](Call& k) {
+             const grid::GridCoord at = gridOf(k).MouseToCell(arg(k, 0), arg(k, 1));
+             k.returnValue(ScriptValue::ofItems({ScriptValue::ofOrdinal(at.col), ScriptValue::ofOrdinal(at.row)}));
+           }));
+  b.property("Canvas", "TCanvas", true, guarded([](Call& k) {
+               static CanvasObject canvas;
+               canvas.painter = gridOf(k).Canvas();
+               k.returnObject(canvas.painter ? &canvas : nullptr);
+             }));
+}
+
+void registerRowOperations(ClassBuilder& b) {
+  b.method("procedure ClearFld;", guarded([](Call& k) { gridOf(k).ClearFld(); }));
+  b.method("procedure DoRenum(Renum, Digits: Integer);",
+           guarded([](Call& k) { modelOf(k).doRenum(arg(k, 0), arg(k, 1)); }));
+  b.method("function InsertRow(ARow, Renum: Integer): Boolean;",
+           guarded([](Call& k) { k.returnOrdinal(modelOf(k).insertRow(arg(k, 0), arg(k, 1))); }));
+  b.method("function DeleteRow(ARow, Renum: Integer; Count, StopReDraw: Boolean): Boolean;",
+           guarded([](Call& k) {
+             k.returnOrdinal(modelOf(k).deleteRow(arg(k, 0), arg(k, 1), k.boolean(2), k.boolean(3)));
+           }));
+  b.method("function MoveRow(ARow1, ARow2, Renum: Integer): Boolean;",
+           guarded([](Call& k) { k.returnOrdinal(modelOf(k).moveRowTo(arg(k, 0), arg(k, 1), arg(k, 2))); }));
+  b.method("function SwapRow(ARow1, ARow2: Integer): Boolean;",
+           guarded([](Call& k) { k.returnOrdinal(modelOf(k).swapRow(arg(k, 0), arg(k, 1))); }));
+  b.method("procedure SortGrid(ACol: Integer; desc: Boolean; Seq: Integer);",
+           guarded([](Call& k) { gridOf(k).SortGrid(arg(k, 0), k.boolean(1), arg(k, 2)); }));
+  b.method("function IsEmptyRow(ARow: Integer): Boolean;",
+           guarded([](Call& k) { k.returnOrdinal(modelOf(k).isEmptyRow(arg(k, 0))); }));
+  b.method("function IsEmptyCol(ACol: Integer): Boolean;",
+           guarded([](Call& k) { k.returnOrdinal(modelOf(k).isEmptyCol(arg(k, 0))); }));
+  b.method("procedure BeginUpdate;", guarded([](Call& k) { modelOf(k).beginUpdate(); }));
+  b.method("procedure EndUpdate;", guarded([](Call& k) { modelOf(k).endUpdate(); }));
+  b.method("procedure ColAndRow(ACol, ARow: Integer);",
+           guarded([](Call& k) { modelOf(k).colAndRow(arg(k, 0), arg(k, 1)); }));
+  b.method("procedure FocusCell(ACol, ARow: Integer; MoveAnchor: Boolean);",
+           guarded([](Call& k) { gridOf(k).FocusCell(arg(k, 0), arg(k, 1), k.boolean(2)); }));
+  b.method("procedure SaveToFile(FileName: String);", guarded([](Call& k) { gridOf(k).SaveToFile(k.string(0)); }));
+  b.method("procedure LoadFromFile(FileName: String; size: Boolean);",
+           guarded([](Call& k) { gridOf(k).LoadFromFile(k.string(0), k.boolean(1)); }));
+}
+
+void registerDisplay(ClassBuilder& b) {
+  b.method("procedure DisplayRefresh;", [](Call&) {});
+  b.method("procedure SetRowColor(no: Integer; color: Integer);", guarded([](Call& k) {
+             modelOf(k).setRowColor(arg(k, 0), static_cast<grid::TColor>(k.ordinal(1)));
+           }));
+  b.method("procedure SetWESpace(pixel: Integer);",
+           guarded([](Call& k) { modelOf(k).setDisplayBorderW(arg(k, 0)); }));
+  // The style set as bits: 1 bold, 2 italic, 4 underline, 8 strike-out.
+  b.method("procedure SetTotalFontStyle(fnt: Integer);",
+           guarded([](Call& k) { modelOf(k).totalFontStyle = grid::FontStyles(k.ordinal(0) & 0xF); }));
+  b.method("procedure LastColWidth;", guarded([](Call& k) { gridOf(k).LastColWidth(); }));
+  b.method("function GetCellMerge: Integer;", guarded([](Call& k) { k.returnOrdinal(modelOf(k).mergedCols()); }));
+  b.method("procedure SetCellMerge(ACol: Integer);", guarded([](Call& k) { modelOf(k).setCellMerge(arg(k, 0)); }));
+  intProperty(b, "MergedCols", &grid::GridModel::mergedCols, &grid::GridModel::setCellMerge);
+  b.method("procedure SetIEAlignment(Align: Integer);", guarded([](Call& k) { gridOf(k).SetIEAlignment(arg(k, 0)); }));
+  b.method("procedure ColSizing(Columns: String; plus: Integer);",
+           guarded([](Call& k) { gridOf(k).ColSizing(k.string(0), arg(k, 1)); }));
+  b.method("procedure SetColsAttr;", guarded([](Call& k) { modelOf(k).setColsAttr(); }));
+  b.method("function GetColTypeChar(ACol: Integer): String;",
+           guarded([](Call& k) { k.returnString(modelOf(k).getColTypeChar(arg(k, 0))); }));
+  b.property(
+      "ColDataType[Index: Integer]", "Char", false,
+      guarded([](Call& k) { k.returnOrdinal(static_cast<unsigned char>(modelOf(k).colDataType(arg(k, 0)))); }),
+      guarded([](Call& k) { modelOf(k).setColDataType(arg(k, 0), static_cast<char>(k.ordinal(1))); }));
+  b.property(
+      "ColAlignment[Index: Integer]", "Char", false,
+      guarded([](Call& k) { k.returnOrdinal(static_cast<unsigned char>(modelOf(k).colAlignment(arg(k, 0)))); }),
+      guarded([](Call& k) { modelOf(k).setColAlignment(arg(k, 0), static_cast<char>(k.ordinal(1))); }));
+  b.property(
+      "ColDataFormat[Index: Integer]", "String", false,
+      guarded([](Call& k) { k.returnString(modelOf(k).colDataFormat(arg(k, 0))); }),
+      guarded([](Call& k) { modelOf(k).setColDataFormat(arg(k, 0), k.string(1)); }));
+}
+
+void registerNavigation(ClassBuilder& b) {
+  b.method("procedure SelectNextCol;", guarded([](Call& k) { modelOf(k).selectNextCol(); }));
+  b.method("procedure SelectPrevCol;", guarded([](Call& k) { modelOf(k).selectPrevCol(); }));
+  b.method("function CanSelectCell(ACol, ARow: Integer): Boolean;",
+           guarded([](Call& k) { k.returnOrdinal(modelOf(k).canSelectCell(arg(k, 0), arg(k, 1))); }));
+  b.property("IEditor", "TMyInplaceEdit", true, guarded([](Call& k) {
+               k.returnObject(gridOf(k).InplaceEditor() ? k.self() : nullptr);
+             }));
+  b.property("GridState", "TGridState", true,
+             guarded([](Call& k) { k.returnOrdinal(static_cast<int>(gridOf(k).GridState())); }));
+}
+
+}  // namespace
+
+void registerGridUnit(pascal::Engine& engine) {
+  registerTypes(engine);
+  registerEditor(engine);
+  registerStringGrid(engine);
+  auto& b = engine.addClass("TVrslGridEx", "TStringGrid");
+  registerRowOperations(b);
+  registerDisplay(b);
+  registerNavigation(b);
+}
+
+}  // namespace vx::script
