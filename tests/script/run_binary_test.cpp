@@ -170,6 +170,24 @@ TEST(RunBinary, ScriptsDrawOnTheChartPageThroughChart) {
   EXPECT_EQ(byte(16) << 24 | byte(17) << 16 | byte(18) << 8 | byte(19), 800);
 }
 
+// The fixed variable Grid is the Grid page's 101 x 201 grid: what a script
+// writes into its cells it reads back.
+TEST(RunBinary, ScriptsFillAndReadTheGridPagesCells) {
+  vx::testing::ScratchFolder folder;
+  writeFile(folder / "s.pas",
+            "var col, row: Integer;\n"
+            "begin\n"
+            "  Writeln(IntToStr(Grid.ColCount) + 'x' + IntToStr(Grid.RowCount));\n"
+            "  for row := 1 to 3 do\n"
+            "    for col := 1 to 2 do Grid.Cells[col, row] := IntToStr(col * row);\n"
+            "  Grid.Cells[100, 200] := '隅';\n"
+            "  Writeln(Grid.Cells[2, 3] + ' ' + Grid.Cells[1, 2] + ' ' + Grid.Cells[100, 200]);\n"
+            "end.\n");
+  const ProcessRun r = runVantrix({"--run", (folder / "s.pas").string()});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "101x201\n6 2 隅\n\n--- 終了！---\n");
+}
+
 // Texts whose bytes are no Shift-JIS still open: what can be read is kept,
 // a bad sequence shows as U+FFFD, which reaches a script (CP932) as '?'.
 TEST(RunBinary, DamagedScriptTextsOpenWithWhatCanBeRead) {

@@ -13,6 +13,7 @@
 
 #include "../app/window_fixture.h"
 #include "app/files/data_file.h"
+#include "controls/grid/vrsl_grid_ex.h"
 #include "script/chart/tchart.h"
 #include "script/host/initial_source.h"
 #include "script/window/data_module.h"
@@ -184,8 +185,16 @@ TEST_F(ScriptWindowTest, ScriptsReachTheFieldsAndTheWindowsControls) {
   });
 }
 
-TEST_F(ScriptWindowTest, ChartPageShowsTheChartScriptsDrawOn) {
+TEST_F(ScriptWindowTest, GridAndChartPagesShowWhatScriptsFill) {
   withScriptWindow([&](TfrmScript& s) {
+    s.pageButton(script::kGridPage).click();
+    TVrslGridEx& grid = s.grdGrid();
+    EXPECT_TRUE(grid.isVisible());
+    EXPECT_EQ(grid.model().colCount(), 101);
+    EXPECT_EQ(grid.model().rowCount(), 201);
+    run(s, QStringLiteral("begin Grid.Cells[3, 4] := 'x'; end."));
+    EXPECT_EQ(grid.model().cell(3, 4), "x");
+
     s.pageButton(script::kChartPage).click();
     script::TChart& chart = s.Chart1();
     EXPECT_TRUE(chart.isVisible());

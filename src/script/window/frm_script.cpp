@@ -15,6 +15,7 @@
 
 #include "model/field_network.h"
 #include "script/chart/chart_helper.h"
+#include "script/grid/grid_unit.h"
 #include "script/window/control_proxies.h"
 #include "script/window/output_pane.h"
 #include "script/window/plugins.h"

@@ -27,12 +27,17 @@ class QStackedWidget;
 class QStatusBar;
 class QToolButton;
 
+namespace vx {
+class TVrslGridEx;
+}
+
 namespace vx::script {
 
 class OutputPane;
 class ScriptCodeEditor;
 class TChart;
 class TChartHelper;
+struct GridObject;
 class WidgetProxy;
 
 inline constexpr int kPageCount = 6;
@@ -87,6 +92,7 @@ class TfrmScript : public QDialog, private RunView {
   QLabel& pnlScriptTitle() { return *pnlScriptTitle_; }
   QStackedWidget& pgctrlClient() { return *pgctrlClient_; }
   TChart& Chart1() { return *Chart1_; }
+  TVrslGridEx& grdGrid() { return *grdGrid_; }
   QToolButton& spBtnRun() { return *spBtnRun_; }
   QToolButton& spBtnAbort() { return *spBtnAbort_; }
   QToolButton& pageButton(int page) { return *pageButtons_.at(page); }
@@ -162,6 +168,7 @@ class TfrmScript : public QDialog, private RunView {
   QLabel* imgImage_ = nullptr;
   QPlainTextEdit* mmMemo_ = nullptr;
   TChart* Chart1_ = nullptr;
+  TVrslGridEx* grdGrid_ = nullptr;
   QStatusBar* StatusBar1_ = nullptr;
   QLabel* statusPanel_ = nullptr;
   // The page command rows' buttons by name ("btnImage1" ...).
@@ -172,6 +179,7 @@ class TfrmScript : public QDialog, private RunView {
   // Made after Chart1 and, as a member, gone before the window's children:
   // the helper never points at a deleted chart.
   std::unique_ptr<TChartHelper> ChartHelper1_;
+  std::unique_ptr<GridObject> gridProxy_;
   std::map<std::string, std::unique_ptr<WidgetProxy>, std::less<>> widgetProxies_;
 
   QString userFormText_;

@@ -9,6 +9,7 @@
 #include "model/field_network.h"
 #include "script/chart/chart_helper.h"
 #include "script/chart/tchart.h"
+#include "script/grid/grid_unit.h"
 #include "script/host/fixed_variables.h"
 #include "script/host/interim_writeln.h"
 #include "script/window/control_proxies.h"
@@ -33,6 +34,7 @@ void TfrmScript::buildProxies() {
   codeProxy_ = std::make_unique<TPSSynEdit>(ScriptCode_);
   ChartHelper1_ = std::make_unique<TChartHelper>();
   ChartHelper1_->setChart(Chart1_);
+  gridProxy_ = std::make_unique<GridObject>(grdGrid_);
 
   const auto add = [this](std::string name, QWidget* w) {
     widgetProxies_[std::move(name)] = std::make_unique<WidgetProxy>(w);
@@ -56,6 +58,7 @@ pascal::Object* TfrmScript::objectFor(std::string_view name) {
     if (name == kCalcVariables[tag]) return calcEdits_[tag].get();
   if (name == "ScriptCode") return codeProxy_.get();
   if (name == "Chart") return ChartHelper1_.get();
+  if (name == "Grid") return gridProxy_.get();
   auto it = widgetProxies_.find(name);
   return it == widgetProxies_.end() ? nullptr : it->second.get();
 }

@@ -11,11 +11,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "controls/grid/vrsl_grid_ex.h"
 #include "controls/varos_grad_ex.h"
 #include "model/field_network.h"
 #include "script/chart/tchart.h"
 #include "script/window/frm_script.h"
 #include "script/window/output_pane.h"
+#include "script/window/page_grid.h"
 #include "script/window/script_code_editor.h"
 
 namespace vx::script {
@@ -81,8 +83,9 @@ void TfrmScript::buildWindow() {
   pgctrlClient_->setObjectName(QStringLiteral("pgctrlClient"));
   pgctrlClient_->addWidget(buildScriptPage());
   pgctrlClient_->addWidget(buildCommandRow(QStringLiteral("btnImage"), buildImagePage()));
-  pgctrlClient_->addWidget(buildCommandRow(
-      QStringLiteral("btnGrid"), placeholderPage(QStringLiteral("grdGrid"), QStringLiteral("Grid"))));
+  grdGrid_ = new TVrslGridEx(this);
+  setUpPageGrid(*grdGrid_);
+  pgctrlClient_->addWidget(buildCommandRow(QStringLiteral("btnGrid"), grdGrid_));
   pgctrlClient_->addWidget(buildCommandRow(QStringLiteral("btnChart"), buildChartPage()));
   mmMemo_ = new QPlainTextEdit(this);
   mmMemo_->setObjectName(QStringLiteral("mmMemo"));
@@ -290,7 +293,7 @@ QWidget* TfrmScript::buildChartPage() {
   return Chart1_;
 }
 
-// The Grid and User pages until their components arrive.
+// The User page until their components arrive.
 QWidget* TfrmScript::placeholderPage(const QString& name, const QString& note) {
   auto* label = new QLabel(note, this);
   label->setObjectName(name);
