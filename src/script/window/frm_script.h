@@ -33,6 +33,7 @@ class TVrslGridEx;
 
 namespace vx::script {
 
+class GridPageMenu;
 class OutputPane;
 class ScriptCodeEditor;
 class TChart;
@@ -93,6 +94,7 @@ class TfrmScript : public QDialog, private RunView {
   QStackedWidget& pgctrlClient() { return *pgctrlClient_; }
   TChart& Chart1() { return *Chart1_; }
   TVrslGridEx& grdGrid() { return *grdGrid_; }
+  GridPageMenu& pmGrid() { return *pmGrid_; }
   QToolButton& spBtnRun() { return *spBtnRun_; }
   QToolButton& spBtnAbort() { return *spBtnAbort_; }
   QToolButton& pageButton(int page) { return *pageButtons_.at(page); }
@@ -169,6 +171,7 @@ class TfrmScript : public QDialog, private RunView {
   QPlainTextEdit* mmMemo_ = nullptr;
   TChart* Chart1_ = nullptr;
   TVrslGridEx* grdGrid_ = nullptr;
+  GridPageMenu* pmGrid_ = nullptr;
   QStatusBar* StatusBar1_ = nullptr;
   QLabel* statusPanel_ = nullptr;
   // The page command rows' buttons by name ("btnImage1" ...).

@@ -16,6 +16,7 @@
 #include "model/field_network.h"
 #include "script/chart/tchart.h"
 #include "script/window/frm_script.h"
+#include "script/window/grid_page_menu.h"
 #include "script/window/output_pane.h"
 #include "script/window/page_grid.h"
 #include "script/window/script_code_editor.h"
@@ -85,6 +86,7 @@ void TfrmScript::buildWindow() {
   pgctrlClient_->addWidget(buildCommandRow(QStringLiteral("btnImage"), buildImagePage()));
   grdGrid_ = new TVrslGridEx(this);
   setUpPageGrid(*grdGrid_);
+  pmGrid_ = new GridPageMenu(*grdGrid_);
   pgctrlClient_->addWidget(buildCommandRow(QStringLiteral("btnGrid"), grdGrid_));
   pgctrlClient_->addWidget(buildCommandRow(QStringLiteral("btnChart"), buildChartPage()));
   mmMemo_ = new QPlainTextEdit(this);
