@@ -17,8 +17,8 @@ packages=(
   libespeak-ng-dev espeak-ng-data libpcaudio-dev
   # the command-line benchmark's reference calculator
   bc
-  # locale collation for sorting the grid
-  libicu-dev
+  # locale collation (grid sorting, StrConv), ciphers, code pages, GIF, JavaScript
+  libicu-dev libcrypto++-dev libuchardet-dev libgif-dev qt6-declarative-dev
 )
 
 missing=()
