@@ -188,6 +188,29 @@ TEST(RunBinary, ScriptsFillAndReadTheGridPagesCells) {
   EXPECT_EQ(r.out, "101x201\n6 2 隅\n\n--- 終了！---\n");
 }
 
+// The extension library's tour runs with every routine it calls; a message
+// box in a headless run answers Cancel at once, and Readln an empty text.
+TEST(RunBinary, TheExtensionLibraryTourRunsAndDialogsAnswerCancelled) {
+  const ProcessRun tour = runVantrix({"--run", VX_SAMPLES_DIR "/ext_library_tour.pas"});
+  EXPECT_EQ(tour.status, 0) << tour.err;
+  EXPECT_EQ(tour.out.substr(0, tour.out.find("OS: ")),
+            "1+2*3 = 7\nBase64: DDs0LigzIg== -> Vantrix\n"
+            "SHA-256: 58A7C35670AB316AC83644CA1F195C7C32521791CAAA72E0485AE62342965955\n"
+            "Cipher: round trip (114 bytes sealed)\n");
+  EXPECT_NE(tour.out.find("\n\n--- 終了！---\n"), std::string::npos) << tour.out;
+
+  vx::testing::ScratchFolder folder;
+  writeFile(folder / "s.pas",
+            "begin\n"
+            "  if not MessageBox('go on?') then Writeln('cancelled');\n"
+            "  ShowMessage('seen by nobody');\n"
+            "  Writeln('[' + Readln('name?') + ']');\n"
+            "end.\n");
+  const ProcessRun r = runVantrix({"--run", (folder / "s.pas").string()});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "cancelled\n[]\n\n--- 終了！---\n");
+}
+
 // Texts whose bytes are no Shift-JIS still open: what can be read is kept,
 // a bad sequence shows as U+FFFD, which reaches a script (CP932) as '?'.
 TEST(RunBinary, DamagedScriptTextsOpenWithWhatCanBeRead) {

@@ -20,6 +20,7 @@
 #include "script/window/output_pane.h"
 #include "script/window/plugins.h"
 #include "script/window/script_code_editor.h"
+#include "script/window/window_ext_host.h"
 
 namespace vx::script {
 

@@ -37,6 +37,7 @@ class GridPageMenu;
 class OutputPane;
 class ScriptCodeEditor;
 class TChart;
+class WindowExtHost;
 class TChartHelper;
 struct GridObject;
 class WidgetProxy;
@@ -179,6 +180,7 @@ class TfrmScript : public QDialog, private RunView {
 
   std::array<std::unique_ptr<TCalcEdit>, 7> calcEdits_;
   std::unique_ptr<TPSSynEdit> codeProxy_;
+  std::unique_ptr<WindowExtHost> extHost_;
   // Made after Chart1 and, as a member, gone before the window's children:
   // the helper never points at a deleted chart.
   std::unique_ptr<TChartHelper> ChartHelper1_;

@@ -11,12 +11,13 @@
 #include "script/chart/tchart.h"
 #include "script/grid/grid_unit.h"
 #include "script/host/fixed_variables.h"
-#include "script/host/interim_writeln.h"
+#include "script/ext/ext_library.h"
 #include "script/window/control_proxies.h"
 #include "script/window/frm_script.h"
 #include "script/window/output_pane.h"
 #include "script/window/plugins.h"
 #include "script/window/script_code_editor.h"
+#include "script/window/window_ext_host.h"
 
 namespace vx::script {
 
@@ -32,6 +33,7 @@ void TfrmScript::buildProxies() {
     calcEdits_[tag] = std::make_unique<TCalcEdit>(
         [this, tag]() -> CalcField* { return context_.field ? context_.field(tag) : nullptr; });
   codeProxy_ = std::make_unique<TPSSynEdit>(ScriptCode_);
+  extHost_ = std::make_unique<WindowExtHost>(*this, *Output_, context_);
   ChartHelper1_ = std::make_unique<TChartHelper>();
   ChartHelper1_->setChart(Chart1_);
   gridProxy_ = std::make_unique<GridObject>(grdGrid_);
@@ -64,7 +66,7 @@ pascal::Object* TfrmScript::objectFor(std::string_view name) {
 }
 
 void TfrmScript::declareEnvironment(pascal::Engine& e) {
-  declareInterimWriteln(e, [this](const std::string& line) { Output_->addLine(line); });
+  registerExtensionLibrary(e, *extHost_);
   declareFixedVariables(e);
 }
 

@@ -2,6 +2,7 @@
 
 #include "script/chart/chart_unit.h"
 #include "script/chart/graphics_unit.h"
+#include "script/ext/ext_library.h"
 #include "script/grid/grid_unit.h"
 #include "script/host/calc_edit_unit.h"
 #include "script/window/control_proxies.h"
@@ -24,6 +25,8 @@ const std::vector<Plugin>& plugins() {
       // The window's own control classes stand where Controls, StdCtrls and
       // Forms go until those libraries are registered.
       {"PSImport_Controls1", registerWindowControls},
+      // The dialog and cursor types the extension library's declarations use.
+      {"PSImport_Dialogs1", registerExtensionPrerequisites},
       {"PSImport_CalcEdit1", registerCalcEditUnit},
       {"PSImport_VrslGridEx1", registerGridUnit},
       {"PSImport_ChartHelper1", registerChartUnit},
