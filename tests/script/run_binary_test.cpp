@@ -24,6 +24,12 @@ void writeFile(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// Runs `source` from a script file in `folder`.
+ProcessRun runScript(const vx::testing::ScratchFolder& folder, const std::string& source) {
+  writeFile(folder / "s.pas", source);
+  return runVantrix({"--run", (folder / "s.pas").string()});
+}
+
 struct RunCase {
   const char* name;
   std::string source;
@@ -148,16 +154,15 @@ TEST(RunBinary, ScriptsChangeTheDataFilesFieldsThroughTCalcEdit) {
 TEST(RunBinary, ScriptsDrawOnTheChartPageThroughChart) {
   vx::testing::ScratchFolder folder;
   const std::filesystem::path png = folder / "chart.png";
-  writeFile(folder / "s.pas",
-            "var s: Integer;\n"
-            "begin\n"
-            "  if Chart.GradVisible and (Chart.Color = clWhite) then Writeln('gradient on white');\n"
-            "  s := Chart.AddSeries(stLine, 'y', clRed);\n"
-            "  Chart.SeriesAddXY(s, 1, 2);\n"
-            "  Writeln(IntToStr(Chart.SeriesCount) + ' ' + IntToStr(Chart.SeriesAddXY(s, 2, 4)));\n"
-            "  Chart.SaveToBitmapFile('" + png.string() + "');\n"
-            "end.\n");
-  const ProcessRun r = runVantrix({"--run", (folder / "s.pas").string()});
+  const ProcessRun r = runScript(folder,
+                                 "var s: Integer;\n"
+                                 "begin\n"
+                                 "  if Chart.GradVisible and (Chart.Color = clWhite) then Writeln('gradient on white');\n"
+                                 "  s := Chart.AddSeries(stLine, 'y', clRed);\n"
+                                 "  Chart.SeriesAddXY(s, 1, 2);\n"
+                                 "  Writeln(IntToStr(Chart.SeriesCount) + ' ' + IntToStr(Chart.SeriesAddXY(s, 2, 4)));\n"
+                                 "  Chart.SaveToBitmapFile('" + png.string() + "');\n"
+                                 "end.\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "gradient on white\n1 1\n\n--- 終了！---\n");
   // The PNG signature, then the header's big-endian width: the chart has
@@ -174,16 +179,15 @@ TEST(RunBinary, ScriptsDrawOnTheChartPageThroughChart) {
 // writes into its cells it reads back.
 TEST(RunBinary, ScriptsFillAndReadTheGridPagesCells) {
   vx::testing::ScratchFolder folder;
-  writeFile(folder / "s.pas",
-            "var col, row: Integer;\n"
-            "begin\n"
-            "  Writeln(IntToStr(Grid.ColCount) + 'x' + IntToStr(Grid.RowCount));\n"
-            "  for row := 1 to 3 do\n"
-            "    for col := 1 to 2 do Grid.Cells[col, row] := IntToStr(col * row);\n"
-            "  Grid.Cells[100, 200] := '隅';\n"
-            "  Writeln(Grid.Cells[2, 3] + ' ' + Grid.Cells[1, 2] + ' ' + Grid.Cells[100, 200]);\n"
-            "end.\n");
-  const ProcessRun r = runVantrix({"--run", (folder / "s.pas").string()});
+  const ProcessRun r = runScript(folder,
+                                 "var col, row: Integer;\n"
+                                 "begin\n"
+                                 "  Writeln(IntToStr(Grid.ColCount) + 'x' + IntToStr(Grid.RowCount));\n"
+                                 "  for row := 1 to 3 do\n"
+                                 "    for col := 1 to 2 do Grid.Cells[col, row] := IntToStr(col * row);\n"
+                                 "  Grid.Cells[100, 200] := '隅';\n"
+                                 "  Writeln(Grid.Cells[2, 3] + ' ' + Grid.Cells[1, 2] + ' ' + Grid.Cells[100, 200]);\n"
+                                 "end.\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "101x201\n6 2 隅\n\n--- 終了！---\n");
 }
@@ -200,13 +204,12 @@ TEST(RunBinary, TheExtensionLibraryTourRunsAndDialogsAnswerCancelled) {
   EXPECT_NE(tour.out.find("\n\n--- 終了！---\n"), std::string::npos) << tour.out;
 
   vx::testing::ScratchFolder folder;
-  writeFile(folder / "s.pas",
-            "begin\n"
-            "  if not MessageBox('go on?') then Writeln('cancelled');\n"
-            "  ShowMessage('seen by nobody');\n"
-            "  Writeln('[' + Readln('name?') + ']');\n"
-            "end.\n");
-  const ProcessRun r = runVantrix({"--run", (folder / "s.pas").string()});
+  const ProcessRun r = runScript(folder,
+                                 "begin\n"
+                                 "  if not MessageBox('go on?') then Writeln('cancelled');\n"
+                                 "  ShowMessage('seen by nobody');\n"
+                                 "  Writeln('[' + Readln('name?') + ']');\n"
+                                 "end.\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "cancelled\n[]\n\n--- 終了！---\n");
 }
