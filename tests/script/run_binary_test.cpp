@@ -24,6 +24,12 @@ void writeFile(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// Runs `source` from a script file in `folder`.
+ProcessRun runScript(const vx::testing::ScratchFolder& folder, const std::string& source) {
+  writeFile(folder / "s.pas", source);
+  return runVantrix({"--run", (folder / "s.pas").string()});
+}
+
 struct RunCase {
   const char* name;
   std::string source;
@@ -141,6 +147,71 @@ TEST(RunBinary, ScriptsChangeTheDataFilesFieldsThroughTCalcEdit) {
   EXPECT_EQ(r.out,
             "メモ 20\n3 20\n30\n0.1 0.1\nError! ( 3 文字目 )\n\n--- 終了！---\n"
             "Main\tA*10\t30\nA\t1+2\t3\nB\t0.1\t0.1\nC\t1/\tError! ( 3 文字目 )\nD\t\t\nE\t\t\nF\t\t\n");
+}
+
+// The fixed variable Chart drives the Chart page's chart, which starts with
+// its window look, and saves it as a PNG file.
+TEST(RunBinary, ScriptsDrawOnTheChartPageThroughChart) {
+  vx::testing::ScratchFolder folder;
+  const std::filesystem::path png = folder / "chart.png";
+  const ProcessRun r = runScript(folder,
+                                 "var s: Integer;\n"
+                                 "begin\n"
+                                 "  if Chart.GradVisible and (Chart.Color = clWhite) then Writeln('gradient on white');\n"
+                                 "  s := Chart.AddSeries(stLine, 'y', clRed);\n"
+                                 "  Chart.SeriesAddXY(s, 1, 2);\n"
+                                 "  Writeln(IntToStr(Chart.SeriesCount) + ' ' + IntToStr(Chart.SeriesAddXY(s, 2, 4)));\n"
+                                 "  Chart.SaveToBitmapFile('" + png.string() + "');\n"
+                                 "end.\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "gradient on white\n1 1\n\n--- 終了！---\n");
+  // The PNG signature, then the header's big-endian width: the chart has
+  // the window's width although the Chart page was never shown.
+  std::ifstream in(png, std::ios::binary);
+  std::string head(20, '\0');
+  in.read(head.data(), 20);
+  EXPECT_EQ(head.substr(0, 8), "\x89PNG\r\n\x1a\n");
+  const auto byte = [&](int i) { return static_cast<unsigned char>(head[i]); };
+  EXPECT_EQ(byte(16) << 24 | byte(17) << 16 | byte(18) << 8 | byte(19), 800);
+}
+
+// The fixed variable Grid is the Grid page's 101 x 201 grid: what a script
+// writes into its cells it reads back.
+TEST(RunBinary, ScriptsFillAndReadTheGridPagesCells) {
+  vx::testing::ScratchFolder folder;
+  const ProcessRun r = runScript(folder,
+                                 "var col, row: Integer;\n"
+                                 "begin\n"
+                                 "  Writeln(IntToStr(Grid.ColCount) + 'x' + IntToStr(Grid.RowCount));\n"
+                                 "  for row := 1 to 3 do\n"
+                                 "    for col := 1 to 2 do Grid.Cells[col, row] := IntToStr(col * row);\n"
+                                 "  Grid.Cells[100, 200] := '隅';\n"
+                                 "  Writeln(Grid.Cells[2, 3] + ' ' + Grid.Cells[1, 2] + ' ' + Grid.Cells[100, 200]);\n"
+                                 "end.\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "101x201\n6 2 隅\n\n--- 終了！---\n");
+}
+
+// The extension library's tour runs with every routine it calls; a message
+// box in a headless run answers Cancel at once, and Readln an empty text.
+TEST(RunBinary, TheExtensionLibraryTourRunsAndDialogsAnswerCancelled) {
+  const ProcessRun tour = runVantrix({"--run", VX_SAMPLES_DIR "/ext_library_tour.pas"});
+  EXPECT_EQ(tour.status, 0) << tour.err;
+  EXPECT_EQ(tour.out.substr(0, tour.out.find("OS: ")),
+            "1+2*3 = 7\nBase64: DDs0LigzIg== -> Vantrix\n"
+            "SHA-256: 58A7C35670AB316AC83644CA1F195C7C32521791CAAA72E0485AE62342965955\n"
+            "Cipher: round trip (114 bytes sealed)\n");
+  EXPECT_NE(tour.out.find("\n\n--- 終了！---\n"), std::string::npos) << tour.out;
+
+  vx::testing::ScratchFolder folder;
+  const ProcessRun r = runScript(folder,
+                                 "begin\n"
+                                 "  if not MessageBox('go on?') then Writeln('cancelled');\n"
+                                 "  ShowMessage('seen by nobody');\n"
+                                 "  Writeln('[' + Readln('name?') + ']');\n"
+                                 "end.\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "cancelled\n[]\n\n--- 終了！---\n");
 }
 
 // Texts whose bytes are no Shift-JIS still open: what can be read is kept,

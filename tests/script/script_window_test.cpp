@@ -2,7 +2,9 @@
 // command: what it starts with, the modified mark and closing rules, runs
 // with their output, caret moves and Abort, and the script's reach into the
 // main window's fields and the window's own controls.
+#include <QClipboard>
 #include <QFile>
+#include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,6 +15,9 @@
 
 #include "../app/window_fixture.h"
 #include "app/files/data_file.h"
+#include "controls/grid/vrsl_grid_ex.h"
+#include "script/chart/tchart.h"
+#include "script/window/grid_page_menu.h"
 #include "script/host/initial_source.h"
 #include "script/window/data_module.h"
 #include "script/window/frm_script.h"
@@ -248,6 +253,49 @@ TEST_F(ScriptWindowTest, PagesKeysFontSizeAndTheOutputAreasMinimum) {
     QTest::keyClick(&s, Qt::Key_Escape);  // does not close the window
     EXPECT_TRUE(s.isVisible());
     s.reject();
+  });
+}
+
+// Declared after the placement test, whose sizes come out a few pixels
+// smaller once an earlier test has activated a window.
+TEST_F(ScriptWindowTest, GridAndChartPagesShowWhatScriptsFill) {
+  withScriptWindow([&](TfrmScript& s) {
+    s.pageButton(script::kGridPage).click();
+    TVrslGridEx& grid = s.grdGrid();
+    EXPECT_TRUE(grid.isVisible());
+    EXPECT_EQ(grid.model().colCount(), 101);
+    EXPECT_EQ(grid.model().rowCount(), 201);
+    run(s, QStringLiteral("begin Grid.Cells[3, 4] := 'x'; end."));
+    EXPECT_EQ(grid.model().cell(3, 4), "x");
+
+    // pmGrid's keys on the focused grid: cut, undo back to the text the
+    // cell had when it was selected, paste elsewhere; copy has nothing to
+    // take from an empty cell.
+    s.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+    grid.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid.hasFocus(); }));
+    grid.FocusCell(3, 4, true);
+    QTest::keyClick(&grid, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(grid.model().cell(3, 4), "");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("x"));
+    QTest::keyClick(&grid, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(grid.model().cell(3, 4), "x");
+    grid.FocusCell(5, 6, true);
+    QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(grid.model().cell(5, 6), "x");
+    grid.FocusCell(7, 8, true);
+    EXPECT_FALSE(s.pmGrid().pmGrid().findChild<QAction*>(QStringLiteral("CtrlC"))->isEnabled());
+
+    s.pageButton(script::kChartPage).click();
+    script::TChart& chart = s.Chart1();
+    EXPECT_TRUE(chart.isVisible());
+    EXPECT_TRUE(s.pgctrlClient().currentWidget()->isAncestorOf(&chart));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return chart.chart()->title() == QStringLiteral("Chart"); }));
+
+    run(s, QStringLiteral("begin\r\n  Chart.SeriesAdd(Chart.AddSeries(stBar, 'b', clBlue), 5);\r\nend."));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return chart.chart()->series().size() == 1; }));
+    discard(s);
   });
 }
 

@@ -11,6 +11,7 @@
 #include "app/speech/speech.h"
 #include "app/window/main_window.h"
 #include "app/window/message_dialog.h"
+#include "app/window/script_message.h"
 #include "script/host/initial_source.h"
 #include "script/window/data_module.h"
 #include "script/window/frm_script.h"
@@ -52,6 +53,7 @@ void TfrmVantrix::onScript() {
   context.confirm = [](QWidget* owner, const QString& text, const QString& caption) {
     return confirm(owner, text, caption);
   };
+  context.messageDialog = showScriptMessage;
   context.minimizeProgram = [self] {
     if (self) self->showMinimized();
   };

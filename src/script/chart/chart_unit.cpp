@@ -216,9 +216,7 @@ void registerProperties(Registrar& r) {
 }  // namespace
 
 void registerChartUnit(vx::pascal::Engine& engine) {
-  registerGraphicsUnit(engine);
   registerTypes(engine);
-  engine.addClass("TComponent", "TPersistent");
   Registrar r(engine.addClass("TChartHelper", "TComponent"));
   registerSeriesMethods(r);
   registerOutputMethods(r);

@@ -70,6 +70,9 @@ void registerGraphicsUnit(vx::pascal::Engine& e) {
   e.addType("TRect", "record Left, Top, Right, Bottom: Integer; end");
   registerFont(e);
   e.addClass("TCanvas", "TPersistent");
+  // Named by the extension library's image routines; no bitmap object is
+  // made by scripts yet.
+  e.addClass("TBitmap", "TPersistent");
 }
 
 }  // namespace vx::script

@@ -7,6 +7,7 @@
 #include "controls/grid/inplace_edit.h"
 #include "controls/grid/qt_colors.h"
 #include "controls/grid/vrsl_grid_ex.h"
+#include "script/chart/graphics_unit.h"
 
 namespace vx::script {
 
@@ -67,7 +68,6 @@ void intProperty(ClassBuilder& b, const char* name, int (grid::GridModel::*get)(
 }
 
 void registerTypes(pascal::Engine& e) {
-  e.addType("TRect", "record Left, Top, Right, Bottom: Integer; end");
   e.addType("TGridCoord", "record X, Y: Integer; end");
   e.addType("TGradientDirection", "(gdHorizontal, gdVertical)");
   e.addType("TGridState", "(gsNormal, gsSelecting, gsRowSizing, gsColSizing, gsRowMoving, gsColMoving)");
@@ -75,12 +75,11 @@ void registerTypes(pascal::Engine& e) {
   e.addType("TColorsRec",
             "record FColorEvenRow, FColorOddRow, FColorSelected, FColorSelectedText, FColorActive, "
             "FColorTotalRow, FColorTotalRowFont, FColorGrandRow, FColorFixedBorder: Integer; end");
-  e.addClass("TCanvas", "TPersistent");
   e.addFunction(
       "procedure GradientFillCanvas(ACanvas: TCanvas; AStartColor, AEndColor: Integer; ARect: TRect; "
       "Direction: TGradientDirection);",
       [](Call& k) {
-        auto* canvas = dynamic_cast<CanvasObject*>(k.object(0));
+        auto* canvas = dynamic_cast<ScriptCanvas*>(k.object(0));
         if (!canvas || !canvas->painter) return;
         const QPalette pal;
         GradientFillCanvas(*canvas->painter, grid::toQColor(arg(k, 1), pal), grid::toQColor(arg(k, 2), pal),
@@ -169,7 +168,7 @@ void registerStringGrid(pascal::Engine& e) {
              k.returnValue(ScriptValue::ofItems({ScriptValue::ofOrdinal(at.col), ScriptValue::ofOrdinal(at.row)}));
            }));
   b.property("Canvas", "TCanvas", true, guarded([](Call& k) {
-               static CanvasObject canvas;
+               static ScriptCanvas canvas;
                canvas.painter = gridOf(k).Canvas();
                k.returnObject(canvas.painter ? &canvas : nullptr);
              }));

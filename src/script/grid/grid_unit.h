@@ -2,12 +2,12 @@
 // its in-place editor TMyInplaceEdit, the record TColorsRec, the
 // enumeration TGradientDirection and GradientFillCanvas. Register it while
 // the engine compiles (onCompImport or onCompile); a grid reaches a script as
-// a GridObject bound to a variable of class TVrslGridEx.
+// a GridObject bound to a variable of class TVrslGridEx. TRect and TCanvas
+// come from the graphics unit, registered before this one; Grid.Canvas is a
+// ScriptCanvas while the grid paints, nil otherwise.
 #pragma once
 
 #include "pascal/pascal.h"
-
-class QPainter;
 
 namespace vx {
 class TVrslGridEx;
@@ -19,11 +19,6 @@ namespace vx::script {
 struct GridObject : pascal::Object {
   explicit GridObject(TVrslGridEx* g) : grid(g) {}
   TVrslGridEx* grid;
-};
-
-// The script's TCanvas while a grid paints (Grid.Canvas); nil otherwise.
-struct CanvasObject : pascal::Object {
-  QPainter* painter = nullptr;
 };
 
 void registerGridUnit(vx::pascal::Engine& engine);

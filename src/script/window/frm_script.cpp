@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -13,10 +14,13 @@
 #include <QToolButton>
 
 #include "model/field_network.h"
+#include "script/chart/chart_helper.h"
+#include "script/grid/grid_unit.h"
 #include "script/window/control_proxies.h"
 #include "script/window/output_pane.h"
 #include "script/window/plugins.h"
 #include "script/window/script_code_editor.h"
+#include "script/window/window_ext_host.h"
 
 namespace vx::script {
 
@@ -117,6 +121,7 @@ void TfrmScript::saveThroughOwner() {
 }
 
 RunOutcome TfrmScript::runScript() {
+  layOutPages();
   const RunOutcome outcome = run_.run();
   Output_->flush();
   if (closeAfterRun_) QTimer::singleShot(0, this, [this, r = *closeAfterRun_] { done(r); });
@@ -124,6 +129,20 @@ RunOutcome TfrmScript::runScript() {
 }
 
 void TfrmScript::abortScript() { run_.abort(); }
+
+// A page that was never shown keeps a widget's default size, yet scripts
+// draw on every page and save the chart from whichever page is shown (or
+// from the hidden window of a headless run): each page takes the page
+// control's size first.
+void TfrmScript::layOutPages() {
+  if (QLayout* l = layout()) l->activate();
+  for (int i = 0; i < pgctrlClient_->count(); ++i) {
+    QWidget* page = pgctrlClient_->widget(i);
+    if (page->size() == pgctrlClient_->size()) continue;
+    page->setGeometry(pgctrlClient_->rect());
+    if (QLayout* l = page->layout()) l->activate();
+  }
+}
 
 // --- RunView -----------------------------------------------------------------
 

@@ -27,10 +27,19 @@ class QStackedWidget;
 class QStatusBar;
 class QToolButton;
 
+namespace vx {
+class TVrslGridEx;
+}
+
 namespace vx::script {
 
+class GridPageMenu;
 class OutputPane;
 class ScriptCodeEditor;
+class TChart;
+class WindowExtHost;
+class TChartHelper;
+struct GridObject;
 class WidgetProxy;
 
 inline constexpr int kPageCount = 6;
@@ -84,6 +93,9 @@ class TfrmScript : public QDialog, private RunView {
   QLabel& lblTitle() { return *lblTitle_; }
   QLabel& pnlScriptTitle() { return *pnlScriptTitle_; }
   QStackedWidget& pgctrlClient() { return *pgctrlClient_; }
+  TChart& Chart1() { return *Chart1_; }
+  TVrslGridEx& grdGrid() { return *grdGrid_; }
+  GridPageMenu& pmGrid() { return *pmGrid_; }
   QToolButton& spBtnRun() { return *spBtnRun_; }
   QToolButton& spBtnAbort() { return *spBtnAbort_; }
   QToolButton& pageButton(int page) { return *pageButtons_.at(page); }
@@ -112,6 +124,7 @@ class TfrmScript : public QDialog, private RunView {
   QWidget* buildResultPanel();
   QWidget* buildCommandRow(const QString& prefix, QWidget* content);
   QWidget* buildImagePage();
+  QWidget* buildChartPage();
   QWidget* placeholderPage(const QString& name, const QString& note);
   QToolButton* flatButton(const QString& name, const QString& caption, QSize size);
 
@@ -122,6 +135,7 @@ class TfrmScript : public QDialog, private RunView {
   pascal::Object* objectFor(std::string_view name);
   void onScriptButtonClicked(WidgetProxy& proxy);
 
+  void layOutPages();
   void markModified();
   void keepOutputArea();
   void showCaretInTitle();
@@ -156,6 +170,9 @@ class TfrmScript : public QDialog, private RunView {
   OutputPane* Output_ = nullptr;
   QLabel* imgImage_ = nullptr;
   QPlainTextEdit* mmMemo_ = nullptr;
+  TChart* Chart1_ = nullptr;
+  TVrslGridEx* grdGrid_ = nullptr;
+  GridPageMenu* pmGrid_ = nullptr;
   QStatusBar* StatusBar1_ = nullptr;
   QLabel* statusPanel_ = nullptr;
   // The page command rows' buttons by name ("btnImage1" ...).
@@ -163,6 +180,11 @@ class TfrmScript : public QDialog, private RunView {
 
   std::array<std::unique_ptr<TCalcEdit>, 7> calcEdits_;
   std::unique_ptr<TPSSynEdit> codeProxy_;
+  std::unique_ptr<WindowExtHost> extHost_;
+  // Made after Chart1 and, as a member, gone before the window's children:
+  // the helper never points at a deleted chart.
+  std::unique_ptr<TChartHelper> ChartHelper1_;
+  std::unique_ptr<GridObject> gridProxy_;
   std::map<std::string, std::unique_ptr<WidgetProxy>, std::less<>> widgetProxies_;
 
   QString userFormText_;

@@ -7,13 +7,17 @@
 #include <QToolButton>
 
 #include "model/field_network.h"
+#include "script/chart/chart_helper.h"
+#include "script/chart/tchart.h"
+#include "script/grid/grid_unit.h"
 #include "script/host/fixed_variables.h"
-#include "script/host/interim_writeln.h"
+#include "script/ext/ext_library.h"
 #include "script/window/control_proxies.h"
 #include "script/window/frm_script.h"
 #include "script/window/output_pane.h"
 #include "script/window/plugins.h"
 #include "script/window/script_code_editor.h"
+#include "script/window/window_ext_host.h"
 
 namespace vx::script {
 
@@ -29,6 +33,10 @@ void TfrmScript::buildProxies() {
     calcEdits_[tag] = std::make_unique<TCalcEdit>(
         [this, tag]() -> CalcField* { return context_.field ? context_.field(tag) : nullptr; });
   codeProxy_ = std::make_unique<TPSSynEdit>(ScriptCode_);
+  extHost_ = std::make_unique<WindowExtHost>(*this, *Output_, context_);
+  ChartHelper1_ = std::make_unique<TChartHelper>();
+  ChartHelper1_->setChart(Chart1_);
+  gridProxy_ = std::make_unique<GridObject>(grdGrid_);
 
   const auto add = [this](std::string name, QWidget* w) {
     widgetProxies_[std::move(name)] = std::make_unique<WidgetProxy>(w);
@@ -51,12 +59,14 @@ pascal::Object* TfrmScript::objectFor(std::string_view name) {
   for (int tag = 0; tag < 7; ++tag)
     if (name == kCalcVariables[tag]) return calcEdits_[tag].get();
   if (name == "ScriptCode") return codeProxy_.get();
+  if (name == "Chart") return ChartHelper1_.get();
+  if (name == "Grid") return gridProxy_.get();
   auto it = widgetProxies_.find(name);
   return it == widgetProxies_.end() ? nullptr : it->second.get();
 }
 
 void TfrmScript::declareEnvironment(pascal::Engine& e) {
-  declareInterimWriteln(e, [this](const std::string& line) { Output_->addLine(line); });
+  registerExtensionLibrary(e, *extHost_);
   declareFixedVariables(e);
 }
 

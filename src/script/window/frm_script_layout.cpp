@@ -11,10 +11,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "controls/grid/vrsl_grid_ex.h"
 #include "controls/varos_grad_ex.h"
 #include "model/field_network.h"
+#include "script/chart/tchart.h"
 #include "script/window/frm_script.h"
+#include "script/window/grid_page_menu.h"
 #include "script/window/output_pane.h"
+#include "script/window/page_grid.h"
 #include "script/window/script_code_editor.h"
 
 namespace vx::script {
@@ -80,10 +84,11 @@ void TfrmScript::buildWindow() {
   pgctrlClient_->setObjectName(QStringLiteral("pgctrlClient"));
   pgctrlClient_->addWidget(buildScriptPage());
   pgctrlClient_->addWidget(buildCommandRow(QStringLiteral("btnImage"), buildImagePage()));
-  pgctrlClient_->addWidget(buildCommandRow(
-      QStringLiteral("btnGrid"), placeholderPage(QStringLiteral("grdGrid"), QStringLiteral("Grid"))));
-  pgctrlClient_->addWidget(buildCommandRow(
-      QStringLiteral("btnChart"), placeholderPage(QStringLiteral("Chart1"), QStringLiteral("Chart"))));
+  grdGrid_ = new TVrslGridEx(this);
+  setUpPageGrid(*grdGrid_);
+  pmGrid_ = new GridPageMenu(*grdGrid_);
+  pgctrlClient_->addWidget(buildCommandRow(QStringLiteral("btnGrid"), grdGrid_));
+  pgctrlClient_->addWidget(buildCommandRow(QStringLiteral("btnChart"), buildChartPage()));
   mmMemo_ = new QPlainTextEdit(this);
   mmMemo_->setObjectName(QStringLiteral("mmMemo"));
   mmMemo_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -278,7 +283,19 @@ QWidget* TfrmScript::buildImagePage() {
   return scrlBx;
 }
 
-// The Grid, Chart and User pages until their components arrive.
+// A white chart on a gradient background, titled "Chart", until a script
+// changes it.
+QWidget* TfrmScript::buildChartPage() {
+  Chart1_ = new TChart(this);
+  Chart1_->setObjectName(QStringLiteral("Chart1"));
+  ChartState& look = Chart1_->model().edit();
+  look.title.lines = {QStringLiteral("Chart")};
+  look.color = clWhite;
+  look.gradVisible = true;
+  return Chart1_;
+}
+
+// The User page until their components arrive.
 QWidget* TfrmScript::placeholderPage(const QString& name, const QString& note) {
   auto* label = new QLabel(note, this);
   label->setObjectName(name);

@@ -1,5 +1,9 @@
 #include "script/window/plugins.h"
 
+#include "script/chart/chart_unit.h"
+#include "script/chart/graphics_unit.h"
+#include "script/ext/ext_library.h"
+#include "script/grid/grid_unit.h"
 #include "script/host/calc_edit_unit.h"
 #include "script/window/control_proxies.h"
 
@@ -15,10 +19,17 @@ namespace vx::script {
 // The engine itself brings the Classes and DateUtils declarations.
 const std::vector<Plugin>& plugins() {
   static const std::vector<Plugin> list = {
+      // TColor, TFont, TRect and TCanvas, which the controls and the chart
+      // and grid units share: registered once, before any of them.
+      {"PSImport_Graphics1", registerGraphicsUnit},
       // The window's own control classes stand where Controls, StdCtrls and
       // Forms go until those libraries are registered.
       {"PSImport_Controls1", registerWindowControls},
+      // The dialog and cursor types the extension library's declarations use.
+      {"PSImport_Dialogs1", registerExtensionPrerequisites},
       {"PSImport_CalcEdit1", registerCalcEditUnit},
+      {"PSImport_VrslGridEx1", registerGridUnit},
+      {"PSImport_ChartHelper1", registerChartUnit},
   };
   return list;
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "model/calc_field.h"
+#include "script/ext/ext_host.h"
 
 class QWidget;
 
@@ -22,6 +23,12 @@ struct ScriptWindowContext {
   std::function<void()> save;
   // An OK/Cancel question; true for OK.
   std::function<bool(QWidget* owner, const QString& text, const QString& caption)> confirm;
+  // The program's centred message dialog for the boxes scripts show; it
+  // returns the modal result. Without it (headless runs) scripts' boxes,
+  // questions and folder dialogs answer as if cancelled, without waiting.
+  std::function<int(QWidget* owner, const QString& text, const QString& caption, DialogType type,
+                    unsigned buttons)>
+      messageDialog;
   // Minimizing the script window minimizes the whole program instead.
   std::function<void()> minimizeProgram;
 };

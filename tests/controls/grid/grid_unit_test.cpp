@@ -6,6 +6,7 @@
 #include "../offscreen_app.h"
 #include "controls/grid/inplace_edit.h"
 #include "controls/grid/vrsl_grid_ex.h"
+#include "script/chart/graphics_unit.h"
 #include "script/grid/grid_unit.h"
 #include "text/sjis.h"
 
@@ -21,6 +22,7 @@ struct GridScript {
   GridScript() {
     grid.resize(300, 200);
     engine.onCompile = [this](pascal::Engine& e) {
+      registerGraphicsUnit(e);
       registerGridUnit(e);
       e.addFunction("procedure Writeln(s: String);", [this](pascal::Call& k) { output.push_back(k.string(0)); });
       e.addVariable("Grid", "TVrslGridEx");

@@ -11,6 +11,7 @@
 #include "../../pascal/script_host.h"
 #include "script/chart/chart_helper.h"
 #include "script/chart/chart_unit.h"
+#include "script/chart/graphics_unit.h"
 #include "script/chart/tchart.h"
 #include "text/sjis.h"
 
@@ -22,7 +23,10 @@ class ChartScriptTest : public ::testing::Test {
   ChartScriptTest() {
     chart.resize(640, 480);
     helper.setChart(&chart);
+    // What the script window registers before the chart unit.
     host.extraDeclarations = [](vx::pascal::Engine& e) {
+      registerGraphicsUnit(e);
+      e.addClass("TComponent", "TPersistent");
       registerChartUnit(e);
       e.addVariable("Chart", "TChartHelper");
     };
