@@ -10,9 +10,11 @@ namespace vx::fuzz {
 
 namespace {
 
-constexpr const char* kIntLiterals[] = {
-    "0", "1", "-1", "2", "3", "7", "42", "255", "256", "65535", "MaxInt", "-2147483648", "$7FFFFFFF",
-    "3000000000", "High(Int64)", "Low(Integer)", "CLimit", "Ord(High(TColor))", "SizeOf(TPoint)"};
+// Literals fit every integer type a hole may meet, even ShortInt and Byte:
+// the compiler rightly rejects a constant outside its target's range. Edge
+// values reach variables of wide types through the simple statements.
+constexpr const char* kIntLiterals[] = {"0",  "1",      "-1",     "2",      "3",    "7",  "42",
+                                        "100", "127", "CLimit", "$7F", "Ord(High(TColor))", "SizeOf(TPoint)"};
 constexpr const char* kIntPlaces[] = {"pt1.X", "pt2.Y", "grid1[%x + 1, %x]", "dyn1[%x]", "pts1[%x].Y"};
 constexpr const char* kIntForms[] = {
     "(%i + %i)", "(%i - %i)", "(%i * %i)", "(%i div %i)", "(%i mod %i)", "(%i and %i)", "(%i or %i)",
@@ -62,13 +64,13 @@ constexpr const char* kCharForms[] = {"UpCase(%c)", "Chr(%i mod 256)", "Succ(%c)
 
 constexpr const char* kColorLiterals[] = {"clRed", "clGreen", "clBlue", "clBlack"};
 constexpr const char* kColorForms[] = {"TColor(%i mod 4)", "Succ(%e)", "Pred(%e)", "High(TColor)", "Low(TColor)",
-                                       "TColor(%n)"};
+                                       "TColor(%x)"};
 
 constexpr const char* kColorSetLiterals[] = {"[]", "[clRed]", "[clRed..clBlue]", "[clGreen, clBlack]"};
 constexpr const char* kColorSetForms[] = {"(%E + %E)", "(%E * %E)", "(%E - %E)", "[%e]", "[%e..%e]", "[%e, %e]"};
 
 constexpr const char* kSmallSetLiterals[] = {"[]", "[0]", "[1, 3, 5]", "[0..31]", "[2..7]"};
-constexpr const char* kSmallSetForms[] = {"(%d + %d)", "(%d * %d)", "(%d - %d)", "[%x]", "[%x..%n]", "[%i]"};
+constexpr const char* kSmallSetForms[] = {"(%d + %d)", "(%d * %d)", "(%d - %d)", "[%x]", "[%x..%x]", "[%x, %x + 4]"};
 
 constexpr const char* kPointLiterals[] = {"CPoint"};
 constexpr const char* kPointPlaces[] = {"pts1[%x]"};
@@ -87,7 +89,7 @@ constexpr const char* kMoneyForms[] = {"(%m + %m)", "(%m * %i)", "(%m - %m)", "(
                                        "FloatToCurr(%r)"};
 
 constexpr const char* kWideLiterals[] = {"''", "'wide'", "#$3042#$3044"};
-constexpr const char* kWideForms[] = {"(%w + %w)", "WideString(%s)", "Copy(%w, %i, %i)", "WideUpperCase(%w)"};
+constexpr const char* kWideForms[] = {"(%w + %w)", "WideString(%s)", "Copy(%w, %i, %i)", "WideString(UpperCase(%s)) + %w"};
 
 constexpr std::array<KindGrammar, 13> kGrammar = {{
     {kIntLiterals, kIntPlaces, kIntForms},
@@ -194,7 +196,8 @@ constexpr const char* kSimpleStatements[] = {
     "raise EConvertError.Create(%s)", "raise ERangeError.Create(%s)", "with pt1 do X := %i",
     "with pts1[%x] do begin Y := %i; Name := %s + Name end", "Randomize", "SetLength(s1, %n)",
     "grid1[%x + 1, %x] := %i", "names1[%e] := %s", "ws1 := %w", "cu1 := %m", "x1 := %r",
-    "i1 := %i", "s1 := %s", "sl1.Free", "FreeAndNil(sl1)", "sl1 := TStringList.Create", "Halt"};
+    "i1 := %i", "s1 := %s", "i1 := MaxInt", "i2 := Low(Integer)", "l1 := High(Int64)", "l1 := Low(Int64)",
+    "c1 := 4294967295", "l1 := 3000000000", "w1 := 65535", "r1 := 1e300", "r2 := -1e-300", "b1 := 255"};
 
 constexpr const char* kExceptionClasses[] = {
     "Exception",     "EConvertError", "EDivByZero", "ERangeError",     "EIntError",

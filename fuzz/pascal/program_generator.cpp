@@ -140,8 +140,11 @@ constexpr WeightedRule kStatementRules[] = {
 constexpr size_t kFlatRules = 3;  // the first rules nest no statements
 
 // Statements that end a run early or change what later statements meet;
-// seldom, so that most runs go on.
-constexpr const char* kRareStatements[] = {"Halt", "sl1.Free", "FreeAndNil(sl1)", "sl1 := TStringList.Create",
+// seldom, so that most runs go on. A bare `sl1.Free` is left out while a
+// method call on a freed object still crashes the engine
+// (findings/method_call_on_freed_object.pas): it would end every run that
+// reaches it and hide all else.
+constexpr const char* kRareStatements[] = {"Halt", "sl1 := nil", "sl1 := TStringList.Create",
                                            "f1 := nil", "Exit", "dyn1 := nil"};
 
 // --- expressions -----------------------------------------------------------------
@@ -200,10 +203,12 @@ std::string Generator::place(Kind kind, const char* type, int depth) {
   return vars[rnd_.below(vars.size())]->name;
 }
 
+// A constant index outside the bounds is a compile error, so computed ones
+// are folded into range; `i1 mod 8` leaves the range check to the run.
 std::string Generator::index(int depth) {
   if (rnd_.chance(75)) return std::to_string(rnd_.below(4));
-  if (rnd_.chance(50)) return "(" + expression(Kind::Int, depth) + ") mod 4";
-  return expression(Kind::Int, depth);
+  if (rnd_.chance(20)) return "(i1 mod 8)";
+  return "(Abs(" + expression(Kind::Int, depth) + ") mod 4)";
 }
 
 std::string Generator::arrayName() {
@@ -492,6 +497,7 @@ void Generator::directive(int depth) {
 // statement can use enters the scope.
 void Generator::declarations() {
   int count = int(rnd_.below(5));
+  bool included = false;
   for (int k = 0; k < count; ++k) {
     std::string n = fresh("");
     switch (rnd_.below(7)) {
@@ -525,7 +531,9 @@ void Generator::declarations() {
         scope_.push_back({"cArr" + n + "[" + std::to_string(1 + rnd_.below(3)) + "]", "String", Kind::Str, false});
         break;
       default:
-        line("{$I inc" + n + "}");
+        // Every include declares the same constant: one per program.
+        if (!included) line("{$I inc" + n + "}");
+        included = true;
         break;
     }
   }
