@@ -70,8 +70,8 @@ class Generator {
   void rare(int depth);
   void ifStatement(int depth);
   void forLoop(int depth);
-  void whileLoop(int depth);
-  void repeatLoop(int depth);
+  void whileLoop(int depth) { countedLoop(depth, true); }
+  void repeatLoop(int depth) { countedLoop(depth, false); }
   void caseStatement(int depth);
   void tryExcept(int depth);
   void tryFinally(int depth);
@@ -98,6 +98,18 @@ class Generator {
   // --- statements --------------------------------------------------------------
   void statement(int depth);
   void statements(int depth, int most);
+  // A level deeper and indented: one statement for the caller to end, or a
+  // list of up to `most` each ended with `;`.
+  void nested(int depth) {
+    indent_ += 2;
+    statement(depth + 1);
+    indent_ -= 2;
+  }
+  void nestedList(int depth, int most) {
+    indent_ += 2;
+    statements(depth + 1, most);
+    indent_ -= 2;
+  }
   void terminate() { out_.insert(out_.size() - 1, ";"); }
   void line(std::string_view text) {
     out_.append(size_t(indent_), ' ');
@@ -105,6 +117,7 @@ class Generator {
     out_ += '\n';
   }
   void loopBody(int depth, const std::string& counter);
+  void countedLoop(int depth, bool testFirst);
 
   // --- declarations ----------------------------------------------------------
   void declarations();
@@ -307,24 +320,18 @@ void Generator::rare(int) { line(rnd_.pick(std::span<const char* const>(kRareSta
 void Generator::ifStatement(int depth) {
   line("if " + expression(Kind::Bool, depth) + " then");
   if (!rnd_.chance(40)) {
-    indent_ += 2;
-    statement(depth + 1);
-    indent_ -= 2;
+    nested(depth);
     return;
   }
   compound(depth);
   line("else");
-  indent_ += 2;
-  statement(depth + 1);
-  indent_ -= 2;
+  nested(depth);
 }
 
 void Generator::loopBody(int depth, const std::string& counter) {
   ++loops_;
   scope_.push_back({counter, "Integer", Kind::Int, false});
-  indent_ += 2;
-  statement(depth + 1);
-  indent_ -= 2;
+  nested(depth);
   scope_.pop_back();
   --loops_;
 }
@@ -346,39 +353,25 @@ void Generator::forLoop(int depth) {
 // Counted: a condition that never turns false still ends the loop. The
 // counter is reset inside a block of its own, so the loop stays one
 // statement wherever it stands.
-void Generator::whileLoop(int depth) {
+void Generator::countedLoop(int depth, bool testFirst) {
   if (loops_ >= kLoopCounters) return assignment(depth);
   std::string counter = "k" + std::to_string(loops_ + 1);
   line("begin");
   indent_ += 2;
   line(counter + " := 0;");
-  line("while (" + counter + " < " + smallCount() + ") and " + expression(Kind::Bool, depth) + " do");
-  line("begin");
+  if (testFirst) {
+    line("while (" + counter + " < " + smallCount() + ") and " + expression(Kind::Bool, depth) + " do");
+    line("begin");
+  } else {
+    line("repeat");
+  }
   indent_ += 2;
   line("Inc(" + counter + ");");
   ++loops_;
   statements(depth + 1, 3);
   --loops_;
   indent_ -= 2;
-  line("end;");
-  indent_ -= 2;
-  line("end");
-}
-
-void Generator::repeatLoop(int depth) {
-  if (loops_ >= kLoopCounters) return assignment(depth);
-  std::string counter = "k" + std::to_string(loops_ + 1);
-  line("begin");
-  indent_ += 2;
-  line(counter + " := 0;");
-  line("repeat");
-  indent_ += 2;
-  line("Inc(" + counter + ");");
-  ++loops_;
-  statements(depth + 1, 3);
-  --loops_;
-  indent_ -= 2;
-  line("until (" + counter + " >= " + smallCount() + ") or " + expression(Kind::Bool, depth) + ";");
+  line(testFirst ? "end;" : "until (" + counter + " >= " + smallCount() + ") or " + expression(Kind::Bool, depth) + ";");
   indent_ -= 2;
   line("end");
 }
@@ -401,26 +394,19 @@ void Generator::caseStatement(int depth) {
   indent_ += 2;
   for (const char* label : chosen) {
     line(std::string(label) + ":");
-    indent_ += 2;
-    statement(depth + 1);
-    terminate();
-    indent_ -= 2;
+    nestedList(depth, 1);
   }
   indent_ -= 2;
   if (rnd_.chance(50)) {
     line("else");
-    indent_ += 2;
-    statements(depth + 1, 2);
-    indent_ -= 2;
+    nestedList(depth, 2);
   }
   line("end");
 }
 
 void Generator::tryExcept(int depth) {
   line("try");
-  indent_ += 2;
-  statements(depth + 1, 3);
-  indent_ -= 2;
+  nestedList(depth, 3);
   line("except");
   indent_ += 2;
   ++handlers_;
@@ -450,21 +436,15 @@ void Generator::tryExcept(int depth) {
 
 void Generator::tryFinally(int depth) {
   line("try");
-  indent_ += 2;
-  statements(depth + 1, 3);
-  indent_ -= 2;
+  nestedList(depth, 3);
   line("finally");
-  indent_ += 2;
-  statements(depth + 1, 2);
-  indent_ -= 2;
+  nestedList(depth, 2);
   line("end");
 }
 
 void Generator::compound(int depth) {
   line("begin");
-  indent_ += 2;
-  statements(depth + 1, 4);
-  indent_ -= 2;
+  nestedList(depth, 4);
   line("end");
 }
 
