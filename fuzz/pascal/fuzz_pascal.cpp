@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the Pascal compiler as a script, and runs what
 // compiles with a step limit: nothing may crash, leak or hang, and every
-// compile and run must end the way script_check.h says.
+// compile and run must end as script_check.h says.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

@@ -53,10 +53,10 @@ void checkScript(std::string_view text) {
     broken(compiled ? "a program that compiled has error messages" : "a failed compile has no error message",
            allMessages(engine));
   if (!compiled) return;
+  // A failed run may well have an empty message: `raise Exception.Create('')`.
   const bool finished = engine.execute();
-  if (finished != engine.runtimeError().message.empty())
-    broken(finished ? "a finished run left a run-time error" : "a failed run has no error message",
-           engine.runtimeError().message);
+  if (finished && !engine.runtimeError().message.empty())
+    broken("a finished run left a run-time error", engine.runtimeError().message);
   if (engine.running()) broken("the engine still runs after execute", "");
   (void)engine.disassemble();
 }
