@@ -271,7 +271,12 @@ std::string Generator::argument(const Parameter& p, int depth) {
       case 0: return "[]";
       case 1: return "dyn1";
       case 2: return "[" + expression(Kind::Int, depth) + "]";
-      default: return "[" + expression(Kind::Int, depth) + ", " + expression(Kind::Int, depth) + ", 7]";
+      default: {
+        // Two statements: the order of the operands of `+` is unspecified,
+        // and a seed must give the same program with any compiler.
+        std::string first = expression(Kind::Int, depth);
+        return "[" + first + ", " + expression(Kind::Int, depth) + ", 7]";
+      }
     }
   }
   if (p.mode == "var " || p.mode == "out ") {
@@ -360,7 +365,8 @@ void Generator::countedLoop(int depth, bool testFirst) {
   indent_ += 2;
   line(counter + " := 0;");
   if (testFirst) {
-    line("while (" + counter + " < " + smallCount() + ") and " + expression(Kind::Bool, depth) + " do");
+    std::string bound = smallCount();
+    line("while (" + counter + " < " + bound + ") and " + expression(Kind::Bool, depth) + " do");
     line("begin");
   } else {
     line("repeat");
@@ -371,7 +377,12 @@ void Generator::countedLoop(int depth, bool testFirst) {
   statements(depth + 1, 3);
   --loops_;
   indent_ -= 2;
-  line(testFirst ? "end;" : "until (" + counter + " >= " + smallCount() + ") or " + expression(Kind::Bool, depth) + ";");
+  if (testFirst) {
+    line("end;");
+  } else {
+    std::string bound = smallCount();
+    line("until (" + counter + " >= " + bound + ") or " + expression(Kind::Bool, depth) + ";");
+  }
   indent_ -= 2;
   line("end");
 }
