@@ -42,9 +42,13 @@ std::string joinLines(const Lines& lines) {
   return text;
 }
 
+// Declarations give themselves away by `:` (variables, fields) or `=`
+// (constants, types); a record's closing `end;` looks like a block's, so
+// neither is taken.
 bool isStatement(const std::string& line) {
   if (line.empty() || line[0] != ' ' || line.back() != ';') return false;
-  return line.find(":=") != std::string::npos || line.find(':') == std::string::npos;
+  if (line.find(":=") != std::string::npos) return true;
+  return line.find_first_of(":=") == std::string::npos && line.find_first_not_of(' ') != line.find("end;");
 }
 
 int indentOf(const std::string& line) { return int(line.find_first_not_of(' ')); }
