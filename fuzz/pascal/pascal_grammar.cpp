@@ -76,7 +76,7 @@ constexpr const char* kPointLiterals[] = {"CPoint"};
 constexpr const char* kPointPlaces[] = {"pts1[%x]"};
 constexpr const char* kPointForms[] = {"pts1[%x]", "MakePoint(%i, %i, %s)"};
 
-constexpr const char* kIntArrayLiterals[] = {"nil"};
+constexpr const char* kIntArrayLiterals[] = {"MakeInts(0)"};
 constexpr const char* kIntArrayForms[] = {"Copy(dyn1, %i, %i)", "Copy(dyn1, %n)", "MakeInts(%n)"};
 
 constexpr const char* kVariantLiterals[] = {"Null", "Unassigned", "VarArrayOf([1, 'two', 3.5])"};

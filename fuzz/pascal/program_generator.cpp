@@ -153,12 +153,12 @@ constexpr WeightedRule kStatementRules[] = {
 constexpr size_t kFlatRules = 3;  // the first rules nest no statements
 
 // Statements that end a run early or change what later statements meet;
-// seldom, so that most runs go on. A bare `sl1.Free` is left out while a
-// method call on a freed object still crashes the engine
-// (findings/method_call_on_freed_object.pas): it would end every run that
-// reaches it and hide all else.
-constexpr const char* kRareStatements[] = {"Halt", "sl1 := nil", "sl1 := TStringList.Create",
-                                           "f1 := nil", "Exit", "dyn1 := nil"};
+// seldom, so that most runs go on. Left out while the engine does not
+// survive them, since they would stop every fuzzing run that meets them:
+// a bare `sl1.Free` (findings/method_call_on_freed_object.pas) and
+// `dyn1 := nil` (findings/dynamic_array_assigned_nil.pas).
+constexpr const char* kRareStatements[] = {"Halt", "sl1 := nil", "sl1 := TStringList.Create", "f1 := nil",
+                                           "Exit"};
 
 // --- expressions -----------------------------------------------------------------
 
