@@ -1,0 +1,99 @@
+{ Partly minimised (91 lines): Variants leak. LeakSanitizer: 3 direct leaks
+  of 80 bytes from newVariant (value.cpp) <- a registerVariants lambda (the
+  Null function, lib_variants.cpp) <- VM::callNative <- VM::execute <-
+  VM::runMain. The statement `v2 := Null` runs inside try/except nested in
+  a for loop, in a function with an out and a var parameter, which a for
+  bound calls from the main block. A plain `v := Null` in a loop or
+  procedure does not leak. }
+type
+  TColor = (clRed, clGreen, clBlue, clBlack);
+  TColors = set of TColor;
+  TPoint = record
+  end;
+  TInts = array of Integer;
+  TIntFunc = function(x: Integer): Integer;
+var
+  f1: TIntFunc;
+  k1, k2, k3: Integer;
+  i2: Integer;
+  s1: String;
+  ok1: Boolean;
+  col1: TColor;
+  dyn1: TInts;
+  v2: Variant;
+function Twice(x: Integer): Integer;
+begin
+end;
+function MakePoint(x, y: Integer; const name: String): TPoint;
+begin
+end;
+function MakeInts(n: Integer): TInts;
+begin
+end;
+function Fn2: TColors;
+begin
+  begin
+    try
+      begin
+        repeat
+        until (k1 >= 20) or False;
+      end;
+      try
+      except
+        begin
+        end;
+      end;
+    finally
+    end;
+  end;
+end;
+function Fn3(out p4: Integer; var p5: String): Word;
+begin
+  try
+      try
+      finally
+      end;
+  finally
+    for col1 := col1 to High(TColor) do
+    try
+      try
+        dyn1 := nil;
+        v2 := Null;
+      except
+      end;
+    except
+      on E: EIntError do
+      begin
+        try
+        finally
+        end;
+      end;
+      on E: Exception do
+      begin
+      end;
+    end;
+  end;
+end;
+begin
+  if Assigned(f1) then
+  begin
+    begin
+      if ok1 then
+      begin
+      end
+      else
+      try
+      except
+        begin
+        end;
+      end;
+    end
+  end
+  else
+  for k1 := 2 to (Fn3(i2, s1) shl 25) do
+  try
+  except
+    begin
+    end;
+  end;
+end.
