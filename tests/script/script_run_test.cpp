@@ -2,7 +2,6 @@
 // how often window messages are let in, and Abort from inside the pump.
 #include <gtest/gtest.h>
 
-#include "script/host/interim_writeln.h"
 #include "script/host/script_run.h"
 #include "text/sjis.h"
 
@@ -35,7 +34,10 @@ struct Fixture {
   ScriptRun run{engine, view, "."};
   Fixture() {
     run.declare = [this](pascal::Engine& e) {
-      declareInterimWriteln(e, [this](const std::string& l) { view.addOutputLine(l); });
+      // The run sequence's own behaviour is under test, not the library's:
+      // a bare Writeln into the recording view is all the scripts need.
+      e.addFunction("procedure Writeln(s: String);",
+                    [this](pascal::Call& c) { view.addOutputLine(c.string(0)); });
     };
   }
 };
