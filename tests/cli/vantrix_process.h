@@ -26,7 +26,9 @@ struct ProcessRun {
 };
 
 struct ProcessOptions {
-  // Ctrl+C is sent this long after the start.
+  // Ctrl+C is sent this long after the process has set up its own handler
+  // for it: counting from the start would race a slow start-up (a
+  // sanitizer build, a loaded machine) and kill the process instead.
   std::optional<std::chrono::milliseconds> interruptAfter;
   std::chrono::milliseconds timeout{20000};
 };
@@ -37,6 +39,19 @@ inline std::string readAllOf(std::FILE* f) {
   char buf[4096];
   for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
   return text;
+}
+
+// Whether the process catches SIGINT: the SigCgt mask of /proc/PID/status,
+// in which signal n is bit n - 1.
+inline bool catchesInterrupt(pid_t pid) {
+  std::FILE* status = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
+  if (!status) return false;
+  char line[256];
+  unsigned long long caught = 0;
+  while (std::fgets(line, sizeof line, status))
+    if (std::sscanf(line, "SigCgt: %llx", &caught) == 1) break;
+  std::fclose(status);
+  return (caught >> (SIGINT - 1)) & 1;
 }
 
 inline ProcessRun runVantrix(std::vector<std::string> args, const ProcessOptions& options = {}) {
@@ -56,12 +71,17 @@ inline ProcessRun runVantrix(std::vector<std::string> args, const ProcessOptions
   if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
     const auto start = std::chrono::steady_clock::now();
     bool interrupted = false;
+    std::optional<std::chrono::steady_clock::time_point> handlerSeen;
     int wstatus = 0;
     while (waitpid(pid, &wstatus, WNOHANG) == 0) {
-      const auto elapsed = std::chrono::steady_clock::now() - start;
-      if (options.interruptAfter && !interrupted && elapsed >= *options.interruptAfter) {
-        kill(pid, SIGINT);
-        interrupted = true;
+      const auto now = std::chrono::steady_clock::now();
+      const auto elapsed = now - start;
+      if (options.interruptAfter && !interrupted) {
+        if (!handlerSeen && catchesInterrupt(pid)) handlerSeen = now;
+        if (handlerSeen && now - *handlerSeen >= *options.interruptAfter) {
+          kill(pid, SIGINT);
+          interrupted = true;
+        }
       }
       if (elapsed >= options.timeout) {
         kill(pid, SIGKILL);
