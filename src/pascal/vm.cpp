@@ -160,6 +160,7 @@ VM::VM(Program& program, Engine& engine) : program_(program), engine_(engine) {
 VM::~VM() {
   if (!program_.functions.empty()) releaseFrame(&program_.functions[0], stack_, false);
   for (Object* o : owned_) delete o;
+  for (Object* o : freedOrder_) delete o;
   std::free(stack_);
 }
 
@@ -191,7 +192,14 @@ void VM::freeObject(Object* o) {
   // Objects the host bound to variables are the host's; Free leaves them.
   if (it == owned_.end()) return;
   owned_.erase(it);
-  delete o;
+  freed_.insert(o);
+  freedOrder_.push_back(o);
+  if (freedOrder_.size() > kFreedObjectsKept) {
+    Object* oldest = freedOrder_.front();
+    freedOrder_.pop_front();
+    freed_.erase(oldest);
+    delete oldest;
+  }
 }
 
 void VM::releaseFrame(const Function* fn, Slot* base, bool withResult) {
@@ -253,7 +261,8 @@ void VM::callNative(int index, Slot* args, Slot* result) {
   const NativeFunction& nf = program_.natives[size_t(index)];
   // A method called on nil (directly or through a method pointer taken from
   // nil) would hand the host's routine a null instance.
-  if (nf.cls && !nf.classMethod && !args[0].p) throw RunError{"Access violation", "EAccessViolation"};
+  if (nf.cls && !nf.classMethod && (!args[0].p || freed_.count(static_cast<const Object*>(args[0].p))))
+    throw RunError{"Access violation", "EAccessViolation"};
   NativeCall call(*this, nf, args, result);
   try {
     nf.fn(call);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -137,6 +138,15 @@ class VM {
   std::vector<CallInfo> calls_;
   std::vector<Handler> handlers_;
   std::unordered_set<Object*> owned_;
+  // Objects a script freed are kept, unusable, for a while instead of being
+  // deleted at once: a reference the script still holds then meets a
+  // script error ("Access violation") instead of freed memory, and no new
+  // object can take the freed one's address. The oldest are deleted once
+  // there are more than kFreedObjectsKept, bounding what a loop of
+  // Create/Free costs.
+  static constexpr size_t kFreedObjectsKept = 65536;
+  std::unordered_set<const Object*> freed_;
+  std::deque<Object*> freedOrder_;
   std::unordered_map<const Object*, const ClassInfo*> bound_;
   uint64_t steps_ = 0;
   friend class NativeCall;

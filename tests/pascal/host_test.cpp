@@ -192,6 +192,21 @@ TEST(PascalHost, NativeErrorsBecomeScriptExceptions) {
             "caught check failed\nerror: check failed");
 }
 
+// A reference kept after Free meets a script error, never the freed object:
+// a method, a property, and a second Free (which does nothing).
+TEST(PascalHost, UseAfterFreeIsAnAccessViolation) {
+  ScriptHost host;
+  EXPECT_EQ(host.run("var sl: TStringList;\n"
+                     "begin\n"
+                     "  sl := TStringList.Create;\n"
+                     "  sl.Free;\n"
+                     "  sl.Free;\n"
+                     "  try sl.Add('x'); except on E: EAccessViolation do Writeln('method: ' + E.Message); end;\n"
+                     "  try Writeln(sl.Text); except on E: EAccessViolation do Writeln('property: ' + E.Message); end;\n"
+                     "end.\n"),
+            "method: Access violation\nproperty: Access violation\n");
+}
+
 }  // namespace
 }  // namespace vx::pascal::test
 
