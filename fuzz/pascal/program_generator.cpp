@@ -155,8 +155,9 @@ constexpr size_t kFlatRules = 3;  // the first rules nest no statements
 // Statements that end a run early or change what later statements meet;
 // seldom, so that most runs go on. Left out while the engine does not
 // survive them, since they would stop every fuzzing run that meets them:
-// a bare `sl1.Free` (findings/method_call_on_freed_object.pas) and
-// `dyn1 := nil` (findings/dynamic_array_assigned_nil.pas).
+// `dyn1 := nil` (findings/dynamic_array_assigned_nil.pas). A bare
+// `sl1.Free` is mended (corpus/fuzz_pascal/method_call_on_freed_object.pas)
+// and can join the list once the kept corpus is regenerated with it.
 constexpr const char* kRareStatements[] = {"Halt", "sl1 := nil", "sl1 := TStringList.Create", "f1 := nil",
                                            "Exit"};
 
