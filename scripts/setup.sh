@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   # toolchain
-  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
+  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config ccache
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev lua5.4 python3 fp-compiler
   # GUI toolkit and its widgets
