@@ -10,7 +10,8 @@ jobs=$(nproc)
 # Compiled objects are cached, keyed on paths relative to the checkout, so a
 # second checkout of the same sources (another branch, CI's clone) reuses
 # what an earlier build compiled: two full builds on two cores take long.
-export CCACHE_BASEDIR=$PWD
+# The debug-info build would otherwise key on the build folder as well.
+export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
 launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 
 build_and_test() {
