@@ -9,12 +9,6 @@ namespace vx::pascal {
 
 namespace {
 
-std::string lowerStr(std::string_view s) {
-  std::string r(s);
-  for (char& c : r) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return r;
-}
-
 // Unit names a script may list in `uses`; their routines are always there.
 const char* const kKnownUnits[] = {
     "system", "sysutils", "classes", "math", "strutils", "dateutils", "windows", "forms", "dialogs",
@@ -106,8 +100,8 @@ void Compiler::programHeading() {
 void Compiler::usesClause() {
   do {
     Token at = tok_;
-    std::string name = lowerStr(expectIdent());
-    while (accept(Tok::Dot)) name += "." + lowerStr(expectIdent());
+    std::string name = identifierKey(expectIdent());
+    while (accept(Tok::Dot)) name += "." + identifierKey(expectIdent());
     if (std::find(std::begin(kKnownUnits), std::end(kKnownUnits), name) == std::end(kKnownUnits))
       report(at, "Unknown unit '" + at.text + "'");
   } while (accept(Tok::Comma));
@@ -220,11 +214,11 @@ void Compiler::constDeclaration(const Token& at) {
         expect(Tok::LParen);
         while (check(Tok::Ident)) {
           Token ft = tok_;
-          std::string fname = lowerStr(expectIdent());
+          std::string fname = identifierKey(expectIdent());
           expect(Tok::Colon);
           const Field* f = nullptr;
           for (const Field& x : ty->fields)
-            if (lowerStr(x.name) == fname) f = &x;
+            if (identifierKey(x.name) == fname) f = &x;
           if (!f) errorAt(ft, "Unknown identifier '" + ft.text + "'");
           init(f->type, slot + f->offset);
           if (!accept(Tok::Semicolon)) break;
@@ -287,7 +281,7 @@ void Compiler::varSection(bool global) {
         s->onHeap = heldInBlock(t);
         s->slot = s->onHeap ? heapVariable(t) : allocLocal(t);
         s->storage = global ? Symbol::Storage::Global : Symbol::Storage::Local;
-        if (global && !s->onHeap) prog_.globals[lowerStr(n.text)] = GlobalVar{n.text, t, s->slot};
+        if (global && !s->onHeap) prog_.globals[identifierKey(n.text)] = GlobalVar{n.text, t, s->slot};
         fs_->locals.push_back(s);
         syms.push_back(s);
         if (global) globalNames.emplace_back(n.text, n.text + ": " + t->name);
@@ -392,7 +386,7 @@ void Compiler::routineDeclaration(bool global) {
     brokenRoutine(at, name, isFunction, row);
     return;
   }
-  std::string key = lowerStr(name);
+  std::string key = identifierKey(name);
   int level = fs_->level + 1;
   Symbol* s = nullptr;
   int index = -1;
@@ -444,7 +438,7 @@ void Compiler::brokenRoutine(const Token& at, const std::string& name, bool isFu
   const Signature* sig = newSignature(std::move(unknown));
   Symbol* s = nullptr;
   if (!name.empty()) {
-    auto it = scopes_.back().find(lowerStr(name));
+    auto it = scopes_.back().find(identifierKey(name));
     s = it != scopes_.back().end() ? it->second : declare(SymKind::Routine, name, at);
     s->type = errorT_;
     // This body may be the one a forward declaration promised.
@@ -775,7 +769,7 @@ const Type* Compiler::recordType(const std::string& name) {
     const Type* ft = typeSpec();
     for (const Token& n : names) {
       for (const Field& f : t->fields)
-        if (lowerStr(f.name) == n.lower) errorAt(n, "Duplicate identifier '" + n.text + "'");
+        if (identifierKey(f.name) == n.lower) errorAt(n, "Duplicate identifier '" + n.text + "'");
       t->fields.push_back(Field{n.text, ft, offset});
       offset = int(std::min<int64_t>(int64_t(offset) + ft->slots, kOversizeSlots));
       if (byteSize(ft) > kMaxDataBytes - bytes) errorAt(n, "Data element too large");

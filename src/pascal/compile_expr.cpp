@@ -10,12 +10,6 @@ namespace vx::pascal {
 
 namespace {
 
-std::string lowerStr(std::string_view s) {
-  std::string r(s);
-  for (char& c : r) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return r;
-}
-
 // Free and Destroy, which every object has without a declaration.
 bool freesObject(const std::string& key) { return key == "free" || key == "destroy"; }
 
@@ -228,7 +222,7 @@ Operand Compiler::identifierOperand() {
     const Type* t = it->base.type;
     if (t->kind == TypeKind::Record) {
       for (const Field& f : t->fields)
-        if (lowerStr(f.name) == key) {
+        if (identifierKey(f.name) == key) {
           Operand base = it->base;
           base.temp = false;
           return member(base, f.name, at);
@@ -329,7 +323,7 @@ Operand Compiler::typeCast(const Type* t) {
 // (with its indices), a method (called, or a value where one is wanted),
 // ClassName on a class, Free.
 Operand Compiler::member(Operand base, const std::string& name, const Token& at) {
-  std::string key = lowerStr(name);
+  std::string key = identifierKey(name);
   if (base.kind == Operand::Prop || base.kind == Operand::Cond) toReg(base);
   const Type* t = base.type;
   if (base.kind == Operand::TypeName && t->kind == TypeKind::Class) {
@@ -353,7 +347,7 @@ Operand Compiler::member(Operand base, const std::string& name, const Token& at)
   if (t->kind == TypeKind::ClassRef) return classRefMember(std::move(base), key, name, at);
   if (t->kind == TypeKind::Record) {
     for (const Field& f : t->fields)
-      if (lowerStr(f.name) == key) return fieldOf(std::move(base), f);
+      if (identifierKey(f.name) == key) return fieldOf(std::move(base), f);
     errorAt(at, "Unknown identifier '" + name + "'");
   }
   if (t->kind == TypeKind::Class) {

@@ -395,11 +395,7 @@ void Compiler::tryStatement() {
         at = tok_;
         className = expectIdent();
       }
-      Symbol* cs = lookup([&] {
-        std::string l = className;
-        for (char& c : l) c = char(std::tolower(static_cast<unsigned char>(c)));
-        return l;
-      }());
+      Symbol* cs = lookup(identifierKey(className));
       if (!cs || cs->kind != SymKind::Type || cs->type->kind != TypeKind::Class)
         errorAt(at, "Unknown identifier '" + className + "'");
       expect(Tok::KDo);

@@ -12,12 +12,6 @@ namespace vx::pascal {
 
 namespace {
 
-std::string lower(std::string_view s) {
-  std::string r(s);
-  for (char& c : r) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return r;
-}
-
 }  // namespace
 
 Compiler::Compiler(Program& program, const std::vector<std::string>& lines, std::string mainModule,
@@ -202,7 +196,7 @@ Symbol* Compiler::lookup(const std::string& lowerName) {
 }
 
 Symbol* Compiler::declare(SymKind kind, const std::string& name, const Token& at) {
-  std::string key = lower(name);
+  std::string key = identifierKey(name);
   auto& scope = scopes_.back();
   symbols_.emplace_back();
   Symbol* s = &symbols_.back();
@@ -620,8 +614,8 @@ bool Compiler::addFunction(std::string_view declaration, NativeRoutine fn) {
       checkHostSignature(*sig);
       accept(Tok::Semicolon);
       prog_.natives.push_back(NativeFunction{name, sig, std::move(fn)});
-      Symbol* s = lookup(lower(name));
-      if (!s || s->kind != SymKind::Routine || scopes_.back().count(lower(name)) == 0) {
+      Symbol* s = lookup(identifierKey(name));
+      if (!s || s->kind != SymKind::Routine || scopes_.back().count(identifierKey(name)) == 0) {
         s = declare(SymKind::Routine, name, at);
       }
       s->overloads.push_back({sig, int(prog_.natives.size() - 1), true});
@@ -653,7 +647,7 @@ bool Compiler::addVariable(std::string_view name, std::string_view typeName) {
       s->slot = allocLocal(t);
       s->used = true;
       s->level = 0;
-      prog_.globals[lower(name)] = GlobalVar{std::string(name), t, s->slot};
+      prog_.globals[identifierKey(name)] = GlobalVar{std::string(name), t, s->slot};
       globalNames.emplace_back(std::string(name), std::string(name) + ": " + std::string(typeName));
     });
   });
@@ -676,7 +670,7 @@ bool Compiler::addConstant(std::string_view name, std::string_view typeName, std
 
 ClassInfo* Compiler::findClass(std::string_view name) const {
   for (const auto& c : prog_.classes)
-    if (lower(c->name) == lower(name)) return c.get();
+    if (identifierKey(c->name) == identifierKey(name)) return c.get();
   return nullptr;
 }
 
@@ -719,7 +713,7 @@ bool Compiler::addMethod(ClassInfo* cls, std::string_view declaration, NativeRou
       accept(Tok::Semicolon);
       NativeFunction nf{name, sig, std::move(fn), cls, ctor, dtor, classMethod || ctor};
       prog_.natives.push_back(std::move(nf));
-      cls->methods[lower(name)].push_back(int(prog_.natives.size() - 1));
+      cls->methods[identifierKey(name)].push_back(int(prog_.natives.size() - 1));
     });
   });
 }
@@ -753,7 +747,7 @@ bool Compiler::addProperty(ClassInfo* cls, std::string_view name, std::string_vi
       prog_.natives.push_back(NativeFunction{cls->name + "." + p.name, newSignature(ss), std::move(setter), cls});
       p.setter = int(prog_.natives.size() - 1);
     }
-    std::string key = lower(p.name);
+    std::string key = identifierKey(p.name);
     if (isDefault) cls->defaultProperty = key;
     cls->properties[key] = std::move(p);
   });

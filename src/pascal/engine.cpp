@@ -14,12 +14,6 @@ namespace vx::pascal {
 
 namespace {
 
-std::string lower(std::string_view s) {
-  std::string r(s);
-  for (char& c : r) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return r;
-}
-
 const char* kindWord(MessageKind k) {
   switch (k) {
     case MessageKind::Error: return "Error";
@@ -76,7 +70,7 @@ struct Engine::Impl {
 
   Slot* globalSlot(std::string_view name, const Type** type) const {
     if (!program || !vm) return nullptr;
-    auto it = program->globals.find(lower(name));
+    auto it = program->globals.find(identifierKey(name));
     if (it == program->globals.end()) return nullptr;
     *type = it->second.type;
     return vm->globals() + it->second.index;
@@ -126,7 +120,7 @@ ClassBuilder& Engine::addClass(std::string_view name, std::string_view parent) {
 }
 
 bool Engine::compile() {
-  if (impl_->running) throw EngineError("Script engine already running");
+  if (impl_->running) throw EngineUsageError("Script engine already running");
   Impl& m = *impl_;
   m.vm.reset();
   m.program = std::make_unique<Program>();
@@ -156,7 +150,7 @@ std::string Engine::disassemble() const { return impl_->program ? vx::pascal::di
 
 bool Engine::execute() {
   Impl& m = *impl_;
-  if (m.running) throw EngineError("Script engine already running");
+  if (m.running) throw EngineUsageError("Script engine already running");
   if (!m.vm) return false;
   m.running = true;
   m.error = RuntimeError{};
@@ -181,7 +175,7 @@ bool Engine::execute() {
 }
 
 void Engine::stop() {
-  if (!impl_->running || !impl_->vm) throw EngineError("Not running");
+  if (!impl_->running || !impl_->vm) throw EngineUsageError("Not running");
   impl_->vm->stopRequested = true;
 }
 
@@ -253,14 +247,14 @@ bool Engine::getString(std::string_view name, std::string& v) const {
 const ClassInfo* Engine::findClass(std::string_view name) const {
   if (!impl_->program) return nullptr;
   for (const auto& c : impl_->program->classes)
-    if (lower(c->name) == lower(name)) return c.get();
+    if (identifierKey(c->name) == identifierKey(name)) return c.get();
   return nullptr;
 }
 
 ScriptProc Engine::findProc(std::string_view name) const {
   ScriptProc p;
   if (!impl_->program) return p;
-  auto it = impl_->program->routines.find(lower(name));
+  auto it = impl_->program->routines.find(identifierKey(name));
   if (it != impl_->program->routines.end()) p.function = it->second;
   return p;
 }
@@ -382,7 +376,7 @@ bool Engine::invoke(const ScriptProc& proc, const std::vector<std::string>& stri
 namespace {
 
 bool startsWith(const std::string& name, std::string_view prefix) {
-  return lower(name).rfind(lower(prefix), 0) == 0;
+  return identifierKey(name).rfind(identifierKey(prefix), 0) == 0;
 }
 
 // "procedure Add(n: Integer)" from a native's name and signature.
@@ -412,9 +406,9 @@ void listMembers(const Type* t, std::string_view prefix, const Program& p, std::
 
 const Type* typeNamed(const Program& p, const std::string& name) {
   for (const auto& c : p.classes)
-    if (lower(c->name) == lower(name)) return c->type;
+    if (identifierKey(c->name) == identifierKey(name)) return c->type;
   for (const auto& t : p.types)
-    if (lower(t->name) == lower(name)) return t.get();
+    if (identifierKey(t->name) == identifierKey(name)) return t.get();
   return nullptr;
 }
 
@@ -426,12 +420,12 @@ std::vector<Completion> Engine::listIdentifiers(std::string_view prefix, std::st
   const Program* p = m.program ? m.program.get() : m.lastProgram.get();
   if (!qualifier.empty()) {
     if (!p) return out;
-    std::string q = lower(qualifier);
+    std::string q = identifierKey(qualifier);
     const Type* t = nullptr;
     for (const Compiler::ScopeInfo& s : m.scopes)
       if (row >= s.firstRow && row <= s.lastRow)
         for (const auto& [name, decl] : s.names)
-          if (lower(name) == q) t = typeNamed(*p, decl.substr(decl.find(": ") + 2));
+          if (identifierKey(name) == q) t = typeNamed(*p, decl.substr(decl.find(": ") + 2));
     if (!t) {
       auto g = p->globals.find(q);
       if (g != p->globals.end()) t = g->second.type;

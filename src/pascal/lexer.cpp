@@ -24,11 +24,6 @@ const std::unordered_map<std::string, Tok>& keywords() {
 bool isIdentStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
 bool isIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
-std::string lowered(std::string_view s) {
-  std::string r(s);
-  for (char& c : r) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return r;
-}
 
 // "'BEGIN'": keywords in messages are quoted in capitals.
 const char* keywordQuoted(Tok t) {
@@ -45,6 +40,12 @@ const char* keywordQuoted(Tok t) {
 }
 
 }  // namespace
+
+std::string identifierKey(std::string_view name) {
+  std::string key(name);
+  for (char& c : key) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return key;
+}
 
 const char* tokenText(Tok t) {
   switch (t) {
@@ -317,7 +318,7 @@ Token Lexer::scanWord() {
   size_t start = pos_;
   while (isIdentChar(peek())) advance();
   t.text = src_.substr(start, pos_ - start);
-  t.lower = lowered(t.text);
+  t.lower = identifierKey(t.text);
   auto it = keywords().find(t.lower);
   t.kind = it != keywords().end() ? it->second : Tok::Ident;
   return t;

@@ -40,6 +40,10 @@ enum class Tok : uint8_t {
 
 const char* tokenText(Tok t);  // for messages: "'BEGIN'", "';'"
 
+// Identifiers are the same word in any case: this is the form they are
+// looked up by. Only ASCII letters fold; identifiers have no others.
+std::string identifierKey(std::string_view name);
+
 struct Token {
   Tok kind = Tok::Eof;
   std::string text;      // identifier as written, string value, directive body

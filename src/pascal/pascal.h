@@ -69,7 +69,7 @@ class ScriptException : public std::runtime_error {
 
 // Errors of the host interface itself ("Not running", "Script engine already
 // running").
-class EngineError : public std::runtime_error {
+class EngineUsageError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
@@ -259,8 +259,8 @@ class Engine {
   std::string disassemble() const;
 
   // --- run ----------------------------------------------------------------
-  bool execute();                 // throws EngineError when already running (invoke nests)
-  void stop();                    // throws EngineError("Not running")
+  bool execute();                 // throws EngineUsageError when already running (invoke nests)
+  void stop();                    // throws EngineUsageError("Not running")
   bool running() const;
   const RuntimeError& runtimeError() const;
   // Instructions a run may execute before it is stopped (0: no limit).

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "pascal/currency.h"
+#include "pascal/lexer.h"
 #include "pascal/native_call.h"
 #include "pascal/wide_string.h"
 #include "pascal/rtl/rtl_error.h"
@@ -47,7 +48,7 @@ void replaceRef(Slot& dst, StrRep* r) {
 }
 
 // The C++ exception being handled as the script error it stands for; the
-// one place the VM translates them. An EngineError (a misuse by the host)
+// one place the VM translates them. An EngineUsageError (a misuse by the host)
 // is not the script's and passes on.
 RunError caughtError() {
   try {
@@ -60,7 +61,7 @@ RunError caughtError() {
     return RunError{"Out of memory", "EOutOfMemory"};
   } catch (const std::bad_alloc&) {
     return RunError{"Out of memory", "EOutOfMemory"};
-  } catch (const EngineError&) {
+  } catch (const EngineUsageError&) {
     throw;
   } catch (const std::exception& e) {
     return RunError{e.what()};
@@ -235,8 +236,7 @@ void VM::leaveRun(const Function* fn, Slot* base, size_t entryDepth, size_t entr
 // makes the object.
 int VM::virtualConstructor(int index, const ClassInfo* target) const {
   const NativeFunction& nf = program_.natives[size_t(index)];
-  std::string key;
-  for (char ch : nf.name) key += char(std::tolower(static_cast<unsigned char>(ch)));
+  const std::string key = identifierKey(nf.name);
   auto sameParams = [&](const Signature* s) {
     if (s->params.size() != nf.sig->params.size()) return false;
     for (size_t k = 0; k < s->params.size(); ++k)

@@ -136,10 +136,10 @@ TEST(PascalDiagnostics, LineCallbackCanStopAnEndlessLoop) {
   ASSERT_TRUE(host.compile("var i: Integer;\nbegin\n  i := 0;\n  while True do\n    Inc(i);\nend."));
   EXPECT_TRUE(host.engine.execute());  // a stopped run counts as success
   EXPECT_EQ(lines, 1000);
-  EXPECT_THROW(host.engine.stop(), EngineError);
+  EXPECT_THROW(host.engine.stop(), EngineUsageError);
   try {
     host.engine.stop();
-  } catch (const EngineError& e) {
+  } catch (const EngineUsageError& e) {
     EXPECT_STREQ(e.what(), "Not running");
   }
 }
@@ -175,7 +175,7 @@ TEST(PascalDiagnostics, SecondExecuteWhileRunningIsRefused) {
     e.addFunction("procedure Nest;", [&](Call& k) {
       try {
         k.engine().execute();
-      } catch (const EngineError& err) {
+      } catch (const EngineUsageError& err) {
         refusal = err.what();
       }
     });

@@ -201,7 +201,7 @@ TEST(PascalReentry, StopOrHaltInsideAHandlerEndsTheWholeRun) {
     EXPECT_EQ(out, "before\n");  // execute() succeeded: a stopped run has no error
     EXPECT_TRUE(host.failures.empty());
     EXPECT_FALSE(host.engine.running());
-    EXPECT_THROW(host.engine.stop(), EngineError);
+    EXPECT_THROW(host.engine.stop(), EngineUsageError);
   }
 }
 
