@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "controls/grid/huge_page_allocator.h"
+
 namespace vx::grid {
 
 enum GridOption : int {
@@ -211,7 +213,7 @@ class StringGridCore {
 
   // Row-major, one allocation for the whole grid: a grid of 10^5 rows
   // loads without 10^5 row allocations.
-  std::vector<Cell> cells_;
+  std::vector<Cell, HugePageAllocator<Cell>> cells_;
   std::vector<int> colWidths_;
   std::vector<int> rowHeights_;
   int fixedCols_ = 1, fixedRows_ = 1;
