@@ -43,6 +43,16 @@ int indexAt(int pos, int count, int fixed, int first, Extent extent) {
   return -1;
 }
 
+// The first scrolled index from which `last` still lies fully within
+// `space` pixels after the fixed ones (`last` itself when even it does not).
+template <class Extent>
+int firstShowing(int last, int fixed, long long space, Extent extent) {
+  int first = last;
+  space -= extent(last);
+  while (first > fixed && space - extent(first - 1) >= 0) space -= extent(--first);
+  return first;
+}
+
 int clampExtent(int v) { return std::clamp(v, -1, kMaxCellExtent); }
 
 }  // namespace
@@ -269,23 +279,14 @@ void StringGridCore::clampScroll() {
 }
 
 void StringGridCore::scrollIntoView(int c, int r) {
-  if (r < topRow_) {
+  if (r < topRow_)
     setTopRow(r);
-  } else if (clientHeight_ > 0 && r > lastFullyVisibleRow()) {
-    // The first top row from which r is fully visible.
-    long long space = clientHeight_ - fixedHeight();
-    int top = r;
-    space -= rowExtent(r);
-    while (top > fixedRows_ && space - rowExtent(top - 1) >= 0) space -= rowExtent(--top);
-    setTopRow(top);
-  }
+  else if (clientHeight_ > 0 && r > lastFullyVisibleRow())
+    setTopRow(firstShowing(r, fixedRows_, clientHeight_ - fixedHeight(), [&](int i) { return rowExtent(i); }));
   if (c < leftCol_) {
     setLeftCol(c);
   } else if (clientWidth_ > 0) {
-    long long space = clientWidth_ - fixedWidth();
-    int left = c;
-    space -= colExtent(c);
-    while (left > fixedCols_ && space - colExtent(left - 1) >= 0) space -= colExtent(--left);
+    const int left = firstShowing(c, fixedCols_, clientWidth_ - fixedWidth(), [&](int i) { return colExtent(i); });
     if (left > leftCol_) setLeftCol(left);
   }
 }
@@ -351,21 +352,13 @@ int StringGridCore::lastFullyVisibleRow() const {
 }
 
 int StringGridCore::maxLeftCol() const {
-  long long space = clientWidth_ - fixedWidth();
-  int c = colCount() - 1;
-  if (clientWidth_ <= 0) return c;
-  space -= colExtent(c);
-  while (c > fixedCols_ && space - colExtent(c - 1) >= 0) space -= colExtent(--c);
-  return c;
+  if (clientWidth_ <= 0) return colCount() - 1;
+  return firstShowing(colCount() - 1, fixedCols_, clientWidth_ - fixedWidth(), [&](int i) { return colExtent(i); });
 }
 
 int StringGridCore::maxTopRow() const {
-  long long space = clientHeight_ - fixedHeight();
-  int r = rowCount() - 1;
-  if (clientHeight_ <= 0) return r;
-  space -= rowExtent(r);
-  while (r > fixedRows_ && space - rowExtent(r - 1) >= 0) space -= rowExtent(--r);
-  return r;
+  if (clientHeight_ <= 0) return rowCount() - 1;
+  return firstShowing(rowCount() - 1, fixedRows_, clientHeight_ - fixedHeight(), [&](int i) { return rowExtent(i); });
 }
 
 void StringGridCore::moveRow(int from, int to) {
