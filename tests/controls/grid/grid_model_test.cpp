@@ -238,6 +238,29 @@ TEST_F(GridTest, HiddenRowsTakeNoSpace) {
   EXPECT_EQ(g.topRow(), 3);
 }
 
+// Objects are kept apart from the texts; they must still follow every move
+// and resize of the cells.
+TEST_F(GridTest, ObjectsTravelWithTheirCells) {
+  EXPECT_EQ(g.object(2, 3), 0);
+  g.setCell(2, 3, "x");
+  g.setObject(2, 3, 42);
+  g.moveRow(3, 1);
+  EXPECT_EQ(g.cell(2, 1), "x");
+  EXPECT_EQ(g.object(2, 1), 42);
+  g.moveColumn(2, 4);
+  EXPECT_EQ(g.object(4, 1), 42);
+  g.setColCount(7);
+  g.setRowCount(3);
+  EXPECT_EQ(g.cell(4, 1), "x");
+  EXPECT_EQ(g.object(4, 1), 42);
+  EXPECT_EQ(g.object(6, 1), 0);
+  g.setColTexts(4, {});  // assigning a whole column (row) drops its objects
+  EXPECT_EQ(g.object(4, 1), 0);
+  g.setObject(1, 2, 5);
+  g.setRowTexts(2, {"a"});
+  EXPECT_EQ(g.object(1, 2), 0);
+}
+
 TEST_F(GridTest, NonSelectableColumnsAreSkippedByKeys) {
   g.setNonSelectCol("2,x,2");
   EXPECT_EQ(g.nonSelectCol(), "2,2");
