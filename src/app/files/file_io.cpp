@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -88,6 +89,9 @@ std::string readWholeFile(const fs::path& path, std::size_t maxSize,
   std::ifstream in(path, std::ios::binary);
   if (!in) throw FileError("ファイル " + path.string() + " を開けません。(" + reason(errno) + ")");
   std::string bytes;
+  // Growing by doubling copies and first-touches twice the file; the size
+  // is only a hint, a file that changes while read is still read whole.
+  if (const auto size = fs::file_size(path, ec); !ec) bytes.reserve(std::min<std::uintmax_t>(size, maxSize));
   char chunk[65536];
   while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
     bytes.append(chunk, static_cast<std::size_t>(in.gcount()));

@@ -300,24 +300,21 @@ int TStringGridBase::sizingEdge(const QPoint& pos, bool columns) const {
   return -1;
 }
 
+bool TStringGridBase::startSizing(const QPoint& pos, bool columns) {
+  const int i = sizingEdge(pos, columns);
+  if (i < 0) return false;
+  state_ = columns ? TGridState::gsColSizing : TGridState::gsRowSizing;
+  dragOrigin_ = i;
+  sizingStart_ = columns ? pos.x() : pos.y();
+  sizingSize_ = columns ? core_->colWidth(i) : core_->rowHeight(i);
+  return true;
+}
+
 void TStringGridBase::mousePressEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton) return;
   setFocus(Qt::MouseFocusReason);
   const QPoint pos = e->position().toPoint();
-  if (const int c = sizingEdge(pos, true); c >= 0) {
-    state_ = TGridState::gsColSizing;
-    dragOrigin_ = c;
-    sizingStart_ = pos.x();
-    sizingSize_ = core_->colWidth(c);
-    return;
-  }
-  if (const int r = sizingEdge(pos, false); r >= 0) {
-    state_ = TGridState::gsRowSizing;
-    dragOrigin_ = r;
-    sizingStart_ = pos.y();
-    sizingSize_ = core_->rowHeight(r);
-    return;
-  }
+  if (startSizing(pos, true) || startSizing(pos, false)) return;
   const grid::GridCoord at = core_->mouseToCell(pos.x(), pos.y());
   if (at.col < 0) return;
   const bool titleRow = at.row < core_->fixedRows(), headerCol = at.col < core_->fixedCols();

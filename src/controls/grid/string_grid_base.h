@@ -115,6 +115,8 @@ class TStringGridBase : public QAbstractScrollArea {
   void moveCurrent(int dc, int dr, bool extend);
   void paintLines(QPainter& p, int c, int r, const QRect& rect);
   int sizingEdge(const QPoint& pos, bool columns) const;
+  // Starts sizing the column (row) whose header border is under pos.
+  bool startSizing(const QPoint& pos, bool columns);
 
   std::unique_ptr<grid::StringGridCore> core_;
   QPainter* canvas_ = nullptr;

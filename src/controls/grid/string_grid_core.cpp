@@ -13,14 +13,20 @@ const std::array<const char*, kGridOptionCount> kGridOptionNames{
 
 namespace {
 
-// Moves element `from` of v to index `to`, shifting those between.
-template <class V>
-void moveElement(V& v, int from, int to) {
-  auto b = v.begin();
+// Moves block `from` of the n-element blocks starting at b to block `to`,
+// shifting those between.
+template <class It>
+void moveBlock(It b, std::size_t n, std::size_t from, std::size_t to) {
   if (from < to)
-    std::rotate(b + from, b + from + 1, b + to + 1);
+    std::rotate(b + from * n, b + (from + 1) * n, b + (to + 1) * n);
   else if (from > to)
-    std::rotate(b + to, b + from, b + from + 1);
+    std::rotate(b + to * n, b + from * n, b + (from + 1) * n);
+}
+
+// Moves a column within every row (n cells each) of a row-major store.
+template <class V>
+void moveColumnInRows(V& v, std::size_t n, int from, int to) {
+  for (std::size_t row = 0; row < v.size(); row += n) moveBlock(v.begin() + row, 1, from, to);
 }
 
 // Columns (rows) are laid out as the fixed ones, then those from the first
@@ -41,6 +47,31 @@ int indexAt(int pos, int count, int fixed, int first, Extent extent) {
   for (int i = first; i < count; ++i)
     if (pos < (edge += extent(i))) return i;
   return -1;
+}
+
+// The first scrolled index from which `last` still lies fully within
+// `space` pixels after the fixed ones (`last` itself when even it does not).
+template <class Extent>
+int firstShowing(int last, int fixed, long long space, Extent extent) {
+  int first = last;
+  space -= extent(last);
+  while (first > fixed && space - extent(first - 1) >= 0) space -= extent(--first);
+  return first;
+}
+
+// A row-major store laid out again for a new column count, keeping the
+// cells both layouts have.
+template <class V>
+void relayOut(V& v, int oldCols, int oldRows, int cols, int rows) {
+  if (cols == oldCols) {
+    v.resize(static_cast<std::size_t>(cols) * rows);
+    return;
+  }
+  V wider(static_cast<std::size_t>(cols) * rows);
+  for (int r = 0; r < std::min(rows, oldRows); ++r)
+    for (int c = 0; c < std::min(cols, oldCols); ++c)
+      wider[static_cast<std::size_t>(r) * cols + c] = std::move(v[static_cast<std::size_t>(r) * oldCols + c]);
+  v = std::move(wider);
 }
 
 int clampExtent(int v) { return std::clamp(v, -1, kMaxCellExtent); }
@@ -65,15 +96,8 @@ void StringGridCore::checkSize(long long cols, long long rows) {
 void StringGridCore::setSize(int cols, int rows) {
   checkSize(cols, rows);
   const int oldCols = colCount(), oldRows = rowCount();
-  if (cols != oldCols) {
-    decltype(cells_) wider(static_cast<std::size_t>(cols) * rows);
-    for (int r = 0; r < std::min(rows, oldRows); ++r)
-      for (int c = 0; c < std::min(cols, oldCols); ++c)
-        wider[static_cast<std::size_t>(r) * cols + c] = std::move(cells_[static_cast<std::size_t>(r) * oldCols + c]);
-    cells_ = std::move(wider);
-  } else {
-    cells_.resize(static_cast<std::size_t>(cols) * rows);
-  }
+  relayOut(texts_, oldCols, oldRows, cols, rows);
+  if (!objects_.empty()) relayOut(objects_, oldCols, oldRows, cols, rows);
   colWidths_.resize(cols, defaultColWidth_);
   rowHeights_.resize(rows, defaultRowHeight_);
   fixedCols_ = std::min(fixedCols_, cols - 1);
@@ -105,80 +129,71 @@ void StringGridCore::setFixedRows(int n) {
   notify(true);
 }
 
-const StringGridCore::Cell* StringGridCore::at(int c, int r) const {
-  if (r < 0 || r >= rowCount() || c < 0 || c >= colCount()) return nullptr;
-  return rowBegin(r) + c;
-}
-
-StringGridCore::Cell* StringGridCore::at(int c, int r) {
-  return const_cast<Cell*>(static_cast<const StringGridCore*>(this)->at(c, r));
-}
-
 const std::string& StringGridCore::cell(int c, int r) const {
   static const std::string empty;
-  const Cell* p = at(c, r);
-  return p ? p->text : empty;
+  return inside(c, r) ? texts_[index(c, r)] : empty;
 }
 
 void StringGridCore::setCell(int c, int r, std::string text) {
-  if (Cell* p = at(c, r)) {
-    p->text = std::move(text);
-    notify(false);
-  }
-}
-
-std::intptr_t StringGridCore::object(int c, int r) const {
-  const Cell* p = at(c, r);
-  return p ? p->object : 0;
-}
-
-void StringGridCore::setObject(int c, int r, std::intptr_t o) {
-  if (Cell* p = at(c, r)) p->object = o;
+  if (!inside(c, r)) return;
+  texts_[index(c, r)] = std::move(text);
   notify(false);
 }
 
+std::intptr_t StringGridCore::object(int c, int r) const {
+  return inside(c, r) && !objects_.empty() ? objects_[index(c, r)] : 0;
+}
+
+void StringGridCore::setObject(int c, int r, std::intptr_t o) {
+  if (inside(c, r) && (o != 0 || !objects_.empty())) {
+    if (objects_.empty()) objects_.resize(texts_.size());
+    objects_[index(c, r)] = o;
+  }
+  notify(false);
+}
+
+void StringGridCore::clearObjects(int c0, int r0, int c1, int r1) {
+  if (objects_.empty()) return;
+  for (int r = r0; r <= r1; ++r)
+    for (int c = c0; c <= c1; ++c) objects_[index(c, r)] = 0;
+}
+
 std::vector<std::string> StringGridCore::rowTexts(int r) const {
-  std::vector<std::string> out;
-  if (r < 0 || r >= rowCount()) return out;
-  out.reserve(colCount());
-  for (const Cell* p = rowBegin(r); p != rowBegin(r) + colCount(); ++p) out.push_back(p->text);
-  return out;
+  if (r < 0 || r >= rowCount()) return {};
+  return {rowBegin(r), rowBegin(r) + colCount()};
 }
 
 void StringGridCore::setRowTexts(int r, const std::vector<std::string>& texts) {
   if (r < 0 || r >= rowCount()) return;
-  Cell* row = rowBegin(r);
-  for (std::size_t c = 0; c < std::size_t(colCount()); ++c) row[c] = Cell{c < texts.size() ? texts[c] : std::string(), 0};
+  std::string* row = rowBegin(r);
+  for (std::size_t c = 0; c < std::size_t(colCount()); ++c) row[c] = c < texts.size() ? texts[c] : std::string();
+  clearObjects(0, r, colCount() - 1, r);
   notify(false);
 }
 
 std::vector<std::string> StringGridCore::takeRowTexts(int r) {
-  std::vector<std::string> out;
-  if (r < 0 || r >= rowCount()) return out;
-  out.reserve(colCount());
-  for (Cell* p = rowBegin(r); p != rowBegin(r) + colCount(); ++p) out.push_back(std::move(p->text));
-  return out;
+  if (r < 0 || r >= rowCount()) return {};
+  return {std::make_move_iterator(rowBegin(r)), std::make_move_iterator(rowBegin(r) + colCount())};
 }
 
 void StringGridCore::putRowTexts(int r, std::vector<std::string>&& texts) {
   if (r < 0 || r >= rowCount()) return;
-  Cell* row = rowBegin(r);
-  for (std::size_t c = 0; c < std::size_t(colCount()); ++c)
-    row[c].text = c < texts.size() ? std::move(texts[c]) : std::string();
+  std::string* row = rowBegin(r);
+  for (std::size_t c = 0; c < std::size_t(colCount()); ++c) row[c] = c < texts.size() ? std::move(texts[c]) : std::string();
   notify(false);
 }
 
 std::vector<std::string> StringGridCore::colTexts(int c) const {
   std::vector<std::string> out;
   if (c < 0 || c >= colCount()) return out;
-  for (int r = 0; r < rowCount(); ++r) out.push_back(rowBegin(r)[c].text);
+  for (int r = 0; r < rowCount(); ++r) out.push_back(texts_[index(c, r)]);
   return out;
 }
 
 void StringGridCore::setColTexts(int c, const std::vector<std::string>& texts) {
   if (c < 0 || c >= colCount()) return;
-  for (std::size_t r = 0; r < std::size_t(rowCount()); ++r)
-    rowBegin(int(r))[c] = Cell{r < texts.size() ? texts[r] : std::string(), 0};
+  for (std::size_t r = 0; r < std::size_t(rowCount()); ++r) texts_[index(c, int(r))] = r < texts.size() ? texts[r] : std::string();
+  clearObjects(c, 0, c, rowCount() - 1);
   notify(false);
 }
 
@@ -269,23 +284,14 @@ void StringGridCore::clampScroll() {
 }
 
 void StringGridCore::scrollIntoView(int c, int r) {
-  if (r < topRow_) {
+  if (r < topRow_)
     setTopRow(r);
-  } else if (clientHeight_ > 0 && r > lastFullyVisibleRow()) {
-    // The first top row from which r is fully visible.
-    long long space = clientHeight_ - fixedHeight();
-    int top = r;
-    space -= rowExtent(r);
-    while (top > fixedRows_ && space - rowExtent(top - 1) >= 0) space -= rowExtent(--top);
-    setTopRow(top);
-  }
+  else if (clientHeight_ > 0 && r > lastFullyVisibleRow())
+    setTopRow(firstShowing(r, fixedRows_, clientHeight_ - fixedHeight(), [&](int i) { return rowExtent(i); }));
   if (c < leftCol_) {
     setLeftCol(c);
   } else if (clientWidth_ > 0) {
-    long long space = clientWidth_ - fixedWidth();
-    int left = c;
-    space -= colExtent(c);
-    while (left > fixedCols_ && space - colExtent(left - 1) >= 0) space -= colExtent(--left);
+    const int left = firstShowing(c, fixedCols_, clientWidth_ - fixedWidth(), [&](int i) { return colExtent(i); });
     if (left > leftCol_) setLeftCol(left);
   }
 }
@@ -351,46 +357,28 @@ int StringGridCore::lastFullyVisibleRow() const {
 }
 
 int StringGridCore::maxLeftCol() const {
-  long long space = clientWidth_ - fixedWidth();
-  int c = colCount() - 1;
-  if (clientWidth_ <= 0) return c;
-  space -= colExtent(c);
-  while (c > fixedCols_ && space - colExtent(c - 1) >= 0) space -= colExtent(--c);
-  return c;
+  if (clientWidth_ <= 0) return colCount() - 1;
+  return firstShowing(colCount() - 1, fixedCols_, clientWidth_ - fixedWidth(), [&](int i) { return colExtent(i); });
 }
 
 int StringGridCore::maxTopRow() const {
-  long long space = clientHeight_ - fixedHeight();
-  int r = rowCount() - 1;
-  if (clientHeight_ <= 0) return r;
-  space -= rowExtent(r);
-  while (r > fixedRows_ && space - rowExtent(r - 1) >= 0) space -= rowExtent(--r);
-  return r;
+  if (clientHeight_ <= 0) return rowCount() - 1;
+  return firstShowing(rowCount() - 1, fixedRows_, clientHeight_ - fixedHeight(), [&](int i) { return rowExtent(i); });
 }
 
 void StringGridCore::moveRow(int from, int to) {
   if (from < 0 || to < 0 || from >= rowCount() || to >= rowCount() || from == to) return;
-  // Rotating whole rows of the row-major store.
-  const std::size_t n = colCount();
-  auto b = cells_.begin();
-  if (from < to)
-    std::rotate(b + from * n, b + (from + 1) * n, b + (to + 1) * n);
-  else
-    std::rotate(b + to * n, b + from * n, b + (from + 1) * n);
-  moveElement(rowHeights_, from, to);
+  moveBlock(texts_.begin(), colCount(), from, to);
+  if (!objects_.empty()) moveBlock(objects_.begin(), colCount(), from, to);
+  moveBlock(rowHeights_.begin(), 1, from, to);
   notify(true);
 }
 
 void StringGridCore::moveColumn(int from, int to) {
   if (from < 0 || to < 0 || from >= colCount() || to >= colCount() || from == to) return;
-  for (int r = 0; r < rowCount(); ++r) {
-    Cell* row = rowBegin(r);
-    if (from < to)
-      std::rotate(row + from, row + from + 1, row + to + 1);
-    else
-      std::rotate(row + to, row + from, row + from + 1);
-  }
-  moveElement(colWidths_, from, to);
+  moveColumnInRows(texts_, colCount(), from, to);
+  if (!objects_.empty()) moveColumnInRows(objects_, colCount(), from, to);
+  moveBlock(colWidths_.begin(), 1, from, to);
   columnMoved(from, to);
   notify(true);
 }

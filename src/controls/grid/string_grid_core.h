@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "controls/grid/huge_page_allocator.h"
+
 namespace vx::grid {
 
 enum GridOption : int {
@@ -54,9 +56,9 @@ class GridError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Every cell costs about 40 bytes even when empty, so the cell count is
-// bounded to keep an absurd size (from a file or a script) from exhausting
-// memory: ten million cells are about 400 MB.
+// Every cell costs 32 bytes even when empty (40 once objects are used), so
+// the cell count is bounded to keep an absurd size (from a file or a
+// script) from exhausting memory: ten million cells are 320 to 400 MB.
 inline constexpr long long kMaxGridCells = 10'000'000;
 // A column count beyond this cannot be looked at or scrolled sensibly.
 inline constexpr int kMaxGridCols = 16'384;
@@ -198,20 +200,21 @@ class StringGridCore {
   void clampScroll();
 
  private:
-  struct Cell {
-    std::string text;
-    std::intptr_t object = 0;
-  };
-  // One row's cells, contiguous in the row-major store.
-  Cell* rowBegin(int r) { return cells_.data() + static_cast<std::size_t>(r) * colCount(); }
-  const Cell* rowBegin(int r) const { return cells_.data() + static_cast<std::size_t>(r) * colCount(); }
+  std::size_t index(int c, int r) const { return static_cast<std::size_t>(r) * colCount() + c; }
+  bool inside(int c, int r) const { return r >= 0 && r < rowCount() && c >= 0 && c < colCount(); }
+  std::string* rowBegin(int r) { return texts_.data() + index(0, r); }
+  const std::string* rowBegin(int r) const { return texts_.data() + index(0, r); }
   static void checkSize(long long cols, long long rows);
-  const Cell* at(int c, int r) const;
-  Cell* at(int c, int r);
+  // Empties the objects of a row (of a column) that was assigned whole.
+  void clearObjects(int c0, int r0, int c1, int r1);
 
   // Row-major, one allocation for the whole grid: a grid of 10^5 rows
   // loads without 10^5 row allocations.
-  std::vector<Cell> cells_;
+  std::vector<std::string, HugePageAllocator<std::string>> texts_;
+  // The cell objects in the same layout, but only once one is set: most
+  // grids hold texts alone, and a grid of texts then costs one string a
+  // cell.
+  std::vector<std::intptr_t> objects_;
   std::vector<int> colWidths_;
   std::vector<int> rowHeights_;
   int fixedCols_ = 1, fixedRows_ = 1;

@@ -16,6 +16,7 @@
 #include "model/field_network.h"
 #include "script/chart/tchart.h"
 #include "script/window/frm_script.h"
+#include "script/window/grid_page_editing.h"
 #include "script/window/grid_page_menu.h"
 #include "script/window/output_pane.h"
 #include "script/window/page_grid.h"
@@ -86,7 +87,8 @@ void TfrmScript::buildWindow() {
   pgctrlClient_->addWidget(buildCommandRow(QStringLiteral("btnImage"), buildImagePage()));
   grdGrid_ = new TVrslGridEx(this);
   setUpPageGrid(*grdGrid_);
-  pmGrid_ = new GridPageMenu(*grdGrid_);
+  auto* gridEditing = new GridPageEditing(*grdGrid_);  // owned by the grid
+  pmGrid_ = new GridPageMenu(*grdGrid_, *gridEditing);
   pgctrlClient_->addWidget(buildCommandRow(QStringLiteral("btnGrid"), grdGrid_));
   pgctrlClient_->addWidget(buildCommandRow(QStringLiteral("btnChart"), buildChartPage()));
   mmMemo_ = new QPlainTextEdit(this);

@@ -6,6 +6,7 @@
 
 #include "controls/grid/qt_colors.h"
 #include "controls/grid/vrsl_grid_ex.h"
+#include "script/window/grid_page_editing.h"
 
 namespace vx::script {
 
@@ -18,7 +19,8 @@ bool blank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std:
 
 }  // namespace
 
-GridPageMenu::GridPageMenu(TVrslGridEx& grid) : QObject(&grid), grid_(grid), menu_(new QMenu(&grid)) {
+GridPageMenu::GridPageMenu(TVrslGridEx& grid, const GridPageEditing& editing)
+    : QObject(&grid), grid_(grid), editing_(editing), menu_(new QMenu(&grid)) {
   menu_->setObjectName(QStringLiteral("pmGrid"));
   undo_ = addItem("CtrlZ", QStringLiteral("元に戻す(&U)"), QStringLiteral("Ctrl+Z"), &GridPageMenu::undo);
   cut_ = addItem("CtrlX", QStringLiteral("切り取り(&T)"), QStringLiteral("Ctrl+X"), &GridPageMenu::cut);
@@ -29,13 +31,6 @@ GridPageMenu::GridPageMenu(TVrslGridEx& grid) : QObject(&grid), grid_(grid), men
 
   grid_.setContextMenuPolicy(Qt::CustomContextMenu);
   connect(&grid_, &QWidget::customContextMenuRequested, this, &GridPageMenu::popUp);
-  grid_.core().onSelectCell = [this](int c, int r) {
-    undoText_ = grid_.model().cell(c, r);
-    return true;
-  };
-  grid_.OnEditorModeChanged = [this] {
-    if (!grid_.EditorMode()) undoText_ = currentText();
-  };
   grid_.OnKeyDown = [this](int& key, Qt::KeyboardModifiers mods) { onKey(key, mods); };
 }
 
@@ -62,13 +57,13 @@ void GridPageMenu::updateItems() {
   const bool serves = servesCell();
   for (QAction* a : menu_->actions()) a->setEnabled(serves);
   if (!serves) return;
-  undo_->setEnabled(!undoText_.empty());
+  undo_->setEnabled(!editing_.undoText().empty());
   cut_->setEnabled(!blank(currentText()));
   copy_->setEnabled(!blank(currentText()));
   paste_->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
 }
 
-void GridPageMenu::undo() { setCurrentText(undoText_); }
+void GridPageMenu::undo() { setCurrentText(editing_.undoText()); }
 
 void GridPageMenu::cut() {
   copy();

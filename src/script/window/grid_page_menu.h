@@ -1,8 +1,7 @@
 // pmGrid: the Grid page's popup menu (undo, cut, copy, paste, fit column)
 // with the Ctrl+Z, X, C and V keys that act as its items. Its items serve
 // only while the grid has the focus, the current cell is a data cell and no
-// cell is being edited. "Undo" puts back the text the current cell had when
-// it was selected or when its editor was last left.
+// cell is being edited. "Undo" puts back the page's grid undo text.
 #pragma once
 
 #include <QObject>
@@ -17,10 +16,12 @@ class TVrslGridEx;
 
 namespace vx::script {
 
+class GridPageEditing;
+
 class GridPageMenu : public QObject {
   Q_OBJECT
  public:
-  explicit GridPageMenu(TVrslGridEx& grid);
+  GridPageMenu(TVrslGridEx& grid, const GridPageEditing& editing);
 
   QMenu& pmGrid() { return *menu_; }
   // Sets each item's enabled state from the grid as it is now.
@@ -40,9 +41,9 @@ class GridPageMenu : public QObject {
   void onKey(int& key, Qt::KeyboardModifiers mods);
 
   TVrslGridEx& grid_;
+  const GridPageEditing& editing_;
   QMenu* menu_;
   QAction *undo_, *cut_, *copy_, *paste_;
-  std::string undoText_;
 };
 
 }  // namespace vx::script

@@ -197,6 +197,70 @@ TEST_F(GridTest, ColumnWidthsAndLinesPerRow) {
   EXPECT_EQ(g.rowHeight(0), 18);
 }
 
+TEST_F(GridTest, SizesStayWithinTheirLimits) {
+  struct Case {
+    int set, expected;
+  } cases[] = {{-1, -1}, {-7, -1}, {0, 0}, {kMaxCellExtent, kMaxCellExtent}, {kMaxCellExtent + 1, kMaxCellExtent}};
+  for (const Case& k : cases) {
+    g.setColWidth(2, k.set);
+    g.setRowHeight(2, k.set);
+    EXPECT_EQ(g.colWidth(2), k.expected) << k.set;
+    EXPECT_EQ(g.rowHeight(2), k.expected) << k.set;
+  }
+  g.setColWidth(5, 40);  // beyond the grid: no column gets it
+  g.setRowHeight(-1, 40);
+  EXPECT_EQ(g.colWidth(5), 0);
+  EXPECT_EQ(g.rowHeight(-1), 0);
+  g.setDefaultRowHeight(-3);  // a default resets every row, hidden ones too
+  EXPECT_EQ(g.defaultRowHeight(), -1);
+  g.setDefaultRowHeight(20);
+  EXPECT_EQ(g.rowHeight(2), 20);
+  g.setRowCount(8);
+  EXPECT_EQ(g.rowHeight(7), 20);  // new rows take the default
+}
+
+// A hidden row takes no pixels, not even its grid line; a zero-height row
+// keeps its line. Scrolling counts the pixels, not the rows.
+TEST_F(GridTest, HiddenRowsTakeNoSpace) {
+  const int h = g.rowExtent(1);  // the default height and its grid line
+  g.setClientSize(400, 4 * h);   // the title and three rows
+  EXPECT_EQ(g.lastFullyVisibleRow(), 3);
+  g.setRowHeight(2, -1);
+  EXPECT_EQ(g.rowExtent(2), 0);
+  EXPECT_EQ(g.cellRect(1, 3).top, 2 * h);
+  EXPECT_EQ(g.mouseToCell(5, 2 * h + 1).row, 3);
+  EXPECT_EQ(g.lastFullyVisibleRow(), 4);
+  g.setRowHeight(2, 0);
+  EXPECT_EQ(g.rowExtent(2), 1);
+  EXPECT_EQ(g.cellRect(1, 3).top, 2 * h + 1);
+  g.setRowHeight(2, h - 1);
+  g.focusCell(1, 5, true);  // scrolled so that the last row just fits
+  EXPECT_EQ(g.topRow(), 3);
+}
+
+// Objects are kept apart from the texts; they must still follow every move
+// and resize of the cells.
+TEST_F(GridTest, ObjectsTravelWithTheirCells) {
+  EXPECT_EQ(g.object(2, 3), 0);
+  g.setCell(2, 3, "x");
+  g.setObject(2, 3, 42);
+  g.moveRow(3, 1);
+  EXPECT_EQ(g.cell(2, 1), "x");
+  EXPECT_EQ(g.object(2, 1), 42);
+  g.moveColumn(2, 4);
+  EXPECT_EQ(g.object(4, 1), 42);
+  g.setColCount(7);
+  g.setRowCount(3);
+  EXPECT_EQ(g.cell(4, 1), "x");
+  EXPECT_EQ(g.object(4, 1), 42);
+  EXPECT_EQ(g.object(6, 1), 0);
+  g.setColTexts(4, {});  // assigning a whole column (row) drops its objects
+  EXPECT_EQ(g.object(4, 1), 0);
+  g.setObject(1, 2, 5);
+  g.setRowTexts(2, {"a"});
+  EXPECT_EQ(g.object(1, 2), 0);
+}
+
 TEST_F(GridTest, NonSelectableColumnsAreSkippedByKeys) {
   g.setNonSelectCol("2,x,2");
   EXPECT_EQ(g.nonSelectCol(), "2,2");

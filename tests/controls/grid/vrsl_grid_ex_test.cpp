@@ -172,6 +172,55 @@ TEST_F(GridWidget, RowsMoveByDraggingTheirHeaderOutsideTheSelection) {
   EXPECT_EQ(g.model().cell(1, 2), "third");
 }
 
+// Dragging a header border sizes its column (row) from where the press
+// began; a drag past the opposite border stops at 0, which still shows the
+// grid line, unlike a hidden (-1) row.
+TEST_F(GridWidget, HeaderBordersSizeColumnsAndRowsByDragging) {
+  const QRect title = g.CellRect(2, 0), header = g.CellRect(0, 3);
+  auto drag = [&](QPoint from, QPoint by) {
+    QTest::mousePress(g.viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(g.viewport(), from + by);
+    QTest::mouseRelease(g.viewport(), Qt::LeftButton, {}, from + by);
+  };
+  drag({title.right() - 1, title.center().y()}, {30, 0});
+  EXPECT_EQ(g.model().colWidth(2), 64);  // without goColSizing the border is no handle
+
+  GridOptions o = g.model().options();
+  g.model().setOptions(o.set(grid::goColSizing).set(grid::goRowSizing));
+  QTest::mousePress(g.viewport(), Qt::LeftButton, {}, {title.right() - 1, title.center().y()});
+  EXPECT_EQ(g.GridState(), TGridState::gsColSizing);
+  QTest::mouseMove(g.viewport(), {title.right() + 29, title.center().y()});
+  EXPECT_EQ(g.model().colWidth(2), 94);
+  QTest::mouseRelease(g.viewport(), Qt::LeftButton, {}, {title.right() + 29, title.center().y()});
+  EXPECT_EQ(g.GridState(), TGridState::gsNormal);
+  drag({g.CellRect(2, 0).right() - 1, title.center().y()}, {-200, 0});
+  EXPECT_EQ(g.model().colWidth(2), 0);
+
+  drag({header.center().x(), header.bottom() - 1}, {0, 12});
+  EXPECT_EQ(g.model().rowHeight(3), g.model().defaultRowHeight() + 12);
+  EXPECT_EQ(g.CellRect(1, 4).top(), header.bottom() + 1 + 12 + g.model().gridLineWidth());
+  // A data cell's border is no handle: the drag selects from that cell on.
+  const QRect data = g.CellRect(3, 2);
+  drag({data.right() - 1, data.center().y()}, {30, 0});
+  EXPECT_EQ(g.model().colWidth(3), 64);
+  EXPECT_EQ(g.model().selection().left, 3);
+  EXPECT_EQ(g.model().selection().right, 4);
+}
+
+TEST_F(GridWidget, HiddenRowsTakeNoSpaceAndAreSteppedOver) {
+  const int rowTwoTop = g.CellRect(1, 2).top();
+  g.model().setRowHeight(2, -1);
+  EXPECT_TRUE(g.CellRect(1, 2).isEmpty() || g.CellRect(1, 2).height() == 0);
+  EXPECT_EQ(g.CellRect(1, 3).top(), rowTwoTop);  // grid line included
+  EXPECT_EQ(g.MouseToCell(10, rowTwoTop + 2).row, 3);
+  QTest::keyClick(&g, Qt::Key_Down);
+  EXPECT_EQ(g.Row(), 3);
+  QTest::keyClick(&g, Qt::Key_Up);
+  EXPECT_EQ(g.Row(), 1);
+  const QImage img = shot();  // nothing of the hidden row is painted
+  EXPECT_EQ(img.pixelColor(g.CellRect(3, 3).center()), g.Color());
+}
+
 TEST_F(GridWidget, CompositionOpensTheEditorAndReportsTheReading) {
   QString kanji, reading, text;
   g.OnGetFurigana = [&](const QString& f, const QString& k, const QString& t) {
