@@ -335,6 +335,7 @@ void TNValEditEx::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Right:
       return;
     case Qt::Key_Delete:
+    case Qt::Key_Backspace:
       clearFormula();
       return;
     case Qt::Key_F2:
@@ -344,9 +345,6 @@ void TNValEditEx::keyPressEvent(QKeyEvent* e) {
       if (readOnly_) return;
       field_->setExpression(CalcField::LastFormula());
       showEditor();
-      return;
-    case Qt::Key_Backspace:
-      clearFormula();
       return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
