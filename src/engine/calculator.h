@@ -50,7 +50,8 @@ class TNValEditExN : public CalculatorCore {
       std::function<void(TNValEditExN& sender, long double resVal, const std::string& errStr)>;
   using TNotifyEvent = std::function<void(TNValEditExN& sender)>;
 
-  TNValEditExN() : CalculatorCore(CalculatorStates::shared().nonVisualEngine, ComponentClass::NValEditExN) {}
+  TNValEditExN()
+      : CalculatorCore(CalculatorStates::shared().nonVisualEngine, ComponentClass::NValEditExN) {}
 
   TNVEExCalculatedEvent OnCalculated;
   TNotifyEvent OnChange;

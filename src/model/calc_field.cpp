@@ -6,7 +6,8 @@
 namespace vx {
 
 CalcField::Core::Core(CalcField& field)
-    : CalculatorCore(CalculatorStates::shared().fieldEngine, ComponentClass::NValEditEx), field_(field) {}
+    : CalculatorCore(CalculatorStates::shared().fieldEngine, ComponentClass::NValEditEx),
+      field_(field) {}
 
 CalcField::CalcField() = default;
 

@@ -1,10 +1,10 @@
-// The calculator field without its widget: a calculator of the field class
-// (the field engine state of CalculatorStates, references of kind
-// TNValEditEx), which it holds and whose cycle it drives, with the display
-// settings, the displayed text, the field's four events and the formula
-// texts shared by all fields (CalculatorStates). The on-screen field TNValEditEx is a thin view
-// over one of these; the field network and the command-line modes use them
-// without any widget.
+// The calculator field without its widget: it holds a calculator of the
+// field class (the field engine state of CalculatorStates, references of
+// kind TNValEditEx) and drives its cycle, with the display settings, the
+// displayed text, the field's four events and the formula texts shared by
+// all fields. The on-screen field TNValEditEx is a thin view over one of
+// these; the field network and the command-line modes use them without any
+// widget.
 //
 // Texts: the formula (Expression, LastFormula, EscapeText) and the lists are
 // CP932 bytes, as the engine reads them; what is displayed (ValueString,
@@ -86,7 +86,9 @@ class CalcField {
   void setDataList(std::vector<std::string> lines) { core_.setDataList(std::move(lines)); }
   StringList& DefinitionList() { return core_.DefinitionList(); }
   const StringList& DefinitionList() const { return core_.DefinitionList(); }
-  void setDefinitionList(std::vector<std::string> lines) { core_.setDefinitionList(std::move(lines)); }
+  void setDefinitionList(std::vector<std::string> lines) {
+    core_.setDefinitionList(std::move(lines));
+  }
   StringList& VLookupTable() { return core_.VLookupTable(); }
   const StringList& VLookupTable() const { return core_.VLookupTable(); }
   void setVLookupTable(std::vector<std::string> lines) { core_.setVLookupTable(std::move(lines)); }
@@ -158,7 +160,9 @@ class CalcField {
     using CalculatorCore::takeExpression;
 
    private:
-    void prepared(std::string& expression, bool& calcFlg) override { field_.prepared(expression, calcFlg); }
+    void prepared(std::string& expression, bool& calcFlg) override {
+      field_.prepared(expression, calcFlg);
+    }
     void changed() override { field_.changed(); }
     void calculated() override { field_.calculated(); }
     CalcField& field_;
