@@ -220,7 +220,7 @@ void TNValEditEx::hideEditor() {
   if (!EditorMode()) return;
   field_->setEditorMode(false);
   updateEditorVisibility();
-  CalcField::EscapeText = field_->Expression();
+  CalcField::EscapeText() = field_->Expression();
   update();
 }
 
@@ -335,6 +335,7 @@ void TNValEditEx::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Right:
       return;
     case Qt::Key_Delete:
+    case Qt::Key_Backspace:
       clearFormula();
       return;
     case Qt::Key_F2:
@@ -342,11 +343,8 @@ void TNValEditEx::keyPressEvent(QKeyEvent* e) {
       return;
     case Qt::Key_F3:
       if (readOnly_) return;
-      field_->setExpression(CalcField::LastFormula);
+      field_->setExpression(CalcField::LastFormula());
       showEditor();
-      return;
-    case Qt::Key_Backspace:
-      clearFormula();
       return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -385,7 +383,7 @@ bool TNValEditEx::editorKey(QKeyEvent* e) {
         editor_->undo();
         return true;
       }
-      editor_->setText(formulaToQString(CalcField::EscapeText));
+      editor_->setText(formulaToQString(CalcField::EscapeText()));
       commit();
       return true;
     case Qt::Key_Up:
@@ -395,7 +393,7 @@ bool TNValEditEx::editorKey(QKeyEvent* e) {
       moveFocus(key == Qt::Key_Down);
       return true;
     case Qt::Key_F3:
-      if (!editor_->isReadOnly()) editor_->insert(formulaToQString(CalcField::LastFormula));
+      if (!editor_->isReadOnly()) editor_->insert(formulaToQString(CalcField::LastFormula()));
       return true;
     case Qt::Key_F2:
       if (!keyDownHandled(key, mods)) editor_->end(false);
@@ -441,7 +439,7 @@ void TNValEditEx::pasteFormula() {
     field_->setExpression(pastedFormula(formulaBytes(withoutControlChars(data->text()))));
   else
     field_->showValue(0);
-  CalcField::EscapeText = field_->Expression();
+  CalcField::EscapeText() = field_->Expression();
 }
 
 // ----- mouse and focus -----------------------------------------------------
@@ -475,7 +473,7 @@ void TNValEditEx::onFocusChanged(QWidget* old, QWidget* now) {
   if (!now || now->window() != window() || qobject_cast<QMenuBar*>(now)) return;
   if (owns(now) && !focusInside_) {
     focusInside_ = true;
-    CalcField::EscapeText = field_->Expression();
+    CalcField::EscapeText() = field_->Expression();
     update();
     updateEditorVisibility();
     emit entered();

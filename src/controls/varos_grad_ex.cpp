@@ -1,13 +1,12 @@
 #include "controls/varos_grad_ex.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "controls/gradient_fill.h"
 
 namespace vx {
 
-TVarosGradEx::TVarosGradEx(QWidget* parent) : QWidget(parent) {
+TVarosGradEx::TVarosGradEx(QWidget* parent) : ClickablePanel(parent) {
   resize(100, 50);
 }
 
@@ -31,17 +30,6 @@ void TVarosGradEx::paintEvent(QPaintEvent*) {
   GradientFillCanvas(p, start_, end_, rect(),
                      direction_ == TGradDirection::gdHorizontal ? TGradientDirection::gdHorizontal
                                                                 : TGradientDirection::gdVertical);
-}
-
-void TVarosGradEx::mouseReleaseEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-    emit clicked();
-  QWidget::mouseReleaseEvent(e);
-}
-
-void TVarosGradEx::mouseDoubleClickEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton) emit doubleClicked();
-  QWidget::mouseDoubleClickEvent(e);
 }
 
 }  // namespace vx

@@ -3,13 +3,14 @@
 #pragma once
 
 #include <QColor>
-#include <QWidget>
+
+#include "controls/clickable_panel.h"
 
 namespace vx {
 
 enum class TGradDirection { gdHorizontal, gdVertical };
 
-class TVarosGradEx : public QWidget {
+class TVarosGradEx : public ClickablePanel {
   Q_OBJECT
  public:
   explicit TVarosGradEx(QWidget* parent = nullptr);
@@ -21,14 +22,8 @@ class TVarosGradEx : public QWidget {
   QColor GradEndColor() const { return end_; }
   void setGradEndColor(const QColor& c);
 
- signals:
-  void clicked();
-  void doubleClicked();
-
  protected:
   void paintEvent(QPaintEvent*) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-  void mouseDoubleClickEvent(QMouseEvent* e) override;
 
  private:
   TGradDirection direction_ = TGradDirection::gdHorizontal;

@@ -1,6 +1,5 @@
 #include "controls/vrsi_grad_g.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -39,7 +38,7 @@ std::vector<GradBand> gradientBands(const BandLayout& l, QSize size) {
   return bands;
 }
 
-TVrsiGradG::TVrsiGradG(QWidget* parent) : QWidget(parent) {
+TVrsiGradG::TVrsiGradG(QWidget* parent) : ClickablePanel(parent) {
   setAutoFillBackground(false);
   resize(265, 265);
 }
@@ -109,17 +108,6 @@ void TVrsiGradG::enterEvent(QEnterEvent* e) {
 void TVrsiGradG::leaveEvent(QEvent* e) {
   emit mouseExited();
   QWidget::leaveEvent(e);
-}
-
-void TVrsiGradG::mouseReleaseEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-    emit clicked();
-  QWidget::mouseReleaseEvent(e);
-}
-
-void TVrsiGradG::mouseDoubleClickEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton) emit doubleClicked();
-  QWidget::mouseDoubleClickEvent(e);
 }
 
 }  // namespace vx

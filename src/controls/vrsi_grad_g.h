@@ -4,8 +4,9 @@
 
 #include <QColor>
 #include <QRect>
-#include <QWidget>
 #include <vector>
+
+#include "controls/clickable_panel.h"
 
 namespace vx {
 
@@ -29,7 +30,7 @@ struct BandLayout {
 };
 std::vector<GradBand> gradientBands(const BandLayout& l, QSize size);
 
-class TVrsiGradG : public QWidget {
+class TVrsiGradG : public ClickablePanel {
   Q_OBJECT
  public:
   explicit TVrsiGradG(QWidget* parent = nullptr);
@@ -56,15 +57,11 @@ class TVrsiGradG : public QWidget {
   void painted();  // OnPaint, after the bands
   void mouseEntered();
   void mouseExited();
-  void clicked();
-  void doubleClicked();
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void enterEvent(QEnterEvent* e) override;
   void leaveEvent(QEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-  void mouseDoubleClickEvent(QMouseEvent* e) override;
 
  private:
   BandLayout layout_;

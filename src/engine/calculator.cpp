@@ -2,9 +2,9 @@
 
 namespace vx {
 
-EngineState& TNValEditExN::engineState() {
-  static EngineState state;
-  return state;
+CalculatorStates& CalculatorStates::shared() {
+  static CalculatorStates states;
+  return states;
 }
 
 }  // namespace vx

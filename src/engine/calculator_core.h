@@ -99,6 +99,16 @@ class CalculatorCore : public ReferencedComponent {
   virtual void changed() {}
   virtual void calculated() {}
 
+  // For a class whose formula follows an editor (the calculator field): the
+  // formula stored without an evaluation, and a value shown (changed()) with
+  // the formula left as it is; the value is ignored while loading, as setValue.
+  void takeExpression(const std::string& text) { expression_ = text; }
+  void showValue(long double v) {
+    if (loading_) return;
+    value_ = v;
+    changed();
+  }
+
  private:
   DefinitionContext definitionContext() { return {engine_, powerRightAssociative_, resolver_}; }
   void installLists();

@@ -5,21 +5,17 @@
 
 namespace vx {
 
-std::string CalcField::LastFormula;
-std::string CalcField::EscapeText;
+CalcField::Core::Core(CalcField& field)
+    : CalculatorCore(CalculatorStates::shared().fieldEngine, ComponentClass::NValEditEx),
+      field_(field) {}
 
-EngineState& CalcField::engineState() {
-  static EngineState state;
-  return state;
-}
-
-CalcField::CalcField() : CalculatorCore(engineState(), ComponentClass::NValEditEx) {}
+CalcField::CalcField() = default;
 
 CalcField::~CalcField() = default;
 
 void CalcField::setExpression(const std::string& expression) {
-  if (expression == expression_) return;
-  expression_ = expression;
+  if (expression == Expression()) return;
+  core_.takeExpression(expression);
   if (view_) view_->setEditorText(expression);
   if (!editorMode_) {
     Recalculate();
@@ -30,30 +26,25 @@ void CalcField::setExpression(const std::string& expression) {
 }
 
 void CalcField::setValue(long double v) {
-  expression_ = generalNumberText(v);
-  if (view_) view_->setEditorText(expression_);
-  CalculatorCore::setValue(v);  // formats through changed()
+  // The editor shows the new formula before changed() formats the display.
+  const std::string formula = generalNumberText(v);
+  if (view_) view_->setEditorText(formula);
+  core_.setValue(v);  // writes the same text as the formula
 }
 
 void CalcField::showValue(long double v) {
-  // The calculator takes the value with its number text as formula; the
-  // field's formula stays, and the next recalculation evaluates it again.
-  CalculatorCore::setValue(v);
+  // The formula stays, and the next recalculation evaluates it again.
+  core_.showValue(v);
 }
 
 void CalcField::commit() {
-  LastFormula = expression_;
+  LastFormula() = Expression();
   Recalculate();
 }
 
 void CalcField::Recalculate() {
   cycle_ = Cycle{};
-  // The calculator evaluates its own copy of the formula: hand it the
-  // field's (a new text recalculates by itself).
-  if (CalculatorCore::Expression() != expression_)
-    CalculatorCore::setExpression(expression_);
-  else
-    CalculatorCore::Recalculate();
+  core_.Recalculate();
   const Cycle done = cycle_;
   if (!done.calcFlg && (done.hideFlg || !editorMode_)) setText(done.msgStr, Showing::Message);
   if (!editorMode_) return;
@@ -70,8 +61,9 @@ void CalcField::prepared(std::string& expression, bool& calcFlg) {
   if (OnPrepared) {
     cycle_.selection = view_ ? view_->editorSelection() : TSelection{};
     cycle_.msgStr.clear();
+    // `expression` is the calculator's formula itself: a handler's change
+    // is the field's new formula.
     OnPrepared(*this, expression, calcFlg, cycle_.hideFlg, cycle_.selection, cycle_.msgStr);
-    expression_ = expression;
     if (view_ && expression != view_->editorText()) view_->setEditorText(expression);
   }
   cycle_.calcFlg = calcFlg;
@@ -79,7 +71,7 @@ void CalcField::prepared(std::string& expression, bool& calcFlg) {
 
 void CalcField::changed() {
   const std::string text = dispExpression_
-                               ? sjis::toUtf8(view_ ? view_->editorText() : expression_)
+                               ? sjis::toUtf8(view_ ? view_->editorText() : Expression())
                                : formatValue(Value(), display_);
   setText(text, Showing::Value);
   if (OnChange) OnChange(*this);

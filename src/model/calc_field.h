@@ -1,9 +1,10 @@
-// The calculator field without its widget: a calculator of the field class
-// (its own engine state, references of kind TNValEditEx) with the display
-// settings, the displayed text, the field's four events and the formula
-// texts shared by all fields. The on-screen field TNValEditEx is a thin view
-// over one of these; the field network and the command-line modes use them
-// without any widget.
+// The calculator field without its widget: it holds a calculator of the
+// field class (the field engine state of CalculatorStates, references of
+// kind TNValEditEx) and drives its cycle, with the display settings, the
+// displayed text, the field's four events and the formula texts shared by
+// all fields. The on-screen field TNValEditEx is a thin view over one of
+// these; the field network and the command-line modes use them without any
+// widget.
 //
 // Texts: the formula (Expression, LastFormula, EscapeText) and the lists are
 // CP932 bytes, as the engine reads them; what is displayed (ValueString,
@@ -12,7 +13,10 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/calculator.h"
 #include "engine/calculator_core.h"
 #include "engine/value_text.h"
 
@@ -41,7 +45,7 @@ class FieldEditorView {
   ~FieldEditorView() = default;
 };
 
-class CalcField : public CalculatorCore {
+class CalcField {
  public:
   using PreparedEvent = std::function<void(CalcField& sender, std::string& expression,
                                            bool& calcFlg, bool& hideFlg,
@@ -54,21 +58,50 @@ class CalcField : public CalculatorCore {
   using NotifyEvent = std::function<void(CalcField& sender)>;
 
   CalcField();
-  ~CalcField() override;
+  ~CalcField();
+  CalcField(const CalcField&) = delete;
+  CalcField& operator=(const CalcField&) = delete;
 
-  // The formula. In editor mode it follows the editor and waits for the
-  // commit; the calculator evaluates it at the next recalculation.
-  const std::string& Expression() const { return expression_; }
+  // The formula, the calculator's one copy. In editor mode it follows the
+  // editor and waits for the commit; the calculator evaluates it at the
+  // next recalculation.
+  const std::string& Expression() const { return core_.Expression(); }
   // A different text in display mode is evaluated; in editor mode it only
   // replaces the editor's text, caret at the end.
   void setExpression(const std::string& expression);
   // Takes the editor's text while typing: no evaluation, the caret stays.
-  void takeEditorText(const std::string& expression) { expression_ = expression; }
+  void takeEditorText(const std::string& expression) { core_.takeExpression(expression); }
 
+  // The last computed value; a reference to the field reads it.
+  long double Value() const { return core_.Value(); }
   // The value's general number text becomes the formula; nothing is evaluated.
   void setValue(long double v);
   // Shows a value and leaves the formula as it is (a paste of no text).
   void showValue(long double v);
+
+  // The calculator's lists (see CalculatorCore): in-place changes wait for
+  // the next recalculation, the setters rebuild at once.
+  StringList& DataList() { return core_.DataList(); }
+  const StringList& DataList() const { return core_.DataList(); }
+  void setDataList(std::vector<std::string> lines) { core_.setDataList(std::move(lines)); }
+  StringList& DefinitionList() { return core_.DefinitionList(); }
+  const StringList& DefinitionList() const { return core_.DefinitionList(); }
+  void setDefinitionList(std::vector<std::string> lines) {
+    core_.setDefinitionList(std::move(lines));
+  }
+  StringList& VLookupTable() { return core_.VLookupTable(); }
+  const StringList& VLookupTable() const { return core_.VLookupTable(); }
+  void setVLookupTable(std::vector<std::string> lines) { core_.setVLookupTable(std::move(lines)); }
+  bool PowerRightAssociative() const { return core_.PowerRightAssociative(); }
+  void setPowerRightAssociative(bool on) { core_.setPowerRightAssociative(on); }
+  // The position and message of the last evaluation.
+  int ErrPos() const { return core_.ErrPos(); }
+  const std::string& ErrorText() const { return core_.ErrorText(); }
+
+  // Where references in definitions are looked up. Not owned.
+  void setComponentResolver(ComponentResolver* resolver) { core_.setComponentResolver(resolver); }
+  // What a registry hands to the definitions that name this field.
+  const ReferencedComponent& component() const { return core_; }
 
   // The calculator's cycle with the field's display rules around it.
   void Recalculate();
@@ -113,20 +146,28 @@ class CalcField : public CalculatorCore {
   NotifyEvent OnEditorModeChanged;
   NotifyEvent OnChange;
 
-  // Shared by every field of the process: the formula last committed (F3
-  // recalls it) and the formula Esc restores.
-  static std::string LastFormula;
-  static std::string EscapeText;
-
-  // The engine state shared by every calculator field.
-  static EngineState& engineState();
-
- protected:
-  void prepared(std::string& expression, bool& calcFlg) override;
-  void changed() override;
-  void calculated() override;
+  // Shared by every field of the process (CalculatorStates owns them): the
+  // formula last committed (F3 recalls it) and the formula Esc restores.
+  static std::string& LastFormula() { return CalculatorStates::shared().LastFormula; }
+  static std::string& EscapeText() { return CalculatorStates::shared().EscapeText; }
 
  private:
+  // The calculator the field holds; its cycle's hooks are the field's.
+  class Core final : public CalculatorCore {
+   public:
+    explicit Core(CalcField& field);
+    using CalculatorCore::showValue;
+    using CalculatorCore::takeExpression;
+
+   private:
+    void prepared(std::string& expression, bool& calcFlg) override {
+      field_.prepared(expression, calcFlg);
+    }
+    void changed() override { field_.changed(); }
+    void calculated() override { field_.calculated(); }
+    CalcField& field_;
+  };
+
   enum class Showing { Value, Error, Message };
   // What the hooks of one recalculation hand to each other.
   struct Cycle {
@@ -136,10 +177,12 @@ class CalcField : public CalculatorCore {
     std::string msgStr;
   };
 
+  void prepared(std::string& expression, bool& calcFlg);
+  void changed();
+  void calculated();
   void setText(const std::string& text, Showing what);
   void reformat();
 
-  std::string expression_;
   DisplaySettings display_;
   bool dispExpression_ = false;
   std::string errorMsg_ = "Error!";
@@ -149,6 +192,8 @@ class CalcField : public CalculatorCore {
   bool editorMode_ = false;
   FieldEditorView* view_ = nullptr;
   Cycle cycle_;
+  // Last, so that it goes first: no hook reaches a half-destroyed field.
+  Core core_{*this};
 };
 
 // The formula a pasted text becomes: a grouped number ("1,234.5", "$1,000")

@@ -32,7 +32,7 @@ FieldNetwork::FieldNetwork() {
     fields_[tag] = std::make_unique<CalcField>();
     fields_[tag]->Tag = tag;
     fields_[tag]->setComponentResolver(&components_);
-    components_.add(componentName(tag), *fields_[tag]);
+    components_.add(componentName(tag), fields_[tag]->component());
   }
   // The references are resolved when a list is parsed, so every field must
   // exist before the first one is.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/files/field_order.h"
+#include "app/files/script_texts.h"
 #include "model/calc_field.h"
 #include "engine/components.h"
 
@@ -25,6 +26,11 @@ enum FieldTag : int { kMain = 0, kFieldA, kFieldB, kFieldC, kFieldD, kFieldE, kF
 // The count and the stored order (A, Main, B to F) are those of the files.
 using files::kFieldCount;
 using files::kStoredOrder;
+// The names of the script texts the network holds (ScriptTexts).
+using files::kScriptSource;
+using files::kScriptTextCount;
+using files::kScriptUserForm;
+using files::scriptEditText;
 // The order of a recalculation pass: A to F, then Main.
 inline constexpr std::array<int, kFieldCount> kRecalcOrder = {kFieldA, kFieldB, kFieldC, kFieldD,
                                                               kFieldE, kFieldF, kMain};
@@ -76,9 +82,9 @@ class FieldNetwork {
   // Comments of the fields by tag (UTF-8).
   std::array<std::string, kFieldCount> comments;
 
-  // Held for the script window: 0 the script source, 1 to 7 the input
-  // boxes Main and A to F, 8 the user form; and the editor's caret and top line.
-  std::array<std::string, 9> ScriptTexts;
+  // Held for the script window, named by ScriptTextIndex (kScriptSource,
+  // scriptEditText(tag), kScriptUserForm); and the editor's caret and top line.
+  std::array<std::string, kScriptTextCount> ScriptTexts;
   int scriptCaretX = 1, scriptCaretY = 1, scriptTopLine = 1;
 
   // New: every formula, list, constant, comment and script text cleared;

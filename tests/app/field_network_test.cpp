@@ -120,14 +120,14 @@ TEST_F(FieldNetworkTest, ClearAllEmptiesTheSet) {
   net.setConstants(kFieldA, {"X := 1;"});
   net.field(kFieldA).setDataList({"1", "2"});
   net.comments[kFieldA] = "note";
-  net.ScriptTexts[0] = "begin end.";
+  net.ScriptTexts[kScriptSource] = "begin end.";
   net.setDataFilePath("/x/y.VDT");
   net.clearAll();
   EXPECT_EQ(net.field(kFieldA).Expression(), "");
   EXPECT_TRUE(net.constants(kFieldA).empty());
   EXPECT_TRUE(net.field(kFieldA).DataList().empty());
   EXPECT_EQ(net.comments[kFieldA], "");
-  EXPECT_EQ(net.ScriptTexts[0], "");
+  EXPECT_EQ(net.ScriptTexts[kScriptSource], "");
   EXPECT_FALSE(net.Modified());
   EXPECT_EQ(net.caption(), "数式電卓 Vantrix - 新規");
 }

@@ -73,7 +73,7 @@ class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     installFaceSubstitutions();
-    CalcField::LastFormula.clear();
+    CalculatorStates::shared().resetTexts();
     ASSERT_TRUE(home.isValid());
     makeWindow();
   }

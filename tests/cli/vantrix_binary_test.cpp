@@ -1,64 +1,17 @@
 // Runs the built vantrix command to check what reaches the streams, the exit
 // status, and that the modes without a window load no GUI library.
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "cli/vantrix_process.h"
 
 namespace {
 
-struct ProcessRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string readAll(std::FILE* f) {
-  std::rewind(f);
-  std::string text;
-  char buf[4096];
-  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
-  return text;
-}
-
-// `input` is what the process reads on standard input.
-ProcessRun runVantrix(std::vector<std::string> args, const std::string& input = {}) {
-  args.insert(args.begin(), VANTRIX_BINARY);
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-
-  std::FILE* in = std::tmpfile();
-  std::fwrite(input.data(), 1, input.size(), in);
-  std::rewind(in);
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fileno(in), 0);
-  posix_spawn_file_actions_adddup2(&actions, fileno(out), 1);
-  posix_spawn_file_actions_adddup2(&actions, fileno(err), 2);
-  ProcessRun run;
-  pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-    int wstatus = 0;
-    waitpid(pid, &wstatus, 0);
-    if (WIFEXITED(wstatus)) run.status = WEXITSTATUS(wstatus);
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  run.out = readAll(out);
-  run.err = readAll(err);
-  std::fclose(in);
-  std::fclose(out);
-  std::fclose(err);
-  return run;
-}
+using vx::testing::ProcessRun;
+using vx::testing::runVantrix;
 
 TEST(EvalBinary, PrintsTheValueWithStatus0) {
   const ProcessRun r = runVantrix({"--eval", "--decimals", "2", "--def", "TAX := 0.08;", "1234567*(1+TAX)"});
@@ -87,7 +40,9 @@ TEST(EvalBinary, RefusesWrongUsageWithStatus2) {
 }
 
 TEST(EvalBinary, EvaluatesOneFormulaPerLineOfStandardInput) {
-  const ProcessRun r = runVantrix({"--eval", "--def", "X := 2;", "-"}, "X*3\n1/0\nX\n");
+  vx::testing::ProcessOptions options;
+  options.input = "X*3\n1/0\nX\n";
+  const ProcessRun r = runVantrix({"--eval", "--def", "X := 2;", "-"}, options);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "6\nERROR\t4\t0 による浮動小数点数除算\n2\n");
   EXPECT_EQ(r.err, "");

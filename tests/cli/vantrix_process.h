@@ -31,6 +31,8 @@ struct ProcessOptions {
   // sanitizer build, a loaded machine) and kill the process instead.
   std::optional<std::chrono::milliseconds> interruptAfter;
   std::chrono::milliseconds timeout{20000};
+  // What the process reads on standard input; without it, the test's own.
+  std::optional<std::string> input;
 };
 
 inline std::string readAllOf(std::FILE* f) {
@@ -60,10 +62,17 @@ inline ProcessRun runVantrix(std::vector<std::string> args, const ProcessOptions
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
 
+  std::FILE* in = nullptr;
   std::FILE* out = std::tmpfile();
   std::FILE* err = std::tmpfile();
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  if (options.input) {
+    in = std::tmpfile();
+    std::fwrite(options.input->data(), 1, options.input->size(), in);
+    std::rewind(in);
+    posix_spawn_file_actions_adddup2(&actions, fileno(in), 0);
+  }
   posix_spawn_file_actions_adddup2(&actions, fileno(out), 1);
   posix_spawn_file_actions_adddup2(&actions, fileno(err), 2);
   ProcessRun run;
@@ -95,6 +104,7 @@ inline ProcessRun runVantrix(std::vector<std::string> args, const ProcessOptions
   posix_spawn_file_actions_destroy(&actions);
   run.out = readAllOf(out);
   run.err = readAllOf(err);
+  if (in) std::fclose(in);
   std::fclose(out);
   std::fclose(err);
   return run;

@@ -100,7 +100,7 @@ TEST(CalcField, EditorModeDefersEvaluationToTheCommit) {
   f.commit();
   EXPECT_FALSE(f.EditorMode());
   EXPECT_EQ(f.ValueString(), "4");
-  EXPECT_EQ(CalcField::LastFormula, "2+2");
+  EXPECT_EQ(CalcField::LastFormula(), "2+2");
 }
 
 TEST(CalcField, PreparedHandlerMayReplaceTheFormula) {

@@ -1,6 +1,8 @@
 // The two gradient controls: strip edge colours and the banded panel's bands.
 #include <QApplication>
 #include <QImage>
+#include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "controls/varos_grad_ex.h"
@@ -16,6 +18,25 @@ QImage render(QWidget& w) {
   img.fill(Qt::magenta);
   w.render(&img);
   return img;
+}
+
+// Both panels: a left release over the panel clicks, one dragged off it or
+// of another button does not; a left double click is reported on its own.
+TEST(ClickablePanel, ClicksOnALeftReleaseOverThePanel) {
+  TVarosGradEx strip;
+  TVrsiGradG panel;
+  for (ClickablePanel* w : std::initializer_list<ClickablePanel*>{&strip, &panel}) {
+    w->resize(100, 20);
+    QSignalSpy clicks(w, &ClickablePanel::clicked);
+    QSignalSpy doubleClicks(w, &ClickablePanel::doubleClicked);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(50, 10));
+    QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(150, 10));
+    QTest::mouseRelease(w, Qt::RightButton, {}, QPoint(50, 10));
+    EXPECT_EQ(clicks.count(), 1) << w->metaObject()->className();
+    QTest::mouseDClick(w, Qt::RightButton, {}, QPoint(50, 10));
+    QTest::mouseDClick(w, Qt::LeftButton, {}, QPoint(50, 10));
+    EXPECT_EQ(doubleClicks.count(), 1) << w->metaObject()->className();
+  }
 }
 
 TEST(TVarosGradEx, EdgesCarryTheTwoColoursInItsDirection) {

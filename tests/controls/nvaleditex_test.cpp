@@ -20,8 +20,7 @@ namespace {
 class FieldTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    CalcField::LastFormula.clear();
-    CalcField::EscapeText.clear();
+    CalculatorStates::shared().resetTexts();
     auto* layout = new QVBoxLayout(&window);
     first = new TNValEditEx(&window);
     second = new TNValEditEx(&window);
@@ -76,7 +75,7 @@ TEST_F(FieldTest, TypingInDisplayModeReplacesTheFormulaAndEnterCommits) {
   EXPECT_FALSE(first->EditorMode());
   EXPECT_EQ(first->ValueString(), "3");
   EXPECT_EQ(modeChanges, 2);
-  EXPECT_EQ(CalcField::LastFormula, "1+2");
+  EXPECT_EQ(CalcField::LastFormula(), "1+2");
   EXPECT_EQ(focused(), first);
 }
 
@@ -224,7 +223,7 @@ TEST_F(FieldTest, PasteReadsGroupedNumbersAndKeepsOtherTextAsTheFormula) {
     ASSERT_EQ(focused(), first) << "the paste left the field";
     EXPECT_EQ(first->Expression().toStdString(), c.formula) << c.clip;
     EXPECT_EQ(first->field().showsError(), c.error) << c.clip;
-    EXPECT_EQ(CalcField::EscapeText, c.formula);
+    EXPECT_EQ(CalcField::EscapeText(), c.formula);
   }
   // No text on the clipboard: the value shows 0, the formula stays.
   first->setExpression("5");

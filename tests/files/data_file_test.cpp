@@ -62,10 +62,10 @@ TEST(DataFile, ReadsTheSampleInStoredOrder) {
   const vx::files::DisplayBlock expected = {{{true, -1}, {true, 2}, {false, 0}, {true, 14},
                                              {false, -1}, {true, 3}, {true, 20}}};
   EXPECT_EQ(d.display, expected) << "FixDecimal 20 is kept for the field to clamp";
-  EXPECT_EQ(d.scriptTexts[0], "program VantrixScript;\r\nbegin\r\nend.");
-  EXPECT_EQ(d.scriptTexts[1], "1");
-  EXPECT_EQ(d.scriptTexts[7], "x");
-  EXPECT_EQ(d.scriptTexts[8], "object frmUser: TForm\r\nend\r\n");
+  EXPECT_EQ(d.scriptTexts[vx::files::kScriptSource], "program VantrixScript;\r\nbegin\r\nend.");
+  EXPECT_EQ(d.scriptTexts[vx::files::scriptEditText(0)], "1");  // Main
+  EXPECT_EQ(d.scriptTexts[vx::files::scriptEditText(6)], "x");  // F
+  EXPECT_EQ(d.scriptTexts[vx::files::kScriptUserForm], "object frmUser: TForm\r\nend\r\n");
 }
 
 TEST(DataFile, WritesExactlyTheBytesItReads) {

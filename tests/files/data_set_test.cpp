@@ -49,7 +49,7 @@ TEST_F(DataSetTest, OpenPutsTheFileIntoTheFieldsAndRecalculates) {
   EXPECT_EQ(a.VLookupTable().lines(), (std::vector<std::string>{"0, 100", "10, 200"}));
   EXPECT_EQ(net.comments[vx::kFieldA], "税込み価格");
   EXPECT_EQ(net.comments[vx::kMain], "合計");
-  EXPECT_EQ(net.ScriptTexts[0], "program VantrixScript;\r\nbegin\r\nend.");
+  EXPECT_EQ(net.ScriptTexts[vx::kScriptSource], "program VantrixScript;\r\nbegin\r\nend.");
 
   // Display records in stored order A, Main, B, ...: B has no commas and no
   // decimals; F's 20 is clamped by the field but kept in the settings.
@@ -77,7 +77,7 @@ TEST_F(DataSetTest, AForeignFileLeavesACleanNewSet) {
   EXPECT_EQ(clears, 2);
   EXPECT_FALSE(net.LoadingData);
   EXPECT_EQ(net.field(vx::kFieldA).Expression(), "");
-  EXPECT_EQ(net.ScriptTexts[0], "");
+  EXPECT_EQ(net.ScriptTexts[vx::kScriptSource], "");
   EXPECT_EQ(net.dataName(), "");
 }
 

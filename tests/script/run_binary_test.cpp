@@ -121,7 +121,7 @@ std::filesystem::path writeDataFile(const vx::testing::ScratchFolder& folder) {
   vx::FieldNetwork network;
   network.field(vx::kFieldA).setExpression("2");
   network.field(vx::kMain).setExpression("A*10");
-  network.ScriptTexts[1 + vx::kFieldA] = "メモ";
+  network.ScriptTexts[vx::scriptEditText(vx::kFieldA)] = "メモ";
   const std::filesystem::path path = folder / "set.VDT";
   vx::files::saveDataSet(path, network, vx::files::DisplayBlock{});
   return path;
@@ -220,8 +220,8 @@ TEST(RunBinary, DamagedScriptTextsOpenWithWhatCanBeRead) {
   vx::testing::ScratchFolder folder;
   vx::FieldNetwork network;
   vx::files::DataFile data = vx::files::collectDataFile(network, vx::files::DisplayBlock{});
-  data.scriptTexts[1 + vx::kFieldA] = std::string("ok\x81", 3);
-  data.scriptTexts[1 + vx::kFieldB] = std::string("a\0b\xFD", 4);
+  data.scriptTexts[vx::scriptEditText(vx::kFieldA)] = std::string("ok\x81", 3);
+  data.scriptTexts[vx::scriptEditText(vx::kFieldB)] = std::string("a\0b\xFD", 4);
   vx::files::saveDataFile(folder / "damaged.VDT", data);
   writeFile(folder / "s.pas", "begin Writeln(EditA.Text); Writeln(IntToStr(Length(EditB.Text))); end.");
   const ProcessRun r =

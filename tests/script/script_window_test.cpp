@@ -95,12 +95,12 @@ TEST_F(ScriptWindowTest, FirstOpeningShowsTheSampleAndOkKeepsTheEditedTexts) {
     QTest::mouseClick(s.findChild<QToolButton*>(QStringLiteral("spBtnOK")), Qt::LeftButton);
   });
   EXPECT_TRUE(w->network().Modified());
-  EXPECT_EQ(w->network().ScriptTexts[1 + kFieldB], "memo B");
-  EXPECT_NE(w->network().ScriptTexts[0].find("x"), std::string::npos);
+  EXPECT_EQ(w->network().ScriptTexts[scriptEditText(kFieldB)], "memo B");
+  EXPECT_NE(w->network().ScriptTexts[kScriptSource].find("x"), std::string::npos);
   ASSERT_NE(script::dtmdMain(), nullptr);  // built once, kept for the next opening
   withScriptWindow([&](TfrmScript& s) {
     EXPECT_EQ(s.editText(kFieldB), QStringLiteral("memo B"));
-    EXPECT_EQ(s.source().trimmed().toStdString(), w->network().ScriptTexts[0]);
+    EXPECT_EQ(s.source().trimmed().toStdString(), w->network().ScriptTexts[kScriptSource]);
     EXPECT_EQ(s.lblTitle().text(), QStringLiteral("    << Vantrix Script >> -  -"));
     s.reject();
   });
@@ -121,7 +121,7 @@ TEST_F(ScriptWindowTest, ClosingAChangedWindowAsksAndCancelKeepsItOpen) {
     s.findChild<QToolButton*>(QStringLiteral("spBtnCancel"))->click();
     EXPECT_TRUE(second.seen);
   });
-  EXPECT_EQ(w->network().ScriptTexts[1 + kFieldA], "");  // dropped
+  EXPECT_EQ(w->network().ScriptTexts[scriptEditText(kFieldA)], "");  // dropped
   EXPECT_FALSE(w->network().Modified());
 }
 
@@ -199,7 +199,7 @@ TEST_F(ScriptWindowTest, SaveClearsTheMarkOnceTheMainWindowHasSaved) {
     EXPECT_EQ(s.lblTitle().text(), QStringLiteral("    << Vantrix Script >> - saved -"));
     s.reject();
   });
-  EXPECT_EQ(files::loadDataFile(path.toStdString()).scriptTexts[1 + kFieldC], "kept");
+  EXPECT_EQ(files::loadDataFile(path.toStdString()).scriptTexts[scriptEditText(kFieldC)], "kept");
 }
 
 TEST_F(ScriptWindowTest, PlacementAndFontSizeComeFromTheSettingsAndGoBack) {

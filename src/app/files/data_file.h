@@ -23,6 +23,7 @@
 #include <string_view>
 
 #include "app/files/display_record.h"
+#include "app/files/script_texts.h"
 
 namespace vx::files {
 
@@ -30,10 +31,6 @@ inline constexpr const char kNotDataFileMessage[] = "データファイルでは
 inline constexpr const char kMissingDataFileMessage[] = "指定されたデータファイルがありません";
 inline constexpr const char kDataFileExtension[] = ".VDT";
 inline constexpr const char kBackupExtension[] = ".VBK";
-
-// The script window's texts: 0 the script source, 1..7 the input boxes Main
-// and A to F, 8 the user-form description.
-constexpr int kScriptTextCount = 9;
 
 // One field's five texts, CP932 bytes exactly as stored.
 struct FieldTexts {
@@ -47,7 +44,7 @@ struct FieldTexts {
 };
 
 struct DataFile {
-  std::array<std::string, kScriptTextCount> scriptTexts;
+  std::array<std::string, kScriptTextCount> scriptTexts;  // by ScriptTextIndex
   DisplayBlock display;                      // stored order A, Main, B, ..., F
   std::array<FieldTexts, kFieldCount> fields;  // stored order too
 

@@ -21,10 +21,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kSourceText = 0;
-constexpr int kFirstEditText = 1;
-constexpr int kUserFormText = 8;
-
 QString stored(const FieldNetwork& n, int i) { return QString::fromStdString(n.ScriptTexts[i]); }
 void store(FieldNetwork& n, int i, const QString& text) { n.ScriptTexts[i] = text.toStdString(); }
 
@@ -68,18 +64,18 @@ void TfrmVantrix::onScript() {
 
 void TfrmVantrix::fillScriptWindow(script::TfrmScript& w, bool shiftHeld) {
   w.setLoading(true);
-  if (!network_->ScriptTexts[kSourceText].empty()) {
-    w.setSource(stored(*network_, kSourceText));
+  if (!network_->ScriptTexts[kScriptSource].empty()) {
+    w.setSource(stored(*network_, kScriptSource));
     w.setEditorPlace({network_->scriptCaretX, network_->scriptCaretY, network_->scriptTopLine});
   } else {
     const QString source = shiftHeld ? script::templateSource() : script::sampleSource();
-    store(*network_, kSourceText, source);
+    store(*network_, kScriptSource, source);
     w.setSource(source);
     if (const auto at = script::caretAfterBegin(source))
       w.ScriptCode().setCursorPosition(at->line, at->column);
   }
-  for (int tag = 0; tag < kFieldCount; ++tag) w.setEditText(tag, stored(*network_, kFirstEditText + tag));
-  w.setUserFormText(stored(*network_, kUserFormText));
+  for (int tag = 0; tag < kFieldCount; ++tag) w.setEditText(tag, stored(*network_, scriptEditText(tag)));
+  w.setUserFormText(stored(*network_, kScriptUserForm));
   w.setLoading(false);
   w.refreshTitle();
 }
@@ -101,17 +97,17 @@ void TfrmVantrix::placeScriptWindow(script::TfrmScript& w, bool ctrlHeld) {
 }
 
 void TfrmVantrix::takeScriptTexts(script::TfrmScript& w) {
-  std::array<QString, files::kScriptTextCount> texts;
-  texts[kSourceText] = w.source().trimmed();
-  for (int tag = 0; tag < kFieldCount; ++tag) texts[kFirstEditText + tag] = w.editText(tag);
-  texts[kUserFormText] = w.userFormText();
+  std::array<QString, kScriptTextCount> texts;
+  texts[kScriptSource] = w.source().trimmed();
+  for (int tag = 0; tag < kFieldCount; ++tag) texts[scriptEditText(tag)] = w.editText(tag);
+  texts[kScriptUserForm] = w.userFormText();
   bool changed = false;
-  for (int i = 0; i < files::kScriptTextCount; ++i) {
-    const QString old = i == kSourceText ? stored(*network_, i).trimmed() : stored(*network_, i);
+  for (int i = 0; i < kScriptTextCount; ++i) {
+    const QString old = i == kScriptSource ? stored(*network_, i).trimmed() : stored(*network_, i);
     changed = changed || texts[i] != old;
   }
   if (!network_->Modified() && changed) network_->setModified(true);
-  for (int i = 0; i < files::kScriptTextCount; ++i) store(*network_, i, texts[i]);
+  for (int i = 0; i < kScriptTextCount; ++i) store(*network_, i, texts[i]);
 }
 
 void TfrmVantrix::rememberScriptWindow(script::TfrmScript& w) {

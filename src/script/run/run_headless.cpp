@@ -76,8 +76,8 @@ void fillWindow(TfrmScript& window, const FieldNetwork& network, const std::stri
   window.setLoading(true);
   window.setSource(QString::fromStdString(sjis::toUtf8(source)));
   for (int tag = 0; tag < kFieldCount; ++tag)
-    window.setEditText(tag, QString::fromStdString(network.ScriptTexts[1 + tag]));
-  window.setUserFormText(QString::fromStdString(network.ScriptTexts[8]));
+    window.setEditText(tag, QString::fromStdString(network.ScriptTexts[scriptEditText(tag)]));
+  window.setUserFormText(QString::fromStdString(network.ScriptTexts[kScriptUserForm]));
   window.setLoading(false);
 }
 
