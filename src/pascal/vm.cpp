@@ -36,6 +36,31 @@ inline int64_t i32(uint64_t v) { return int64_t(int32_t(uint32_t(v))); }
 
 [[noreturn]] void rangeError() { throw RunError{"Range check error", "ERangeError"}; }
 
+[[noreturn, gnu::noinline]] void floatDivisionError(bool invalid) {
+  if (invalid) throw RunError{"Invalid floating point operation", "EInvalidOp"};
+  throw RunError{"Floating point division by zero", "EZeroDivide"};
+}
+
+// Double and Extended division: 0/0 and NaN/0 are invalid, anything else
+// over zero divides by zero.
+template <typename F>
+inline F divide(F a, F b) {
+  if (b == 0) floatDivisionError(a == 0 || std::isnan(a));
+  return a / b;
+}
+
+// div and mod of two Integers, in 32 bits when both fit: a 64-bit hardware
+// division is much slower on many processors. The caller has ruled out a
+// zero divisor and -1 (whose MinInt case overflows the hardware).
+inline int64_t intQuotient(int64_t a, int64_t b) {
+  if (a == int32_t(a) && b == int32_t(b)) return int32_t(a) / int32_t(b);
+  return a / b;
+}
+inline int64_t intRemainder(int64_t a, int64_t b) {
+  if (a == int32_t(a) && b == int32_t(b)) return int32_t(a) % int32_t(b);
+  return a % b;
+}
+
 int64_t currencyResult(std::optional<int64_t> v) {
   if (!v) throw RunError{"Invalid floating point operation", "EInvalidOp"};
   return *v;
@@ -389,12 +414,12 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
           vmcase(DIV) {
             int64_t b = RC.i;
             if (b == 0) throw RunError{"Division by zero", "EDivByZero"};
-            RA.i = (b == -1) ? int64_t(0 - uint64_t(RB.i)) : RB.i / b;
+            RA.i = (b == -1) ? int64_t(0 - uint64_t(RB.i)) : intQuotient(RB.i, b);
           } vmbreak;
           vmcase(MOD) {
             int64_t b = RC.i;
             if (b == 0) throw RunError{"Division by zero", "EDivByZero"};
-            RA.i = (b == -1) ? 0 : RB.i % b;
+            RA.i = (b == -1) ? 0 : intRemainder(RB.i, b);
           } vmbreak;
           vmcase(NEGI) { RA.i = i32(0 - uint64_t(RB.i)); } vmbreak;
           vmcase(NEGL) { RA.i = int64_t(0 - uint64_t(RB.i)); } vmbreak;
@@ -411,26 +436,16 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
           vmcase(ADDD) { RA.d = RB.d + RC.d; } vmbreak;
           vmcase(SUBD) { RA.d = RB.d - RC.d; } vmbreak;
           vmcase(MULD) { RA.d = RB.d * RC.d; } vmbreak;
-          vmcase(DIVD) {
-            double b = RC.d;
-            if (b == 0) {
-              if (RB.d == 0 || std::isnan(RB.d)) throw RunError{"Invalid floating point operation", "EInvalidOp"};
-              throw RunError{"Floating point division by zero", "EZeroDivide"};
-            }
-            RA.d = RB.d / b;
-          } vmbreak;
+          vmcase(DIVD) { RA.d = divide(RB.d, RC.d); } vmbreak;
           vmcase(NEGD) { RA.d = -RB.d; } vmbreak;
+          vmcase(ADDDK) { RA.d = RB.d + P.constants[size_t(i->d)].d; } vmbreak;
+          vmcase(SUBDK) { RA.d = RB.d - P.constants[size_t(i->d)].d; } vmbreak;
+          vmcase(MULDK) { RA.d = RB.d * P.constants[size_t(i->d)].d; } vmbreak;
+          vmcase(DIVDK) { RA.d = divide(RB.d, P.constants[size_t(i->d)].d); } vmbreak;
           vmcase(ADDX) { RA.x = RB.x + RC.x; } vmbreak;
           vmcase(SUBX) { RA.x = RB.x - RC.x; } vmbreak;
           vmcase(MULX) { RA.x = RB.x * RC.x; } vmbreak;
-          vmcase(DIVX) {
-            long double b = RC.x;
-            if (b == 0) {
-              if (RB.x == 0 || std::isnan(RB.x)) throw RunError{"Invalid floating point operation", "EInvalidOp"};
-              throw RunError{"Floating point division by zero", "EZeroDivide"};
-            }
-            RA.x = RB.x / b;
-          } vmbreak;
+          vmcase(DIVX) { RA.x = divide(RB.x, RC.x); } vmbreak;
           vmcase(NEGX) { RA.x = -RB.x; } vmbreak;
           vmcase(ITOD) { RA.d = double(RB.i); } vmbreak;
           vmcase(ITOX) { RA.x = (long double)RB.i; } vmbreak;
@@ -467,6 +482,10 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
           vmcase(JLEK) { if (RA.i <= int16_t(i->c)) pc += i->d; } vmbreak;
           vmcase(JGTK) { if (RA.i > int16_t(i->c)) pc += i->d; } vmbreak;
           vmcase(JGEK) { if (RA.i >= int16_t(i->c)) pc += i->d; } vmbreak;
+          vmcase(JEQD) { if (RA.d == RB.d) pc += i->d; } vmbreak;
+          vmcase(JNED) { if (RA.d != RB.d) pc += i->d; } vmbreak;
+          vmcase(JNLTD) { if (!(RA.d < RB.d)) pc += i->d; } vmbreak;
+          vmcase(JNLED) { if (!(RA.d <= RB.d)) pc += i->d; } vmbreak;
           vmcase(FORPREP) { if (RA.i > RB.i) pc += i->d; } vmbreak;
           vmcase(FORLOOP) {
             if (RA.i < RB.i) {
