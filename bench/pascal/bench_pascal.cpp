@@ -5,6 +5,7 @@
 // installed, shows how far an interpreter is from the limit: RATIO fpc_*.
 // A ratio is printed only when all printed the same answer; a peer that
 // fails or disagrees ends the benchmark with an error instead.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -136,7 +137,9 @@ void requireSameAnswer(const char* program, const std::string& ours, const char*
 
 }  // namespace
 
-int main() {
+// Arguments, when given, name the programs to run (for profiling one).
+int main(int argc, char** argv) {
+  const std::vector<std::string> only(argv + 1, argv + argc);
   std::string dir = PASCAL_BENCH_DIR;
   // Peers are timed as whole processes; the programs run long enough that
   // interpreter start-up (a few milliseconds) hardly counts.
@@ -147,6 +150,7 @@ int main() {
   if (haveFpc) std::filesystem::create_directories(fpcDir);
   else std::printf("# fpc not found: no comparison with native code\n");
   for (const Program& p : kPrograms) {
+    if (!only.empty() && std::find(only.begin(), only.end(), p.name) == only.end()) continue;
     const std::string base = dir + "/" + p.name;
     std::string ourOut, luaOut, pyOut;
     const double ours = ourTime(base + ".pas", ourOut);

@@ -181,6 +181,7 @@ VM::VM(Program& program, Engine& engine) : program_(program), engine_(engine) {
   if (!stack_) throw std::bad_alloc();
   stackEnd_ = stack_ + kStackSlots;
   top_ = stack_ + program_.globalSlots;
+  for (const Function& f : program_.functions) functions_.push_back(&f);
 }
 
 VM::~VM() {
@@ -669,20 +670,20 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
           } vmbreak;
           vmcase(CALL) {
           call_script : {
-            const Function* f = &P.functions[size_t(i->d)];
+            const Function* f = functions_[size_t(i->d)];
             Slot* nb = base + fn->frameSize;
-            if (nb + f->frameSize > stackEnd_ || calls_.size() >= kMaxCallDepth)
+            const int resultSlots = f->resultSlots, argSlots = f->argSlots, frameSize = f->frameSize;
+            if (nb + frameSize > stackEnd_ || calls_.size() >= kMaxCallDepth)
               throw RunError{"Stack overflow", "EStackOverflow"};
             // Arguments move into the new frame; the block is left empty so
             // that it owns nothing. Result and locals start zeroed.
             Slot* args = &RA;
-            for (int k = f->resultSlots; k < f->argSlots; ++k) {
+            for (int k = resultSlots; k < argSlots; ++k, ++args) {
               nb[k] = *args;
               args->i = 0;
-              ++args;
             }
-            for (int k = 0; k < f->resultSlots; ++k) std::memset(static_cast<void*>(nb + k), 0, sizeof(Slot));
-            for (int k = f->argSlots; k < f->frameSize; ++k) std::memset(static_cast<void*>(nb + k), 0, sizeof(Slot));
+            for (int k = 0; k < resultSlots; ++k) std::memset(static_cast<void*>(nb + k), 0, sizeof(Slot));
+            for (int k = argSlots; k < frameSize; ++k) std::memset(static_cast<void*>(nb + k), 0, sizeof(Slot));
             calls_.push_back({fn, pc, base, i->c});
             fn = f;
             base = nb;
@@ -729,10 +730,10 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             }
             CallInfo ci = calls_.back();
             calls_.pop_back();
-            if (fn->resultSlots) {
+            if (const int resultSlots = fn->resultSlots) {
               Slot* dst = ci.base + ci.dest;
               if (!fn->resultType->managed.empty()) finalizeValue(dst, fn->resultType);
-              for (int k = 0; k < fn->resultSlots; ++k) dst[k] = base[k];
+              for (int k = 0; k < resultSlots; ++k) dst[k] = base[k];
             }
             fn = ci.fn;
             base = ci.base;
@@ -816,7 +817,13 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
     if (handlers_.size() > entryHandlers) {
       Handler h = handlers_.back();
       handlers_.pop_back();
-      unwindTo(h.callDepth, fn, base);
+      // Through copies: taking the address of fn or base themselves would
+      // keep them out of registers in the whole dispatch loop.
+      const Function* handlerFn = fn;
+      Slot* handlerBase = base;
+      unwindTo(h.callDepth, handlerFn, handlerBase);
+      fn = handlerFn;
+      base = handlerBase;
       pc = h.target;
       base[h.excReg].p = pending;
       base[h.excReg + 1].i = -1;
