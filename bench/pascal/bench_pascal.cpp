@@ -1,16 +1,22 @@
 // Runs each benchmark program in the engine (with a line callback like the
 // script window's) and the same program in lua5.4 and python3, and prints
 // RATIO lines: peer time / our time, per program and as geometric means.
-// A ratio is printed only when all three printed the same answer; a peer
-// that fails or disagrees ends the benchmark with an error instead.
+// The same Pascal compiled to native code by Free Pascal (fpc -O2), when
+// installed, shows how far an interpreter is from the limit: RATIO fpc_*.
+// A ratio is printed only when all printed the same answer; a peer that
+// fails or disagrees ends the benchmark with an error instead.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "pascal/pascal.h"
 
@@ -31,6 +37,11 @@ const Program kPrograms[] = {
     {"strings", "string building: Pascal and Python append to one string, Lua collects a table "
                 "and joins it once (table.concat), as each language is normally written"},
     {"sort", nullptr},
+    {"mandel", nullptr},
+    {"gcd", nullptr},
+    {"sieve", nullptr},
+    {"strbuild", "string building: Lua collects a table and joins it once (table.concat)"},
+    {"records", "record access: Lua keeps each record as a table, Python as an object with __slots__"},
 };
 
 using Clock = std::chrono::steady_clock;
@@ -88,6 +99,17 @@ double peerTime(const std::string& command, std::string& output) {
   return best;
 }
 
+// The program compiled by fpc in Delphi mode into `dir`, with the engine's
+// Writeln(s: String) as a shim; empty when it does not compile.
+std::string fpcBinary(const std::string& source, const std::string& name, const std::string& dir) {
+  const std::string pas = dir + "/" + name + ".pas";
+  std::ofstream(pas, std::ios::binary) << "uses SysUtils;\n"
+                                       << "procedure Writeln(s: String); begin System.Writeln(s); end;\n"
+                                       << readFile(source);
+  const std::string command = "cd " + dir + " && fpc -Mdelphi -O2 " + name + ".pas > " + name + ".log 2>&1";
+  return std::system(command.c_str()) == 0 ? dir + "/" + name : std::string();
+}
+
 std::vector<std::string> words(const std::string& text) {
   std::istringstream in(text);
   std::vector<std::string> out;
@@ -115,13 +137,20 @@ void requireSameAnswer(const char* program, const std::string& ours, const char*
 
 }  // namespace
 
-int main() {
+// Arguments, when given, name the programs to run (for profiling one).
+int main(int argc, char** argv) {
+  const std::vector<std::string> only(argv + 1, argv + argc);
   std::string dir = PASCAL_BENCH_DIR;
   // Peers are timed as whole processes; the programs run long enough that
   // interpreter start-up (a few milliseconds) hardly counts.
-  double luaLog = 0, pyLog = 0;
+  double luaLog = 0, pyLog = 0, fpcLog = 0;
   int n = 0;
+  const bool haveFpc = std::system("fpc -iV > /dev/null 2>&1") == 0;
+  const std::filesystem::path fpcDir = std::filesystem::temp_directory_path() / ("bench_pascal_fpc." + std::to_string(getpid()));
+  if (haveFpc) std::filesystem::create_directories(fpcDir);
+  else std::printf("# fpc not found: no comparison with native code\n");
   for (const Program& p : kPrograms) {
+    if (!only.empty() && std::find(only.begin(), only.end(), p.name) == only.end()) continue;
     const std::string base = dir + "/" + p.name;
     std::string ourOut, luaOut, pyOut;
     const double ours = ourTime(base + ".pas", ourOut);
@@ -134,11 +163,25 @@ int main() {
     if (p.idiom) std::printf("# %-8s idiom, not the same algorithm: %s\n", p.name, p.idiom);
     std::printf("RATIO lua_%s %.2f\n", p.name, lua / ours);
     std::printf("RATIO python_%s %.2f\n", p.name, py / ours);
+    if (haveFpc) {
+      const std::string binary = fpcBinary(base + ".pas", p.name, fpcDir.string());
+      if (binary.empty()) fail(std::string(p.name) + ": fpc could not compile it (see " + fpcDir.string() + ")");
+      std::string fpcOut;
+      const double fpc = peerTime(binary, fpcOut);
+      requireSameAnswer(p.name, ourOut, "fpc", fpcOut);
+      std::printf("# %-8s fpc -O2 %.3fs\n", p.name, fpc);
+      std::printf("RATIO fpc_%s %.3f\n", p.name, fpc / ours);
+      fpcLog += std::log(fpc / ours);
+    }
     luaLog += std::log(lua / ours);
     pyLog += std::log(py / ours);
     ++n;
   }
   std::printf("RATIO lua_geomean %.2f\n", std::exp(luaLog / n));
   std::printf("RATIO python_geomean %.2f\n", std::exp(pyLog / n));
+  if (haveFpc) {
+    std::printf("RATIO fpc_geomean %.3f\n", std::exp(fpcLog / n));
+    std::filesystem::remove_all(fpcDir);
+  }
   return 0;
 }

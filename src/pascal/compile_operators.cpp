@@ -147,17 +147,16 @@ Operand Compiler::compare(Tok op, Operand l, Operand r) {
     const Type* ft = ext ? &builtins().extendedT : &builtins().doubleT;
     coerce(l, ft);
     coerce(r, ft);
+    if (!ext) return doubleCompare(op, std::move(l), std::move(r));
     int a = toReg(l), b = toReg(r);
     int t = allocTemp(&builtins().booleanT);
-    Op eq = ext ? Op::EQX : Op::EQD, ne = ext ? Op::NEX : Op::NED, lt_ = ext ? Op::LTX : Op::LTD,
-       le = ext ? Op::LEX : Op::LED;
     switch (op) {
-      case Tok::Eq: emit(eq, t, a, b); break;
-      case Tok::Ne: emit(ne, t, a, b); break;
-      case Tok::Lt: emit(lt_, t, a, b); break;
-      case Tok::Le: emit(le, t, a, b); break;
-      case Tok::Gt: emit(lt_, t, b, a); break;
-      case Tok::Ge: emit(le, t, b, a); break;
+      case Tok::Eq: emit(Op::EQX, t, a, b); break;
+      case Tok::Ne: emit(Op::NEX, t, a, b); break;
+      case Tok::Lt: emit(Op::LTX, t, a, b); break;
+      case Tok::Le: emit(Op::LEX, t, a, b); break;
+      case Tok::Gt: emit(Op::LTX, t, b, a); break;
+      case Tok::Ge: emit(Op::LEX, t, b, a); break;
       default: error("Type mismatch");
     }
     release(l);
@@ -209,6 +208,41 @@ Operand Compiler::compare(Tok op, Operand l, Operand r) {
   return c;
 }
 
+// A Double comparison as one jump taken when it is false. Spelled "not
+// less" rather than "greater or equal" so that a NaN, which compares false
+// every way, takes it like any other false comparison.
+Operand Compiler::doubleCompare(Tok op, Operand l, Operand r) {
+  int a = toReg(l), b = toReg(r);
+  release(l);
+  release(r);
+  Operand c;
+  c.kind = Operand::Cond;
+  c.type = &builtins().booleanT;
+  switch (op) {
+    case Tok::Eq: c.falseJumps.push_back(emit(Op::JNED, a, b)); break;
+    case Tok::Ne: c.falseJumps.push_back(emit(Op::JEQD, a, b)); break;
+    case Tok::Lt: c.falseJumps.push_back(emit(Op::JNLTD, a, b)); break;
+    case Tok::Le: c.falseJumps.push_back(emit(Op::JNLED, a, b)); break;
+    case Tok::Gt: c.falseJumps.push_back(emit(Op::JNLTD, b, a)); break;
+    case Tok::Ge: c.falseJumps.push_back(emit(Op::JNLED, b, a)); break;
+    default: error("Type mismatch");
+  }
+  return c;
+}
+
+// Double `x op k` for a constant k: one instruction reading K[] instead of
+// loading the constant into a register first.
+Operand Compiler::doubleByConst(Tok op, Operand l, const Operand& k) {
+  Slot s{};
+  s.d = double(k.k.f);
+  int a = toReg(l);
+  release(l);
+  int t = allocTemp(&builtins().doubleT);
+  static const Op kops[] = {Op::ADDDK, Op::SUBDK, Op::MULDK, Op::DIVDK};
+  emit(kops[op == Tok::Plus ? 0 : op == Tok::Minus ? 1 : op == Tok::Star ? 2 : 3], t, a, 0, constIndex(s));
+  return regOperand(t, &builtins().doubleT, true);
+}
+
 Operand Compiler::arith(Tok op, Operand l, Operand r) {
   const Type* lt = l.type;
   const Type* rt = r.type;
@@ -240,6 +274,10 @@ Operand Compiler::arith(Tok op, Operand l, Operand r) {
     const Type* ft = ext ? &bt.extendedT : &bt.doubleT;
     coerce(l, ft);
     coerce(r, ft);
+    // x op constant reads the constant in place; + and * commute exactly.
+    if (!ext && l.kind == Operand::Const && r.kind != Operand::Const && (op == Tok::Plus || op == Tok::Star))
+      std::swap(l, r);
+    if (!ext && r.kind == Operand::Const && l.kind != Operand::Const) return doubleByConst(op, std::move(l), r);
     int a = toReg(l), b = toReg(r);
     release(l);
     release(r);

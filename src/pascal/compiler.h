@@ -286,6 +286,8 @@ class Compiler {
   Operand foldConst(Tok op, const Operand& l, const Operand& r, bool& ok);
   Operand compare(Tok op, Operand l, Operand r);
   Operand arith(Tok op, Operand l, Operand r);
+  Operand doubleCompare(Tok op, Operand l, Operand r);
+  Operand doubleByConst(Tok op, Operand l, const Operand& k);
   Operand binary(Tok op, Operand l, Operand r);
   Operand unaryNot(Operand v);
   Operand negate(Operand v);

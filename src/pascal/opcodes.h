@@ -80,6 +80,10 @@ constexpr unsigned kWritesA = 1, kJump = 2;
   X(MULD, kWritesA, "R[A].d := R[B].d * R[C].d")                                       \
   X(DIVD, kWritesA, "R[A].d := R[B].d / R[C].d")                                       \
   X(NEGD, kWritesA, "R[A].d := -R[B].d")                                               \
+  X(ADDDK, kWritesA, "R[A].d := R[B].d + K[D].d")                                      \
+  X(SUBDK, kWritesA, "R[A].d := R[B].d - K[D].d")                                      \
+  X(MULDK, kWritesA, "R[A].d := R[B].d * K[D].d")                                      \
+  X(DIVDK, kWritesA, "R[A].d := R[B].d / K[D].d")                                      \
   X(ADDX, kWritesA, "R[A].x := R[B].x + R[C].x")                                       \
   X(SUBX, kWritesA, "R[A].x := R[B].x - R[C].x")                                       \
   X(MULX, kWritesA, "R[A].x := R[B].x * R[C].x")                                       \
@@ -128,6 +132,10 @@ constexpr unsigned kWritesA = 1, kJump = 2;
   X(JLEK, kJump, "if R[A].i <= int16(C) then pc += D")                                 \
   X(JGTK, kJump, "if R[A].i > int16(C) then pc += D")                                  \
   X(JGEK, kJump, "if R[A].i >= int16(C) then pc += D")                                 \
+  X(JEQD, kJump, "if R[A].d = R[B].d then pc += D")                                   \
+  X(JNED, kJump, "if R[A].d <> R[B].d then pc += D")                                  \
+  X(JNLTD, kJump, "if not (R[A].d < R[B].d) then pc += D (taken when either is NaN)")  \
+  X(JNLED, kJump, "if not (R[A].d <= R[B].d) then pc += D (taken when either is NaN)") \
   X(FORPREP, kJump, "if R[A].i > R[B].i then pc += D (for ... to)")                    \
   X(FORLOOP, kJump, "if R[A].i < R[B].i then begin Inc(R[A].i); pc += D end")          \
   X(FORPREPD, kJump, "if R[A].i < R[B].i then pc += D (for ... downto)")               \

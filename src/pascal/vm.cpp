@@ -36,6 +36,31 @@ inline int64_t i32(uint64_t v) { return int64_t(int32_t(uint32_t(v))); }
 
 [[noreturn]] void rangeError() { throw RunError{"Range check error", "ERangeError"}; }
 
+[[noreturn, gnu::noinline]] void floatDivisionError(bool invalid) {
+  if (invalid) throw RunError{"Invalid floating point operation", "EInvalidOp"};
+  throw RunError{"Floating point division by zero", "EZeroDivide"};
+}
+
+// Double and Extended division: 0/0 and NaN/0 are invalid, anything else
+// over zero divides by zero.
+template <typename F>
+inline F divide(F a, F b) {
+  if (b == 0) floatDivisionError(a == 0 || std::isnan(a));
+  return a / b;
+}
+
+// div and mod of two Integers, in 32 bits when both fit: a 64-bit hardware
+// division is much slower on many processors. The caller has ruled out a
+// zero divisor and -1 (whose MinInt case overflows the hardware).
+inline int64_t intQuotient(int64_t a, int64_t b) {
+  if (a == int32_t(a) && b == int32_t(b)) return int32_t(a) / int32_t(b);
+  return a / b;
+}
+inline int64_t intRemainder(int64_t a, int64_t b) {
+  if (a == int32_t(a) && b == int32_t(b)) return int32_t(a) % int32_t(b);
+  return a % b;
+}
+
 int64_t currencyResult(std::optional<int64_t> v) {
   if (!v) throw RunError{"Invalid floating point operation", "EInvalidOp"};
   return *v;
@@ -156,6 +181,7 @@ VM::VM(Program& program, Engine& engine) : program_(program), engine_(engine) {
   if (!stack_) throw std::bad_alloc();
   stackEnd_ = stack_ + kStackSlots;
   top_ = stack_ + program_.globalSlots;
+  for (const Function& f : program_.functions) functions_.push_back(&f);
 }
 
 VM::~VM() {
@@ -389,12 +415,12 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
           vmcase(DIV) {
             int64_t b = RC.i;
             if (b == 0) throw RunError{"Division by zero", "EDivByZero"};
-            RA.i = (b == -1) ? int64_t(0 - uint64_t(RB.i)) : RB.i / b;
+            RA.i = (b == -1) ? int64_t(0 - uint64_t(RB.i)) : intQuotient(RB.i, b);
           } vmbreak;
           vmcase(MOD) {
             int64_t b = RC.i;
             if (b == 0) throw RunError{"Division by zero", "EDivByZero"};
-            RA.i = (b == -1) ? 0 : RB.i % b;
+            RA.i = (b == -1) ? 0 : intRemainder(RB.i, b);
           } vmbreak;
           vmcase(NEGI) { RA.i = i32(0 - uint64_t(RB.i)); } vmbreak;
           vmcase(NEGL) { RA.i = int64_t(0 - uint64_t(RB.i)); } vmbreak;
@@ -411,26 +437,16 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
           vmcase(ADDD) { RA.d = RB.d + RC.d; } vmbreak;
           vmcase(SUBD) { RA.d = RB.d - RC.d; } vmbreak;
           vmcase(MULD) { RA.d = RB.d * RC.d; } vmbreak;
-          vmcase(DIVD) {
-            double b = RC.d;
-            if (b == 0) {
-              if (RB.d == 0 || std::isnan(RB.d)) throw RunError{"Invalid floating point operation", "EInvalidOp"};
-              throw RunError{"Floating point division by zero", "EZeroDivide"};
-            }
-            RA.d = RB.d / b;
-          } vmbreak;
+          vmcase(DIVD) { RA.d = divide(RB.d, RC.d); } vmbreak;
           vmcase(NEGD) { RA.d = -RB.d; } vmbreak;
+          vmcase(ADDDK) { RA.d = RB.d + P.constants[size_t(i->d)].d; } vmbreak;
+          vmcase(SUBDK) { RA.d = RB.d - P.constants[size_t(i->d)].d; } vmbreak;
+          vmcase(MULDK) { RA.d = RB.d * P.constants[size_t(i->d)].d; } vmbreak;
+          vmcase(DIVDK) { RA.d = divide(RB.d, P.constants[size_t(i->d)].d); } vmbreak;
           vmcase(ADDX) { RA.x = RB.x + RC.x; } vmbreak;
           vmcase(SUBX) { RA.x = RB.x - RC.x; } vmbreak;
           vmcase(MULX) { RA.x = RB.x * RC.x; } vmbreak;
-          vmcase(DIVX) {
-            long double b = RC.x;
-            if (b == 0) {
-              if (RB.x == 0 || std::isnan(RB.x)) throw RunError{"Invalid floating point operation", "EInvalidOp"};
-              throw RunError{"Floating point division by zero", "EZeroDivide"};
-            }
-            RA.x = RB.x / b;
-          } vmbreak;
+          vmcase(DIVX) { RA.x = divide(RB.x, RC.x); } vmbreak;
           vmcase(NEGX) { RA.x = -RB.x; } vmbreak;
           vmcase(ITOD) { RA.d = double(RB.i); } vmbreak;
           vmcase(ITOX) { RA.x = (long double)RB.i; } vmbreak;
@@ -467,6 +483,10 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
           vmcase(JLEK) { if (RA.i <= int16_t(i->c)) pc += i->d; } vmbreak;
           vmcase(JGTK) { if (RA.i > int16_t(i->c)) pc += i->d; } vmbreak;
           vmcase(JGEK) { if (RA.i >= int16_t(i->c)) pc += i->d; } vmbreak;
+          vmcase(JEQD) { if (RA.d == RB.d) pc += i->d; } vmbreak;
+          vmcase(JNED) { if (RA.d != RB.d) pc += i->d; } vmbreak;
+          vmcase(JNLTD) { if (!(RA.d < RB.d)) pc += i->d; } vmbreak;
+          vmcase(JNLED) { if (!(RA.d <= RB.d)) pc += i->d; } vmbreak;
           vmcase(FORPREP) { if (RA.i > RB.i) pc += i->d; } vmbreak;
           vmcase(FORLOOP) {
             if (RA.i < RB.i) {
@@ -650,20 +670,20 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
           } vmbreak;
           vmcase(CALL) {
           call_script : {
-            const Function* f = &P.functions[size_t(i->d)];
+            const Function* f = functions_[size_t(i->d)];
             Slot* nb = base + fn->frameSize;
-            if (nb + f->frameSize > stackEnd_ || calls_.size() >= kMaxCallDepth)
+            const int resultSlots = f->resultSlots, argSlots = f->argSlots, frameSize = f->frameSize;
+            if (nb + frameSize > stackEnd_ || calls_.size() >= kMaxCallDepth)
               throw RunError{"Stack overflow", "EStackOverflow"};
             // Arguments move into the new frame; the block is left empty so
             // that it owns nothing. Result and locals start zeroed.
             Slot* args = &RA;
-            for (int k = f->resultSlots; k < f->argSlots; ++k) {
+            for (int k = resultSlots; k < argSlots; ++k, ++args) {
               nb[k] = *args;
               args->i = 0;
-              ++args;
             }
-            for (int k = 0; k < f->resultSlots; ++k) std::memset(static_cast<void*>(nb + k), 0, sizeof(Slot));
-            for (int k = f->argSlots; k < f->frameSize; ++k) std::memset(static_cast<void*>(nb + k), 0, sizeof(Slot));
+            for (int k = 0; k < resultSlots; ++k) std::memset(static_cast<void*>(nb + k), 0, sizeof(Slot));
+            for (int k = argSlots; k < frameSize; ++k) std::memset(static_cast<void*>(nb + k), 0, sizeof(Slot));
             calls_.push_back({fn, pc, base, i->c});
             fn = f;
             base = nb;
@@ -710,10 +730,10 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             }
             CallInfo ci = calls_.back();
             calls_.pop_back();
-            if (fn->resultSlots) {
+            if (const int resultSlots = fn->resultSlots) {
               Slot* dst = ci.base + ci.dest;
               if (!fn->resultType->managed.empty()) finalizeValue(dst, fn->resultType);
-              for (int k = 0; k < fn->resultSlots; ++k) dst[k] = base[k];
+              for (int k = 0; k < resultSlots; ++k) dst[k] = base[k];
             }
             fn = ci.fn;
             base = ci.base;
@@ -797,7 +817,13 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
     if (handlers_.size() > entryHandlers) {
       Handler h = handlers_.back();
       handlers_.pop_back();
-      unwindTo(h.callDepth, fn, base);
+      // Through copies: taking the address of fn or base themselves would
+      // keep them out of registers in the whole dispatch loop.
+      const Function* handlerFn = fn;
+      Slot* handlerBase = base;
+      unwindTo(h.callDepth, handlerFn, handlerBase);
+      fn = handlerFn;
+      base = handlerBase;
       pc = h.target;
       base[h.excReg].p = pending;
       base[h.excReg + 1].i = -1;

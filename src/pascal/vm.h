@@ -129,6 +129,9 @@ class VM {
 
   Program& program_;
   Engine& engine_;
+  // The program's routines by index, for calls: indexing the deque they
+  // live in costs a division.
+  std::vector<const Function*> functions_;
   Slot* stack_ = nullptr;
   Slot* stackEnd_ = nullptr;
   // Set before anything that may call back into the host (native calls,
