@@ -330,8 +330,40 @@ class Compiler {
   Operand emitProcCall(Operand fn, std::vector<Operand>& args);
 
   // --- intrinsics (compile_intrinsics.cpp) ---
+  // One call as its handler sees it; `args` stays empty for the intrinsics
+  // that read their own arguments.
+  struct IntrinsicCall {
+    Intrinsic which;
+    Token at;  // the routine's name
+    std::vector<Operand> args;
+  };
+  struct IntrinsicRule;
+  static const IntrinsicRule& intrinsicRule(Intrinsic which);
   Operand callIntrinsic(Symbol* s);
-  Operand strIntrinsic();
+  void intrinsicArity(const IntrinsicCall& call, size_t lo, size_t hi);
+  Operand leaveIntrinsic(IntrinsicCall& call);
+  Operand haltIntrinsic(IntrinsicCall& call);
+  Operand exitIntrinsic(IntrinsicCall& call);
+  Operand stepIntrinsic(IntrinsicCall& call);
+  Operand ordIntrinsic(IntrinsicCall& call);
+  Operand chrIntrinsic(IntrinsicCall& call);
+  Operand runtimeLength(Operand& x);
+  Operand lengthIntrinsic(IntrinsicCall& call);
+  Operand boundIntrinsic(IntrinsicCall& call);
+  Operand setLengthIntrinsic(IntrinsicCall& call);
+  Operand setLengthNested(std::vector<Operand>& args);
+  Operand assignedIntrinsic(IntrinsicCall& call);
+  Operand absIntrinsic(IntrinsicCall& call);
+  Operand absInteger(Operand& x);
+  Operand absFloat(Operand& x);
+  Operand sqrIntrinsic(IntrinsicCall& call);
+  Operand oddIntrinsic(IntrinsicCall& call);
+  Operand copyIntrinsic(IntrinsicCall& call);
+  Operand copyArray(std::vector<Operand>& args);
+  Operand setMemberIntrinsic(IntrinsicCall& call);
+  Operand sizeOfIntrinsic(IntrinsicCall& call);
+  Operand valIntrinsic(IntrinsicCall& call);
+  Operand strIntrinsic(IntrinsicCall& call);
 
   // --- statements (compile_stmt.cpp) ---
   bool statement();  // false when it had an error
