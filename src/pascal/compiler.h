@@ -317,6 +317,14 @@ class Compiler {
                        Operand* self);
   Symbol* methodSymbol(const std::string& name, const std::vector<int>& natives);
   Operand emitCall(const Overload& o, std::vector<Operand>& args, Operand* self);
+  void fillDefaults(const Signature& sig, std::vector<Operand>& args);
+  std::vector<int> argumentLayout(const Signature& sig, bool withSelf, std::string& layout);
+  void passSelf(Operand& self, int slot);
+  void passArgument(const Param& p, Operand& a, int slot, std::vector<Operand>& keepAlive);
+  void passArrayConstructor(const Param& p, Operand& a, int slot);
+  void passOpenArray(const Param& p, Operand& a, int slot);
+  void passSetConstructor(const Param& p, Operand& a, int slot);
+  void passStaticLink(int target, int slot);
   int allocResult(const Type* t);
   Operand resultValue(int reg, const Type* t);
   void passLarge(const Param& p, Operand& a, int slot, std::vector<Operand>& keepAlive);
