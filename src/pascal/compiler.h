@@ -405,6 +405,13 @@ class Compiler {
   void varSection(bool global);
   void routineDeclaration(bool global);
   const Type* typeSpec(const std::string& name = {});
+  const Type* stringType(const std::string& name);
+  const Type* setType(const std::string& name);
+  const Type* procType(const std::string& name);
+  const Type* classType();
+  const Type* namedType();
+  const Type* subrangeType(const std::string& name);
+  static void narrowSubrange(Type& t);
   const Type* recordType(const std::string& name);
   const Type* arrayType(const std::string& name);
   const Type* enumType(const std::string& name);
