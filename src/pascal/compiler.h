@@ -272,11 +272,21 @@ class Compiler {
   void release(Operand& v);             // free the temporaries an operand holds
   void loadConst(const Operand& v, int reg);
   int toReg(Operand& v);                // any kind to a register (may be a variable's)
+  int loadGlobal(Operand& v);
+  int loadPointed(Operand& v);
+  int condToReg(Operand& v);
+  int loadArrayElement(Operand& v);
+  int classReference(Operand& v);
   void toTemp(Operand& v, int target);  // value into a fixed register
   bool foldInto(int r, int target);
   int addressOf(Operand& v, bool& isTemp);
   void storeToReg(int reg, const Type* t, Operand& src);
   void store(Operand& dst, Operand& src);
+  void storeLarge(Operand& dst, Operand& src);
+  void storeGlobal(Operand& dst, int r);
+  void storePointed(Operand& dst, int r);
+  void storeArrayElement(Operand& dst, int v);
+  void storeStringChar(Operand& dst, int v);
   Operand resultOperand();
   void toCond(Operand& v);
   Operand logical(Tok op, Operand l, Operand r);
