@@ -264,16 +264,23 @@ void Compiler::typeSection() {
   }
 }
 
+// `a, b, c: T` of a var section or a record: the names go to `names` as
+// they are read, so that after an error the ones read can still be
+// declared.
+const Type* Compiler::namesAndType(std::vector<Token>& names) {
+  do {
+    names.push_back(tok_);
+    expectIdent();
+  } while (accept(Tok::Comma));
+  expect(Tok::Colon);
+  return typeSpec();
+}
+
 void Compiler::varSection(bool global) {
   while (check(Tok::Ident)) {
     std::vector<Token> names;
     bool read = recover([&] {
-      do {
-        names.push_back(tok_);
-        expectIdent();
-      } while (accept(Tok::Comma));
-      expect(Tok::Colon);
-      const Type* t = typeSpec();
+      const Type* t = namesAndType(names);
       std::vector<Symbol*> syms;
       for (const Token& n : names) {
         Symbol* s = declare(SymKind::Var, n.text, n);
@@ -787,12 +794,7 @@ const Type* Compiler::recordType(const std::string& name) {
   int64_t bytes = 0;
   while (check(Tok::Ident)) {
     std::vector<Token> names;
-    do {
-      names.push_back(tok_);
-      expectIdent();
-    } while (accept(Tok::Comma));
-    expect(Tok::Colon);
-    const Type* ft = typeSpec();
+    const Type* ft = namesAndType(names);
     for (const Token& n : names) {
       for (const Field& f : t->fields)
         if (identifierKey(f.name) == n.lower) errorAt(n, "Duplicate identifier '" + n.text + "'");

@@ -413,6 +413,7 @@ class Compiler {
   void brokenRoutine(const Token& at, const std::string& name, bool isFunction, int row);
   void typeSection();
   void varSection(bool global);
+  const Type* namesAndType(std::vector<Token>& names);
   void routineDeclaration(bool global);
   const Type* typeSpec(const std::string& name = {});
   const Type* stringType(const std::string& name);
