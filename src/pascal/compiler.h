@@ -251,6 +251,8 @@ class Compiler {
   Operand term();
   Operand operation(Tok op, const Token& opTok, Operand l, Operand (Compiler::*operand)());
   Operand factor();
+  Operand unaryOperand();
+  Operand addressOperand();
   Operand setConstructor();
   Operand identifierOperand();
   Operand designator(Operand base);
