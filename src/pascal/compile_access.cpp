@@ -250,8 +250,11 @@ Operand Compiler::staticElement(Operand base, Operand idx) {
   const BuiltinTypes& bt = builtins();
   const Type* e = t->base;
   if (idx.kind == Operand::Const) {
+    // Compared with the bounds before the offset is taken: an index far
+    // outside them (Low(Int64) into array[1..2]) would overflow it.
+    if (idx.k.i < t->arrLow || idx.k.i > t->arrLow + (t->arrCount - 1))
+      error("Constant expression violates subrange bounds");
     int64_t k = idx.k.i - t->arrLow;
-    if (k < 0 || k >= t->arrCount) error("Constant expression violates subrange bounds");
     int off = int(k * e->slots);
     Operand o = base;
     o.type = e;

@@ -78,41 +78,11 @@ Symbol* Compiler::methodSymbol(const std::string& name, const std::vector<int>& 
 
 Operand Compiler::emitCall(const Overload& o, std::vector<Operand>& args, Operand* self) {
   const Signature& sig = *o.sig;
-  const BuiltinTypes& bt = builtins();
   const NativeFunction* nf = o.native ? &prog_.natives[size_t(o.index)] : nullptr;
   bool withSelf = nf && nf->cls;
-  // Fill in default parameters.
-  for (size_t k = args.size(); k < sig.params.size(); ++k) {
-    Operand d;
-    d.kind = Operand::Const;
-    d.type = sig.params[k].type;
-    d.k.i = sig.params[k].defInt;
-    if (d.type->isFloat()) d.k.f = (long double)d.k.i;
-    if (d.type->isCurrency()) d.k.i *= kCurrencyScale;
-    args.push_back(d);
-  }
-  // Layout of the argument block.
+  fillDefaults(sig, args);
   std::string layout;
-  if (withSelf) layout += 's';
-  std::vector<int> offsets;
-  for (const Param& p : sig.params) {
-    offsets.push_back(int(layout.size()));
-    if (p.type->kind == TypeKind::OpenArray) {
-      layout += "ss";
-      continue;
-    }
-    if (p.byRef()) {
-      layout += 's';
-      continue;
-    }
-    if (heldInBlock(p.type)) {
-      layout += p.mode == ParamMode::Const ? 's' : 'm';
-      continue;
-    }
-    std::string part(size_t(p.type->slots), 's');
-    for (int off : p.type->managed) part[size_t(off)] = 'm';
-    layout += part;
-  }
+  std::vector<int> offsets = argumentLayout(sig, withSelf, layout);
   int linkOffset = -1;
   int calleeLinkLevel = o.native ? 0 : funcLevels_[size_t(o.index)];
   if (calleeLinkLevel >= 2) {
@@ -121,135 +91,9 @@ Operand Compiler::emitCall(const Overload& o, std::vector<Operand>& args, Operan
   }
   int block = layout.empty() ? 0 : allocBlock(layout);
   std::vector<Operand> keepAlive;  // values passed by address, freed after the call
-  if (withSelf) {
-    if (self->kind == Operand::Const) {
-      // Called on a class: constructors learn which class to make.
-      Slot cls{};
-      cls.p = self->type->cls;
-      emit(Op::LOADK, block, 0, 0, constIndex(cls));
-    }
-    else
-      toTemp(*self, block);
-  }
-  for (size_t k = 0; k < sig.params.size(); ++k) {
-    const Param& p = sig.params[k];
-    Operand& a = args[k];
-    int slot = block + offsets[k];
-    if (p.type->kind == TypeKind::OpenArray) {
-      if (a.kind == Operand::ArrayCtor) {
-        // [a, b, c]: a temporary static array (array of const: kind/value pairs).
-        std::vector<Operand>& elems = *a.parts;
-        bool ofConst = p.type->base == nullptr;
-        // The constructor is built in the frame, where large values do not go.
-        if (!ofConst && heldInBlock(p.type->base)) error("Expression too complex");
-        Type* tmp = newType(TypeKind::Record, "");
-        tmp->slots = int(elems.size()) * (ofConst ? 2 : std::max(1, p.type->base->slots));
-        if (tmp->slots == 0) tmp->slots = 1;
-        std::string kinds;
-        if (ofConst) {
-          const auto at = elemTokens_.find(a.parts);
-          for (size_t e = 0; e < elems.size(); ++e) {
-            kinds += constArrayKind(elems[e], at == elemTokens_.end() ? nullptr : &at->second[e]);
-            if (kinds.back() == 's' || kinds.back() == 'v') tmp->managed.push_back(int(e) * 2 + 1);
-          }
-        } else {
-          for (size_t e = 0; e < elems.size(); ++e)
-            for (int off : p.type->base->managed) tmp->managed.push_back(int(e) * p.type->base->slots + off);
-        }
-        int region = allocLocal(tmp);
-        for (size_t e = 0; e < elems.size(); ++e) {
-          Operand& v = elems[e];
-          if (ofConst) {
-            int base = region + int(e) * 2;
-            emit(Op::LOADI, base, 0, 0, kinds[e]);
-            if (v.kind == Operand::TypeName) {
-              Slot cls{};
-              cls.p = v.type->cls;
-              emit(Op::LOADK, base + 1, 0, 0, constIndex(cls));
-            } else {
-              toTemp(v, base + 1);
-            }
-          } else {
-            coerce(v, p.type->base);
-            toTemp(v, region + int(e) * p.type->base->slots);
-          }
-          release(v);
-        }
-        emit(Op::LADDR, slot, region);
-        emit(Op::LOADI, slot + 1, 0, 0, int32_t(elems.size()));
-        continue;
-      }
-      if (p.byRef() && !a.assignable) error("Variable expected");
-      if (a.type->kind == TypeKind::DynArray) {
-        int r = toReg(a);
-        emit(Op::OPENARR, slot, r);
-      } else if (a.type->kind == TypeKind::StaticArray) {
-        bool tmp;
-        int adr = addressOf(a, tmp);
-        emit(Op::MOVE, slot, adr);
-        emit(Op::LOADI, slot + 1, 0, 0, int32_t(a.type->arrCount));
-        if (tmp) freeTemp(adr, &bt.pointerT);
-      } else if (a.type->kind == TypeKind::OpenArray) {
-        bool tmp;
-        int adr = addressOf(a, tmp);
-        emit(Op::LOADP, slot, adr, 0, 0);
-        emit(Op::LOADP, slot + 1, adr, 0, 1);
-        if (tmp) freeTemp(adr, &bt.pointerT);
-      } else {
-        error("Type mismatch");
-      }
-      release(a);
-      continue;
-    }
-    if (a.kind == Operand::ArrayCtor && p.type->kind == TypeKind::Set) {
-      // A set constructor read as an array constructor: add its elements.
-      Operand empty;
-      empty.kind = Operand::Const;
-      empty.type = p.type;
-      empty.k.s = std::string(32, '\0');
-      loadConst(empty, slot);
-      int adr = allocTemp(&bt.pointerT);
-      emit(Op::LADDR, adr, slot);
-      for (Operand& e : *a.parts) {
-        if (e.kind == Operand::Const && e.type->kind == TypeKind::String && e.k.s.size() == 1) coerce(e, &bt.charT);
-        if (!e.type->isOrdinal()) error("Type mismatch");
-        int r = toReg(e);
-        emit(Op::SETINCL, adr, r);
-        release(e);
-      }
-      freeTemp(adr, &bt.pointerT);
-      continue;
-    }
-    if (heldInBlock(p.type) && !p.byRef()) {
-      passLarge(p, a, slot, keepAlive);
-      continue;
-    }
-    if (p.byRef()) {
-      if (!a.assignable) error("Variable expected");
-      if (a.kind == Operand::Prop) error("Variable expected");
-      bool tmp;
-      int adr = addressOf(a, tmp);
-      emit(Op::MOVE, slot, adr);
-      if (tmp) freeTemp(adr, &bt.pointerT);
-      release(a);
-      continue;
-    }
-    coerce(a, p.type);
-    toTemp(a, slot);
-    release(a);
-  }
-  if (linkOffset >= 0) {
-    // Static link: the frame of the callee's enclosing routine.
-    int target = calleeLinkLevel - 1;
-    int slot = block + linkOffset;
-    if (target == fs_->level) {
-      emit(Op::LADDR, slot, 0);
-    } else {
-      emit(Op::MOVE, slot, fs_->linkSlot);
-      for (int lvl = fs_->level - 1; lvl > target; --lvl)
-        emit(Op::LOADP, slot, slot, 0, fsStack_[size_t(lvl)]->linkSlot);
-    }
-  }
+  if (withSelf) passSelf(*self, block);
+  for (size_t k = 0; k < sig.params.size(); ++k) passArgument(sig.params[k], args[k], block + offsets[k], keepAlive);
+  if (linkOffset >= 0) passStaticLink(calleeLinkLevel - 1, block + linkOffset);
   const Type* rt = sig.result;
   int dst = rt ? allocResult(rt) : 0;
   if (o.native)
@@ -263,6 +107,186 @@ Operand Compiler::emitCall(const Overload& o, std::vector<Operand>& args, Operan
     return voidOperand();
   }
   return resultValue(dst, rt);
+}
+
+// The arguments left out take their parameters' defaults.
+void Compiler::fillDefaults(const Signature& sig, std::vector<Operand>& args) {
+  for (size_t k = args.size(); k < sig.params.size(); ++k) {
+    Operand d;
+    d.kind = Operand::Const;
+    d.type = sig.params[k].type;
+    d.k.i = sig.params[k].defInt;
+    if (d.type->isFloat()) d.k.f = (long double)d.k.i;
+    if (d.type->isCurrency()) d.k.i *= kCurrencyScale;
+    args.push_back(d);
+  }
+}
+
+// Lays out the argument block (one letter a slot: 's' plain, 'm' managed)
+// and returns where each parameter starts in it. An open array takes its
+// address and length; a large value passed by value is a managed block
+// unless it is const.
+std::vector<int> Compiler::argumentLayout(const Signature& sig, bool withSelf, std::string& layout) {
+  if (withSelf) layout += 's';
+  std::vector<int> offsets;
+  for (const Param& p : sig.params) {
+    offsets.push_back(int(layout.size()));
+    if (p.type->kind == TypeKind::OpenArray) {
+      layout += "ss";
+    } else if (p.byRef()) {
+      layout += 's';
+    } else if (heldInBlock(p.type)) {
+      layout += p.mode == ParamMode::Const ? 's' : 'm';
+    } else {
+      std::string part(size_t(p.type->slots), 's');
+      for (int off : p.type->managed) part[size_t(off)] = 'm';
+      layout += part;
+    }
+  }
+  return offsets;
+}
+
+void Compiler::passSelf(Operand& self, int slot) {
+  if (self.kind == Operand::Const) {
+    // Called on a class: constructors learn which class to make.
+    Slot cls{};
+    cls.p = self.type->cls;
+    emit(Op::LOADK, slot, 0, 0, constIndex(cls));
+  }
+  else
+    toTemp(self, slot);
+}
+
+void Compiler::passArgument(const Param& p, Operand& a, int slot, std::vector<Operand>& keepAlive) {
+  if (p.type->kind == TypeKind::OpenArray) {
+    if (a.kind == Operand::ArrayCtor)
+      passArrayConstructor(p, a, slot);
+    else
+      passOpenArray(p, a, slot);
+    return;
+  }
+  if (a.kind == Operand::ArrayCtor && p.type->kind == TypeKind::Set) {
+    passSetConstructor(p, a, slot);
+    return;
+  }
+  if (heldInBlock(p.type) && !p.byRef()) {
+    passLarge(p, a, slot, keepAlive);
+    return;
+  }
+  if (p.byRef()) {
+    if (!a.assignable) error("Variable expected");
+    if (a.kind == Operand::Prop) error("Variable expected");
+    bool tmp;
+    int adr = addressOf(a, tmp);
+    emit(Op::MOVE, slot, adr);
+    if (tmp) freeTemp(adr, &builtins().pointerT);
+    release(a);
+    return;
+  }
+  coerce(a, p.type);
+  toTemp(a, slot);
+  release(a);
+}
+
+// [a, b, c] for an open array: a temporary static array in the frame (for
+// array of const, kind/value pairs).
+void Compiler::passArrayConstructor(const Param& p, Operand& a, int slot) {
+  std::vector<Operand>& elems = *a.parts;
+  bool ofConst = p.type->base == nullptr;
+  // The constructor is built in the frame, where large values do not go.
+  if (!ofConst && heldInBlock(p.type->base)) error("Expression too complex");
+  Type* tmp = newType(TypeKind::Record, "");
+  tmp->slots = int(elems.size()) * (ofConst ? 2 : std::max(1, p.type->base->slots));
+  if (tmp->slots == 0) tmp->slots = 1;
+  std::string kinds;
+  if (ofConst) {
+    const auto at = elemTokens_.find(a.parts);
+    for (size_t e = 0; e < elems.size(); ++e) {
+      kinds += constArrayKind(elems[e], at == elemTokens_.end() ? nullptr : &at->second[e]);
+      if (kinds.back() == 's' || kinds.back() == 'v') tmp->managed.push_back(int(e) * 2 + 1);
+    }
+  } else {
+    for (size_t e = 0; e < elems.size(); ++e)
+      for (int off : p.type->base->managed) tmp->managed.push_back(int(e) * p.type->base->slots + off);
+  }
+  int region = allocLocal(tmp);
+  for (size_t e = 0; e < elems.size(); ++e) {
+    Operand& v = elems[e];
+    if (ofConst) {
+      int base = region + int(e) * 2;
+      emit(Op::LOADI, base, 0, 0, kinds[e]);
+      if (v.kind == Operand::TypeName) {
+        Slot cls{};
+        cls.p = v.type->cls;
+        emit(Op::LOADK, base + 1, 0, 0, constIndex(cls));
+      } else {
+        toTemp(v, base + 1);
+      }
+    } else {
+      coerce(v, p.type->base);
+      toTemp(v, region + int(e) * p.type->base->slots);
+    }
+    release(v);
+  }
+  emit(Op::LADDR, slot, region);
+  emit(Op::LOADI, slot + 1, 0, 0, int32_t(elems.size()));
+}
+
+// An array variable for an open array: its address and length.
+void Compiler::passOpenArray(const Param& p, Operand& a, int slot) {
+  const BuiltinTypes& bt = builtins();
+  if (p.byRef() && !a.assignable) error("Variable expected");
+  if (a.type->kind == TypeKind::DynArray) {
+    int r = toReg(a);
+    emit(Op::OPENARR, slot, r);
+  } else if (a.type->kind == TypeKind::StaticArray) {
+    bool tmp;
+    int adr = addressOf(a, tmp);
+    emit(Op::MOVE, slot, adr);
+    emit(Op::LOADI, slot + 1, 0, 0, int32_t(a.type->arrCount));
+    if (tmp) freeTemp(adr, &bt.pointerT);
+  } else if (a.type->kind == TypeKind::OpenArray) {
+    bool tmp;
+    int adr = addressOf(a, tmp);
+    emit(Op::LOADP, slot, adr, 0, 0);
+    emit(Op::LOADP, slot + 1, adr, 0, 1);
+    if (tmp) freeTemp(adr, &bt.pointerT);
+  } else {
+    error("Type mismatch");
+  }
+  release(a);
+}
+
+// A set constructor read as an array constructor: an empty set with its
+// elements added.
+void Compiler::passSetConstructor(const Param& p, Operand& a, int slot) {
+  const BuiltinTypes& bt = builtins();
+  Operand empty;
+  empty.kind = Operand::Const;
+  empty.type = p.type;
+  empty.k.s = std::string(32, '\0');
+  loadConst(empty, slot);
+  int adr = allocTemp(&bt.pointerT);
+  emit(Op::LADDR, adr, slot);
+  for (Operand& e : *a.parts) {
+    if (e.kind == Operand::Const && e.type->kind == TypeKind::String && e.k.s.size() == 1) coerce(e, &bt.charT);
+    if (!e.type->isOrdinal()) error("Type mismatch");
+    int r = toReg(e);
+    emit(Op::SETINCL, adr, r);
+    release(e);
+  }
+  freeTemp(adr, &bt.pointerT);
+}
+
+// Static link: the frame of the callee's enclosing routine, at nesting
+// level `target`, found by following the links up from this one.
+void Compiler::passStaticLink(int target, int slot) {
+  if (target == fs_->level) {
+    emit(Op::LADDR, slot, 0);
+    return;
+  }
+  emit(Op::MOVE, slot, fs_->linkSlot);
+  for (int lvl = fs_->level - 1; lvl > target; --lvl) emit(Op::LOADP, slot, slot, 0, fsStack_[size_t(lvl)]->linkSlot);
 }
 
 // Where a call puts its result: a register, or for a large value a register

@@ -264,16 +264,23 @@ void Compiler::typeSection() {
   }
 }
 
+// `a, b, c: T` of a var section or a record: the names go to `names` as
+// they are read, so that after an error the ones read can still be
+// declared.
+const Type* Compiler::namesAndType(std::vector<Token>& names) {
+  do {
+    names.push_back(tok_);
+    expectIdent();
+  } while (accept(Tok::Comma));
+  expect(Tok::Colon);
+  return typeSpec();
+}
+
 void Compiler::varSection(bool global) {
   while (check(Tok::Ident)) {
     std::vector<Token> names;
     bool read = recover([&] {
-      do {
-        names.push_back(tok_);
-        expectIdent();
-      } while (accept(Tok::Comma));
-      expect(Tok::Colon);
-      const Type* t = typeSpec();
+      const Type* t = namesAndType(names);
       std::vector<Symbol*> syms;
       for (const Token& n : names) {
         Symbol* s = declare(SymKind::Var, n.text, n);
@@ -571,22 +578,9 @@ void Compiler::parameterEntry(const Signature& sig, const std::vector<Symbol*>& 
 
 const Type* Compiler::typeSpec(const std::string& name) {
   Nesting guard(*this);
-  const BuiltinTypes& bt = builtins();
   switch (tok_.kind) {
     case Tok::KString:
-      next();
-      if (accept(Tok::LBracket)) {
-        // string[N]: a String that assignments cut to N characters.
-        Operand n = constExpression();
-        expect(Tok::RBracket);
-        if (!n.type->isInt() || n.k.i < 1 || n.k.i > 255) error("Constant expression violates subrange bounds");
-        Type* t = newType(TypeKind::String);
-        *t = bt.stringT;
-        t->name = name.empty() ? "string[" + std::to_string(n.k.i) + "]" : name;
-        t->maxLength = int(n.k.i);
-        return t;
-      }
-      return &bt.stringT;
+      return stringType(name);
     case Tok::LParen:
       return enumType(name);
     case Tok::KArray:
@@ -596,68 +590,104 @@ const Type* Compiler::typeSpec(const std::string& name) {
       return typeSpec(name);
     case Tok::KRecord:
       return recordType(name);
-    case Tok::KSet: {
-      next();
-      expect(Tok::KOf);
-      const Type* base = typeSpec();
-      if (base == errorT_) return errorT_;
-      if (!base->isOrdinal() || base->low < 0 || base->high > 255) error("Sets may have at most 256 elements");
-      Type* t = newType(TypeKind::Set, name.empty() ? "set of " + base->name : name);
-      t->base = base;
-      t->slots = 2;
-      return t;
-    }
+    case Tok::KSet:
+      return setType(name);
     case Tok::KProcedure:
-    case Tok::KFunction: {
-      bool isFunction = check(Tok::KFunction);
-      next();
-      bool ofObject = false;
-      const Signature* sig = formalParameters(isFunction, true, &ofObject);
-      if (poisoned(sig)) return errorT_;
-      Type* t = newType(TypeKind::Proc, name.empty() ? (isFunction ? "function" : "procedure") : name);
-      t->sig = sig;
-      t->ofObject = ofObject;
-      return t;
-    }
-    case Tok::KClass: {
-      next();
-      if (accept(Tok::KOf)) {
-        const Type* c = typeSpec();
-        if (c == errorT_) return errorT_;
-        if (c->kind != TypeKind::Class) error("Class type required");
-        return c->cls->refType;
-      }
-      report(tok_, "Script classes are not supported; use host classes");
-      // The class body is skipped whole with the declaration, up to its `end`.
-      if (accept(Tok::LParen))
-        while (!check(Tok::Eof) && !accept(Tok::RParen)) next();
-      if (!check(Tok::Semicolon)) ++blockDepth_;
-      abandon();
-    }
-    case Tok::Caret: {
+    case Tok::KFunction:
+      return procType(name);
+    case Tok::KClass:
+      return classType();
+    case Tok::Caret:
       next();
       typeSpec();
-      return &bt.pointerT;
-    }
-    case Tok::Ident: {
-      Symbol* s = lookup(tok_.lower);
-      if (s && s->kind == SymKind::Type) {
-        if (s->type == &bt.voidT) error("Type '" + s->name + "' is not yet completely defined");
-        next();
-        return s->type;
-      }
-      if (!s) {
-        // What is declared with it is read on, with the error type.
-        report(tok_, "Unknown identifier '" + tok_.text + "'");
-        next();
-        return errorT_;
-      }
+      return &builtins().pointerT;
+    case Tok::Ident:
+      if (const Type* t = namedType()) return t;
       break;
-    }
     default:
       break;
   }
-  // A subrange: lo..hi of constants.
+  return subrangeType(name);
+}
+
+// String, or string[N]: a String that assignments cut to N characters.
+const Type* Compiler::stringType(const std::string& name) {
+  const BuiltinTypes& bt = builtins();
+  next();
+  if (!accept(Tok::LBracket)) return &bt.stringT;
+  Operand n = constExpression();
+  expect(Tok::RBracket);
+  if (!n.type->isInt() || n.k.i < 1 || n.k.i > 255) error("Constant expression violates subrange bounds");
+  Type* t = newType(TypeKind::String);
+  *t = bt.stringT;
+  t->name = name.empty() ? "string[" + std::to_string(n.k.i) + "]" : name;
+  t->maxLength = int(n.k.i);
+  return t;
+}
+
+const Type* Compiler::setType(const std::string& name) {
+  next();
+  expect(Tok::KOf);
+  const Type* base = typeSpec();
+  if (base == errorT_) return errorT_;
+  if (!base->isOrdinal() || base->low < 0 || base->high > 255) error("Sets may have at most 256 elements");
+  Type* t = newType(TypeKind::Set, name.empty() ? "set of " + base->name : name);
+  t->base = base;
+  t->slots = 2;
+  return t;
+}
+
+// procedure(...) or function(...): T, either `of object`.
+const Type* Compiler::procType(const std::string& name) {
+  bool isFunction = check(Tok::KFunction);
+  next();
+  bool ofObject = false;
+  const Signature* sig = formalParameters(isFunction, true, &ofObject);
+  if (poisoned(sig)) return errorT_;
+  Type* t = newType(TypeKind::Proc, name.empty() ? (isFunction ? "function" : "procedure") : name);
+  t->sig = sig;
+  t->ofObject = ofObject;
+  return t;
+}
+
+// `class of T`; a class declared in the script is refused.
+const Type* Compiler::classType() {
+  next();
+  if (accept(Tok::KOf)) {
+    const Type* c = typeSpec();
+    if (c == errorT_) return errorT_;
+    if (c->kind != TypeKind::Class) error("Class type required");
+    return c->cls->refType;
+  }
+  report(tok_, "Script classes are not supported; use host classes");
+  // The class body is skipped whole with the declaration, up to its `end`.
+  if (accept(Tok::LParen))
+    while (!check(Tok::Eof) && !accept(Tok::RParen)) next();
+  if (!check(Tok::Semicolon)) ++blockDepth_;
+  abandon();
+}
+
+// A type's name; null when the identifier names something else (a
+// constant starting a subrange).
+const Type* Compiler::namedType() {
+  Symbol* s = lookup(tok_.lower);
+  if (s && s->kind == SymKind::Type) {
+    if (s->type == &builtins().voidT) error("Type '" + s->name + "' is not yet completely defined");
+    next();
+    return s->type;
+  }
+  if (!s) {
+    // What is declared with it is read on, with the error type.
+    report(tok_, "Unknown identifier '" + tok_.text + "'");
+    next();
+    return errorT_;
+  }
+  return nullptr;
+}
+
+// A subrange: lo..hi of constants.
+const Type* Compiler::subrangeType(const std::string& name) {
+  const BuiltinTypes& bt = builtins();
   Operand lo = constExpression();
   expect(Tok::DotDot);
   Operand hi = constExpression();
@@ -677,17 +707,20 @@ const Type* Compiler::typeSpec(const std::string& name) {
   t->name = name.empty() ? std::to_string(lo.k.i) + ".." + std::to_string(hi.k.i) : name;
   t->low = lo.k.i;
   t->high = hi.k.i;
-  if (host->kind == TypeKind::Int) {
-    // Arithmetic on a subrange happens in Integer; values keep their range.
-    t->size = (t->low >= INT32_MIN && t->high <= INT32_MAX) ? 4 : 8;
-    t->isSigned = true;
-    if (t->low >= 0 && t->high <= 255) { t->size = 1; t->isSigned = false; }
-    else if (t->low >= -128 && t->high <= 127) { t->size = 1; }
-    else if (t->low >= 0 && t->high <= 65535) { t->size = 2; t->isSigned = false; }
-    else if (t->low >= -32768 && t->high <= 32767) { t->size = 2; }
-  }
+  if (host->kind == TypeKind::Int) narrowSubrange(*t);
   if (host->kind == TypeKind::Enum) t->base = host->base ? host->base : host;
   return t;
+}
+
+// Arithmetic on a subrange happens in Integer; values keep their range in
+// the smallest size that holds it.
+void Compiler::narrowSubrange(Type& t) {
+  t.size = (t.low >= INT32_MIN && t.high <= INT32_MAX) ? 4 : 8;
+  t.isSigned = true;
+  if (t.low >= 0 && t.high <= 255) { t.size = 1; t.isSigned = false; }
+  else if (t.low >= -128 && t.high <= 127) { t.size = 1; }
+  else if (t.low >= 0 && t.high <= 65535) { t.size = 2; t.isSigned = false; }
+  else if (t.low >= -32768 && t.high <= 32767) { t.size = 2; }
 }
 
 const Type* Compiler::enumType(const std::string& name) {
@@ -761,12 +794,7 @@ const Type* Compiler::recordType(const std::string& name) {
   int64_t bytes = 0;
   while (check(Tok::Ident)) {
     std::vector<Token> names;
-    do {
-      names.push_back(tok_);
-      expectIdent();
-    } while (accept(Tok::Comma));
-    expect(Tok::Colon);
-    const Type* ft = typeSpec();
+    const Type* ft = namesAndType(names);
     for (const Token& n : names) {
       for (const Field& f : t->fields)
         if (identifierKey(f.name) == n.lower) errorAt(n, "Duplicate identifier '" + n.text + "'");

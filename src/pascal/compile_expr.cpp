@@ -131,34 +131,18 @@ Operand Compiler::factor() {
       expect(Tok::RParen);
       return designator(std::move(o));
     }
-    case Tok::KNot: {
+    case Tok::KNot:
       next();
-      Operand v = factor();
-      if (v.kind == Operand::Prop || v.kind == Operand::Routine) toReg(v);
-      return unaryNot(std::move(v));
-    }
+      return unaryNot(unaryOperand());
     case Tok::Minus:
-    case Tok::Plus: {
-      bool neg = tok_.kind == Tok::Minus;
       next();
-      Operand v = factor();
-      if (v.kind == Operand::Prop || v.kind == Operand::Routine) toReg(v);
-      return neg ? negate(std::move(v)) : v;
-    }
-    case Tok::At: {
+      return negate(unaryOperand());
+    case Tok::Plus:
       next();
-      Token at = tok_;
-      if (!check(Tok::Ident)) error("Identifier expected");
-      int saved = procValueNesting_;
-      procValueNesting_ = nesting_;
-      Operand v = designator(identifierOperand());
-      procValueNesting_ = saved;
-      if (v.sym && v.sym->type == errorT_) abandon();
-      if (v.kind == Operand::Routine) return procValue(v.sym);
-      if (v.type && v.type->kind == TypeKind::Proc) return v;
-      errorAt(at, "Type mismatch");
-      return v;
-    }
+      return unaryOperand();
+    case Tok::At:
+      next();
+      return addressOperand();
     case Tok::LBracket:
       return setConstructor();
     case Tok::Ident:
@@ -168,6 +152,29 @@ Operand Compiler::factor() {
       error("Syntax error");
   }
   return Operand{};
+}
+
+// The factor after a unary operator, its value loaded when reading it
+// takes a call.
+Operand Compiler::unaryOperand() {
+  Operand v = factor();
+  if (v.kind == Operand::Prop || v.kind == Operand::Routine) toReg(v);
+  return v;
+}
+
+// @name: a routine named here is its value, not a call.
+Operand Compiler::addressOperand() {
+  Token at = tok_;
+  if (!check(Tok::Ident)) error("Identifier expected");
+  int saved = procValueNesting_;
+  procValueNesting_ = nesting_;
+  Operand v = designator(identifierOperand());
+  procValueNesting_ = saved;
+  if (v.sym && v.sym->type == errorT_) abandon();
+  if (v.kind == Operand::Routine) return procValue(v.sym);
+  if (v.type && v.type->kind == TypeKind::Proc) return v;
+  errorAt(at, "Type mismatch");
+  return v;
 }
 
 // setConstructor -> '[' [ expression ['..' expression] { ',' expression ['..' expression] } ] ']'

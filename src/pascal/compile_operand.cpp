@@ -139,102 +139,119 @@ int Compiler::toReg(Operand& v) {
       v.temp = true;
       return r;
     }
-    case Operand::Global: {
-      int r = allocTemp(v.type);
-      if (v.type->slots == 1) {
-        emit(v.type->isManaged() ? Op::GETGREF : Op::GETG, r, 0, 0, v.offset);
-      } else {
-        int a = allocTemp(&builtins().pointerT), b = allocTemp(&builtins().pointerT);
-        emit(Op::LADDR, a, r);
-        emit(Op::GADDR, b, 0, 0, v.offset);
-        emit(Op::COPYP, a, b, 0, typeIndex(v.type));
-        freeTemp(a, &builtins().pointerT);
-        freeTemp(b, &builtins().pointerT);
-      }
-      v = regOperand(r, v.type, true);
-      return r;
-    }
-    case Operand::Ptr: {
-      int r = allocTemp(v.type);
-      if (v.type->slots == 1) {
-        emit(v.type->isManaged() ? Op::LOADPREF : Op::LOADP, r, v.reg, 0, v.offset);
-      } else {
-        int a = allocTemp(&builtins().pointerT);
-        int b = v.reg;
-        if (v.offset) {
-          b = allocTemp(&builtins().pointerT);
-          emit(Op::OFFSET, b, v.reg, 0, v.offset);
-        }
-        emit(Op::LADDR, a, r);
-        emit(Op::COPYP, a, b, 0, typeIndex(v.type));
-        freeTemp(a, &builtins().pointerT);
-        if (b != v.reg) freeTemp(b, &builtins().pointerT);
-      }
-      const Type* t = v.type;
-      release(v);
-      v = regOperand(r, t, true);
-      return r;
-    }
-    case Operand::Cond: {
-      int r = allocTemp(&builtins().booleanT);
-      patchHere(v.trueJumps);
-      emit(Op::LOADI, r, 0, 0, 1);
-      int j = emit(Op::JMP);
-      patchHere(v.falseJumps);
-      emit(Op::LOADI, r, 0, 0, 0);
-      patch(j, pc());
-      markTarget();
-      v = regOperand(r, &builtins().booleanT, true);
-      return r;
-    }
-    case Operand::Prop: {
+    case Operand::Global:
+      return loadGlobal(v);
+    case Operand::Ptr:
+      return loadPointed(v);
+    case Operand::Cond:
+      return condToReg(v);
+    case Operand::Prop:
       v = readProperty(v);
       return v.reg;
-    }
-    case Operand::StrChar: {
+    case Operand::StrChar:
       for (Operand& a : *v.parts) release(a);
       v.parts->clear();
       v = regOperand(v.reg, v.type, true);
       return v.reg;
-    }
-    case Operand::ArrElem: {
-      std::vector<Operand>& ai = *v.parts;
-      for (Operand& a : ai) release(a);
-      int r = allocTemp(v.type);
-      if (ai[0].kind == Operand::Global)
-        emit(Op::GETGIDX, r, 0, ai[1].reg, ai[0].offset);
-      else
-        emit(Op::GETIDX, r, ai[0].reg, ai[1].reg);
-      ai.clear();
-      v = regOperand(r, v.type, true);
-      return r;
-    }
-    case Operand::VarElem: {
+    case Operand::ArrElem:
+      return loadArrayElement(v);
+    case Operand::VarElem:
       v = variantElementCall(v, "__vararrayget", nullptr);
       return v.reg;
-    }
     case Operand::Routine: {
       Symbol* s = v.sym;
       v = callRoutine(s, nullptr);
       if (v.kind != Operand::Reg) error("Type mismatch");
       return v.reg;
     }
-    case Operand::TypeName: {
-      // A class named as a value is a reference to that class.
-      if (v.type->kind != TypeKind::Class) error("Variable expected");
-      Slot cls{};
-      cls.p = v.type->cls;
-      int r = allocTemp(v.type->cls->refType);
-      emit(Op::LOADK, r, 0, 0, constIndex(cls));
-      v = regOperand(r, v.type->cls->refType, true);
-      return r;
-    }
+    case Operand::TypeName:
+      return classReference(v);
     case Operand::None:
     case Operand::ArrayCtor:
       error("Type mismatch");
       break;
   }
   return 0;
+}
+
+// A global into a temporary; a value of several slots is copied whole.
+int Compiler::loadGlobal(Operand& v) {
+  const Type* pt = &builtins().pointerT;
+  int r = allocTemp(v.type);
+  if (v.type->slots == 1) {
+    emit(v.type->isManaged() ? Op::GETGREF : Op::GETG, r, 0, 0, v.offset);
+  } else {
+    int a = allocTemp(pt), b = allocTemp(pt);
+    emit(Op::LADDR, a, r);
+    emit(Op::GADDR, b, 0, 0, v.offset);
+    emit(Op::COPYP, a, b, 0, typeIndex(v.type));
+    freeTemp(a, pt);
+    freeTemp(b, pt);
+  }
+  v = regOperand(r, v.type, true);
+  return r;
+}
+
+// The value a pointer operand addresses into a temporary.
+int Compiler::loadPointed(Operand& v) {
+  const Type* pt = &builtins().pointerT;
+  int r = allocTemp(v.type);
+  if (v.type->slots == 1) {
+    emit(v.type->isManaged() ? Op::LOADPREF : Op::LOADP, r, v.reg, 0, v.offset);
+  } else {
+    int a = allocTemp(pt);
+    int b = v.reg;
+    if (v.offset) {
+      b = allocTemp(pt);
+      emit(Op::OFFSET, b, v.reg, 0, v.offset);
+    }
+    emit(Op::LADDR, a, r);
+    emit(Op::COPYP, a, b, 0, typeIndex(v.type));
+    freeTemp(a, pt);
+    if (b != v.reg) freeTemp(b, pt);
+  }
+  const Type* t = v.type;
+  release(v);
+  v = regOperand(r, t, true);
+  return r;
+}
+
+// A condition's jumps land on loads of True and False.
+int Compiler::condToReg(Operand& v) {
+  int r = allocTemp(&builtins().booleanT);
+  patchHere(v.trueJumps);
+  emit(Op::LOADI, r, 0, 0, 1);
+  int j = emit(Op::JMP);
+  patchHere(v.falseJumps);
+  emit(Op::LOADI, r, 0, 0, 0);
+  patch(j, pc());
+  markTarget();
+  v = regOperand(r, &builtins().booleanT, true);
+  return r;
+}
+
+int Compiler::loadArrayElement(Operand& v) {
+  std::vector<Operand>& ai = *v.parts;
+  for (Operand& a : ai) release(a);
+  int r = allocTemp(v.type);
+  if (ai[0].kind == Operand::Global)
+    emit(Op::GETGIDX, r, 0, ai[1].reg, ai[0].offset);
+  else
+    emit(Op::GETIDX, r, ai[0].reg, ai[1].reg);
+  ai.clear();
+  v = regOperand(r, v.type, true);
+  return r;
+}
+
+// A class named as a value is a reference to that class.
+int Compiler::classReference(Operand& v) {
+  if (v.type->kind != TypeKind::Class) error("Variable expected");
+  Slot cls{};
+  cls.p = v.type->cls;
+  int r = allocTemp(v.type->cls->refType);
+  emit(Op::LOADK, r, 0, 0, constIndex(cls));
+  v = regOperand(r, v.type->cls->refType, true);
+  return r;
 }
 
 // The value into a given register (argument blocks).
@@ -327,91 +344,112 @@ void Compiler::store(Operand& dst, Operand& src) {
   const Type* t = dst.type;
   if (!dst.assignable) error("Left side cannot be assigned to");
   if (heldInBlock(t)) {
-    // Never through a register: copied from address to address.
-    if (src.kind == Operand::Routine) toReg(src);
-    coerce(src, t);
-    bool dstTemp, srcTemp;
-    int a = addressOf(dst, dstTemp);
-    int b = addressOf(src, srcTemp);
-    emit(Op::COPYP, a, b, 0, typeIndex(t));
-    if (dstTemp) freeTemp(a, &builtins().pointerT);
-    if (srcTemp) freeTemp(b, &builtins().pointerT);
-    release(src);
+    storeLarge(dst, src);
     return;
   }
   switch (dst.kind) {
     case Operand::Reg:
       storeToReg(dst.reg, t, src);
       break;
-    case Operand::Global: {
+    case Operand::Global:
       coerce(src, t);
-      int r = toReg(src);
-      if (t->slots == 1) {
-        emit(t->isManaged() ? Op::SETGREF : Op::SETG, r, 0, 0, dst.offset);
-      } else {
-        int a = allocTemp(&builtins().pointerT), b = allocTemp(&builtins().pointerT);
-        emit(Op::GADDR, a, 0, 0, dst.offset);
-        emit(Op::LADDR, b, r);
-        emit(Op::COPYP, a, b, 0, typeIndex(t));
-        freeTemp(a, &builtins().pointerT);
-        freeTemp(b, &builtins().pointerT);
-      }
+      storeGlobal(dst, toReg(src));
       break;
-    }
-    case Operand::Ptr: {
+    case Operand::Ptr:
       coerce(src, t);
-      int r = toReg(src);
-      if (t->slots == 1) {
-        emit(t->isManaged() ? Op::STOREPREF : Op::STOREP, dst.reg, r, 0, dst.offset);
-      } else {
-        bool tmp;
-        int a = addressOf(dst, tmp);
-        int b = allocTemp(&builtins().pointerT);
-        emit(Op::LADDR, b, r);
-        emit(Op::COPYP, a, b, 0, typeIndex(t));
-        if (tmp) freeTemp(a, &builtins().pointerT);
-        freeTemp(b, &builtins().pointerT);
-      }
+      storePointed(dst, toReg(src));
       break;
-    }
     case Operand::Prop:
       writeProperty(dst, src);
       break;
     case Operand::VarElem:
       variantElementCall(dst, "__vararrayput", &src);
       break;
-    case Operand::ArrElem: {
+    case Operand::ArrElem:
       coerce(src, t);
-      int v = toReg(src);
-      std::vector<Operand>& ai = *dst.parts;
-      if (ai[0].kind == Operand::Global)
-        emit(Op::SETGIDX, 0, ai[1].reg, v, ai[0].offset);
-      else
-        emit(Op::SETIDX, ai[0].reg, ai[1].reg, v);
-      for (Operand& x : ai) release(x);
-      ai.clear();
+      storeArrayElement(dst, toReg(src));
       break;
-    }
-    case Operand::StrChar: {
+    case Operand::StrChar:
       coerce(src, t);
-      int v = toReg(src);
-      Operand& base = (*dst.parts)[0];
-      if (dst.parts->size() > 2) emit(Op::CLEAR, (*dst.parts)[2].reg);
-      bool tmp;
-      int a = addressOf(base, tmp);
-      emit(base.type->kind == TypeKind::WString ? Op::SETWCHAR : Op::SETCHAR, a, (*dst.parts)[1].reg, v);
-      if (tmp) freeTemp(a, &builtins().pointerT);
-      for (Operand& x : *dst.parts) release(x);
-      dst.parts->clear();
-      freeTemp(dst.reg, t);
-      dst.temp = false;
+      storeStringChar(dst, toReg(src));
       break;
-    }
     default:
       error("Left side cannot be assigned to");
   }
   release(src);
   release(dst);
+}
+
+// A value held in a block never goes through a register: it is copied from
+// address to address.
+void Compiler::storeLarge(Operand& dst, Operand& src) {
+  const Type* t = dst.type;
+  if (src.kind == Operand::Routine) toReg(src);
+  coerce(src, t);
+  bool dstTemp, srcTemp;
+  int a = addressOf(dst, dstTemp);
+  int b = addressOf(src, srcTemp);
+  emit(Op::COPYP, a, b, 0, typeIndex(t));
+  if (dstTemp) freeTemp(a, &builtins().pointerT);
+  if (srcTemp) freeTemp(b, &builtins().pointerT);
+  release(src);
+}
+
+void Compiler::storeGlobal(Operand& dst, int r) {
+  const Type* t = dst.type;
+  const Type* pt = &builtins().pointerT;
+  if (t->slots == 1) {
+    emit(t->isManaged() ? Op::SETGREF : Op::SETG, r, 0, 0, dst.offset);
+    return;
+  }
+  int a = allocTemp(pt), b = allocTemp(pt);
+  emit(Op::GADDR, a, 0, 0, dst.offset);
+  emit(Op::LADDR, b, r);
+  emit(Op::COPYP, a, b, 0, typeIndex(t));
+  freeTemp(a, pt);
+  freeTemp(b, pt);
+}
+
+void Compiler::storePointed(Operand& dst, int r) {
+  const Type* t = dst.type;
+  const Type* pt = &builtins().pointerT;
+  if (t->slots == 1) {
+    emit(t->isManaged() ? Op::STOREPREF : Op::STOREP, dst.reg, r, 0, dst.offset);
+    return;
+  }
+  bool tmp;
+  int a = addressOf(dst, tmp);
+  int b = allocTemp(pt);
+  emit(Op::LADDR, b, r);
+  emit(Op::COPYP, a, b, 0, typeIndex(t));
+  if (tmp) freeTemp(a, pt);
+  freeTemp(b, pt);
+}
+
+void Compiler::storeArrayElement(Operand& dst, int v) {
+  std::vector<Operand>& ai = *dst.parts;
+  if (ai[0].kind == Operand::Global)
+    emit(Op::SETGIDX, 0, ai[1].reg, v, ai[0].offset);
+  else
+    emit(Op::SETIDX, ai[0].reg, ai[1].reg, v);
+  for (Operand& x : ai) release(x);
+  ai.clear();
+}
+
+// s[i] := c writes into the string itself; the string as loaded to read
+// s[i] (parts[2]) is let go first, so it no longer shares what is written.
+void Compiler::storeStringChar(Operand& dst, int v) {
+  std::vector<Operand>& parts = *dst.parts;
+  Operand& base = parts[0];
+  if (parts.size() > 2) emit(Op::CLEAR, parts[2].reg);
+  bool tmp;
+  int a = addressOf(base, tmp);
+  emit(base.type->kind == TypeKind::WString ? Op::SETWCHAR : Op::SETCHAR, a, parts[1].reg, v);
+  if (tmp) freeTemp(a, &builtins().pointerT);
+  for (Operand& x : parts) release(x);
+  parts.clear();
+  freeTemp(dst.reg, dst.type);
+  dst.temp = false;
 }
 
 // Result (or the routine's name) as an assignment target.

@@ -251,6 +251,8 @@ class Compiler {
   Operand term();
   Operand operation(Tok op, const Token& opTok, Operand l, Operand (Compiler::*operand)());
   Operand factor();
+  Operand unaryOperand();
+  Operand addressOperand();
   Operand setConstructor();
   Operand identifierOperand();
   Operand designator(Operand base);
@@ -272,11 +274,21 @@ class Compiler {
   void release(Operand& v);             // free the temporaries an operand holds
   void loadConst(const Operand& v, int reg);
   int toReg(Operand& v);                // any kind to a register (may be a variable's)
+  int loadGlobal(Operand& v);
+  int loadPointed(Operand& v);
+  int condToReg(Operand& v);
+  int loadArrayElement(Operand& v);
+  int classReference(Operand& v);
   void toTemp(Operand& v, int target);  // value into a fixed register
   bool foldInto(int r, int target);
   int addressOf(Operand& v, bool& isTemp);
   void storeToReg(int reg, const Type* t, Operand& src);
   void store(Operand& dst, Operand& src);
+  void storeLarge(Operand& dst, Operand& src);
+  void storeGlobal(Operand& dst, int r);
+  void storePointed(Operand& dst, int r);
+  void storeArrayElement(Operand& dst, int v);
+  void storeStringChar(Operand& dst, int v);
   Operand resultOperand();
   void toCond(Operand& v);
   Operand logical(Tok op, Operand l, Operand r);
@@ -319,6 +331,14 @@ class Compiler {
                        Operand* self);
   Symbol* methodSymbol(const std::string& name, const std::vector<int>& natives);
   Operand emitCall(const Overload& o, std::vector<Operand>& args, Operand* self);
+  void fillDefaults(const Signature& sig, std::vector<Operand>& args);
+  std::vector<int> argumentLayout(const Signature& sig, bool withSelf, std::string& layout);
+  void passSelf(Operand& self, int slot);
+  void passArgument(const Param& p, Operand& a, int slot, std::vector<Operand>& keepAlive);
+  void passArrayConstructor(const Param& p, Operand& a, int slot);
+  void passOpenArray(const Param& p, Operand& a, int slot);
+  void passSetConstructor(const Param& p, Operand& a, int slot);
+  void passStaticLink(int target, int slot);
   int allocResult(const Type* t);
   Operand resultValue(int reg, const Type* t);
   void passLarge(const Param& p, Operand& a, int slot, std::vector<Operand>& keepAlive);
@@ -332,8 +352,40 @@ class Compiler {
   Operand emitProcCall(Operand fn, std::vector<Operand>& args);
 
   // --- intrinsics (compile_intrinsics.cpp) ---
+  // One call as its handler sees it; `args` stays empty for the intrinsics
+  // that read their own arguments.
+  struct IntrinsicCall {
+    Intrinsic which;
+    Token at;  // the routine's name
+    std::vector<Operand> args;
+  };
+  struct IntrinsicRule;
+  static const IntrinsicRule& intrinsicRule(Intrinsic which);
   Operand callIntrinsic(Symbol* s);
-  Operand strIntrinsic();
+  void intrinsicArity(const IntrinsicCall& call, size_t lo, size_t hi);
+  Operand leaveIntrinsic(IntrinsicCall& call);
+  Operand haltIntrinsic(IntrinsicCall& call);
+  Operand exitIntrinsic(IntrinsicCall& call);
+  Operand stepIntrinsic(IntrinsicCall& call);
+  Operand ordIntrinsic(IntrinsicCall& call);
+  Operand chrIntrinsic(IntrinsicCall& call);
+  Operand runtimeLength(Operand& x);
+  Operand lengthIntrinsic(IntrinsicCall& call);
+  Operand boundIntrinsic(IntrinsicCall& call);
+  Operand setLengthIntrinsic(IntrinsicCall& call);
+  Operand setLengthNested(std::vector<Operand>& args);
+  Operand assignedIntrinsic(IntrinsicCall& call);
+  Operand absIntrinsic(IntrinsicCall& call);
+  Operand absInteger(Operand& x);
+  Operand absFloat(Operand& x);
+  Operand sqrIntrinsic(IntrinsicCall& call);
+  Operand oddIntrinsic(IntrinsicCall& call);
+  Operand copyIntrinsic(IntrinsicCall& call);
+  Operand copyArray(std::vector<Operand>& args);
+  Operand setMemberIntrinsic(IntrinsicCall& call);
+  Operand sizeOfIntrinsic(IntrinsicCall& call);
+  Operand valIntrinsic(IntrinsicCall& call);
+  Operand strIntrinsic(IntrinsicCall& call);
 
   // --- statements (compile_stmt.cpp) ---
   bool statement();  // false when it had an error
@@ -365,8 +417,16 @@ class Compiler {
   void brokenRoutine(const Token& at, const std::string& name, bool isFunction, int row);
   void typeSection();
   void varSection(bool global);
+  const Type* namesAndType(std::vector<Token>& names);
   void routineDeclaration(bool global);
   const Type* typeSpec(const std::string& name = {});
+  const Type* stringType(const std::string& name);
+  const Type* setType(const std::string& name);
+  const Type* procType(const std::string& name);
+  const Type* classType();
+  const Type* namedType();
+  const Type* subrangeType(const std::string& name);
+  static void narrowSubrange(Type& t);
   const Type* recordType(const std::string& name);
   const Type* arrayType(const std::string& name);
   const Type* enumType(const std::string& name);

@@ -108,34 +108,39 @@ bool Lexer::skipSpaceAndComments(Token& directive) {
     } else if (c == '/' && peek(1) == '/') {
       while (pos_ < src_.size() && peek() != '\n') advance();
     } else if (c == '{' || (c == '(' && peek(1) == '*')) {
-      bool brace = c == '{';
-      int row = row_, col = col_;
-      advance();
-      if (!brace) advance();
-      bool isDirective = peek() == '$';
-      size_t start = pos_ + (isDirective ? 1 : 0);
-      size_t end = std::string::npos;
-      while (pos_ < src_.size()) {
-        if (brace && peek() == '}') { end = pos_; advance(); break; }
-        if (!brace && peek() == '*' && peek(1) == ')') { end = pos_; advance(); advance(); break; }
-        advance();
-      }
-      if (end == std::string::npos) {
-        onError_(row, col, "Unterminated comment");
-        return false;
-      }
-      if (isDirective) {
-        directive.kind = Tok::Directive;
-        directive.text = src_.substr(start, end - start);
-        directive.row = row;
-        directive.col = col;
-        directive.module = module_;
-        return true;
-      }
+      Comment read = skipComment(directive);
+      if (read != Comment::Plain) return read == Comment::Directive;
     } else {
       return false;
     }
   }
+}
+
+// A { } or (* *) comment, which does not nest.
+Lexer::Comment Lexer::skipComment(Token& directive) {
+  bool brace = peek() == '{';
+  int row = row_, col = col_;
+  advance();
+  if (!brace) advance();
+  bool isDirective = peek() == '$';
+  size_t start = pos_ + (isDirective ? 1 : 0);
+  size_t end = std::string::npos;
+  while (pos_ < src_.size()) {
+    if (brace && peek() == '}') { end = pos_; advance(); break; }
+    if (!brace && peek() == '*' && peek(1) == ')') { end = pos_; advance(); advance(); break; }
+    advance();
+  }
+  if (end == std::string::npos) {
+    onError_(row, col, "Unterminated comment");
+    return Comment::Unterminated;
+  }
+  if (!isDirective) return Comment::Plain;
+  directive.kind = Tok::Directive;
+  directive.text = src_.substr(start, end - start);
+  directive.row = row;
+  directive.col = col;
+  directive.module = module_;
+  return Comment::Directive;
 }
 
 Token Lexer::next() {

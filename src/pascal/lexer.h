@@ -68,6 +68,8 @@ class Lexer {
   char peek(size_t k = 0) const { return pos_ + k < src_.size() ? src_[pos_ + k] : '\0'; }
   void advance();
   bool skipSpaceAndComments(Token& directive);
+  enum class Comment { Plain, Directive, Unterminated };
+  Comment skipComment(Token& directive);
   Token scanNumber();
   Token scanString();
   Token scanWord();

@@ -1,7 +1,9 @@
 // SysUtils' string routines: case, comparison, trimming, quoting, search
 // and replace, line breaks, identifiers, double-byte positions and file
 // name parts.
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "pascal/compiler.h"
 #include "pascal/library.h"
@@ -27,10 +29,16 @@ std::string charSetText(const Call& k, int i) {
   return chars;
 }
 
+using StringMap = std::string (*)(std::string_view);
+
+// Functions of one String to another, by declaration.
+void addStringMaps(Compiler& c, std::initializer_list<std::pair<const char*, StringMap>> maps) {
+  for (const auto& [decl, map] : maps) c.addFunction(decl, [map](Call& k) { k.returnString(map(k.string(0))); });
+}
+
 void registerCase(Compiler& c) {
   auto fn = [&](const char* decl, NativeRoutine r) { c.addFunction(decl, std::move(r)); };
-  using Map = std::string (*)(std::string_view);
-  const std::pair<const char*, Map> maps[] = {
+  addStringMaps(c, {
       {"function UpperCase(const S: String): String;", rtl::upperCase},
       {"function LowerCase(const S: String): String;", rtl::lowerCase},
       {"function AnsiUpperCase(const S: String): String;", rtl::ansiUpperCase},
@@ -39,8 +47,7 @@ void registerCase(Compiler& c) {
       {"function TrimLeft(const S: String): String;", rtl::trimLeft},
       {"function TrimRight(const S: String): String;", rtl::trimRight},
       {"function QuotedStr(const S: String): String;", rtl::quotedStr},
-  };
-  for (const auto& [decl, map] : maps) fn(decl, [map](Call& k) { k.returnString(map(k.string(0))); });
+  });
   using Compare = int (*)(std::string_view, std::string_view);
   const std::pair<const char*, Compare> compares[] = {
       {"function CompareStr(const S1, S2: String): Integer;", rtl::compareStr},
@@ -111,8 +118,7 @@ void registerBytePositions(Compiler& c) {
 void registerFileNames(Compiler& c) {
   auto fn = [&](const char* decl, NativeRoutine r) { c.addFunction(decl, std::move(r)); };
   c.addConstant("PathDelim", "Char", "'/'");
-  using Part = std::string (*)(std::string_view);
-  const std::pair<const char*, Part> parts[] = {
+  addStringMaps(c, {
       {"function ExtractFileName(const FileName: String): String;", rtl::extractFileName},
       {"function ExtractFilePath(const FileName: String): String;", rtl::extractFilePath},
       {"function ExtractFileDir(const FileName: String): String;", rtl::extractFileDir},
@@ -121,8 +127,7 @@ void registerFileNames(Compiler& c) {
       {"function ExcludeTrailingPathDelimiter(const S: String): String;", rtl::excludeTrailingPathDelimiter},
       {"function IncludeTrailingBackslash(const S: String): String;", rtl::includeTrailingPathDelimiter},
       {"function ExcludeTrailingBackslash(const S: String): String;", rtl::excludeTrailingPathDelimiter},
-  };
-  for (const auto& [decl, part] : parts) fn(decl, [part](Call& k) { k.returnString(part(k.string(0))); });
+  });
   fn("function ChangeFileExt(const FileName, Extension: String): String;",
      [](Call& k) { k.returnString(rtl::changeFileExt(k.string(0), k.string(1))); });
   fn("function IsPathDelimiter(const S: String; Index: Integer): Boolean;",

@@ -40,7 +40,11 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"begin\n  Break;\nend.", "[Error] (2:8): BREAK outside a loop"},
         MessageCase{"{ never closed\nbegin end.", "[Error] (1:1): Unterminated comment"},
         MessageCase{"var s: String;\nbegin\n  Str(1.5:4:1, 'x');\nend.", "[Error] (3:16): Variable expected"},
-        MessageCase{"var c: Integer; s: String;\nbegin\n  Val('1', s, c);\nend.", "[Error] (3:17): Type mismatch"}));
+        MessageCase{"var c: Integer; s: String;\nbegin\n  Val('1', s, c);\nend.", "[Error] (3:17): Type mismatch"},
+        MessageCase{"var a: array[1..2] of Integer;\nbegin\n  a[Low(Int64)] := 0;\nend.",
+                    "[Error] (3:15): Constant expression violates subrange bounds"},
+        MessageCase{"var a: array[-2..2] of Integer;\nbegin\n  a[High(Int64)] := 0;\nend.",
+                    "[Error] (3:16): Constant expression violates subrange bounds"}));
 
 TEST(PascalDiagnostics, HintsDoNotStopTheRun) {
   ScriptHost host;

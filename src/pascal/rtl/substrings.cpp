@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "pascal/rtl/string_slices.h"
+
 #include "pascal/rtl/mbcs.h"
 
 namespace vx::pascal::rtl {
@@ -28,21 +30,11 @@ std::int64_t charCount(std::string_view s) {
 
 }  // namespace
 
-std::string copy(std::string_view s, std::int64_t index, std::int64_t count) {
-  index = std::max<std::int64_t>(index, 1);
-  if (index > length(s) || count <= 0) return {};
-  return std::string(s.substr(index - 1, std::min(count, length(s) - index + 1)));
-}
+std::string copy(std::string_view s, std::int64_t index, std::int64_t count) { return slices::copy(s, index, count); }
 
-void deleteStr(std::string& s, std::int64_t index, std::int64_t count) {
-  if (index < 1 || index > length(s) || count <= 0) return;
-  s.erase(index - 1, std::min(count, length(s) - index + 1));
-}
+void deleteStr(std::string& s, std::int64_t index, std::int64_t count) { slices::erase(s, index, count); }
 
-void insertStr(std::string_view source, std::string& s, std::int64_t index) {
-  index = std::clamp<std::int64_t>(index, 1, length(s) + 1);
-  s.insert(index - 1, source);
-}
+void insertStr(std::string_view source, std::string& s, std::int64_t index) { slices::insert(source, s, index); }
 
 std::int64_t pos(std::string_view sub, std::string_view s) { return posEx(sub, s, 1); }
 

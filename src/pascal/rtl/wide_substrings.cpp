@@ -2,30 +2,23 @@
 
 #include <algorithm>
 
+#include "pascal/rtl/string_slices.h"
+
 namespace vx::pascal::rtl {
 
 namespace {
 
-std::int64_t length(std::u16string_view s) { return static_cast<std::int64_t>(s.size()); }
 bool isBlank(char16_t c) { return c <= u' '; }
 
 }  // namespace
 
 std::u16string copyWide(std::u16string_view s, std::int64_t index, std::int64_t count) {
-  index = std::max<std::int64_t>(index, 1);
-  if (index > length(s) || count <= 0) return {};
-  return std::u16string(s.substr(index - 1, std::min(count, length(s) - index + 1)));
+  return slices::copy(s, index, count);
 }
 
-void deleteWide(std::u16string& s, std::int64_t index, std::int64_t count) {
-  if (index < 1 || index > length(s) || count <= 0) return;
-  s.erase(index - 1, std::min(count, length(s) - index + 1));
-}
+void deleteWide(std::u16string& s, std::int64_t index, std::int64_t count) { slices::erase(s, index, count); }
 
-void insertWide(std::u16string_view source, std::u16string& s, std::int64_t index) {
-  index = std::clamp<std::int64_t>(index, 1, length(s) + 1);
-  s.insert(index - 1, source);
-}
+void insertWide(std::u16string_view source, std::u16string& s, std::int64_t index) { slices::insert(source, s, index); }
 
 std::int64_t posWide(std::u16string_view sub, std::u16string_view s) {
   if (sub.empty()) return 0;
