@@ -33,6 +33,7 @@ std::vector<std::string> constants(int tag) {
 
 int main() {
   vx::FieldNetwork net;
+  // clang-format off
   const char* formulas[vx::kFieldCount] = {
       "A+B+C+D+E+F",
       "K1_4*1.1+Sqrt(K1_10)-Int(K1_20/3)",
@@ -42,6 +43,7 @@ int main() {
       "Max(A,B)+Min(C,D)+K5_24",
       "Round(E*K6_1,2)+A*B/(C+1)",
   };
+  // clang-format on
   for (int tag = 0; tag < vx::kFieldCount; ++tag) {
     net.setConstants(tag, constants(tag));
     net.field(tag).setExpression(formulas[tag]);

@@ -46,7 +46,8 @@ double nowSinceBoot() {
 double cpuSeconds() {
   rusage ru{};
   getrusage(RUSAGE_SELF, &ru);
-  return ru.ru_utime.tv_sec + ru.ru_stime.tv_sec + (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+  return ru.ru_utime.tv_sec + ru.ru_stime.tv_sec +
+         (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
 }
 
 class FirstPaint : public QObject {
@@ -79,18 +80,21 @@ int main(int argc, char** argv) {
   // background), so that figure is the slower of the two.
   QTemporaryDir home;
   using vx::speech::EspeakSynthesiser;
-  std::unique_ptr<EspeakSynthesiser> synthesiser = EspeakSynthesiser::create(EspeakSynthesiser::Output::Device);
+  std::unique_ptr<EspeakSynthesiser> synthesiser =
+      EspeakSynthesiser::create(EspeakSynthesiser::Output::Device);
   const char* output = "sound device";
   if (!synthesiser) {
     synthesiser = EspeakSynthesiser::create(EspeakSynthesiser::Output::Buffer);
     output = "memory (no sound device)";
   }
   if (!synthesiser) {
-    std::fprintf(stderr, "bench_window_startup: espeak-ng or its Japanese voice cannot be loaded\n");
+    std::fprintf(stderr,
+                 "bench_window_startup: espeak-ng or its Japanese voice cannot be loaded\n");
     return 1;
   }
   std::printf("# speech synthesised to %s\n", output);
-  vx::TfrmVantrix window(home.path().toStdString(), std::make_unique<vx::speech::Speech>(std::move(synthesiser)));
+  vx::TfrmVantrix window(home.path().toStdString(),
+                         std::make_unique<vx::speech::Speech>(std::move(synthesiser)));
   FirstPaint probe;
   window.installEventFilter(&probe);
   window.show();

@@ -43,7 +43,9 @@ struct Times {
   double cpu = 0;   // the process's user and system time
 };
 
-double seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; }
+double seconds(const timeval& t) {
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+}
 
 // Runs `argv` with `input` on its standard input and the output thrown
 // away; none when it cannot start.
@@ -119,14 +121,15 @@ int main(int argc, char** argv) {
   }
 
   std::string lines;
-  for (int i = 0; i < kBatchLines; ++i) lines += std::to_string(i) + "*1.08+sqrt(" + std::to_string(i) + ")\n";
+  for (int i = 0; i < kBatchLines; ++i)
+    lines += std::to_string(i) + "*1.08+sqrt(" + std::to_string(i) + ")\n";
   std::vector<double> wall, cpu;
   for (int i = 0; i < 5; ++i) {
     const Times t = timeProcess({vantrix, "--eval", "-"}, lines).value_or(Times{});
     wall.push_back(t.wall);
     cpu.push_back(t.cpu);
   }
-  std::printf("vantrix --eval - over %d lines: %.1f ms CPU, %.1f ms wall\n", kBatchLines, median(cpu) * 1e3,
-              median(wall) * 1e3);
+  std::printf("vantrix --eval - over %d lines: %.1f ms CPU, %.1f ms wall\n", kBatchLines,
+              median(cpu) * 1e3, median(wall) * 1e3);
   std::printf("RATIO eval_10000_lines_vs_100ms %.2f\n", median(cpu) / 0.1);
 }

@@ -33,6 +33,7 @@ struct Formula {
 
 // Arithmetic, deep parentheses, functions, identifiers, the lookup table
 // and the data list.
+// clang-format off
 const Formula kCorpus[] = {
     {"1+2", "1+2"},
     {"2+3*4^2", "2+3*4^2"},
@@ -89,20 +90,27 @@ const Formula kCorpus[] = {
     {"PRICE*VLookup(QTY*10, 1)", "PRICE*VLookup(QTY*10, 1)"},
     {"MAX(Sum, VLookup(250, 2))", "max(Sum(), VLookup(250, 2))"},
 };
+// clang-format on
 constexpr int kCorpusSize = sizeof kCorpus / sizeof kCorpus[0];
 
 // The identifiers, the lookup table and the data list of both engines.
+// clang-format off
 const char* const kDefinitions[] = {
     "A := 12.5;", "B := 3;", "TAX := 0.08;", "PRICE := 1980;", "QTY := 12;", "RATE := 0.05 / 12;",
     "X1 := 3;", "Y1 := 4;", "WIDTH := 120;", "HEIGHT := 45.5;", "DEPTH := 60;",
 };
-const std::vector<std::string> kLookupLines = {"0, 0, 1", "100, 5, 10", "200, 8, 20", "300, 12, 40"};
-const std::vector<std::string> kDataLines = {"12", "15.5", "9", "20", "11", "13.25", "18", "7", "10", "14"};
+// clang-format on
+const std::vector<std::string> kLookupLines = {"0, 0, 1", "100, 5, 10", "200, 8, 20",
+                                               "300, 12, 40"};
+const std::vector<std::string> kDataLines = {"12",    "15.5", "9", "20", "11",
+                                             "13.25", "18",   "7", "10", "14"};
 
 vx::TVLookupValArray gLookup;
 vx::TDataArray gData;
 
-double muVLookup(double x, double index) { return static_cast<double>(vx::VLookup(gLookup, x, index)); }
+double muVLookup(double x, double index) {
+  return static_cast<double>(vx::VLookup(gLookup, x, index));
+}
 double muSum() {
   double s = 0;
   for (double v : gData) s += v;
@@ -187,7 +195,8 @@ int main() {
     parser.SetExpr(f.muparser);
     const double theirs = parser.Eval();
     if (std::fabs(static_cast<double>(ours) - theirs) > 1e-9 * (std::fabs(theirs) + 1)) {
-      std::printf("results differ for %s: %.17g vs %.17g\n", f.ours, static_cast<double>(ours), theirs);
+      std::printf("results differ for %s: %.17g vs %.17g\n", f.ours, static_cast<double>(ours),
+                  theirs);
       ++failures;
     }
   }

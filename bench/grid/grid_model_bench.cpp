@@ -81,11 +81,13 @@ void benchSort() {
   // comma text), stable-sorted with the collation's own comparison.
   std::vector<std::string> lines;
   for (int r = 1; r <= kRows; ++r)
-    lines.push_back(vx::grid::sortKeyText(g.cell(2, r), false, r) + vx::grid::joinCommaText(g.rowTexts(r)));
+    lines.push_back(vx::grid::sortKeyText(g.cell(2, r), false, r) +
+                    vx::grid::joinCommaText(g.rowTexts(r)));
   const auto& coll = vx::grid::gridCollation();
   auto t0 = Clock::now();
-  std::stable_sort(lines.begin(), lines.end(),
-                   [&](const std::string& a, const std::string& b) { return coll.compare(a, b) < 0; });
+  std::stable_sort(lines.begin(), lines.end(), [&](const std::string& a, const std::string& b) {
+    return coll.compare(a, b) < 0;
+  });
   auto t1 = Clock::now();
   g.sortGrid(2, false, 0);
   auto t2 = Clock::now();

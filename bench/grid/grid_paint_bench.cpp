@@ -33,7 +33,8 @@ void benchPaint() {
   for (int r = 1; r < 2000; ++r) {
     m.setCell(0, r, std::to_string(r));
     for (int c = 1; c < 21; ++c)
-      m.setCell(c, r, c % 2 ? std::to_string(r * 1234.5 + c) : "2024" + std::to_string(1010 + r % 18));
+      m.setCell(c, r,
+                c % 2 ? std::to_string(r * 1234.5 + c) : "2024" + std::to_string(1010 + r % 18));
   }
   g.show();
   QImage img(g.viewport()->size(), QImage::Format_RGB32);
@@ -64,9 +65,11 @@ void showcase(const char* file) {
   m.setDisplayDataType("C,C,N,D,T,K,C,N");
   m.setDisplayFormat("<,<,#_##0,yyyy/mm/dd,,^,,0.___");
   m.setDisplayColumnFixedBorder("3");
-  m.setDisplayColors("$00F4F4F4,$00FFF0E0,clHighlight,clHighlightText,clAqua,$00C0E0FF,clBlack,$00D0D0D0");
+  m.setDisplayColors(
+      "$00F4F4F4,$00FFF0E0,clHighlight,clHighlightText,clAqua,$00C0E0FF,clBlack,$00D0D0D0");
   m.gradientFillFixedCell = true;
   m.setCellMerge(1);
+  // clang-format off
   const char* rows[][8] = {
       {"食品", "りんご", "1200", "20240115", "0930", "1", "", "1.5"},
       {"食品", "みかん", "-", "20240116", "101530", "", "箱", "2"},
@@ -76,6 +79,7 @@ void showcase(const char* file) {
       {"雑貨", "計", "35000計", "", "", "", "", ""},
       {"", "", "36200", "", "", "", "", ""},
   };
+  // clang-format on
   for (int i = 0; i < 7; ++i) {
     const int r = i + 1;
     m.setCell(0, r, i == 2 || i == 5 ? sj("計1") : i == 6 ? sj("合計") : std::to_string(r));

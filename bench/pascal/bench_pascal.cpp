@@ -30,6 +30,7 @@ struct Program {
   // language does in its own idiom.
   const char* idiom;
 };
+// clang-format off
 const Program kPrograms[] = {
     {"fib", nullptr},
     {"loops", nullptr},
@@ -43,6 +44,7 @@ const Program kPrograms[] = {
     {"strbuild", "string building: Lua collects a table and joins it once (table.concat)"},
     {"records", "record access: Lua keeps each record as a table, Python as an object with __slots__"},
 };
+// clang-format on
 
 using Clock = std::chrono::steady_clock;
 
@@ -65,7 +67,8 @@ double ourTime(const std::string& path, std::string& output) {
     engine.setScriptText(readFile(path));
     std::string out;
     engine.onCompile = [&](vx::pascal::Engine& e) {
-      e.addFunction("procedure Writeln(s: String);", [&](vx::pascal::Call& c) { out += c.string(0) + "\n"; });
+      e.addFunction("procedure Writeln(s: String);",
+                    [&](vx::pascal::Call& c) { out += c.string(0) + "\n"; });
     };
     int64_t lines = 0;
     bool abortFlag = false;
@@ -103,10 +106,12 @@ double peerTime(const std::string& command, std::string& output) {
 // Writeln(s: String) as a shim; empty when it does not compile.
 std::string fpcBinary(const std::string& source, const std::string& name, const std::string& dir) {
   const std::string pas = dir + "/" + name + ".pas";
-  std::ofstream(pas, std::ios::binary) << "uses SysUtils;\n"
-                                       << "procedure Writeln(s: String); begin System.Writeln(s); end;\n"
-                                       << readFile(source);
-  const std::string command = "cd " + dir + " && fpc -Mdelphi -O2 " + name + ".pas > " + name + ".log 2>&1";
+  std::ofstream(pas, std::ios::binary)
+      << "uses SysUtils;\n"
+      << "procedure Writeln(s: String); begin System.Writeln(s); end;\n"
+      << readFile(source);
+  const std::string command =
+      "cd " + dir + " && fpc -Mdelphi -O2 " + name + ".pas > " + name + ".log 2>&1";
   return std::system(command.c_str()) == 0 ? dir + "/" + name : std::string();
 }
 
@@ -127,12 +132,17 @@ bool sameWord(const std::string& a, const std::string& b) {
   return std::fabs(x - y) <= 1e-12 * std::max(std::fabs(x), std::fabs(y));
 }
 
-void requireSameAnswer(const char* program, const std::string& ours, const char* peer, const std::string& theirs) {
+void requireSameAnswer(const char* program, const std::string& ours, const char* peer,
+                       const std::string& theirs) {
   const auto a = words(ours), b = words(theirs);
   bool same = a.size() == b.size() && !a.empty();
   for (size_t i = 0; same && i < a.size(); ++i) same = sameWord(a[i], b[i]);
-  auto shown = [](const std::string& text) { return text.substr(0, text.find_last_not_of("\r\n") + 1); };
-  if (!same) fail(std::string(program) + ": " + peer + " printed '" + shown(theirs) + "', we printed '" + shown(ours) + "'");
+  auto shown = [](const std::string& text) {
+    return text.substr(0, text.find_last_not_of("\r\n") + 1);
+  };
+  if (!same)
+    fail(std::string(program) + ": " + peer + " printed '" + shown(theirs) + "', we printed '" +
+         shown(ours) + "'");
 }
 
 }  // namespace
@@ -146,9 +156,12 @@ int main(int argc, char** argv) {
   double luaLog = 0, pyLog = 0, fpcLog = 0;
   int n = 0;
   const bool haveFpc = std::system("fpc -iV > /dev/null 2>&1") == 0;
-  const std::filesystem::path fpcDir = std::filesystem::temp_directory_path() / ("bench_pascal_fpc." + std::to_string(getpid()));
-  if (haveFpc) std::filesystem::create_directories(fpcDir);
-  else std::printf("# fpc not found: no comparison with native code\n");
+  const std::filesystem::path fpcDir =
+      std::filesystem::temp_directory_path() / ("bench_pascal_fpc." + std::to_string(getpid()));
+  if (haveFpc)
+    std::filesystem::create_directories(fpcDir);
+  else
+    std::printf("# fpc not found: no comparison with native code\n");
   for (const Program& p : kPrograms) {
     if (!only.empty() && std::find(only.begin(), only.end(), p.name) == only.end()) continue;
     const std::string base = dir + "/" + p.name;
@@ -165,7 +178,8 @@ int main(int argc, char** argv) {
     std::printf("RATIO python_%s %.2f\n", p.name, py / ours);
     if (haveFpc) {
       const std::string binary = fpcBinary(base + ".pas", p.name, fpcDir.string());
-      if (binary.empty()) fail(std::string(p.name) + ": fpc could not compile it (see " + fpcDir.string() + ")");
+      if (binary.empty())
+        fail(std::string(p.name) + ": fpc could not compile it (see " + fpcDir.string() + ")");
       std::string fpcOut;
       const double fpc = peerTime(binary, fpcOut);
       requireSameAnswer(p.name, ourOut, "fpc", fpcOut);

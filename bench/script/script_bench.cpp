@@ -72,18 +72,21 @@ int main(int argc, char** argv) {
   double lines = 0, lineByLine = 0;
   {
     TfrmScript w(contextFor(network));
-    lines = runScript(w, "var i: Integer;\nbegin\n  for i := 1 to 100000 do Writeln(IntToStr(i));\nend.");
+    lines = runScript(
+        w, "var i: Integer;\nbegin\n  for i := 1 to 100000 do Writeln(IntToStr(i));\nend.");
     if (w.Output().lines().size() != 100002) std::printf("wrong line count\n");
     QPlainTextEdit plain;
     lineByLine = seconds([&] {
       for (int i = 1; i <= 100000; ++i) plain.appendPlainText(QString::number(i));
     });
   }
-  std::printf("100000 Writeln lines: %.3f s; line by line into a QPlainTextEdit: %.3f s\n", lines, lineByLine);
+  std::printf("100000 Writeln lines: %.3f s; line by line into a QPlainTextEdit: %.3f s\n", lines,
+              lineByLine);
   ratio("writeln_100k_vs_1s", 1.0 / lines);
   ratio("writeln_100k_vs_line_by_line_pane", lineByLine / lines);
 
-  const char* loop = "var i, s: Integer;\nbegin\n  for i := 1 to 10000000 do\n    s := s + i mod 7;\nend.";
+  const char* loop =
+      "var i, s: Integer;\nbegin\n  for i := 1 to 10000000 do\n    s := s + i mod 7;\nend.";
   vx::pascal::Engine bare;
   bare.setScriptText(loop);
   bare.compile();
@@ -94,12 +97,14 @@ int main(int argc, char** argv) {
   runScript(w, "begin end.");
   const double setup = runScript(w, "begin end.");
   const double hosted = runScript(w, loop) - setup;
-  std::printf("10M-iteration loop: bare engine %.3f s, with the line callback %.3f s (run set-up %.3f s)\n",
-              bareTime, hosted, setup);
+  std::printf(
+      "10M-iteration loop: bare engine %.3f s, with the line callback %.3f s (run set-up %.3f s)\n",
+      bareTime, hosted, setup);
   ratio("loop_10m_line_callback_vs_1.3x_bare", 1.3 * bareTime / hosted);
 
-  const double fields = runScript(
-      w, "var i: Integer; x: Extended;\nbegin\n  for i := 1 to 100000 do begin\n    A.Value := i;\n    x := A.Value;\n  end;\nend.");
+  const double fields = runScript(w,
+                                  "var i: Integer; x: Extended;\nbegin\n  for i := 1 to 100000 do "
+                                  "begin\n    A.Value := i;\n    x := A.Value;\n  end;\nend.");
   std::printf("100000 A.Value write/read pairs: %.3f s\n", fields);
   ratio("calcedit_100k_pairs_vs_0.3s", 0.3 / fields);
   return 0;

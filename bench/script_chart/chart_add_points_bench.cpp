@@ -29,7 +29,8 @@ double bestSeconds(F&& run) {
   for (int i = 0; i < kRepeats; ++i) {
     auto start = std::chrono::steady_clock::now();
     run();
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    best = std::min(
+        best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   return best;
 }
@@ -46,7 +47,9 @@ double scriptSeconds(TChart& chart, TChartHelper& helper) {
       "begin\n"
       "  Chart.Clear;\n"
       "  Chart.AddSeries(stLine, 'L', clTeeColor);\n"
-      "  for i := 1 to " + std::to_string(kPoints) + " do Chart.SeriesAddXY(0, i, i mod 97);\n"
+      "  for i := 1 to " +
+      std::to_string(kPoints) +
+      " do Chart.SeriesAddXY(0, i, i mod 97);\n"
       "end.\n");
   if (!engine.compile()) {
     std::fprintf(stderr, "%s\n", engine.messages()[0].formatted().c_str());
@@ -97,8 +100,9 @@ int main(int argc, char** argv) {
   double script = scriptSeconds(chart, helper);
   double direct = helperSeconds(chart, helper);
   double bulk = bulkReplaceSeconds();
-  std::printf("chart: %d SeriesAddXY from a script %.1f ms, from C++ %.1f ms; one bulk replace %.1f ms\n", kPoints,
-              script * 1e3, direct * 1e3, bulk * 1e3);
+  std::printf(
+      "chart: %d SeriesAddXY from a script %.1f ms, from C++ %.1f ms; one bulk replace %.1f ms\n",
+      kPoints, script * 1e3, direct * 1e3, bulk * 1e3);
   std::printf("RATIO chart_addxy_script_vs_0.5s_goal %.2f\n", kGoalSeconds / script);
   std::printf("RATIO chart_addxy_vs_bulk_replace %.2f\n", bulk / direct);
   return 0;

@@ -34,7 +34,8 @@ double bestOf3(const std::function<void()>& f) {
   for (int i = 0; i < 3; ++i) {
     auto t0 = std::chrono::steady_clock::now();
     f();
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    best = std::min(best,
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
   }
   return best;
 }
@@ -80,8 +81,8 @@ int main() {
     uint8_t d[32];
     h.Final(d);
   });
-  std::printf("CalcHashFile 100 MB: ours %.3f s, Crypto++ %.3f s\nRATIO calc_hash_file %.2f\n", ours, theirs,
-              theirs / ours);
+  std::printf("CalcHashFile 100 MB: ours %.3f s, Crypto++ %.3f s\nRATIO calc_hash_file %.2f\n",
+              ours, theirs, theirs / ours);
 
   const CipherInfo& blowfish = *findCipher("TCipher_Blowfish");
   ours = bestOf3([&] {
@@ -95,8 +96,8 @@ int main() {
     CryptoPP::CTR_Mode<CryptoPP::Blowfish>::Encryption ctr(key, sizeof key, iv);
     eachChunk(plain, &direct, [&](uint8_t* p, size_t n) { ctr.ProcessData(p, p, n); });
   });
-  std::printf("EncryptFile 100 MB: ours %.3f s, Crypto++ %.3f s\nRATIO encrypt_file %.2f\n", ours, theirs,
-              theirs / ours);
+  std::printf("EncryptFile 100 MB: ours %.3f s, Crypto++ %.3f s\nRATIO encrypt_file %.2f\n", ours,
+              theirs, theirs / ours);
 
   std::string text(10u << 20, 'x');
   for (size_t i = 0; i < text.size(); ++i) text[i] = char('A' + i % 50);
@@ -111,8 +112,9 @@ int main() {
     registerExtensionLibrary(e, host);
   };
   constexpr int kCalls = 200000;
-  engine.setScriptText("var i: Integer; x: Extended; begin for i := 1 to 200000 do "
-                       "x := DoCalcExpression(IntToStr(i) + '*2+1.5'); end.");
+  engine.setScriptText(
+      "var i: Integer; x: Extended; begin for i := 1 to 200000 do "
+      "x := DoCalcExpression(IntToStr(i) + '*2+1.5'); end.");
   if (!engine.compile()) return 1;
   double calcTime = bestOf3([&] { engine.execute(); });
   std::printf("DoCalcExpression: %.0f new formulas/s\nRATIO docalc_new %.2f\n", kCalls / calcTime,

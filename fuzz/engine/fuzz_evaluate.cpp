@@ -22,7 +22,8 @@ struct World {
     state.install(lookup);
     state.install(data);
     vx::StringList lines;
-    for (const char* d : {"A := 12.5;", "B := -3;", "ZERO := 0;", "BIG := 1e4000;", "x.y := 2;"}) lines.add(d);
+    for (const char* d : {"A := 12.5;", "B := -3;", "ZERO := 0;", "BIG := 1e4000;", "x.y := 2;"})
+      lines.add(d);
     identifiers.ParseDefinitions(lines, {state, false, nullptr});
   }
 };
@@ -39,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     vx::Evaluate(world.state, formula, errPos, {powerRight, &world.identifiers});
     if (!formula.empty() && errPos != static_cast<int>(formula.size()) + 1) std::abort();
   } catch (const vx::EngineError& e) {
-    if (e.message().empty() || errPos < 0 || errPos > static_cast<int>(formula.size()) + 1) std::abort();
+    if (e.message().empty() || errPos < 0 || errPos > static_cast<int>(formula.size()) + 1)
+      std::abort();
   }
   return 0;
 }

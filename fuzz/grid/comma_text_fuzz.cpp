@@ -6,7 +6,8 @@
 #include "controls/grid/comma_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const auto items = vx::grid::splitCommaText(std::string_view(reinterpret_cast<const char*>(data), size));
+  const auto items =
+      vx::grid::splitCommaText(std::string_view(reinterpret_cast<const char*>(data), size));
   if (vx::grid::splitCommaText(vx::grid::joinCommaText(items)) != items) std::abort();
   return 0;
 }

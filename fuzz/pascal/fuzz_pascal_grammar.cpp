@@ -27,10 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   return 0;
 }
 
-extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned int seed) {
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize,
+                                          unsigned int seed) {
   vx::fuzz::RandomSource rnd(seed);
   if (rnd.chance(kByteMutationPercent)) return LLVMFuzzerMutate(data, size, maxSize);
-  std::string text = vx::fuzz::mutateProgram(std::string_view(reinterpret_cast<const char*>(data), size), rnd.next());
+  std::string text = vx::fuzz::mutateProgram(
+      std::string_view(reinterpret_cast<const char*>(data), size), rnd.next());
   size_t length = std::min(text.size(), maxSize);
   std::memcpy(data, text.data(), length);
   return length;

@@ -13,9 +13,22 @@ namespace {
 // Literals fit every integer type a hole may meet, even ShortInt and Byte:
 // the compiler rightly rejects a constant outside its target's range. Edge
 // values reach variables of wide types through the simple statements.
-constexpr const char* kIntLiterals[] = {"0",  "1",      "-1",     "2",      "3",    "7",  "42",
-                                        "100", "127", "CLimit", "$7F", "Ord(High(TColor))", "SizeOf(TPoint)"};
-constexpr const char* kIntPlaces[] = {"pt1.X", "pt2.Y", "grid1[%x + 1, %x]", "dyn1[%x]", "pts1[%x].Y"};
+constexpr const char* kIntLiterals[] = {"0",
+                                        "1",
+                                        "-1",
+                                        "2",
+                                        "3",
+                                        "7",
+                                        "42",
+                                        "100",
+                                        "127",
+                                        "CLimit",
+                                        "$7F",
+                                        "Ord(High(TColor))",
+                                        "SizeOf(TPoint)"};
+constexpr const char* kIntPlaces[] = {"pt1.X", "pt2.Y", "grid1[%x + 1, %x]", "dyn1[%x]",
+                                      "pts1[%x].Y"};
+// clang-format off
 constexpr const char* kIntForms[] = {
     "(%i + %i)", "(%i - %i)", "(%i * %i)", "(%i div %i)", "(%i mod %i)", "(%i and %i)", "(%i or %i)",
     "(%i xor %i)", "(%i shl %n)", "(%i shr %n)", "-%i", "not %i", "Abs(%i)", "Sqr(%i)", "Succ(%i)",
@@ -25,20 +38,25 @@ constexpr const char* kIntForms[] = {
     "Random(%n + 1)", "RandomRange(%i, %i)", "sl1.Count", "sl1.IndexOf(%s)", "CPrimes[%x]", "f1(%i)",
     "%F(%i)", "Length(sl1.Text)", "LastDelimiter(%s, %s)", "CompareStr(%s, %s)", "Byte(%i)", "Word(%i)",
     "ShortInt(%i)", "Int64(%i) * %i", "VarType(%v)", "DayOf(%r)", "High(grid1)", "Length(CPrimes)"};
+// clang-format on
 
-constexpr const char* kRealLiterals[] = {"0.0", "1.5",    "-2.25", "1e10", "1e300", "-1e300", "1e-300",
-                                         "Pi",  "CReal",  "0.1",   "3",    "1E-5",  "123456789.125"};
+constexpr const char* kRealLiterals[] = {"0.0",    "1.5",    "-2.25",        "1e10",  "1e300",
+                                         "-1e300", "1e-300", "Pi",           "CReal", "0.1",
+                                         "3",      "1E-5",   "123456789.125"};
+// clang-format off
 constexpr const char* kRealForms[] = {
     "(%r + %r)", "(%r - %r)", "(%r * %r)", "(%r / %r)", "(%i / %i)", "-%r", "Abs(%r)", "Sqr(%r)",
     "Sqrt(%r)", "Sin(%r)", "Cos(%r)", "Tan(%r)", "ArcTan(%r)", "ArcTan2(%r, %r)", "Exp(%r)", "Ln(%r)",
     "Log10(%r)", "Power(%r, %r)", "IntPower(%r, %i)", "Int(%r)", "Frac(%r)", "Hypot(%r, %r)",
     "StrToFloatDef(%s, %r)", "StrToFloat(%s)", "RoundTo(%r, -%n)", "DegToRad(%r)", "%i", "%m",
     "Max(%r, %r)", "EncodeDate(2000 + %n, 1 + %n mod 12, 1 + %n mod 28)", "IncDay(%r, %i)"};
+// clang-format on
 
-constexpr const char* kStrLiterals[] = {"''",       "'a'",         "'hello'", "'123'",     "'-7'",
-                                        "'1.5'",    "'x''y'",      "#13#10",  "'abc'#0'd'", "CName",
-                                        "' pad '", "'%d items'", "'ZZZ'",   "'a,b,c'",   "'1e400'"};
+constexpr const char* kStrLiterals[] = {
+    "''",         "'a'",   "'hello'", "'123'",      "'-7'",  "'1.5'",   "'x''y'", "#13#10",
+    "'abc'#0'd'", "CName", "' pad '", "'%d items'", "'ZZZ'", "'a,b,c'", "'1e400'"};
 constexpr const char* kStrPlaces[] = {"pt1.Name", "strs1[%x]", "names1[%e]", "pts1[%x].Name"};
+// clang-format off
 constexpr const char* kStrForms[] = {
     "(%s + %s)", "(%s + %c)", "IntToStr(%i)", "FloatToStr(%r)", "Copy(%s, %i, %i)", "UpperCase(%s)",
     "LowerCase(%s)", "Trim(%s)", "TrimLeft(%s)", "TrimRight(%s)", "StringOfChar(%c, %n)",
@@ -48,8 +66,10 @@ constexpr const char* kStrForms[] = {
     "sl1.CommaText", "VarToStr(%v)", "FormatFloat('0.00', %r)", "CurrToStr(%m)", "String(%w)",
     "CName[%x + 1]", "%c", "names1[%e]", "CPoint.Name", "strs1[%x]", "E_Message",
     "FormatDateTime('yyyy-mm-dd', %r)", "AnsiUpperCase(%s)", "Chr(%i mod 256)"};
+// clang-format on
 
 constexpr const char* kBoolLiterals[] = {"True", "False"};
+// clang-format off
 constexpr const char* kBoolForms[] = {
     "(%b and %b)", "(%b or %b)", "(%b xor %b)", "not %b", "(%i = %i)", "(%i <> %i)", "(%i < %i)",
     "(%i >= %i)", "(%r > %r)", "(%r <= %r)", "(%s = %s)", "(%s < %s)", "(%c = %c)", "(%c > %c)",
@@ -57,20 +77,24 @@ constexpr const char* kBoolForms[] = {
     "(%x in %d)", "(%i in [1, 3, 5..9])", "(%c in ['a'..'z', '0'])", "Odd(%i)", "SameText(%s, %s)",
     "Assigned(sl1)", "Assigned(f1)", "VarIsNull(%v)", "VarIsEmpty(%v)", "(%v = %v)", "(%m > %m)",
     "(pt1.X = pt2.X)", "AnsiStartsStr(%s, %s)", "IsLeapYear(2000 + %n)", "(%w = %w)", "(%p.X < %i)"};
+// clang-format on
 
 constexpr const char* kCharLiterals[] = {"'a'", "'Z'", "#0", "#255", "' '", "'9'"};
-constexpr const char* kCharForms[] = {"UpCase(%c)", "Chr(%i mod 256)", "Succ(%c)", "Pred(%c)", "%S[%x + 1]",
-                                      "Char(65 + %n)", "CName[%x + 1]"};
+constexpr const char* kCharForms[] = {"UpCase(%c)", "Chr(%i mod 256)", "Succ(%c)",     "Pred(%c)",
+                                      "%S[%x + 1]", "Char(65 + %n)",   "CName[%x + 1]"};
 
 constexpr const char* kColorLiterals[] = {"clRed", "clGreen", "clBlue", "clBlack"};
-constexpr const char* kColorForms[] = {"TColor(%i mod 4)", "Succ(%e)", "Pred(%e)", "High(TColor)", "Low(TColor)",
-                                       "TColor(%x)"};
+constexpr const char* kColorForms[] = {"TColor(%i mod 4)", "Succ(%e)",    "Pred(%e)",
+                                       "High(TColor)",     "Low(TColor)", "TColor(%x)"};
 
-constexpr const char* kColorSetLiterals[] = {"[]", "[clRed]", "[clRed..clBlue]", "[clGreen, clBlack]"};
-constexpr const char* kColorSetForms[] = {"(%E + %E)", "(%E * %E)", "(%E - %E)", "[%e]", "[%e..%e]", "[%e, %e]"};
+constexpr const char* kColorSetLiterals[] = {"[]", "[clRed]", "[clRed..clBlue]",
+                                             "[clGreen, clBlack]"};
+constexpr const char* kColorSetForms[] = {"(%E + %E)", "(%E * %E)", "(%E - %E)",
+                                          "[%e]",      "[%e..%e]",  "[%e, %e]"};
 
 constexpr const char* kSmallSetLiterals[] = {"[]", "[0]", "[1, 3, 5]", "[0..31]", "[2..7]"};
-constexpr const char* kSmallSetForms[] = {"(%d + %d)", "(%d * %d)", "(%d - %d)", "[%x]", "[%x..%x]", "[%x, %x + 4]"};
+constexpr const char* kSmallSetForms[] = {"(%d + %d)", "(%d * %d)", "(%d - %d)",
+                                          "[%x]",      "[%x..%x]",  "[%x, %x + 4]"};
 
 constexpr const char* kPointLiterals[] = {"CPoint"};
 constexpr const char* kPointPlaces[] = {"pts1[%x]"};
@@ -80,17 +104,30 @@ constexpr const char* kIntArrayLiterals[] = {"MakeInts(0)"};
 constexpr const char* kIntArrayForms[] = {"Copy(dyn1, %i, %i)", "Copy(dyn1, %n)", "MakeInts(%n)"};
 
 constexpr const char* kVariantLiterals[] = {"Null", "Unassigned", "VarArrayOf([1, 'two', 3.5])"};
-constexpr const char* kVariantForms[] = {"%i", "%r", "%s", "%b", "(%v + %v)", "(%v * %v)", "(%v - %v)",
-                                         "(%v / %v)", "(%v div %v)", "-%v", "VarArrayOf([%i, %s, %r])",
-                                         "VarAsType(%v, varString)", "%m"};
+constexpr const char* kVariantForms[] = {"%i",
+                                         "%r",
+                                         "%s",
+                                         "%b",
+                                         "(%v + %v)",
+                                         "(%v * %v)",
+                                         "(%v - %v)",
+                                         "(%v / %v)",
+                                         "(%v div %v)",
+                                         "-%v",
+                                         "VarArrayOf([%i, %s, %r])",
+                                         "VarAsType(%v, varString)",
+                                         "%m"};
 
 constexpr const char* kMoneyLiterals[] = {"0", "1.25", "-99.99", "922337203685477.5807"};
-constexpr const char* kMoneyForms[] = {"(%m + %m)", "(%m * %i)", "(%m - %m)", "(%m / %m)", "%i", "StrToCurrDef(%s, 0)",
+constexpr const char* kMoneyForms[] = {"(%m + %m)",      "(%m * %i)", "(%m - %m)",
+                                       "(%m / %m)",      "%i",        "StrToCurrDef(%s, 0)",
                                        "FloatToCurr(%r)"};
 
 constexpr const char* kWideLiterals[] = {"''", "'wide'", "#$3042#$3044"};
-constexpr const char* kWideForms[] = {"(%w + %w)", "WideString(%s)", "Copy(%w, %i, %i)", "WideString(UpperCase(%s)) + %w"};
+constexpr const char* kWideForms[] = {"(%w + %w)", "WideString(%s)", "Copy(%w, %i, %i)",
+                                      "WideString(UpperCase(%s)) + %w"};
 
+// clang-format off
 constexpr std::array<KindGrammar, 13> kGrammar = {{
     {kIntLiterals, kIntPlaces, kIntForms},
     {kRealLiterals, {}, kRealForms},
@@ -106,14 +143,18 @@ constexpr std::array<KindGrammar, 13> kGrammar = {{
     {kMoneyLiterals, {}, kMoneyForms},
     {kWideLiterals, {}, kWideForms},
 }};
+// clang-format on
 static_assert(kGrammar.size() == size_t(Kind::Wide) + 1, "one grammar per kind");
 
+// clang-format off
 constexpr std::pair<char, Kind> kHoles[] = {
     {'i', Kind::Int},      {'r', Kind::Real},     {'s', Kind::Str},      {'b', Kind::Bool},
     {'c', Kind::Char},     {'e', Kind::Color},    {'E', Kind::ColorSet}, {'d', Kind::SmallSet},
     {'p', Kind::Point},    {'a', Kind::IntArray}, {'v', Kind::Variant},  {'m', Kind::Money},
     {'w', Kind::Wide}};
+// clang-format on
 
+// clang-format off
 constexpr DeclaredType kDeclaredTypes[] = {
     {"Integer", Kind::Int},     {"Int64", Kind::Int},        {"Byte", Kind::Int},
     {"Word", Kind::Int},        {"Cardinal", Kind::Int},     {"ShortInt", Kind::Int},
@@ -122,7 +163,9 @@ constexpr DeclaredType kDeclaredTypes[] = {
     {"TColor", Kind::Color},    {"TColors", Kind::ColorSet}, {"TDigits", Kind::SmallSet},
     {"TPoint", Kind::Point},    {"TInts", Kind::IntArray},   {"Variant", Kind::Variant},
     {"Currency", Kind::Money},  {"WideString", Kind::Wide}};
+// clang-format on
 
+// clang-format off
 constexpr GlobalVariable kGlobals[] = {
     {"i1", "Integer", Kind::Int},     {"i2", "Integer", Kind::Int},      {"l1", "Int64", Kind::Int},
     {"b1", "Byte", Kind::Int},        {"w1", "Word", Kind::Int},         {"c1", "Cardinal", Kind::Int},
@@ -133,6 +176,7 @@ constexpr GlobalVariable kGlobals[] = {
     {"pt1", "TPoint", Kind::Point},   {"pt2", "TPoint", Kind::Point},    {"dyn1", "TInts", Kind::IntArray},
     {"v1", "Variant", Kind::Variant}, {"v2", "Variant", Kind::Variant},  {"cu1", "Currency", Kind::Money},
     {"ws1", "WideString", Kind::Wide}};
+// clang-format on
 
 constexpr std::string_view kPrologue =
     "type\n"
@@ -185,6 +229,7 @@ constexpr std::string_view kHelpers =
     "  for k := 0 to n - 1 do Result[k] := k * k;\n"
     "end;\n";
 
+// clang-format off
 constexpr const char* kSimpleStatements[] = {
     "Inc(%I)", "Inc(%I, %i)", "Dec(%I)", "Dec(%I, %n)", "Include(cols1, %e)", "Exclude(cols1, %e)",
     "Include(dig1, %x)", "Exclude(dig1, %i)", "SetLength(dyn1, %n)", "SetLength(strs1, %n)",
@@ -198,11 +243,14 @@ constexpr const char* kSimpleStatements[] = {
     "grid1[%x + 1, %x] := %i", "names1[%e] := %s", "ws1 := %w", "cu1 := %m", "x1 := %r",
     "i1 := %i", "s1 := %s", "i1 := MaxInt", "i2 := Low(Integer)", "l1 := High(Int64)", "l1 := Low(Int64)",
     "c1 := 4294967295", "l1 := 3000000000", "w1 := 65535", "r1 := 1e300", "r2 := -1e-300", "b1 := 255"};
+// clang-format on
 
+// clang-format off
 constexpr const char* kExceptionClasses[] = {
     "Exception",     "EConvertError", "EDivByZero", "ERangeError",     "EIntError",
     "EMathError",    "EOverflow",     "EInvalidCast", "EAccessViolation", "EStackOverflow",
     "EVariantError", "EListError",    "EStringListError", "EAbort", "EZeroDivide"};
+// clang-format on
 
 constexpr const char* kParameterModes[] = {"", "var ", "const ", "out "};
 

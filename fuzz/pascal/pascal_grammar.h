@@ -12,7 +12,19 @@
 namespace vx::fuzz {
 
 enum class Kind : uint8_t {
-  Int, Real, Str, Bool, Char, Color, ColorSet, SmallSet, Point, IntArray, Variant, Money, Wide,
+  Int,
+  Real,
+  Str,
+  Bool,
+  Char,
+  Color,
+  ColorSet,
+  SmallSet,
+  Point,
+  IntArray,
+  Variant,
+  Money,
+  Wide,
 };
 
 // Forms are Pascal text with holes; each hole `%X` is filled with a piece

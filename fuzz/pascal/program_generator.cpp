@@ -58,7 +58,8 @@ using StatementRule = void (Generator::*)(int depth);
 class Generator {
  public:
   explicit Generator(uint64_t seed) : rnd_(seed) {
-    for (const GlobalVariable& g : globalVariables()) scope_.push_back({g.name, g.type, g.kind, true});
+    for (const GlobalVariable& g : globalVariables())
+      scope_.push_back({g.name, g.type, g.kind, true});
   }
 
   std::string program();
@@ -144,12 +145,14 @@ struct WeightedRule {
 
 // How often each statement form is chosen; compound forms only while the
 // block depth and the program's statement budget allow.
+// clang-format off
 constexpr WeightedRule kStatementRules[] = {
     {30, &Generator::assignment}, {22, &Generator::simple},       {1, &Generator::rare},
     {10, &Generator::ifStatement}, {8, &Generator::forLoop},      {3, &Generator::whileLoop},
     {3, &Generator::repeatLoop},  {5, &Generator::caseStatement}, {5, &Generator::tryExcept},
     {3, &Generator::tryFinally},  {3, &Generator::compound},      {8, &Generator::callStatement},
     {3, &Generator::jump},        {1, &Generator::directive}};
+// clang-format on
 constexpr size_t kFlatRules = 3;  // the first rules nest no statements
 
 // Statements that end a run early or change what later statements meet;
@@ -158,8 +161,8 @@ constexpr size_t kFlatRules = 3;  // the first rules nest no statements
 // `dyn1 := nil` (findings/dynamic_array_assigned_nil.pas). A bare
 // `sl1.Free` is mended (corpus/fuzz_pascal/method_call_on_freed_object.pas)
 // and can join the list once the kept corpus is regenerated with it.
-constexpr const char* kRareStatements[] = {"Halt", "sl1 := nil", "sl1 := TStringList.Create", "f1 := nil",
-                                           "Exit"};
+constexpr const char* kRareStatements[] = {"Halt", "sl1 := nil", "sl1 := TStringList.Create",
+                                           "f1 := nil", "Exit"};
 
 // --- expressions -----------------------------------------------------------------
 
@@ -237,8 +240,9 @@ std::string Generator::arrayName() {
 std::string Generator::intFunctionName() {
   std::vector<const Routine*> fits;
   for (const Routine& r : routines_)
-    if (!r.nested && r.result && std::string_view(r.result->name) == "Integer" && r.params.size() == 1 &&
-        r.params[0].mode.empty() && !r.params[0].openArray && std::string_view(r.params[0].type.name) == "Integer")
+    if (!r.nested && r.result && std::string_view(r.result->name) == "Integer" &&
+        r.params.size() == 1 && r.params[0].mode.empty() && !r.params[0].openArray &&
+        std::string_view(r.params[0].type.name) == "Integer")
       fits.push_back(&r);
   if (fits.empty() || rnd_.chance(30)) return "Twice";
   return fits[rnd_.below(fits.size())]->name;
@@ -315,7 +319,8 @@ void Generator::statements(int depth, int most) {
 
 void Generator::assignment(int depth) {
   const DeclaredType& t = anyType();
-  std::string target = rnd_.chance(70) ? place(t.kind, t.name, depth) : place(t.kind, nullptr, depth);
+  std::string target =
+      rnd_.chance(70) ? place(t.kind, t.name, depth) : place(t.kind, nullptr, depth);
   line(target + " := " + expression(t.kind, depth));
 }
 
@@ -352,7 +357,8 @@ void Generator::forLoop(int depth) {
   std::string from = rnd_.chance(60) ? std::to_string(rnd_.below(3)) : expression(Kind::Int, depth);
   std::string to = rnd_.chance(60) ? smallCount() : expression(Kind::Int, depth);
   bool down = rnd_.chance(25);
-  line("for " + counter + " := " + (down ? to : from) + (down ? " downto " : " to ") + (down ? from : to) + " do");
+  line("for " + counter + " := " + (down ? to : from) + (down ? " downto " : " to ") +
+       (down ? from : to) + " do");
   loopBody(depth, counter);
 }
 
@@ -389,15 +395,22 @@ void Generator::countedLoop(int depth, bool testFirst) {
 }
 
 void Generator::caseStatement(int depth) {
-  static constexpr const char* kIntLabels[] = {"0", "1", "2", "3", "4..6", "7, 8", "-3..-1", "100..200", "MaxInt"};
+  static constexpr const char* kIntLabels[] = {"0",    "1",      "2",        "3",     "4..6",
+                                               "7, 8", "-3..-1", "100..200", "MaxInt"};
   static constexpr const char* kCharLabels[] = {"'a'", "'b'..'f'", "'0'..'9'", "#0", "'Z'", "' '"};
   static constexpr const char* kColorLabels[] = {"clRed", "clGreen", "clBlue", "clBlack"};
   std::span<const char* const> labels;
   Kind selector = Kind::Int;
   switch (rnd_.below(3)) {
     case 0: labels = kIntLabels; break;
-    case 1: labels = kCharLabels; selector = Kind::Char; break;
-    default: labels = kColorLabels; selector = Kind::Color; break;
+    case 1:
+      labels = kCharLabels;
+      selector = Kind::Char;
+      break;
+    default:
+      labels = kColorLabels;
+      selector = Kind::Color;
+      break;
   }
   std::vector<const char*> chosen(labels.begin(), labels.end());
   for (size_t k = chosen.size(); k > 1; --k) std::swap(chosen[k - 1], chosen[rnd_.below(k)]);
@@ -502,25 +515,30 @@ void Generator::declarations() {
         scope_.push_back({"cStr" + n, "String", Kind::Str, false});
         break;
       case 2:
-        line("type TRec" + n + " = packed record a: Integer; b: array[0..2] of Double; c: TColors; d: String; end;");
+        line("type TRec" + n +
+             " = packed record a: Integer; b: array[0..2] of Double; c: TColors; d: String; end;");
         line("var rec" + n + ": TRec" + n + ";");
         scope_.push_back({"rec" + n + ".a", "Integer", Kind::Int, true});
         scope_.push_back({"rec" + n + ".d", "String", Kind::Str, true});
-        scope_.push_back({"rec" + n + ".b[" + std::to_string(rnd_.below(3)) + "]", "Double", Kind::Real, true});
+        scope_.push_back(
+            {"rec" + n + ".b[" + std::to_string(rnd_.below(3)) + "]", "Double", Kind::Real, true});
         scope_.push_back({"rec" + n + ".c", "TColors", Kind::ColorSet, true});
         break;
       case 3:
-        line("type TSub" + n + " = -5..5; TEnum" + n + " = (en" + n + "a, en" + n + "b = 5, en" + n + "c);");
+        line("type TSub" + n + " = -5..5; TEnum" + n + " = (en" + n + "a, en" + n + "b = 5, en" +
+             n + "c);");
         line("var sub" + n + ": TSub" + n + "; en" + n + ": TEnum" + n + ";");
         scope_.push_back({"sub" + n, "TSub" + n, Kind::Int, true});
         break;
       case 4:
         line("var mat" + n + ": array[0..1, TColor] of Real; ptr" + n + ": ^Integer;");
-        scope_.push_back({"mat" + n + "[" + std::to_string(rnd_.below(2)) + ", clBlue]", "Real", Kind::Real, true});
+        scope_.push_back({"mat" + n + "[" + std::to_string(rnd_.below(2)) + ", clBlue]", "Real",
+                          Kind::Real, true});
         break;
       case 5:
         line("const cArr" + n + ": array[1..3] of String = ('a', 'bc', '');");
-        scope_.push_back({"cArr" + n + "[" + std::to_string(1 + rnd_.below(3)) + "]", "String", Kind::Str, false});
+        scope_.push_back({"cArr" + n + "[" + std::to_string(1 + rnd_.below(3)) + "]", "String",
+                          Kind::Str, false});
         break;
       default:
         // Every include declares the same constant: one per program.
@@ -565,8 +583,10 @@ void Generator::routine(int nesting) {
   size_t scopeMark = scope_.size();
   size_t routineMark = routines_.size();
   for (const Parameter& p : r.params) {
-    if (p.openArray) scope_.push_back({p.name, "array of Integer", Kind::IntArray, false});
-    else scope_.push_back({p.name, p.type.name, p.type.kind, p.mode != "const "});
+    if (p.openArray)
+      scope_.push_back({p.name, "array of Integer", Kind::IntArray, false});
+    else
+      scope_.push_back({p.name, p.type.name, p.type.kind, p.mode != "const "});
   }
   routines_.push_back(r);
   line("var");
@@ -604,7 +624,8 @@ std::string Generator::program() {
   line("program Generated;");
   line("uses SysUtils, Classes, Math, StrUtils, Variants, DateUtils;");
   out_ += programPrologue();
-  for (const GlobalVariable& g : globalVariables()) line(std::string("  ") + g.name + ": " + g.type + ";");
+  for (const GlobalVariable& g : globalVariables())
+    line(std::string("  ") + g.name + ": " + g.type + ";");
   declarations();
   line("");
   out_ += helperRoutines();

@@ -16,10 +16,12 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-constexpr const char* kEdgeNumbers[] = {"0", "-1", "MaxInt", "2147483648", "-9223372036854775808", "255", "256",
-                                        "65536", "4294967295", "1e308", "1e-320", "$FFFFFFFF"};
-constexpr const char* kOperators[] = {" + ", " - ", " * ", " / ", " div ", " mod ", " and ", " or ",
-                                      " xor ", " shl ", " shr ", " = ", " <> ", " < ", " >= ", " in "};
+constexpr const char* kEdgeNumbers[] = {
+    "0",          "-1",    "MaxInt", "2147483648", "-9223372036854775808", "255", "256", "65536",
+    "4294967295", "1e308", "1e-320", "$FFFFFFFF"};
+constexpr const char* kOperators[] = {" + ",   " - ",  " * ",   " / ",   " div ", " mod ",
+                                      " and ", " or ", " xor ", " shl ", " shr ", " = ",
+                                      " <> ",  " < ",  " >= ",  " in "};
 
 Lines splitLines(std::string_view text) {
   Lines lines;
@@ -48,7 +50,8 @@ std::string joinLines(const Lines& lines) {
 bool isStatement(const std::string& line) {
   if (line.empty() || line[0] != ' ' || line.back() != ';') return false;
   if (line.find(":=") != std::string::npos) return true;
-  return line.find_first_of(":=") == std::string::npos && line.find_first_not_of(' ') != line.find("end;");
+  return line.find_first_of(":=") == std::string::npos &&
+         line.find_first_not_of(' ') != line.find("end;");
 }
 
 int indentOf(const std::string& line) { return int(line.find_first_not_of(' ')); }
@@ -110,7 +113,8 @@ bool edgeNumber(Lines& lines, RandomSource& rnd) {
   std::string& line = lines[rnd.below(lines.size())];
   std::vector<size_t> digits;
   for (size_t k = 0; k < line.size(); ++k)
-    if (std::isdigit(static_cast<unsigned char>(line[k])) && (k == 0 || !std::isalnum(static_cast<unsigned char>(line[k - 1]))))
+    if (std::isdigit(static_cast<unsigned char>(line[k])) &&
+        (k == 0 || !std::isalnum(static_cast<unsigned char>(line[k - 1]))))
       digits.push_back(k);
   if (digits.empty()) return false;
   size_t start = digits[rnd.below(digits.size())];
@@ -138,7 +142,7 @@ struct Mutation {
 };
 
 constexpr Mutation kMutations[] = {
-    {25, insertStatement}, {25, replaceStatement}, {10, dropStatement},        {10, repeatStatement},
+    {25, insertStatement}, {25, replaceStatement}, {10, dropStatement},   {10, repeatStatement},
     {10, swapStatements},  {10, edgeNumber},       {10, exchangeOperator}};
 
 // Out of this many mutations, one starts over with a fresh program.
@@ -164,7 +168,8 @@ std::string mutateProgram(std::string_view text, uint64_t seed) {
   if (text.empty() || rnd.below(kFreshProgramOneIn) == 0) return generateProgram(rnd.next());
   Lines lines = splitLines(text);
   bool changed = false;
-  for (size_t k = 1 + rnd.below(kMostMutationsPerInput); k > 0; --k) changed |= mutateOnce(lines, rnd);
+  for (size_t k = 1 + rnd.below(kMostMutationsPerInput); k > 0; --k)
+    changed |= mutateOnce(lines, rnd);
   return changed ? joinLines(lines) : generateProgram(rnd.next());
 }
 

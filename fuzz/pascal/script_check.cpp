@@ -48,9 +48,11 @@ void checkScript(std::string_view text) {
   engine.setStepLimit(kStepLimit);
   const bool compiled = engine.compile();
   const auto& messages = engine.messages();
-  const bool reported = std::any_of(messages.begin(), messages.end(), [](const auto& m) { return m.isError(); });
+  const bool reported =
+      std::any_of(messages.begin(), messages.end(), [](const auto& m) { return m.isError(); });
   if (compiled == reported)
-    broken(compiled ? "a program that compiled has error messages" : "a failed compile has no error message",
+    broken(compiled ? "a program that compiled has error messages"
+                    : "a failed compile has no error message",
            allMessages(engine));
   if (!compiled) return;
   // A failed run may well have an empty message: `raise Exception.Create('')`.

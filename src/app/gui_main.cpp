@@ -10,7 +10,8 @@
 
 namespace vx {
 
-int runWindow(int argc, char** argv, const std::optional<std::filesystem::path>& home, const char* file) {
+int runWindow(int argc, char** argv, const std::optional<std::filesystem::path>& home,
+              const char* file) {
   QApplication app(argc, argv);
   setUpApplication();
   // Speech first: the window greets with it and reads its muting into it.

@@ -25,10 +25,12 @@ struct Mode {
   int (*run)(int, char**);
 };
 
+// clang-format off
 constexpr Mode kModes[] = {
     {"--eval", runEval},
     {"--print", runPrint},
 };
+// clang-format on
 
 int handOverToWindow(char** argv) {
   std::error_code ec;
@@ -45,7 +47,8 @@ int handOverToWindow(char** argv) {
 int main(int argc, char** argv) {
   ModeArguments split = splitMode(argc, argv);
   for (const Mode& m : kModes)
-    if (split.mode == m.option) return m.run(static_cast<int>(split.rest.size()), split.rest.data());
+    if (split.mode == m.option)
+      return m.run(static_cast<int>(split.rest.size()), split.rest.data());
   if (split.mode == "--version") {
     std::printf("vantrix %s\n", vx::kVersionNumber);
     return kExitOk;

@@ -5,8 +5,7 @@
 namespace vx {
 
 void ClickablePanel::mouseReleaseEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-    emit clicked();
+  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
   QWidget::mouseReleaseEvent(e);
 }
 

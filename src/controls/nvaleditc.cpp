@@ -63,8 +63,8 @@ std::optional<Fixed4> parsePlain(const QString& s) {
     }
   }
   if (i != s.size() || digits == 0) return std::nullopt;
-  Fixed4 v = whole * kFixed4Scale + fraction * pow10(TNValEditC::kMaxDecimals - std::min(decimals, 4)) +
-             (roundUp ? 1 : 0);
+  Fixed4 v = whole * kFixed4Scale +
+             fraction * pow10(TNValEditC::kMaxDecimals - std::min(decimals, 4)) + (roundUp ? 1 : 0);
   return negative ? -v : v;
 }
 
@@ -142,7 +142,8 @@ void TNValEditC::showNumber(Fixed4 v) {
   }
   t = t.trimmed();
   if (minusFlag_ && !t.contains(u'-')) t.prepend(u'-');
-  if (leadingChar_ != u' ' && (zeroDisplay_ || v != 0 || minusFlag_ || pointFlag_)) t.prepend(leadingChar_);
+  if (leadingChar_ != u' ' && (zeroDisplay_ || v != 0 || minusFlag_ || pointFlag_))
+    t.prepend(leadingChar_);
   writingText_ = true;
   setText(t);
   setModified(true);
@@ -238,9 +239,7 @@ void TNValEditC::setValue(Fixed4 c) {
   showNumber(value_);
 }
 
-void TNValEditC::readBackText() {
-  setValue(readFixed4(text(), leadingChar_));
-}
+void TNValEditC::readBackText() { setValue(readFixed4(text(), leadingChar_)); }
 
 // --- Properties ----------------------------------------------------------
 
@@ -350,7 +349,8 @@ void TNValEditC::typeDigit(int d) {
     if (whole == 0 && digitCount_ == 1) digitCount_ = 0;  // a lone zero is no digit yet
     newDigits = digitCount_ + 1;
     const Fixed4 step = (negative ? -d : d) * kFixed4Scale;
-    if (__builtin_mul_overflow(whole, 10, &candidate) || __builtin_add_overflow(candidate, step, &candidate))
+    if (__builtin_mul_overflow(whole, 10, &candidate) ||
+        __builtin_add_overflow(candidate, step, &candidate))
       newDigits = maxDigits_ + 1;  // cannot be a number this box holds
   } else {
     const int k = ++decimalCount_;
@@ -418,11 +418,8 @@ bool TNValEditC::handleKey(QKeyEvent* e) {
     case Qt::Key_Backspace:
       if (editable) backspace();
       return true;
-    case Qt::Key_Left:
-      return true;  // the caret stays at the right end
-    case Qt::Key_Home:
-      selectAll();
-      return true;
+    case Qt::Key_Left: return true;  // the caret stays at the right end
+    case Qt::Key_Home: selectAll(); return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
       if (!enterNext_) return false;
@@ -445,14 +442,14 @@ bool TNValEditC::handleKey(QKeyEvent* e) {
         showNumber(0);
       }
       return true;
-    default:
-      break;
+    default: break;
   }
   if (e->matches(QKeySequence::Copy)) {
     copy();
     return true;
   }
-  if (e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Cut) || e->matches(QKeySequence::Undo)) {
+  if (e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Cut) ||
+      e->matches(QKeySequence::Undo)) {
     if (!editable) return true;
     if (e->matches(QKeySequence::Paste)) {
       paste();

@@ -332,15 +332,10 @@ void TNValEditEx::keyPressEvent(QKeyEvent* e) {
       if (arrowNext_) moveFocus(key == Qt::Key_Down);
       return;
     case Qt::Key_Left:
-    case Qt::Key_Right:
-      return;
+    case Qt::Key_Right: return;
     case Qt::Key_Delete:
-    case Qt::Key_Backspace:
-      clearFormula();
-      return;
-    case Qt::Key_F2:
-      showEditor();
-      return;
+    case Qt::Key_Backspace: clearFormula(); return;
+    case Qt::Key_F2: showEditor(); return;
     case Qt::Key_F3:
       if (readOnly_) return;
       field_->setExpression(CalcField::LastFormula());
@@ -399,9 +394,7 @@ bool TNValEditEx::editorKey(QKeyEvent* e) {
       if (!keyDownHandled(key, mods)) editor_->end(false);
       return true;
     case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-      keyDownHandled(key, mods);
-      return true;
+    case Qt::Key_PageDown: keyDownHandled(key, mods); return true;
     case Qt::Key_Insert:
       if (mods == Qt::NoModifier) {
         keyDownHandled(key, mods);
@@ -459,7 +452,8 @@ void TNValEditEx::mouseDoubleClickEvent(QMouseEvent* e) {
   }
   enterEditorMode(false);
   if (editor_)
-    editor_->setCursorPosition(editor_->cursorPositionAt(editor_->mapFrom(this, e->position().toPoint())));
+    editor_->setCursorPosition(
+        editor_->cursorPositionAt(editor_->mapFrom(this, e->position().toPoint())));
 }
 
 void TNValEditEx::contextMenuEvent(QContextMenuEvent* e) {
@@ -556,7 +550,8 @@ bool TNValEditEx::event(QEvent* e) {
     if (hint.empty())
       QToolTip::hideText();
     else
-      QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), QString::fromStdString(hint), this);
+      QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), QString::fromStdString(hint),
+                         this);
     return true;
   }
   return QWidget::event(e);

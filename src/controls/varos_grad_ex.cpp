@@ -6,9 +6,7 @@
 
 namespace vx {
 
-TVarosGradEx::TVarosGradEx(QWidget* parent) : ClickablePanel(parent) {
-  resize(100, 50);
-}
+TVarosGradEx::TVarosGradEx(QWidget* parent) : ClickablePanel(parent) { resize(100, 50); }
 
 void TVarosGradEx::setGradDirection(TGradDirection d) {
   direction_ = d;

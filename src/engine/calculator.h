@@ -26,10 +26,10 @@ namespace vx {
 // lists its calculators install and uninstall, so only the two texts carry
 // over from one use to the next; tests clear them with resetTexts().
 struct CalculatorStates {
-  EngineState fieldEngine;     // every CalcField
-  EngineState nonVisualEngine; // every TNValEditExN
-  std::string LastFormula;     // CP932, as the engine reads it
-  std::string EscapeText;      // CP932
+  EngineState fieldEngine;      // every CalcField
+  EngineState nonVisualEngine;  // every TNValEditExN
+  std::string LastFormula;      // CP932, as the engine reads it
+  std::string EscapeText;       // CP932
 
   void resetTexts() {
     LastFormula.clear();
@@ -43,7 +43,8 @@ class TNValEditExN : public CalculatorCore {
  public:
   // Before each evaluation; the handler may change the formula or clear
   // calcFlg to skip the evaluation.
-  using TNVEExPreparedEvent = std::function<void(TNValEditExN& sender, std::string& expression, bool& calcFlg)>;
+  using TNVEExPreparedEvent =
+      std::function<void(TNValEditExN& sender, std::string& expression, bool& calcFlg)>;
   // After each evaluation attempt: the value and the error text (empty
   // after a success).
   using TNVEExCalculatedEvent =

@@ -11,7 +11,8 @@ void ComponentRegistry::add(std::string name, const ReferencedComponent& compone
 }
 
 void ComponentRegistry::remove(std::string_view name) {
-  std::erase_if(entries_, [name](const auto& e) { return ascii::equalsIgnoringCase(e.first, name); });
+  std::erase_if(entries_,
+                [name](const auto& e) { return ascii::equalsIgnoringCase(e.first, name); });
 }
 
 ReferencedComponent* ComponentRegistry::FindReferencedComponent(std::string_view name) {

@@ -17,15 +17,15 @@ namespace vx {
 // definition kinds that select them. The kinds 3 (TNValEdit) and 5
 // (TNValLabel) name classes this system does not have.
 enum class ComponentClass : uint8_t {
-  NValEditEx = 1,   // calculator field: its Value
-  NValEditExN = 2,  // non-visual calculator: its Value
-  NValEditC = 4,    // numeric input box: its amount
-  CheckBox = 6,     // 1 when checked, else 0
-  RadioButton = 7,  // 1 when checked, else 0
-  ListBox = 8,      // selected index, -1 when none
-  ComboBox = 9,     // selected index, -1 when none
-  SpeedButton = 10, // 1 when down, else 0
-  RadioGroup = 11,  // selected index, -1 when none
+  NValEditEx = 1,    // calculator field: its Value
+  NValEditExN = 2,   // non-visual calculator: its Value
+  NValEditC = 4,     // numeric input box: its amount
+  CheckBox = 6,      // 1 when checked, else 0
+  RadioButton = 7,   // 1 when checked, else 0
+  ListBox = 8,       // selected index, -1 when none
+  ComboBox = 9,      // selected index, -1 when none
+  SpeedButton = 10,  // 1 when down, else 0
+  RadioGroup = 11,   // selected index, -1 when none
 };
 
 class ReferencedComponent;

@@ -92,20 +92,23 @@ long double Payment(long double r, long double n, long double pv, long double fv
   return (-pv * f.C - fv) / f.A;
 }
 
-long double FutureValue(long double r, long double n, long double pmt, long double pv, long double t) {
+long double FutureValue(long double r, long double n, long double pmt, long double pv,
+                        long double t) {
   checkedRate(r, msg::kFutureValue);
   const Factors f = factors(r, arg::toInt32(n), arg::timing(t));
   if (f.C > kHugeFactor) raise(msg::kFutureValue);
   return -pv * f.C - pmt * f.A;
 }
 
-long double PresentValue(long double r, long double n, long double pmt, long double fv, long double t) {
+long double PresentValue(long double r, long double n, long double pmt, long double fv,
+                         long double t) {
   checkedRate(r, msg::kPresentValue);
   const Factors f = factors(r, arg::toInt32(n), arg::timing(t));
   return (-pmt * f.A - fv) / f.C;
 }
 
-long double NumberOfPeriods(long double r, long double pmt, long double pv, long double fv, long double t) {
+long double NumberOfPeriods(long double r, long double pmt, long double pv, long double fv,
+                            long double t) {
   checkedRate(r, msg::kNumberOfPeriods);
   const long double g = pmt * (1 + r * arg::timing(t)) + pv * r;
   if (g == 0) raise(msg::kNumberOfPeriods);
@@ -118,7 +121,8 @@ long double NumberOfPeriods(long double r, long double pmt, long double pv, long
 // Solved on pv + (pmt*A + fv) / C, which stays of moderate size for every
 // rate. The start is the root of its first-order expansion around r = 0,
 // or 10% when that expansion has none.
-long double InterestRate(long double n, long double pmt, long double pv, long double fv, long double t) {
+long double InterestRate(long double n, long double pmt, long double pv, long double fv,
+                         long double t) {
   const int32_t periods = arg::toInt32(n);
   if (periods <= 0) raise(msg::kInterestRate);
   const int tm = arg::timing(t);
@@ -135,8 +139,8 @@ long double InterestRate(long double n, long double pmt, long double pv, long do
       msg::kInterestRate);
 }
 
-long double InterestPayment(long double r, long double per, long double n, long double pv, long double fv,
-                            long double t) {
+long double InterestPayment(long double r, long double per, long double n, long double pv,
+                            long double fv, long double t) {
   checkedRate(r, msg::kInterestPayment);
   const int32_t period = arg::toInt32(per);
   const int32_t periods = arg::toInt32(n);
@@ -146,8 +150,8 @@ long double InterestPayment(long double r, long double per, long double n, long 
   return (fv * (p - 1) - pv * (f.C - p)) / f.A;
 }
 
-long double PeriodPayment(long double r, long double per, long double n, long double pv, long double fv,
-                          long double t) {
+long double PeriodPayment(long double r, long double per, long double n, long double pv,
+                          long double fv, long double t) {
   checkedRate(r, msg::kPeriodPayment);
   const int32_t period = arg::toInt32(per);
   const int32_t periods = arg::toInt32(n);
@@ -176,14 +180,16 @@ long double SLNDepreciation(long double cost, long double salvage, long double l
   return (cost - salvage) / years;
 }
 
-long double SYDDepreciation(long double cost, long double salvage, long double life, long double per) {
+long double SYDDepreciation(long double cost, long double salvage, long double life,
+                            long double per) {
   const long double years = arg::toInt32(life);
   const long double period = arg::toInt32(per);
   if (period <= 0 || period > years || salvage >= cost) return 0;
   return (cost - salvage) * (years - period + 1) * 2 / (years * (years + 1));
 }
 
-long double DoubleDecliningBalance(long double cost, long double salvage, long double life, long double per) {
+long double DoubleDecliningBalance(long double cost, long double salvage, long double life,
+                                   long double per) {
   const int32_t years = arg::toInt32(life);
   const int32_t period = arg::toInt32(per);
   if (period <= 0 || period > years || years <= 0 || salvage >= cost) return 0;

@@ -14,12 +14,14 @@ namespace {
 
 // An implementation written in place: `a` holds the arguments, `lists` the
 // installed lookup table and data list.
+// clang-format off
 #define FX(expr)                                                           \
   [](const long double* a, const InstalledLists& lists) -> long double { \
     static_cast<void>(a);                                                  \
     static_cast<void>(lists);                                              \
     return expr;                                                           \
   }
+// clang-format on
 
 template <size_t N>
 std::array<double, N> flows(const long double* a) {
@@ -31,6 +33,7 @@ std::array<double, N> flows(const long double* a) {
 using namespace fx;
 using arg::flag;
 
+// clang-format off
 constexpr TNValFxRec kTable[] = {
     // Logic: every argument has been evaluated before the call.
     {3, "IF", FX(flag(a[0]) ? a[1] : a[2])},
@@ -129,6 +132,7 @@ constexpr TNValFxRec kTable[] = {
     {4, "SYDDepreciation", FX(fin::SYDDepreciation(a[0], a[1], a[2], a[3]))},
     {4, "DDBALANCE", FX(fin::DoubleDecliningBalance(a[0], a[1], a[2], a[3]))},
 };
+// clang-format on
 static_assert(std::size(kTable) == kFunctionCount);
 
 #undef FX

@@ -14,6 +14,7 @@ struct ReferenceKind {
   std::string_view message;  // when the component is missing or of another class
 };
 
+// clang-format off
 constexpr ReferenceKind kReferenceKinds[] = {
     {IdentifierKind::NValEditEx, "TNVALEDITEX", msg::kNotNValEditEx},
     {IdentifierKind::NValEditExN, "TNVALEDITEXN", msg::kNotNValEditExN},
@@ -27,8 +28,11 @@ constexpr ReferenceKind kReferenceKinds[] = {
     {IdentifierKind::SpeedButton, "TSPEEDBUTTON", msg::kNotSpeedButton},
     {IdentifierKind::RadioGroup, "TRADIOGROUP", msg::kNotRadioGroup},
 };
+// clang-format on
 
-const ReferenceKind& referenceKind(IdentifierKind kind) { return kReferenceKinds[static_cast<int>(kind) - 1]; }
+const ReferenceKind& referenceKind(IdentifierKind kind) {
+  return kReferenceKinds[static_cast<int>(kind) - 1];
+}
 
 // Kinds 3 and 5 name classes this system does not have: they match nothing.
 bool classMatches(IdentifierKind kind, ComponentClass cls) {
@@ -70,7 +74,8 @@ class LineScanner {
 
  private:
   void refuseDoubleByte() const {
-    if (i_ < s_.size() && sjis::isLeadByte(static_cast<unsigned char>(s_[i_]))) raise(msg::kDoubleByte);
+    if (i_ < s_.size() && sjis::isLeadByte(static_cast<unsigned char>(s_[i_])))
+      raise(msg::kDoubleByte);
   }
 
   std::string_view s_;
@@ -106,7 +111,8 @@ std::string withoutMarkers(std::string line) {
   for (;;) {
     size_t at = std::string::npos;
     for (size_t i = 0; i + kErrorMarker.size() <= line.size(); ++i) {
-      if (ascii::equalsIgnoringCase(std::string_view(line).substr(i, kErrorMarker.size()), kErrorMarker)) {
+      if (ascii::equalsIgnoringCase(std::string_view(line).substr(i, kErrorMarker.size()),
+                                    kErrorMarker)) {
         at = i;
         break;
       }
@@ -144,7 +150,8 @@ void IdentifierTable::ParseDefinitions(StringList& list, const DefinitionContext
 
 // Fills `entry` from one line; false for a definition with an empty
 // expression, which is not kept (and not a failure).
-bool IdentifierTable::parseLine(std::string_view line, TUserDef& entry, const DefinitionContext& context) {
+bool IdentifierTable::parseLine(std::string_view line, TUserDef& entry,
+                                const DefinitionContext& context) {
   LineScanner s(line);
   s.skipSpaces();
   const std::string_view name = s.name();
@@ -158,7 +165,8 @@ bool IdentifierTable::parseLine(std::string_view line, TUserDef& entry, const De
   IdentifierKind kind;
   std::string refName;
   if (matchReference(rest, kind, refName)) {
-    ReferencedComponent* component = context.resolver ? context.resolver->FindReferencedComponent(refName) : nullptr;
+    ReferencedComponent* component =
+        context.resolver ? context.resolver->FindReferencedComponent(refName) : nullptr;
     entry.Ref = component ? component->handle() : ComponentHandle();
     entry.RefName = std::move(refName);
     entry.Value = 0;
@@ -174,7 +182,8 @@ bool IdentifierTable::parseLine(std::string_view line, TUserDef& entry, const De
   return !entry.Expr.empty();
 }
 
-std::string IdentifierTable::DefinitionError(std::string_view line, const DefinitionContext& context) {
+std::string IdentifierTable::DefinitionError(std::string_view line,
+                                             const DefinitionContext& context) {
   TUserDef scratch;
   try {
     parseLine(line, scratch, context);
@@ -211,7 +220,8 @@ bool IdentifierTable::findIdentifier(std::string_view name, long double& value) 
 
 long double IdentifierTable::readReference(TUserDef& entry) const {
   ReferencedComponent* component = entry.Ref.get();
-  if (static_cast<int>(entry.Kind) == static_cast<int>(ownClass_) && component != nullptr && component == self_) {
+  if (static_cast<int>(entry.Kind) == static_cast<int>(ownClass_) && component != nullptr &&
+      component == self_) {
     raise(msg::kCircularReference);
   }
   if (component == nullptr || !classMatches(entry.Kind, component->componentClass())) {

@@ -58,7 +58,8 @@ struct DefinitionContext {
 // "循環参照" instead of reading a value that is being computed.
 class IdentifierTable : public IdentifierSource {
  public:
-  IdentifierTable(const ReferencedComponent* self, ComponentClass ownClass) : self_(self), ownClass_(ownClass) {}
+  IdentifierTable(const ReferencedComponent* self, ComponentClass ownClass)
+      : self_(self), ownClass_(ownClass) {}
 
   const std::vector<TUserDef>& entries() const { return entries_; }
 

@@ -10,6 +10,7 @@ namespace {
 
 // Binding strength of each code. Open and Call are never reduced by
 // strength (see reducesBefore); Close and Comma are never stacked.
+// clang-format off
 constexpr int kPrecedence[] = {
     -1,  // Bottom
     7,   // Open
@@ -30,6 +31,7 @@ constexpr int kPrecedence[] = {
     0,   // Close
     0,   // Comma
 };
+// clang-format on
 static_assert(sizeof(kPrecedence) / sizeof(kPrecedence[0]) == static_cast<int>(Op::Comma) + 1);
 
 int precedence(Op c) { return kPrecedence[static_cast<int>(c)]; }
@@ -84,15 +86,12 @@ void Machine::handOver(Op c) {
         --operatorTop_;  // the matching '('
       }
       return;
-    case Op::Comma:
-      return;  // it only forced the reductions down to the pending call
+    case Op::Comma: return;  // it only forced the reductions down to the pending call
     case Op::Open:
       pushOperator(c);
       ++openCount_;
       return;
-    default:
-      pushOperator(c);
-      return;
+    default: pushOperator(c); return;
   }
 }
 

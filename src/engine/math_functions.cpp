@@ -41,7 +41,9 @@ Scaled scaled(long double x, long double digits) {
   return {p, t, y - t, x < 0};
 }
 
-long double withSign(const Scaled& s, long double magnitude) { return s.negative ? -magnitude : magnitude; }
+long double withSign(const Scaled& s, long double magnitude) {
+  return s.negative ? -magnitude : magnitude;
+}
 
 int tm_field(int std::tm::*field) {
   const std::time_t now = std::time(nullptr);
@@ -84,9 +86,7 @@ long double Tanh(long double x) {
   return Sinh(x) / Cosh(x);
 }
 
-long double ArcCosh(long double x) {
-  return std::log(x + (x + 1) * std::sqrt((x - 1) / (x + 1)));
-}
+long double ArcCosh(long double x) { return std::log(x + (x + 1) * std::sqrt((x - 1) / (x + 1))); }
 
 long double ArcSinh(long double x) { return std::log(x + std::sqrt(x * x + 1)); }
 

@@ -24,7 +24,8 @@ long double IntPower(long double a, int64_t n) {
 long double Power(long double a, long double b) {
   if (b == 0) return 1;
   if (a == 0 && b > 0) return 0;
-  if (b == std::trunc(b) && std::fabs(b) <= 2147483647.0L) return IntPower(a, static_cast<int64_t>(b));
+  if (b == std::trunc(b) && std::fabs(b) <= 2147483647.0L)
+    return IntPower(a, static_cast<int64_t>(b));
   return fp::checked(std::exp(fp::checked(b * std::log(a))));
 }
 

@@ -7,14 +7,16 @@ namespace vx::rnd {
 namespace {
 
 std::mt19937_64& generator() {
-  static std::mt19937_64 g(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+  static std::mt19937_64 g(
+      static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   return g;
 }
 
 }  // namespace
 
 void reseedFromClock() {
-  generator().seed(static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+  generator().seed(
+      static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
 }
 
 long double uniform() {

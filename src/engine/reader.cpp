@@ -36,7 +36,17 @@ constexpr int kStates = 7;
 
 // Character classes of the transition table; Blank, DoubleByte and Invalid
 // are dealt with before the table is consulted.
-enum class Cls : uint8_t { Number, Letter, Sign, Relation, Open, Punct, Blank, DoubleByte, Invalid };
+enum class Cls : uint8_t {
+  Number,
+  Letter,
+  Sign,
+  Relation,
+  Open,
+  Punct,
+  Blank,
+  DoubleByte,
+  Invalid
+};
 constexpr int kTableClasses = 6;
 
 constexpr Cls classOf(unsigned char b) {
@@ -45,10 +55,17 @@ constexpr Cls classOf(unsigned char b) {
   if ((b >= '0' && b <= '9') || b == '.') return Cls::Number;
   if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || b == '_') return Cls::Letter;
   switch (b) {
-    case '+': case '-': return Cls::Sign;
-    case '<': case '=': case '>': return Cls::Relation;
+    case '+':
+    case '-': return Cls::Sign;
+    case '<':
+    case '=':
+    case '>': return Cls::Relation;
     case '(': return Cls::Open;
-    case ')': case '*': case ',': case '/': case '^': return Cls::Punct;
+    case ')':
+    case '*':
+    case ',':
+    case '/':
+    case '^': return Cls::Punct;
     default: return Cls::Invalid;
   }
 }
@@ -103,6 +120,7 @@ constexpr Transition R(Act a) { return {Pre::Resolve, a}; }
 
 // Rows: states. Columns: number character, letter, sign, relation, '(',
 // and ) * , / ^.
+// clang-format off
 constexpr Transition kTransitions[kStates][kTableClasses] = {
     /* Start */ {T(Act::BeginNumber), T(Act::BeginName), T(Act::UnarySign), T(Act::ErrorU),
                  T(Act::Punctuation), T(Act::ErrorS)},
@@ -119,20 +137,20 @@ constexpr Transition kTransitions[kStates][kTableClasses] = {
     /* AfterClose */ {T(Act::ErrorN), T(Act::ErrorI), T(Act::BinarySign), T(Act::PendRelation),
                       T(Act::ErrorO), T(Act::Punctuation)},
 };
+// clang-format on
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isExponentLetter(char c) { return c == 'E' || c == 'e'; }
 
 // The follow rule: may `c` come after `last`, the number's last character?
 bool follows(char last, char c) {
-  if (isDigit(c)) return isDigit(last) || last == '.' || isExponentLetter(last) || last == '+' || last == '-';
+  if (isDigit(c))
+    return isDigit(last) || last == '.' || isExponentLetter(last) || last == '+' || last == '-';
   if (c == '.' || isExponentLetter(c)) return isDigit(last) || (isExponentLetter(c) && last == '.');
   return false;
 }
 
-Op relationOf(char c) {
-  return c == '<' ? Op::Less : c == '>' ? Op::Greater : Op::Equal;
-}
+Op relationOf(char c) { return c == '<' ? Op::Less : c == '>' ? Op::Greater : Op::Equal; }
 
 Op punctuationOf(char c) {
   switch (c) {
@@ -234,21 +252,16 @@ class Reader {
       case Act::UnarySign:
         pend(c == '-' ? Op::UnaryMinus : Op::UnaryPlus, State::AfterSign);
         return;
-      case Act::BinarySign:
-        pend(c == '-' ? Op::Subtract : Op::Add, State::AfterSign);
-        return;
+      case Act::BinarySign: pend(c == '-' ? Op::Subtract : Op::Add, State::AfterSign); return;
       case Act::MergeSign: {
         const bool binary = pending_ == Op::Add || pending_ == Op::Subtract;
         const bool minus = (pending_ == Op::Subtract || pending_ == Op::UnaryMinus) != (c == '-');
-        pending_ = binary ? (minus ? Op::Subtract : Op::Add) : (minus ? Op::UnaryMinus : Op::UnaryPlus);
+        pending_ =
+            binary ? (minus ? Op::Subtract : Op::Add) : (minus ? Op::UnaryMinus : Op::UnaryPlus);
         return;
       }
-      case Act::PendRelation:
-        pend(relationOf(c), State::AfterRelation);
-        return;
-      case Act::CombineRelation:
-        pending_ = combined(pending_, relationOf(c));
-        return;
+      case Act::PendRelation: pend(relationOf(c), State::AfterRelation); return;
+      case Act::CombineRelation: pending_ = combined(pending_, relationOf(c)); return;
       case Act::OpenCall:
         if (blankBefore()) fail(msg::kOperatorNeeded, pos_ - 1);
         state_ = State::Start;  // the call's marker stands for this '('
@@ -380,7 +393,8 @@ class Reader {
 
 }  // namespace
 
-long double Evaluate(EngineState& state, std::string_view formula, int& errPos, const EvalSettings& settings) {
+long double Evaluate(EngineState& state, std::string_view formula, int& errPos,
+                     const EvalSettings& settings) {
   if (formula.empty()) return 0;
   fp::clearFaults();
   return Reader(state.machine(), formula, errPos, settings).run();

@@ -36,7 +36,8 @@ class StringList {
     changed();
   }
   void insert(size_t i, std::string line) {
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(std::min(i, lines_.size())), std::move(line));
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(std::min(i, lines_.size())),
+                  std::move(line));
     changed();
   }
   void erase(size_t i) {

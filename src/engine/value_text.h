@@ -19,9 +19,9 @@ inline constexpr int kMaxFixDecimal = 14;
 // replace the number altogether (showing the formula, the error text) are the
 // field's business, not this module's.
 struct DisplaySettings {
-  bool putAComma = true;   // digit-group separators in the integer part
-  int fixDecimal = -1;     // -1: as many decimals as needed (at most 14); else 0..14
-  char leadingChar = ' ';  // written before every non-zero value; ' ' means none
+  bool putAComma = true;     // digit-group separators in the integer part
+  int fixDecimal = -1;       // -1: as many decimals as needed (at most 14); else 0..14
+  char leadingChar = ' ';    // written before every non-zero value; ' ' means none
   bool zeroDisplay = false;  // exactly zero shows "0" (true) or nothing (false)
 };
 

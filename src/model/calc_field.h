@@ -47,12 +47,12 @@ class FieldEditorView {
 
 class CalcField {
  public:
-  using PreparedEvent = std::function<void(CalcField& sender, std::string& expression,
-                                           bool& calcFlg, bool& hideFlg,
-                                           TSelection& selection, std::string& msgStr)>;
-  using CalculatedEvent = std::function<void(CalcField& sender, long double resVal,
-                                             const std::string& errStr, bool& hideFlg,
-                                             TSelection& selection)>;
+  using PreparedEvent =
+      std::function<void(CalcField& sender, std::string& expression, bool& calcFlg, bool& hideFlg,
+                         TSelection& selection, std::string& msgStr)>;
+  using CalculatedEvent =
+      std::function<void(CalcField& sender, long double resVal, const std::string& errStr,
+                         bool& hideFlg, TSelection& selection)>;
   using ExpEditChangeEvent =
       std::function<void(CalcField& sender, std::string& expression, TSelection& selection)>;
   using NotifyEvent = std::function<void(CalcField& sender)>;

@@ -74,7 +74,8 @@ void openDataSet(const std::filesystem::path& path, FieldNetwork& network, Displ
   network.setDataFilePath(path.string());
 }
 
-void saveDataSet(const std::filesystem::path& path, FieldNetwork& network, const DisplayBlock& display) {
+void saveDataSet(const std::filesystem::path& path, FieldNetwork& network,
+                 const DisplayBlock& display) {
   saveDataFile(path, collectDataFile(network, display));
   network.setModified(false);
   network.setDataFilePath(path.string());

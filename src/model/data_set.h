@@ -40,6 +40,7 @@ void openDataSet(const std::filesystem::path& path, FieldNetwork& network, Displ
 // Save and Save as: the set is written (with its backup), then it is not
 // modified and carries the path. A failure throws FileError and leaves the
 // modified flag and the path as they were.
-void saveDataSet(const std::filesystem::path& path, FieldNetwork& network, const DisplayBlock& display);
+void saveDataSet(const std::filesystem::path& path, FieldNetwork& network,
+                 const DisplayBlock& display);
 
 }  // namespace vx::files

@@ -62,8 +62,8 @@ void FieldNetwork::wire(CalcField& f) {
     if (LoadingData) calcFlg = false;
     if (!sender.EditorMode()) refreshCaption();
   };
-  f.OnCalculated = [this](CalcField& sender, long double resVal, const std::string& errStr,
-                          bool&, TSelection& selection) {
+  f.OnCalculated = [this](CalcField& sender, long double resVal, const std::string& errStr, bool&,
+                          TSelection& selection) {
     if (!errStr.empty()) {
       const std::string p = std::to_string(selection.start);
       sender.setHint(p + " 文字目：" + sjis::toUtf8(errStr));

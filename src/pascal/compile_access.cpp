@@ -94,11 +94,8 @@ Operand Compiler::fieldOf(Operand base, const Field& f) {
       o.reg = base.reg + f.offset;
       return o;
     case Operand::Global:
-    case Operand::Ptr:
-      o.offset = base.offset + f.offset;
-      return o;
-    default:
-      break;
+    case Operand::Ptr: o.offset = base.offset + f.offset; return o;
+    default: break;
   }
   error("Variable expected");
   return o;

@@ -16,7 +16,7 @@ bool Compiler::matchArgs(const Signature& sig, std::vector<Operand>& args, bool 
     const Param& p = sig.params[k];
     const Operand& a = args[k];
     if (p.type->kind == TypeKind::OpenArray) {
-      if (p.type->base == nullptr) continue;  // array of const
+      if (p.type->base == nullptr) continue;       // array of const
       if (a.kind == Operand::ArrayCtor) continue;  // array constructor, checked later
       if (!(a.type->kind == TypeKind::DynArray || a.type->kind == TypeKind::StaticArray ||
             a.type->kind == TypeKind::OpenArray) ||
@@ -26,7 +26,8 @@ bool Compiler::matchArgs(const Signature& sig, std::vector<Operand>& args, bool 
     }
     if (a.kind == Operand::ArrayCtor && p.type->kind == TypeKind::Set) continue;  // [a, b] as a set
     if (p.byRef()) {
-      if (!sameType(p.type, a.type) && !(a.type->kind == TypeKind::Class && p.type->kind == TypeKind::Class))
+      if (!sameType(p.type, a.type) &&
+          !(a.type->kind == TypeKind::Class && p.type->kind == TypeKind::Class))
         return false;
       continue;
     }
@@ -38,21 +39,30 @@ bool Compiler::matchArgs(const Signature& sig, std::vector<Operand>& args, bool 
 // The call of `s` with the arguments read: the first overload that takes
 // them exactly, else one that keeps WideStrings wide, else any that takes
 // them after conversions.
-Operand Compiler::callOverload(Symbol* s, std::vector<Operand>& args, const std::vector<Token>& argAt,
-                               const Token& at, Operand* self) {
+Operand Compiler::callOverload(Symbol* s, std::vector<Operand>& args,
+                               const std::vector<Token>& argAt, const Token& at, Operand* self) {
   for (Operand& a : args)
     if (a.kind == Operand::Cond || a.kind == Operand::Prop || a.kind == Operand::Routine ||
         (a.kind == Operand::TypeName && a.type->kind == TypeKind::Class))
       toReg(a);
   const Overload* chosen = nullptr;
   for (const Overload& o : s->overloads)
-    if (matchArgs(*o.sig, args, true)) { chosen = &o; break; }
+    if (matchArgs(*o.sig, args, true)) {
+      chosen = &o;
+      break;
+    }
   if (!chosen)
     for (const Overload& o : s->overloads)
-      if (keepsWide(*o.sig, args) && matchArgs(*o.sig, args, false)) { chosen = &o; break; }
+      if (keepsWide(*o.sig, args) && matchArgs(*o.sig, args, false)) {
+        chosen = &o;
+        break;
+      }
   if (!chosen)
     for (const Overload& o : s->overloads)
-      if (matchArgs(*o.sig, args, false)) { chosen = &o; break; }
+      if (matchArgs(*o.sig, args, false)) {
+        chosen = &o;
+        break;
+      }
   if (!chosen) {
     bool countOk = false;
     for (const Overload& o : s->overloads)
@@ -92,7 +102,8 @@ Operand Compiler::emitCall(const Overload& o, std::vector<Operand>& args, Operan
   int block = layout.empty() ? 0 : allocBlock(layout);
   std::vector<Operand> keepAlive;  // values passed by address, freed after the call
   if (withSelf) passSelf(*self, block);
-  for (size_t k = 0; k < sig.params.size(); ++k) passArgument(sig.params[k], args[k], block + offsets[k], keepAlive);
+  for (size_t k = 0; k < sig.params.size(); ++k)
+    passArgument(sig.params[k], args[k], block + offsets[k], keepAlive);
   if (linkOffset >= 0) passStaticLink(calleeLinkLevel - 1, block + linkOffset);
   const Type* rt = sig.result;
   int dst = rt ? allocResult(rt) : 0;
@@ -126,7 +137,8 @@ void Compiler::fillDefaults(const Signature& sig, std::vector<Operand>& args) {
 // and returns where each parameter starts in it. An open array takes its
 // address and length; a large value passed by value is a managed block
 // unless it is const.
-std::vector<int> Compiler::argumentLayout(const Signature& sig, bool withSelf, std::string& layout) {
+std::vector<int> Compiler::argumentLayout(const Signature& sig, bool withSelf,
+                                          std::string& layout) {
   if (withSelf) layout += 's';
   std::vector<int> offsets;
   for (const Param& p : sig.params) {
@@ -152,8 +164,7 @@ void Compiler::passSelf(Operand& self, int slot) {
     Slot cls{};
     cls.p = self.type->cls;
     emit(Op::LOADK, slot, 0, 0, constIndex(cls));
-  }
-  else
+  } else
     toTemp(self, slot);
 }
 
@@ -207,7 +218,8 @@ void Compiler::passArrayConstructor(const Param& p, Operand& a, int slot) {
     }
   } else {
     for (size_t e = 0; e < elems.size(); ++e)
-      for (int off : p.type->base->managed) tmp->managed.push_back(int(e) * p.type->base->slots + off);
+      for (int off : p.type->base->managed)
+        tmp->managed.push_back(int(e) * p.type->base->slots + off);
   }
   int region = allocLocal(tmp);
   for (size_t e = 0; e < elems.size(); ++e) {
@@ -269,7 +281,8 @@ void Compiler::passSetConstructor(const Param& p, Operand& a, int slot) {
   int adr = allocTemp(&bt.pointerT);
   emit(Op::LADDR, adr, slot);
   for (Operand& e : *a.parts) {
-    if (e.kind == Operand::Const && e.type->kind == TypeKind::String && e.k.s.size() == 1) coerce(e, &bt.charT);
+    if (e.kind == Operand::Const && e.type->kind == TypeKind::String && e.k.s.size() == 1)
+      coerce(e, &bt.charT);
     if (!e.type->isOrdinal()) error("Type mismatch");
     int r = toReg(e);
     emit(Op::SETINCL, adr, r);
@@ -286,7 +299,8 @@ void Compiler::passStaticLink(int target, int slot) {
     return;
   }
   emit(Op::MOVE, slot, fs_->linkSlot);
-  for (int lvl = fs_->level - 1; lvl > target; --lvl) emit(Op::LOADP, slot, slot, 0, fsStack_[size_t(lvl)]->linkSlot);
+  for (int lvl = fs_->level - 1; lvl > target; --lvl)
+    emit(Op::LOADP, slot, slot, 0, fsStack_[size_t(lvl)]->linkSlot);
 }
 
 // Where a call puts its result: a register, or for a large value a register
@@ -335,7 +349,8 @@ bool Compiler::callsForProc(const Symbol* s) const {
   bool returnsProc = false;
   for (const Overload& o : s->overloads) {
     if (!procMismatch(*procTarget_->sig, *o.sig)) return false;
-    if (o.sig->params.empty() && o.sig->result && o.sig->result->kind == TypeKind::Proc) returnsProc = true;
+    if (o.sig->params.empty() && o.sig->result && o.sig->result->kind == TypeKind::Proc)
+      returnsProc = true;
   }
   return returnsProc;
 }
@@ -355,7 +370,8 @@ const Overload& Compiler::procOverload(const Symbol* s) const {
 char Compiler::constArrayKind(Operand& v, const Token* at) {
   const BuiltinTypes& bt = builtins();
   const Type* t = v.type;
-  if (v.kind == Operand::TypeName && (t->kind == TypeKind::Class || t->kind == TypeKind::ClassRef)) return 'r';
+  if (v.kind == Operand::TypeName && (t->kind == TypeKind::Class || t->kind == TypeKind::ClassRef))
+    return 'r';
   if (v.kind != Operand::TypeName) {
     switch (t->kind) {
       case TypeKind::String: return 's';
@@ -421,7 +437,8 @@ const char* Compiler::procMismatch(const Signature& to, const Signature& from) c
   for (size_t k = 0; k < to.params.size(); ++k) {
     const Param& a = to.params[k];
     const Param& b = from.params[k];
-    if (a.mode != b.mode || !sameType(a.type, b.type)) return "Incompatible types: 'Parameter lists differ'";
+    if (a.mode != b.mode || !sameType(a.type, b.type))
+      return "Incompatible types: 'Parameter lists differ'";
   }
   if (!to.result != !from.result || (to.result && !sameType(to.result, from.result)))
     return "Incompatible types: 'Result types differ'";
@@ -434,7 +451,8 @@ const char* Compiler::procMismatch(const Signature& to, const Signature& from) c
 void Compiler::checkProcAssignment(const Type* to, const Operand& from, const Token& at) {
   const Type* f = from.type;
   bool routineName = from.sym && from.sym->kind == SymKind::Routine;
-  if (f->ofObject && !to->ofObject) errorAt(at, "Incompatible types: 'method pointer and regular procedure'");
+  if (f->ofObject && !to->ofObject)
+    errorAt(at, "Incompatible types: 'method pointer and regular procedure'");
   if (!f->ofObject && to->ofObject && !routineName)
     errorAt(at, "Incompatible types: 'regular procedure and method pointer'");
   if (const char* why = procMismatch(*to->sig, *f->sig)) errorAt(at, why);

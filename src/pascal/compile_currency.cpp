@@ -104,7 +104,8 @@ Operand Compiler::currencyArith(Tok op, Operand l, Operand r) {
   const Type* ct = &bt.currencyT;
   auto numeric = [](const Type* t) { return t->isInt() || t->isFloat(); };
   if (!numeric(l.type) || !numeric(r.type)) error("Type mismatch");
-  if (op != Tok::Plus && op != Tok::Minus && op != Tok::Star && op != Tok::Slash) error("Type mismatch");
+  if (op != Tok::Plus && op != Tok::Minus && op != Tok::Star && op != Tok::Slash)
+    error("Type mismatch");
   int t = allocTemp(ct);
   if (currencyOperand(l) && currencyOperand(r)) {
     coerce(l, ct);

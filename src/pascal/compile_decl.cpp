@@ -10,10 +10,12 @@ namespace vx::pascal {
 namespace {
 
 // Unit names a script may list in `uses`; their routines are always there.
+// clang-format off
 const char* const kKnownUnits[] = {
     "system", "sysutils", "classes", "math", "strutils", "dateutils", "windows", "forms", "dialogs",
     "variants", "types", "controls", "graphics", "stdctrls", "extctrls", "messages", "comobj",
     "printers", "clipbrd", "db", "buttons", "menus", "shellapi", "inifiles", "registry"};
+// clang-format on
 
 struct ScopeExit {
   std::function<void()> run;
@@ -66,15 +68,17 @@ void Compiler::endFunction() {
 
 void Compiler::programHeading() {
   if (accept(Tok::KProgram)) {
-    recover([&] {
-      programName_ = expectIdent();
-      if (accept(Tok::LParen)) {
-        do expectIdent();
-        while (accept(Tok::Comma));
-        expect(Tok::RParen);
-      }
-      expect(Tok::Semicolon);
-    }, Sync::Declaration);
+    recover(
+        [&] {
+          programName_ = expectIdent();
+          if (accept(Tok::LParen)) {
+            do expectIdent();
+            while (accept(Tok::Comma));
+            expect(Tok::RParen);
+          }
+          expect(Tok::Semicolon);
+        },
+        Sync::Declaration);
   }
   if (accept(Tok::KUses)) recover([&] { usesClause(); }, Sync::Declaration);
   declarations(true);
@@ -85,7 +89,8 @@ void Compiler::programHeading() {
   expect(Tok::Dot);
   for (size_t i = 1; i < prog_.functions.size(); ++i) {
     const Function& f = prog_.functions[i];
-    if (!f.defined) report(funcDecls_[int(i)], "Unsatisfied forward or external declaration: '" + f.name + "'");
+    if (!f.defined)
+      report(funcDecls_[int(i)], "Unsatisfied forward or external declaration: '" + f.name + "'");
   }
   finishFunction();
   usageMessages(end);
@@ -124,16 +129,13 @@ void Compiler::declarations(bool global) {
         varSection(global);
         break;
       case Tok::KProcedure:
-      case Tok::KFunction:
-        recover([&] { routineDeclaration(global); }, Sync::Declaration);
-        break;
+      case Tok::KFunction: recover([&] { routineDeclaration(global); }, Sync::Declaration); break;
       case Tok::KLabel:
         report(tok_, "Labels are not supported");
         next();
         skipTo(Sync::Declaration, blockDepth_);
         break;
-      default:
-        return;
+      default: return;
     }
   }
 }
@@ -154,7 +156,8 @@ void Compiler::blockBegin(bool global) {
 
 // A name whose declaration failed stands for the error type.
 void Compiler::declareFailed(SymKind kind, const Token& at) {
-  if (at.kind == Tok::Ident && !scopes_.back().count(at.lower)) declare(kind, at.text, at)->type = errorT_;
+  if (at.kind == Tok::Ident && !scopes_.back().count(at.lower))
+    declare(kind, at.text, at)->type = errorT_;
 }
 
 bool Compiler::poisoned(const Signature* sig) const {
@@ -175,7 +178,8 @@ Operand Compiler::constExpression() {
 void Compiler::constSection() {
   while (check(Tok::Ident)) {
     Token at = tok_;
-    if (!recover([&] { constDeclaration(at); }, Sync::Declaration)) declareFailed(SymKind::Const, at);
+    if (!recover([&] { constDeclaration(at); }, Sync::Declaration))
+      declareFailed(SymKind::Const, at);
   }
 }
 
@@ -247,20 +251,24 @@ void Compiler::typeSection() {
   while (check(Tok::Ident)) {
     Token at = tok_;
     Symbol* s = nullptr;
-    bool read = recover([&] {
-      std::string name = expectIdent();
-      expect(Tok::Eq);
-      accept(Tok::KType);
-      s = declare(SymKind::Type, name, at);
-      s->type = &builtins().voidT;
-      const Type* t = typeSpec(name);
-      s->type = t;
-      expect(Tok::Semicolon);
-      if (fs_->level == 0) globalNames.emplace_back(name, "type " + name);
-    }, Sync::Declaration);
+    bool read = recover(
+        [&] {
+          std::string name = expectIdent();
+          expect(Tok::Eq);
+          accept(Tok::KType);
+          s = declare(SymKind::Type, name, at);
+          s->type = &builtins().voidT;
+          const Type* t = typeSpec(name);
+          s->type = t;
+          expect(Tok::Semicolon);
+          if (fs_->level == 0) globalNames.emplace_back(name, "type " + name);
+        },
+        Sync::Declaration);
     if (read) continue;
-    if (s && s->type == &builtins().voidT) s->type = errorT_;
-    else declareFailed(SymKind::Type, at);
+    if (s && s->type == &builtins().voidT)
+      s->type = errorT_;
+    else
+      declareFailed(SymKind::Type, at);
   }
 }
 
@@ -279,29 +287,32 @@ const Type* Compiler::namesAndType(std::vector<Token>& names) {
 void Compiler::varSection(bool global) {
   while (check(Tok::Ident)) {
     std::vector<Token> names;
-    bool read = recover([&] {
-      const Type* t = namesAndType(names);
-      std::vector<Symbol*> syms;
-      for (const Token& n : names) {
-        Symbol* s = declare(SymKind::Var, n.text, n);
-        s->type = t;
-        s->onHeap = heldInBlock(t);
-        s->slot = s->onHeap ? heapVariable(t) : allocLocal(t);
-        s->storage = global ? Symbol::Storage::Global : Symbol::Storage::Local;
-        if (global && !s->onHeap) prog_.globals[identifierKey(n.text)] = GlobalVar{n.text, t, s->slot};
-        fs_->locals.push_back(s);
-        syms.push_back(s);
-        if (global) globalNames.emplace_back(n.text, n.text + ": " + t->name);
-      }
-      if (accept(Tok::Eq)) {
-        Operand v = constExpression();
-        for (Symbol* s : syms) {
-          Operand c = v;
-          storeToReg(s->slot, t, c);
-        }
-      }
-      expect(Tok::Semicolon);
-    }, Sync::Declaration);
+    bool read = recover(
+        [&] {
+          const Type* t = namesAndType(names);
+          std::vector<Symbol*> syms;
+          for (const Token& n : names) {
+            Symbol* s = declare(SymKind::Var, n.text, n);
+            s->type = t;
+            s->onHeap = heldInBlock(t);
+            s->slot = s->onHeap ? heapVariable(t) : allocLocal(t);
+            s->storage = global ? Symbol::Storage::Global : Symbol::Storage::Local;
+            if (global && !s->onHeap)
+              prog_.globals[identifierKey(n.text)] = GlobalVar{n.text, t, s->slot};
+            fs_->locals.push_back(s);
+            syms.push_back(s);
+            if (global) globalNames.emplace_back(n.text, n.text + ": " + t->name);
+          }
+          if (accept(Tok::Eq)) {
+            Operand v = constExpression();
+            for (Symbol* s : syms) {
+              Operand c = v;
+              storeToReg(s->slot, t, c);
+            }
+          }
+          expect(Tok::Semicolon);
+        },
+        Sync::Declaration);
     if (!read)
       for (const Token& n : names) declareFailed(SymKind::Var, n);
   }
@@ -313,8 +324,10 @@ const Signature* Compiler::formalParameters(bool isFunction, bool allowOfObject,
     if (!check(Tok::RParen)) {
       do {
         ParamMode mode = ParamMode::Value;
-        if (accept(Tok::KVar)) mode = ParamMode::Var;
-        else if (accept(Tok::KConst)) mode = ParamMode::Const;
+        if (accept(Tok::KVar))
+          mode = ParamMode::Var;
+        else if (accept(Tok::KConst))
+          mode = ParamMode::Const;
         else if (isWord("out")) {
           next();
           mode = ParamMode::Out;
@@ -376,19 +389,22 @@ void Compiler::routineDeclaration(bool global) {
   std::string name;
   const Signature* sig = nullptr;
   bool forward = false;
-  bool headerRead = recover([&] {
-    name = expectIdent();
-    sig = formalParameters(isFunction, false);
-    expect(Tok::Semicolon);
-    for (;;) {
-      if (isWord("forward")) forward = true;
-      else if (!(isWord("overload") || isWord("stdcall") || isWord("register") || isWord("cdecl") ||
-                 isWord("pascal") || isWord("inline") || isWord("safecall")))
-        break;
-      next();
-      expect(Tok::Semicolon);
-    }
-  }, Sync::Declaration);
+  bool headerRead = recover(
+      [&] {
+        name = expectIdent();
+        sig = formalParameters(isFunction, false);
+        expect(Tok::Semicolon);
+        for (;;) {
+          if (isWord("forward"))
+            forward = true;
+          else if (!(isWord("overload") || isWord("stdcall") || isWord("register") ||
+                     isWord("cdecl") || isWord("pascal") || isWord("inline") || isWord("safecall")))
+            break;
+          next();
+          expect(Tok::Semicolon);
+        }
+      },
+      Sync::Declaration);
   if (!headerRead) {
     brokenRoutine(at, name, isFunction, row);
     return;
@@ -406,7 +422,8 @@ void Compiler::routineDeclaration(bool global) {
       if (!f.defined && o.sig->params.size() == sig->params.size()) {
         bool same = true;
         for (size_t k = 0; k < sig->params.size(); ++k)
-          if (!sameType(o.sig->params[k].type, sig->params[k].type) || o.sig->params[k].mode != sig->params[k].mode)
+          if (!sameType(o.sig->params[k].type, sig->params[k].type) ||
+              o.sig->params[k].mode != sig->params[k].mode)
             same = false;
         if (same) {
           index = o.index;
@@ -431,7 +448,8 @@ void Compiler::routineDeclaration(bool global) {
   // Calls of a routine with a parameter or result of an unknown type are
   // left unchecked.
   if (poisoned(sig)) s->type = errorT_;
-  if (fs_->level == 0) globalNames.emplace_back(name, (isFunction ? "function " : "procedure ") + name + sig->text());
+  if (fs_->level == 0)
+    globalNames.emplace_back(name, (isFunction ? "function " : "procedure ") + name + sig->text());
   if (!funcDecls_.count(index)) funcDecls_[index] = at;
   if (forward) return;
   routineBody(s, index, sig, name, row);
@@ -463,12 +481,14 @@ void Compiler::brokenRoutine(const Token& at, const std::string& name, bool isFu
   routineBody(s, index, sig, name, row);
 }
 
-void Compiler::routineBody(Symbol* sym, int funcIndex, const Signature* sig, const std::string& name, int row) {
+void Compiler::routineBody(Symbol* sym, int funcIndex, const Signature* sig,
+                           const std::string& name, int row) {
   Nesting guard(*this);
   int level = fs_->level + 1;
   FuncState* parent = fs_;
   std::unique_ptr<FuncState> saved;
-  if (fsStack_.size() > size_t(level) && fsStack_[size_t(level)]) saved = std::move(fsStack_[size_t(level)]);
+  if (fsStack_.size() > size_t(level) && fsStack_[size_t(level)])
+    saved = std::move(fsStack_[size_t(level)]);
   beginFunction(funcIndex, level);
   const size_t scopes = scopes_.size();
   // Also when an error leaves the body unfinished.
@@ -579,24 +599,15 @@ void Compiler::parameterEntry(const Signature& sig, const std::vector<Symbol*>& 
 const Type* Compiler::typeSpec(const std::string& name) {
   Nesting guard(*this);
   switch (tok_.kind) {
-    case Tok::KString:
-      return stringType(name);
-    case Tok::LParen:
-      return enumType(name);
-    case Tok::KArray:
-      return arrayType(name);
-    case Tok::KPacked:
-      next();
-      return typeSpec(name);
-    case Tok::KRecord:
-      return recordType(name);
-    case Tok::KSet:
-      return setType(name);
+    case Tok::KString: return stringType(name);
+    case Tok::LParen: return enumType(name);
+    case Tok::KArray: return arrayType(name);
+    case Tok::KPacked: next(); return typeSpec(name);
+    case Tok::KRecord: return recordType(name);
+    case Tok::KSet: return setType(name);
     case Tok::KProcedure:
-    case Tok::KFunction:
-      return procType(name);
-    case Tok::KClass:
-      return classType();
+    case Tok::KFunction: return procType(name);
+    case Tok::KClass: return classType();
     case Tok::Caret:
       next();
       typeSpec();
@@ -604,8 +615,7 @@ const Type* Compiler::typeSpec(const std::string& name) {
     case Tok::Ident:
       if (const Type* t = namedType()) return t;
       break;
-    default:
-      break;
+    default: break;
   }
   return subrangeType(name);
 }
@@ -617,7 +627,8 @@ const Type* Compiler::stringType(const std::string& name) {
   if (!accept(Tok::LBracket)) return &bt.stringT;
   Operand n = constExpression();
   expect(Tok::RBracket);
-  if (!n.type->isInt() || n.k.i < 1 || n.k.i > 255) error("Constant expression violates subrange bounds");
+  if (!n.type->isInt() || n.k.i < 1 || n.k.i > 255)
+    error("Constant expression violates subrange bounds");
   Type* t = newType(TypeKind::String);
   *t = bt.stringT;
   t->name = name.empty() ? "string[" + std::to_string(n.k.i) + "]" : name;
@@ -630,7 +641,8 @@ const Type* Compiler::setType(const std::string& name) {
   expect(Tok::KOf);
   const Type* base = typeSpec();
   if (base == errorT_) return errorT_;
-  if (!base->isOrdinal() || base->low < 0 || base->high > 255) error("Sets may have at most 256 elements");
+  if (!base->isOrdinal() || base->low < 0 || base->high > 255)
+    error("Sets may have at most 256 elements");
   Type* t = newType(TypeKind::Set, name.empty() ? "set of " + base->name : name);
   t->base = base;
   t->slots = 2;
@@ -692,8 +704,8 @@ const Type* Compiler::subrangeType(const std::string& name) {
   expect(Tok::DotDot);
   Operand hi = constExpression();
   if (!lo.type->isOrdinal() || !hi.type->isOrdinal()) {
-    if (lo.type->kind == TypeKind::String && hi.type->kind == TypeKind::String && lo.k.s.size() == 1 &&
-        hi.k.s.size() == 1) {
+    if (lo.type->kind == TypeKind::String && hi.type->kind == TypeKind::String &&
+        lo.k.s.size() == 1 && hi.k.s.size() == 1) {
       coerce(lo, &bt.charT);
       coerce(hi, &bt.charT);
     } else {
@@ -702,7 +714,8 @@ const Type* Compiler::subrangeType(const std::string& name) {
   }
   if (lo.k.i > hi.k.i) error("Lower bound greater than upper bound");
   const Type* host = lo.type;
-  Type* t = newType(host->kind, name.empty() ? std::to_string(lo.k.i) + ".." + std::to_string(hi.k.i) : name);
+  Type* t = newType(host->kind,
+                    name.empty() ? std::to_string(lo.k.i) + ".." + std::to_string(hi.k.i) : name);
   *t = *host;
   t->name = name.empty() ? std::to_string(lo.k.i) + ".." + std::to_string(hi.k.i) : name;
   t->low = lo.k.i;
@@ -717,10 +730,17 @@ const Type* Compiler::subrangeType(const std::string& name) {
 void Compiler::narrowSubrange(Type& t) {
   t.size = (t.low >= INT32_MIN && t.high <= INT32_MAX) ? 4 : 8;
   t.isSigned = true;
-  if (t.low >= 0 && t.high <= 255) { t.size = 1; t.isSigned = false; }
-  else if (t.low >= -128 && t.high <= 127) { t.size = 1; }
-  else if (t.low >= 0 && t.high <= 65535) { t.size = 2; t.isSigned = false; }
-  else if (t.low >= -32768 && t.high <= 32767) { t.size = 2; }
+  if (t.low >= 0 && t.high <= 255) {
+    t.size = 1;
+    t.isSigned = false;
+  } else if (t.low >= -128 && t.high <= 127) {
+    t.size = 1;
+  } else if (t.low >= 0 && t.high <= 65535) {
+    t.size = 2;
+    t.isSigned = false;
+  } else if (t.low >= -32768 && t.high <= 32767) {
+    t.size = 2;
+  }
 }
 
 const Type* Compiler::enumType(const std::string& name) {
@@ -766,7 +786,8 @@ const Type* Compiler::arrayType(const std::string& name) {
   expect(Tok::RBracket);
   expect(Tok::KOf);
   const Type* e = typeSpec();
-  if (e == errorT_ || std::find(indexes.begin(), indexes.end(), errorT_) != indexes.end()) return errorT_;
+  if (e == errorT_ || std::find(indexes.begin(), indexes.end(), errorT_) != indexes.end())
+    return errorT_;
   // array[a, b] of T is array[a] of array[b] of T.
   for (size_t k = indexes.size(); k-- > 0;) {
     const Type* ix = indexes[k];
@@ -774,8 +795,10 @@ const Type* Compiler::arrayType(const std::string& name) {
     const int64_t count = int64_t(uint64_t(ix->high) - uint64_t(ix->low) + 1);
     if (count <= 0) error("Array is too large");
     if (count > kMaxDataBytes / std::max<int64_t>(byteSize(e), 1)) error("Data element too large");
-    Type* t = newType(TypeKind::StaticArray, k == 0 && !name.empty() ? name : "array[" + std::to_string(ix->low) + ".." +
-                                                                                  std::to_string(ix->high) + "] of " + e->name);
+    Type* t = newType(TypeKind::StaticArray,
+                      k == 0 && !name.empty() ? name
+                                              : "array[" + std::to_string(ix->low) + ".." +
+                                                    std::to_string(ix->high) + "] of " + e->name);
     t->base = e;
     t->index = ix;
     t->arrLow = ix->low;

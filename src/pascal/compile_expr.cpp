@@ -21,7 +21,8 @@ Operand Compiler::expression() {
   Operand l = simpleExpression();
   for (;;) {
     Tok op = tok_.kind;
-    if (op == Tok::Eq || op == Tok::Ne || op == Tok::Lt || op == Tok::Le || op == Tok::Gt || op == Tok::Ge) {
+    if (op == Tok::Eq || op == Tok::Ne || op == Tok::Lt || op == Tok::Le || op == Tok::Gt ||
+        op == Tok::Ge) {
       Token opTok = tok_;
       next();
       if (l.kind == Operand::Cond) toReg(l);
@@ -43,7 +44,8 @@ Operand Compiler::expression() {
     } else if (op == Tok::KIn) {
       Token opTok = tok_;
       next();
-      if (l.kind == Operand::Cond || l.kind == Operand::Prop || l.kind == Operand::Routine) toReg(l);
+      if (l.kind == Operand::Cond || l.kind == Operand::Prop || l.kind == Operand::Routine)
+        toReg(l);
       Operand r = simpleExpression();
       if (r.kind == Operand::Prop || r.kind == Operand::Routine) toReg(r);
       relocateErrors(opTok, [&] { l = inSet(std::move(l), std::move(r)); });
@@ -70,8 +72,8 @@ Operand Compiler::term() {
   Operand l = factor();
   for (;;) {
     Tok op = tok_.kind;
-    if (op != Tok::Star && op != Tok::Slash && op != Tok::KDiv && op != Tok::KMod && op != Tok::KAnd &&
-        op != Tok::KShl && op != Tok::KShr && op != Tok::KAs)
+    if (op != Tok::Star && op != Tok::Slash && op != Tok::KDiv && op != Tok::KMod &&
+        op != Tok::KAnd && op != Tok::KShl && op != Tok::KShr && op != Tok::KAs)
       return l;
     Token opTok = tok_;
     next();
@@ -122,34 +124,21 @@ Operand Compiler::factor() {
       next();
       return o;
     }
-    case Tok::KNil:
-      next();
-      return constOperand(&bt.nilT);
+    case Tok::KNil: next(); return constOperand(&bt.nilT);
     case Tok::LParen: {
       next();
       Operand o = expression();
       expect(Tok::RParen);
       return designator(std::move(o));
     }
-    case Tok::KNot:
-      next();
-      return unaryNot(unaryOperand());
-    case Tok::Minus:
-      next();
-      return negate(unaryOperand());
-    case Tok::Plus:
-      next();
-      return unaryOperand();
-    case Tok::At:
-      next();
-      return addressOperand();
-    case Tok::LBracket:
-      return setConstructor();
+    case Tok::KNot: next(); return unaryNot(unaryOperand());
+    case Tok::Minus: next(); return negate(unaryOperand());
+    case Tok::Plus: next(); return unaryOperand();
+    case Tok::At: next(); return addressOperand();
+    case Tok::LBracket: return setConstructor();
     case Tok::Ident:
-    case Tok::KString:
-      return designator(identifierOperand());
-    default:
-      error("Syntax error");
+    case Tok::KString: return designator(identifierOperand());
+    default: error("Syntax error");
   }
   return Operand{};
 }
@@ -193,16 +182,20 @@ Operand Compiler::setConstructor() {
   if (!check(Tok::RBracket)) {
     do {
       Operand lo = expression();
-      if (lo.kind == Operand::Cond || lo.kind == Operand::Prop || lo.kind == Operand::Routine) toReg(lo);
-      if (lo.kind == Operand::Const && lo.type->kind == TypeKind::String && lo.k.s.size() == 1) coerce(lo, &bt.charT);
+      if (lo.kind == Operand::Cond || lo.kind == Operand::Prop || lo.kind == Operand::Routine)
+        toReg(lo);
+      if (lo.kind == Operand::Const && lo.type->kind == TypeKind::String && lo.k.s.size() == 1)
+        coerce(lo, &bt.charT);
       if (!lo.type->isOrdinal()) error("Ordinal type required");
       if (!elem) elem = lo.type;
       bool range = accept(Tok::DotDot);
       Operand hi;
       if (range) {
         hi = expression();
-        if (hi.kind == Operand::Cond || hi.kind == Operand::Prop || hi.kind == Operand::Routine) toReg(hi);
-        if (hi.kind == Operand::Const && hi.type->kind == TypeKind::String && hi.k.s.size() == 1) coerce(hi, &bt.charT);
+        if (hi.kind == Operand::Cond || hi.kind == Operand::Prop || hi.kind == Operand::Routine)
+          toReg(hi);
+        if (hi.kind == Operand::Const && hi.type->kind == TypeKind::String && hi.k.s.size() == 1)
+          coerce(hi, &bt.charT);
       }
       if (lo.kind == Operand::Const && (!range || hi.kind == Operand::Const)) {
         int64_t a = lo.k.i, b = range ? hi.k.i : lo.k.i;
@@ -265,13 +258,9 @@ Operand Compiler::identifierOperand() {
       o.kind = Operand::Routine;
       o.type = &builtins().voidT;
       return o;
-    case SymKind::Intrinsic:
-      return callIntrinsic(s);
-    case SymKind::Unit:
-      expect(Tok::Dot);
-      return identifierOperand();
-    case SymKind::Var:
-      break;
+    case SymKind::Intrinsic: return callIntrinsic(s);
+    case SymKind::Unit: expect(Tok::Dot); return identifierOperand();
+    case SymKind::Var: break;
   }
   return variable(s);
 }
@@ -390,7 +379,8 @@ Operand Compiler::member(Operand base, const std::string& name, const Token& at)
 
 // A member of a class reference value: a class method or a constructor,
 // called with the class the reference holds.
-Operand Compiler::classRefMember(Operand base, const std::string& key, const std::string& name, const Token& at) {
+Operand Compiler::classRefMember(Operand base, const std::string& key, const std::string& name,
+                                 const Token& at) {
   const Type* t = base.type;
   for (const ClassInfo* c = t->cls; c; c = c->parent) {
     auto it = c->methods.find(key);
@@ -422,7 +412,8 @@ void Compiler::propertyIndices(Operand& property) {
 // index -> expression: one index of `base[...]`; on an object, the indices
 // of its default property.
 Operand Compiler::indexValue(Operand base) {
-  if (base.kind == Operand::Prop || base.kind == Operand::Routine || base.kind == Operand::VarElem) toReg(base);
+  if (base.kind == Operand::Prop || base.kind == Operand::Routine || base.kind == Operand::VarElem)
+    toReg(base);
   const Type* t = base.type;
   if (t->kind == TypeKind::Variant) return variantElement(std::move(base));
   if (t->kind == TypeKind::Class) {
@@ -435,20 +426,16 @@ Operand Compiler::indexValue(Operand base) {
     error("Class has no default property");
   }
   Operand idx = expression();
-  if (idx.kind == Operand::Cond || idx.kind == Operand::Prop || idx.kind == Operand::Routine) toReg(idx);
+  if (idx.kind == Operand::Cond || idx.kind == Operand::Prop || idx.kind == Operand::Routine)
+    toReg(idx);
   if (!idx.type->isOrdinal()) error("Type mismatch");
   switch (t->kind) {
     case TypeKind::String:
-    case TypeKind::WString:
-      return charOf(std::move(base), std::move(idx));
-    case TypeKind::DynArray:
-      return dynElement(std::move(base), std::move(idx));
-    case TypeKind::OpenArray:
-      return openElement(std::move(base), std::move(idx));
-    case TypeKind::StaticArray:
-      return staticElement(std::move(base), std::move(idx));
-    default:
-      error("Array type required");
+    case TypeKind::WString: return charOf(std::move(base), std::move(idx));
+    case TypeKind::DynArray: return dynElement(std::move(base), std::move(idx));
+    case TypeKind::OpenArray: return openElement(std::move(base), std::move(idx));
+    case TypeKind::StaticArray: return staticElement(std::move(base), std::move(idx));
+    default: error("Array type required");
   }
   return base;
 }
@@ -559,7 +546,8 @@ Operand Compiler::procExpression(const Type* target) {
   // The designator of the expression's first factor (expression, factor).
   procValueNesting_ = nesting_ + 2;
   Operand v = expression();
-  if (v.kind == Operand::Routine) v = callsForProc(v.sym) ? callRoutine(v.sym, nullptr) : procValue(v.sym);
+  if (v.kind == Operand::Routine)
+    v = callsForProc(v.sym) ? callRoutine(v.sym, nullptr) : procValue(v.sym);
   return v;
 }
 

@@ -20,6 +20,7 @@ struct Compiler::IntrinsicRule {
 
 const Compiler::IntrinsicRule& Compiler::intrinsicRule(Intrinsic which) {
   using C = Compiler;
+  // clang-format off
   static constexpr IntrinsicRule kRules[] = {
       {Intrinsic::Inc, &C::stepIntrinsic, false, 1, 2},
       {Intrinsic::Dec, &C::stepIntrinsic, false, 1, 2},
@@ -47,6 +48,7 @@ const Compiler::IntrinsicRule& Compiler::intrinsicRule(Intrinsic which) {
       {Intrinsic::Str, &C::strIntrinsic, true, 0, 0},
       {Intrinsic::Val, &C::valIntrinsic, false, 3, 3},
   };
+  // clang-format on
   // Intrinsic::None marks a symbol that is no intrinsic, so the rows start
   // at the one after it, in the order of the enum.
   static_assert([] {
@@ -76,7 +78,8 @@ Operand Compiler::callIntrinsic(Symbol* s) {
 }
 
 void Compiler::intrinsicArity(const IntrinsicCall& call, size_t lo, size_t hi) {
-  if (call.args.size() < lo || call.args.size() > hi) errorAt(call.at, "Invalid number of parameters");
+  if (call.args.size() < lo || call.args.size() > hi)
+    errorAt(call.at, "Invalid number of parameters");
 }
 
 // Break and Continue, which stand without parentheses.
@@ -182,7 +185,10 @@ Operand Compiler::runtimeLength(Operand& x) {
   } else {
     int r = toReg(x);
     d = allocTemp(&bt.integerT);
-    emit(t->kind == TypeKind::String ? Op::LENS : t->kind == TypeKind::WString ? Op::LENW : Op::LENA, d, r);
+    emit(t->kind == TypeKind::String    ? Op::LENS
+         : t->kind == TypeKind::WString ? Op::LENW
+                                        : Op::LENA,
+         d, r);
   }
   release(x);
   return regOperand(d, &bt.integerT);
@@ -191,15 +197,17 @@ Operand Compiler::runtimeLength(Operand& x) {
 Operand Compiler::lengthIntrinsic(IntrinsicCall& call) {
   Operand x = call.args[0];
   const Type* t = x.type;
-  if (x.kind == Operand::Const && t->kind == TypeKind::String) return intOperand(int64_t(x.k.s.size()));
-  if (x.kind == Operand::Const && t->kind == TypeKind::WString) return intOperand(int64_t(x.k.s.size() / 2));
+  if (x.kind == Operand::Const && t->kind == TypeKind::String)
+    return intOperand(int64_t(x.k.s.size()));
+  if (x.kind == Operand::Const && t->kind == TypeKind::WString)
+    return intOperand(int64_t(x.k.s.size() / 2));
   if (t->kind == TypeKind::Char || t->kind == TypeKind::WChar) return intOperand(1);
   if (t->kind == TypeKind::StaticArray) {
     release(x);
     return intOperand(t->arrCount);
   }
-  if (t->kind != TypeKind::OpenArray && t->kind != TypeKind::String && t->kind != TypeKind::WString &&
-      t->kind != TypeKind::DynArray)
+  if (t->kind != TypeKind::OpenArray && t->kind != TypeKind::String &&
+      t->kind != TypeKind::WString && t->kind != TypeKind::DynArray)
     error("Type mismatch");
   return runtimeLength(x);
 }
@@ -222,7 +230,8 @@ Operand Compiler::boundIntrinsic(IntrinsicCall& call) {
     return c;
   }
   bool text = t->kind == TypeKind::String || t->kind == TypeKind::WString;
-  if (!text && t->kind != TypeKind::DynArray && t->kind != TypeKind::OpenArray) error("Type mismatch");
+  if (!text && t->kind != TypeKind::DynArray && t->kind != TypeKind::OpenArray)
+    error("Type mismatch");
   if (!high) {
     release(x);
     return intOperand(text ? 1 : 0);
@@ -297,9 +306,12 @@ Operand Compiler::absIntrinsic(IntrinsicCall& call) {
   Operand x = call.args[0];
   if (x.kind == Operand::Const) {
     if (x.type->isCurrency()) x.k.i = x.k.i < 0 ? -x.k.i : x.k.i;
-    if (x.type->isFloat()) x.k.f = x.k.f < 0 ? -x.k.f : x.k.f;
-    else if (x.type->isInt()) x.k.i = x.k.i < 0 ? -x.k.i : x.k.i;
-    else error("Type mismatch");
+    if (x.type->isFloat())
+      x.k.f = x.k.f < 0 ? -x.k.f : x.k.f;
+    else if (x.type->isInt())
+      x.k.i = x.k.i < 0 ? -x.k.i : x.k.i;
+    else
+      error("Type mismatch");
     return x;
   }
   if (x.type->isInt() || x.type->isCurrency()) return absInteger(x);
@@ -311,7 +323,9 @@ Operand Compiler::absIntrinsic(IntrinsicCall& call) {
 // A Currency is an integer count of ten-thousandths, so it negates as one.
 Operand Compiler::absInteger(Operand& x) {
   const BuiltinTypes& bt = builtins();
-  const Type* t = x.type->isCurrency() ? &bt.currencyT : x.type->size == 8 ? &bt.int64T : &bt.integerT;
+  const Type* t = x.type->isCurrency() ? &bt.currencyT
+                  : x.type->size == 8  ? &bt.int64T
+                                       : &bt.integerT;
   int r = toReg(x);
   int d = allocTemp(t);
   emit(Op::MOVE, d, r);
@@ -431,10 +445,10 @@ Operand Compiler::sizeOfIntrinsic(IntrinsicCall& call) {
 Operand Compiler::valIntrinsic(IntrinsicCall& call) {
   Operand v = call.args[1];
   if (!v.assignable) error("Variable expected");
-  const char* reader = v.type->isFloat()                          ? "__valfloat"
+  const char* reader = v.type->isFloat()                      ? "__valfloat"
                        : v.type->isInt() && v.type->size == 8 ? "__valint64"
-                       : v.type->isInt()                          ? "__valint"
-                                                                  : nullptr;
+                       : v.type->isInt()                      ? "__valint"
+                                                              : nullptr;
   if (!reader) error("Type mismatch");
   std::vector<Operand> a{call.args[0], call.args[2]};
   coerce(a[0], &builtins().stringT);
@@ -472,7 +486,9 @@ Operand Compiler::strIntrinsic(IntrinsicCall&) {
   } else if (x.type->isFloat()) {
     // Without decimals the value shows in exponent form with as many
     // digits as its type holds.
-    int precision = x.type->fkind == FloatKind::Single ? 10 : x.type->fkind == FloatKind::Extended ? 21 : 17;
+    int precision = x.type->fkind == FloatKind::Single     ? 10
+                    : x.type->fkind == FloatKind::Extended ? 21
+                                                           : 17;
     a.push_back(decimals);
     a.push_back(intOperand(precision));
     coerce(a[0], &bt.extendedT);

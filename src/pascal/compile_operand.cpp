@@ -30,7 +30,8 @@ Operand constOperand(const Type* t) {
 
 // An untyped integer constant: Integer when it fits, else Int64.
 Operand intOperand(int64_t v) {
-  Operand o = constOperand((v >= INT32_MIN && v <= INT32_MAX) ? &builtins().integerT : &builtins().int64T);
+  Operand o =
+      constOperand((v >= INT32_MIN && v <= INT32_MAX) ? &builtins().integerT : &builtins().int64T);
   o.k.i = v;
   return o;
 }
@@ -78,7 +79,8 @@ std::vector<Operand>* Compiler::newParts() {
 
 void Compiler::release(Operand& v) {
   if (v.kind == Operand::Reg && v.temp) freeTemp(v.reg, v.type);
-  if (v.kind == Operand::Ptr && v.temp) freeTemp(v.reg, v.boxType ? v.boxType : &builtins().pointerT);
+  if (v.kind == Operand::Ptr && v.temp)
+    freeTemp(v.reg, v.boxType ? v.boxType : &builtins().pointerT);
   if (v.kind == Operand::Prop && v.parts) {
     for (Operand& a : *v.parts) release(a);
     if (v.propObj >= 0 && v.temp) freeTemp(v.propObj, &builtins().pointerT);
@@ -127,8 +129,7 @@ void Compiler::loadConst(const Operand& v, int reg) {
 
 int Compiler::toReg(Operand& v) {
   switch (v.kind) {
-    case Operand::Reg:
-      return v.reg;
+    case Operand::Reg: return v.reg;
     case Operand::Const: {
       const Type* t = v.literalFloat ? &builtins().extendedT : v.type;
       v.type = t;
@@ -139,37 +140,26 @@ int Compiler::toReg(Operand& v) {
       v.temp = true;
       return r;
     }
-    case Operand::Global:
-      return loadGlobal(v);
-    case Operand::Ptr:
-      return loadPointed(v);
-    case Operand::Cond:
-      return condToReg(v);
-    case Operand::Prop:
-      v = readProperty(v);
-      return v.reg;
+    case Operand::Global: return loadGlobal(v);
+    case Operand::Ptr: return loadPointed(v);
+    case Operand::Cond: return condToReg(v);
+    case Operand::Prop: v = readProperty(v); return v.reg;
     case Operand::StrChar:
       for (Operand& a : *v.parts) release(a);
       v.parts->clear();
       v = regOperand(v.reg, v.type, true);
       return v.reg;
-    case Operand::ArrElem:
-      return loadArrayElement(v);
-    case Operand::VarElem:
-      v = variantElementCall(v, "__vararrayget", nullptr);
-      return v.reg;
+    case Operand::ArrElem: return loadArrayElement(v);
+    case Operand::VarElem: v = variantElementCall(v, "__vararrayget", nullptr); return v.reg;
     case Operand::Routine: {
       Symbol* s = v.sym;
       v = callRoutine(s, nullptr);
       if (v.kind != Operand::Reg) error("Type mismatch");
       return v.reg;
     }
-    case Operand::TypeName:
-      return classReference(v);
+    case Operand::TypeName: return classReference(v);
     case Operand::None:
-    case Operand::ArrayCtor:
-      error("Type mismatch");
-      break;
+    case Operand::ArrayCtor: error("Type mismatch"); break;
   }
   return 0;
 }
@@ -286,12 +276,8 @@ int Compiler::addressOf(Operand& v, bool& isTemp) {
   isTemp = true;
   int a = allocTemp(&builtins().pointerT);
   switch (v.kind) {
-    case Operand::Reg:
-      emit(Op::LADDR, a, v.reg);
-      return a;
-    case Operand::Global:
-      emit(Op::GADDR, a, 0, 0, v.offset);
-      return a;
+    case Operand::Reg: emit(Op::LADDR, a, v.reg); return a;
+    case Operand::Global: emit(Op::GADDR, a, 0, 0, v.offset); return a;
     case Operand::ArrElem:
       toReg((*v.parts)[0]);
       emit(Op::IDXADDR, a, (*v.parts)[0].reg, (*v.parts)[1].reg);
@@ -304,9 +290,7 @@ int Compiler::addressOf(Operand& v, bool& isTemp) {
       }
       emit(Op::OFFSET, a, v.reg, 0, v.offset);
       return a;
-    default:
-      freeTemp(a, &builtins().pointerT);
-      error("Variable expected");
+    default: freeTemp(a, &builtins().pointerT); error("Variable expected");
   }
   return 0;
 }
@@ -327,7 +311,8 @@ void Compiler::storeToReg(int reg, const Type* t, Operand& src) {
   } else if (t->slots == 1) {
     // "s := s + x" appends in place.
     Instr& last = fn.code.back();
-    if (src.temp && last.op == Op::CONCAT && last.a == r && last.b == reg && fs_->lastTargetPc != pc()) {
+    if (src.temp && last.op == Op::CONCAT && last.a == r && last.b == reg &&
+        fs_->lastTargetPc != pc()) {
       last.op = Op::APPEND;
       last.a = uint16_t(reg);
       last.b = last.c;
@@ -348,9 +333,7 @@ void Compiler::store(Operand& dst, Operand& src) {
     return;
   }
   switch (dst.kind) {
-    case Operand::Reg:
-      storeToReg(dst.reg, t, src);
-      break;
+    case Operand::Reg: storeToReg(dst.reg, t, src); break;
     case Operand::Global:
       coerce(src, t);
       storeGlobal(dst, toReg(src));
@@ -359,12 +342,8 @@ void Compiler::store(Operand& dst, Operand& src) {
       coerce(src, t);
       storePointed(dst, toReg(src));
       break;
-    case Operand::Prop:
-      writeProperty(dst, src);
-      break;
-    case Operand::VarElem:
-      variantElementCall(dst, "__vararrayput", &src);
-      break;
+    case Operand::Prop: writeProperty(dst, src); break;
+    case Operand::VarElem: variantElementCall(dst, "__vararrayput", &src); break;
     case Operand::ArrElem:
       coerce(src, t);
       storeArrayElement(dst, toReg(src));
@@ -373,8 +352,7 @@ void Compiler::store(Operand& dst, Operand& src) {
       coerce(src, t);
       storeStringChar(dst, toReg(src));
       break;
-    default:
-      error("Left side cannot be assigned to");
+    default: error("Left side cannot be assigned to");
   }
   release(src);
   release(dst);

@@ -12,7 +12,9 @@ namespace vx::pascal {
 
 namespace {
 
-bool isExtended(const Type* t) { return t->kind == TypeKind::Float && t->fkind == FloatKind::Extended; }
+bool isExtended(const Type* t) {
+  return t->kind == TypeKind::Float && t->fkind == FloatKind::Extended;
+}
 
 }  // namespace
 
@@ -24,12 +26,17 @@ Operand Compiler::foldConst(Tok op, const Operand& l, const Operand& r, bool& ok
   const Type* rt = r.type;
   bool strs = (lt->kind == TypeKind::String || lt->kind == TypeKind::Char) &&
               (rt->kind == TypeKind::String || rt->kind == TypeKind::Char);
-  auto str = [](const Operand& v) { return v.type->kind == TypeKind::Char ? std::string(1, char(v.k.i)) : v.k.s; };
+  auto str = [](const Operand& v) {
+    return v.type->kind == TypeKind::Char ? std::string(1, char(v.k.i)) : v.k.s;
+  };
   if (strs) {
     std::string a = str(l), b = str(r);
     o.type = &builtins().booleanT;
     switch (op) {
-      case Tok::Plus: o.type = &builtins().stringT; o.k.s = a + b; return o;
+      case Tok::Plus:
+        o.type = &builtins().stringT;
+        o.k.s = a + b;
+        return o;
       case Tok::Eq: o.k.i = a == b; return o;
       case Tok::Ne: o.k.i = a != b; return o;
       case Tok::Lt: o.k.i = a < b; return o;
@@ -40,7 +47,10 @@ Operand Compiler::foldConst(Tok op, const Operand& l, const Operand& r, bool& ok
     }
   }
   if (lt->isFloat() || rt->isFloat() || (op == Tok::Slash && lt->isInt() && rt->isInt())) {
-    if (!(lt->isFloat() || lt->isInt()) || !(rt->isFloat() || rt->isInt())) { ok = false; return o; }
+    if (!(lt->isFloat() || lt->isInt()) || !(rt->isFloat() || rt->isInt())) {
+      ok = false;
+      return o;
+    }
     long double a = lt->isFloat() ? l.k.f : (long double)l.k.i;
     long double b = rt->isFloat() ? r.k.f : (long double)r.k.i;
     o.type = &builtins().extendedT;
@@ -49,7 +59,13 @@ Operand Compiler::foldConst(Tok op, const Operand& l, const Operand& r, bool& ok
       case Tok::Plus: o.k.f = a + b; return o;
       case Tok::Minus: o.k.f = a - b; return o;
       case Tok::Star: o.k.f = a * b; return o;
-      case Tok::Slash: if (b == 0) { ok = false; return o; } o.k.f = a / b; return o;
+      case Tok::Slash:
+        if (b == 0) {
+          ok = false;
+          return o;
+        }
+        o.k.f = a / b;
+        return o;
       default: break;
     }
     o.type = &builtins().booleanT;
@@ -64,31 +80,54 @@ Operand Compiler::foldConst(Tok op, const Operand& l, const Operand& r, bool& ok
       default: ok = false; return o;
     }
   }
-  if (!lt->isOrdinal() || !rt->isOrdinal()) { ok = false; return o; }
-  bool isCompare = op == Tok::Eq || op == Tok::Ne || op == Tok::Lt || op == Tok::Le || op == Tok::Gt || op == Tok::Ge;
+  if (!lt->isOrdinal() || !rt->isOrdinal()) {
+    ok = false;
+    return o;
+  }
+  bool isCompare = op == Tok::Eq || op == Tok::Ne || op == Tok::Lt || op == Tok::Le ||
+                   op == Tok::Gt || op == Tok::Ge;
   bool bothInt = lt->isInt() && rt->isInt();
   bool bothBool = lt->kind == TypeKind::Bool && rt->kind == TypeKind::Bool;
   bool logicalOp = op == Tok::KAnd || op == Tok::KOr || op == Tok::KXor;
-  if (isCompare ? lt->kind != rt->kind : !(bothInt || (bothBool && logicalOp))) { ok = false; return o; }
+  if (isCompare ? lt->kind != rt->kind : !(bothInt || (bothBool && logicalOp))) {
+    ok = false;
+    return o;
+  }
   uint64_t a = uint64_t(l.k.i), b = uint64_t(r.k.i);
   int64_t sa = l.k.i, sb = r.k.i;
   bool boolean = lt->kind == TypeKind::Bool && rt->kind == TypeKind::Bool;
-  o.type = boolean ? &builtins().booleanT : (lt->isInt() && rt->isInt() ? commonIntType(lt, rt) : lt);
+  o.type =
+      boolean ? &builtins().booleanT : (lt->isInt() && rt->isInt() ? commonIntType(lt, rt) : lt);
   switch (op) {
     case Tok::Plus: o.k.i = int64_t(a + b); break;
     case Tok::Minus: o.k.i = int64_t(a - b); break;
     case Tok::Star: o.k.i = int64_t(a * b); break;
-    case Tok::KDiv: if (!sb || (sa == INT64_MIN && sb == -1)) { ok = false; return o; } o.k.i = sa / sb; break;
-    case Tok::KMod: if (!sb || (sa == INT64_MIN && sb == -1)) { ok = false; return o; } o.k.i = sa % sb; break;
+    case Tok::KDiv:
+      if (!sb || (sa == INT64_MIN && sb == -1)) {
+        ok = false;
+        return o;
+      }
+      o.k.i = sa / sb;
+      break;
+    case Tok::KMod:
+      if (!sb || (sa == INT64_MIN && sb == -1)) {
+        ok = false;
+        return o;
+      }
+      o.k.i = sa % sb;
+      break;
     case Tok::KAnd: o.k.i = sa & sb; break;
     case Tok::KOr: o.k.i = sa | sb; break;
     case Tok::KXor: o.k.i = sa ^ sb; break;
     // Shifts of 32-bit values stay 32-bit, as at run time (1 shl 31 < 0).
     case Tok::KShl:
-      o.k.i = o.type->size == 8 ? int64_t(a << (b & 63)) : int64_t(int32_t(uint32_t(a << (b & 31))));
+      o.k.i =
+          o.type->size == 8 ? int64_t(a << (b & 63)) : int64_t(int32_t(uint32_t(a << (b & 31))));
       if (!o.type->isSigned && o.type->size == 4) o.k.i = int64_t(uint32_t(o.k.i));
       break;
-    case Tok::KShr: o.k.i = o.type->size == 8 ? int64_t(a >> (b & 63)) : int64_t(uint32_t(a) >> (b & 31)); break;
+    case Tok::KShr:
+      o.k.i = o.type->size == 8 ? int64_t(a >> (b & 63)) : int64_t(uint32_t(a) >> (b & 31));
+      break;
     default:
       o.type = &builtins().booleanT;
       switch (op) {
@@ -116,12 +155,15 @@ Operand Compiler::compare(Tok op, Operand l, Operand r) {
   c.kind = Operand::Cond;
   c.type = &builtins().booleanT;
   if (wideMix(lt, rt)) return wideCompare(op, std::move(l), std::move(r));
-  bool lstr = lt->kind == TypeKind::String || (lt->kind == TypeKind::Char && rt->kind == TypeKind::String);
-  bool rstr = rt->kind == TypeKind::String || (rt->kind == TypeKind::Char && lt->kind == TypeKind::String);
+  bool lstr =
+      lt->kind == TypeKind::String || (lt->kind == TypeKind::Char && rt->kind == TypeKind::String);
+  bool rstr =
+      rt->kind == TypeKind::String || (rt->kind == TypeKind::Char && lt->kind == TypeKind::String);
   if (lstr || rstr) {
     if (lt->kind == TypeKind::Char) coerce(l, &builtins().stringT);
     if (rt->kind == TypeKind::Char) coerce(r, &builtins().stringT);
-    if (l.type->kind != TypeKind::String || r.type->kind != TypeKind::String) error("Type mismatch");
+    if (l.type->kind != TypeKind::String || r.type->kind != TypeKind::String)
+      error("Type mismatch");
     int a = toReg(l), b = toReg(r);
     int t = allocTemp(&builtins().booleanT);
     switch (op) {
@@ -165,14 +207,17 @@ Operand Compiler::compare(Tok op, Operand l, Operand r) {
     freeTemp(t, &builtins().booleanT);
     return c;
   }
-  bool pointers = (lt->kind == TypeKind::Class || lt->kind == TypeKind::Nil || lt->kind == TypeKind::Pointer ||
-                   lt->kind == TypeKind::ClassRef || lt->kind == TypeKind::DynArray || lt->kind == TypeKind::Proc) &&
-                  (rt->kind == TypeKind::Class || rt->kind == TypeKind::Nil || rt->kind == TypeKind::Pointer ||
-                   rt->kind == TypeKind::ClassRef || rt->kind == TypeKind::DynArray || rt->kind == TypeKind::Proc);
+  bool pointers = (lt->kind == TypeKind::Class || lt->kind == TypeKind::Nil ||
+                   lt->kind == TypeKind::Pointer || lt->kind == TypeKind::ClassRef ||
+                   lt->kind == TypeKind::DynArray || lt->kind == TypeKind::Proc) &&
+                  (rt->kind == TypeKind::Class || rt->kind == TypeKind::Nil ||
+                   rt->kind == TypeKind::Pointer || rt->kind == TypeKind::ClassRef ||
+                   rt->kind == TypeKind::DynArray || rt->kind == TypeKind::Proc);
   if (pointers) {
     if (op != Tok::Eq && op != Tok::Ne) error("Type mismatch");
   } else if (!lt->isOrdinal() || !rt->isOrdinal() ||
-             (lt->kind != rt->kind && !(lt->kind == TypeKind::Char && rt->kind == TypeKind::WChar) &&
+             (lt->kind != rt->kind &&
+              !(lt->kind == TypeKind::Char && rt->kind == TypeKind::WChar) &&
               !(lt->kind == TypeKind::WChar && rt->kind == TypeKind::Char))) {
     error("Type mismatch");
   }
@@ -239,7 +284,11 @@ Operand Compiler::doubleByConst(Tok op, Operand l, const Operand& k) {
   release(l);
   int t = allocTemp(&builtins().doubleT);
   static const Op kops[] = {Op::ADDDK, Op::SUBDK, Op::MULDK, Op::DIVDK};
-  emit(kops[op == Tok::Plus ? 0 : op == Tok::Minus ? 1 : op == Tok::Star ? 2 : 3], t, a, 0, constIndex(s));
+  emit(kops[op == Tok::Plus    ? 0
+            : op == Tok::Minus ? 1
+            : op == Tok::Star  ? 2
+                               : 3],
+       t, a, 0, constIndex(s));
   return regOperand(t, &builtins().doubleT, true);
 }
 
@@ -247,9 +296,10 @@ Operand Compiler::arith(Tok op, Operand l, Operand r) {
   const Type* lt = l.type;
   const Type* rt = r.type;
   const BuiltinTypes& bt = builtins();
-  if (op == Tok::Plus && (wideMix(lt, rt) || (lt->kind == TypeKind::WChar && rt->kind == TypeKind::WChar) ||
-                          (lt->kind == TypeKind::WChar && rt->kind == TypeKind::Char) ||
-                          (lt->kind == TypeKind::Char && rt->kind == TypeKind::WChar)))
+  if (op == Tok::Plus &&
+      (wideMix(lt, rt) || (lt->kind == TypeKind::WChar && rt->kind == TypeKind::WChar) ||
+       (lt->kind == TypeKind::WChar && rt->kind == TypeKind::Char) ||
+       (lt->kind == TypeKind::Char && rt->kind == TypeKind::WChar)))
     return wideConcat(std::move(l), std::move(r));
   // Strings and characters: + concatenates.
   if ((lt->kind == TypeKind::String || lt->kind == TypeKind::Char) &&
@@ -267,7 +317,8 @@ Operand Compiler::arith(Tok op, Operand l, Operand r) {
   if (lt->isCurrency() || rt->isCurrency()) return currencyArith(op, std::move(l), std::move(r));
   if (lt->isFloat() || rt->isFloat() || op == Tok::Slash) {
     if (!(lt->isFloat() || lt->isInt()) || !(rt->isFloat() || rt->isInt())) error("Type mismatch");
-    if (op != Tok::Plus && op != Tok::Minus && op != Tok::Star && op != Tok::Slash) error("Type mismatch");
+    if (op != Tok::Plus && op != Tok::Minus && op != Tok::Star && op != Tok::Slash)
+      error("Type mismatch");
     // Untyped float literals take the precision of the other side.
     bool ext = (isExtended(lt) && !l.literalFloat) || (isExtended(rt) && !r.literalFloat) ||
                (lt->isInt() && rt->isInt());
@@ -275,9 +326,11 @@ Operand Compiler::arith(Tok op, Operand l, Operand r) {
     coerce(l, ft);
     coerce(r, ft);
     // x op constant reads the constant in place; + and * commute exactly.
-    if (!ext && l.kind == Operand::Const && r.kind != Operand::Const && (op == Tok::Plus || op == Tok::Star))
+    if (!ext && l.kind == Operand::Const && r.kind != Operand::Const &&
+        (op == Tok::Plus || op == Tok::Star))
       std::swap(l, r);
-    if (!ext && r.kind == Operand::Const && l.kind != Operand::Const) return doubleByConst(op, std::move(l), r);
+    if (!ext && r.kind == Operand::Const && l.kind != Operand::Const)
+      return doubleByConst(op, std::move(l), r);
     int a = toReg(l), b = toReg(r);
     release(l);
     release(r);
@@ -294,8 +347,8 @@ Operand Compiler::arith(Tok op, Operand l, Operand r) {
   const Type* it = boolean ? &bt.booleanT : commonIntType(lt, rt);
   bool wide = it->size == 8;
   // x + constant and x - constant take an immediate.
-  if ((op == Tok::Plus || op == Tok::Minus) && r.kind == Operand::Const && r.k.i > INT32_MIN && r.k.i <= INT32_MAX &&
-      it->isSigned) {
+  if ((op == Tok::Plus || op == Tok::Minus) && r.kind == Operand::Const && r.k.i > INT32_MIN &&
+      r.k.i <= INT32_MAX && it->isSigned) {
     int a = toReg(l);
     release(l);
     int t = allocTemp(it);
@@ -324,7 +377,8 @@ Operand Compiler::arith(Tok op, Operand l, Operand r) {
   // Cardinal results wrap to 32 unsigned bits; the I ops wrap signed.
   if (!it->isSigned && it->size == 4) emit(Op::WRAP, t, t, 0, typeIndex(it));
   // Only MinInt div -1 leaves the Integer range.
-  if (it == &bt.integerT && op == Tok::KDiv && !(rConst && rValue != -1)) emit(Op::WRAP, t, t, 0, typeIndex(it));
+  if (it == &bt.integerT && op == Tok::KDiv && !(rConst && rValue != -1))
+    emit(Op::WRAP, t, t, 0, typeIndex(it));
   return regOperand(t, it, true);
 }
 
@@ -334,24 +388,33 @@ Operand Compiler::binary(Tok op, Operand l, Operand r) {
     Operand f = foldConst(op, l, r, ok);
     if (ok) return f;
   }
-  if (l.kind == Operand::Prop || l.kind == Operand::Routine || l.kind == Operand::TypeName) toReg(l);
-  if (r.kind == Operand::Prop || r.kind == Operand::Routine || r.kind == Operand::TypeName) toReg(r);
-  if (l.type->kind == TypeKind::Set || r.type->kind == TypeKind::Set) return setBinary(op, std::move(l), std::move(r));
+  if (l.kind == Operand::Prop || l.kind == Operand::Routine || l.kind == Operand::TypeName)
+    toReg(l);
+  if (r.kind == Operand::Prop || r.kind == Operand::Routine || r.kind == Operand::TypeName)
+    toReg(r);
+  if (l.type->kind == TypeKind::Set || r.type->kind == TypeKind::Set)
+    return setBinary(op, std::move(l), std::move(r));
   if (l.type->kind == TypeKind::Variant || r.type->kind == TypeKind::Variant)
     return variantBinary(op, std::move(l), std::move(r));
   switch (op) {
-    case Tok::Eq: case Tok::Ne: case Tok::Lt: case Tok::Le: case Tok::Gt: case Tok::Ge:
-      return compare(op, std::move(l), std::move(r));
-    default:
-      return arith(op, std::move(l), std::move(r));
+    case Tok::Eq:
+    case Tok::Ne:
+    case Tok::Lt:
+    case Tok::Le:
+    case Tok::Gt:
+    case Tok::Ge: return compare(op, std::move(l), std::move(r));
+    default: return arith(op, std::move(l), std::move(r));
   }
 }
 
 Operand Compiler::unaryNot(Operand v) {
   if (v.kind == Operand::Const) {
-    if (v.type->kind == TypeKind::Bool) v.k.i = !v.k.i;
-    else if (v.type->isInt()) v.k.i = ~v.k.i;
-    else error("Type mismatch");
+    if (v.type->kind == TypeKind::Bool)
+      v.k.i = !v.k.i;
+    else if (v.type->isInt())
+      v.k.i = ~v.k.i;
+    else
+      error("Type mismatch");
     return v;
   }
   if (v.type->isInt()) {
@@ -380,11 +443,13 @@ Operand Compiler::negate(Operand v) {
   }
   if (v.type->isCurrency()) return currencyNegate(v);
   if (v.kind == Operand::Const) {
-    if (v.type->isFloat()) v.k.f = -v.k.f;
+    if (v.type->isFloat())
+      v.k.f = -v.k.f;
     else if (v.type->isInt()) {
       v.k.i = int64_t(0 - uint64_t(v.k.i));
       v.type = (v.k.i >= INT32_MIN && v.k.i <= INT32_MAX) ? &bt.integerT : &bt.int64T;
-    } else error("Type mismatch");
+    } else
+      error("Type mismatch");
     return v;
   }
   if (v.type->isFloat()) {
@@ -408,7 +473,8 @@ Operand Compiler::negate(Operand v) {
 
 // The set [elements] of `elem` values: the constant `bits`, and the
 // elements known only at run time added to it.
-Operand Compiler::setValue(const Type* elem, const std::string& bits, std::vector<SetElement>& dynamic) {
+Operand Compiler::setValue(const Type* elem, const std::string& bits,
+                           std::vector<SetElement>& dynamic) {
   const BuiltinTypes& bt = builtins();
   Type* t = newType(TypeKind::Set, "set");
   t->slots = 2;
@@ -444,13 +510,28 @@ Operand Compiler::setBinary(Tok op, Operand l, Operand r) {
   Op which;
   bool boolean = true, swap = false, negate = false;
   switch (op) {
-    case Tok::Plus: which = Op::SETUNION; boolean = false; break;
-    case Tok::Minus: which = Op::SETDIFF; boolean = false; break;
-    case Tok::Star: which = Op::SETINTER; boolean = false; break;
+    case Tok::Plus:
+      which = Op::SETUNION;
+      boolean = false;
+      break;
+    case Tok::Minus:
+      which = Op::SETDIFF;
+      boolean = false;
+      break;
+    case Tok::Star:
+      which = Op::SETINTER;
+      boolean = false;
+      break;
     case Tok::Eq: which = Op::SETEQ; break;
-    case Tok::Ne: which = Op::SETEQ; negate = true; break;
+    case Tok::Ne:
+      which = Op::SETEQ;
+      negate = true;
+      break;
     case Tok::Le: which = Op::SETLE; break;
-    case Tok::Ge: which = Op::SETLE; swap = true; break;
+    case Tok::Ge:
+      which = Op::SETLE;
+      swap = true;
+      break;
     default: error("Type mismatch"); which = Op::SETEQ;
   }
   release(l);
@@ -471,7 +552,8 @@ Operand Compiler::variantBinary(Tok op, Operand l, Operand r) {
   const BuiltinTypes& bt = builtins();
   coerce(l, &bt.variantT);
   coerce(r, &bt.variantT);
-  bool isCompare = op == Tok::Eq || op == Tok::Ne || op == Tok::Lt || op == Tok::Le || op == Tok::Gt || op == Tok::Ge;
+  bool isCompare = op == Tok::Eq || op == Tok::Ne || op == Tok::Lt || op == Tok::Le ||
+                   op == Tok::Gt || op == Tok::Ge;
   Operand code;
   code.kind = Operand::Const;
   code.type = &bt.integerT;
@@ -508,7 +590,8 @@ Operand Compiler::isClass(Operand obj, const Type* t) {
 // obj is ClassRef: the class known only at run time.
 Operand Compiler::isClassRef(Operand obj, Operand cls) {
   int o = toReg(obj);
-  if (obj.type->kind != TypeKind::Class || cls.type->kind != TypeKind::ClassRef) error("Type mismatch");
+  if (obj.type->kind != TypeKind::Class || cls.type->kind != TypeKind::ClassRef)
+    error("Type mismatch");
   int cr = toReg(cls);
   release(obj);
   release(cls);
@@ -567,8 +650,8 @@ Operand Compiler::castTo(Operand v, const Type* t) {
     v.type = t;
     return v;
   }
-  bool text = f->kind == TypeKind::String || f->kind == TypeKind::Char || f->kind == TypeKind::WString ||
-              f->kind == TypeKind::WChar;
+  bool text = f->kind == TypeKind::String || f->kind == TypeKind::Char ||
+              f->kind == TypeKind::WString || f->kind == TypeKind::WChar;
   if ((t->kind == TypeKind::String || t->kind == TypeKind::WString) && text) {
     coerce(v, t);
     return v;

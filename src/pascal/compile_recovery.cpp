@@ -17,10 +17,8 @@ bool Compiler::startsDeclaration() const {
     case Tok::KProcedure:
     case Tok::KFunction:
     case Tok::KLabel:
-    case Tok::KBegin:
-      return true;
-    default:
-      return false;
+    case Tok::KBegin: return true;
+    default: return false;
   }
 }
 
@@ -37,10 +35,8 @@ bool Compiler::startsStatement() const {
     case Tok::KTry:
     case Tok::KRaise:
     case Tok::KWith:
-    case Tok::KString:
-      return true;
-    default:
-      return false;
+    case Tok::KString: return true;
+    default: return false;
   }
 }
 

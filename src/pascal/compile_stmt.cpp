@@ -16,15 +16,14 @@ std::vector<int> Compiler::condJumps(Operand c) {
 bool Compiler::statement() {
   // An error in an if statement's condition or branch leaves the rest of it,
   // its `else` part too, unread.
-  return recover([this] { statementBody(); }, check(Tok::KIf) ? Sync::IfStatement : Sync::Statement);
+  return recover([this] { statementBody(); },
+                 check(Tok::KIf) ? Sync::IfStatement : Sync::Statement);
 }
 
 void Compiler::statementBody() {
   fs_->stmtPos = SourcePos{tok_.module, tok_.row, tok_.col};
   switch (tok_.kind) {
-    case Tok::Eof:
-      error("Unexpected end of file");
-      return;
+    case Tok::Eof: error("Unexpected end of file"); return;
     case Tok::Semicolon:
     case Tok::KEnd:
     case Tok::KUntil:
@@ -34,22 +33,14 @@ void Compiler::statementBody() {
       // An empty statement, also where nesting has reached its limit: the
       // rest of a block cut off there still ends cleanly.
       return;
-    default:
-      break;
+    default: break;
   }
   Nesting guard(*this);
   switch (tok_.kind) {
-    case Tok::KBegin:
-      compoundStatement();
-      return;
-    case Tok::KWhile:
-      whileStatement();
-      return;
-    case Tok::KRepeat:
-      repeatStatement();
-      return;
-    default:
-      break;
+    case Tok::KBegin: compoundStatement(); return;
+    case Tok::KWhile: whileStatement(); return;
+    case Tok::KRepeat: repeatStatement(); return;
+    default: break;
   }
   emitLine(tok_.row);
   switch (tok_.kind) {
@@ -83,8 +74,8 @@ void Compiler::statementList(Tok terminator1, Tok terminator2) {
     // error, and so does the rest up to the next ';'.
     if (read) report(tok_, "';' expected");
     if (read && startsStatement()) continue;
-    bool closer =
-        check(Tok::KEnd) || check(Tok::KUntil) || check(Tok::KExcept) || check(Tok::KFinally) || check(Tok::KElse);
+    bool closer = check(Tok::KEnd) || check(Tok::KUntil) || check(Tok::KExcept) ||
+                  check(Tok::KFinally) || check(Tok::KElse);
     if (closer) next();
     if (!read || !closer) skipTo(Sync::Statement, blockDepth_);
   }
@@ -94,7 +85,8 @@ void Compiler::assignmentOrCall() {
   Token first = tok_;
   Operand base = identifierOperand();
   // `x := ...`: a write of the whole variable that reads nothing of it.
-  if (check(Tok::Assign) && base.sym && base.sym->kind == SymKind::Var && lookup(first.lower) == base.sym)
+  if (check(Tok::Assign) && base.sym && base.sym->kind == SymKind::Var &&
+      lookup(first.lower) == base.sym)
     base.sym->assignments.push_back(first);
   Operand d = designator(base);
   if (check(Tok::Assign)) {
@@ -185,13 +177,16 @@ void Compiler::forStatement() {
   expect(Tok::KFor);
   Token at = tok_;
   Operand v = designator(identifierOperand());
-  if (!v.type || !v.type->isOrdinal() || !v.assignable || v.kind == Operand::Prop) errorAt(at, "Variable expected");
+  if (!v.type || !v.type->isOrdinal() || !v.assignable || v.kind == Operand::Prop)
+    errorAt(at, "Variable expected");
   expect(Tok::Assign);
   bool direct = v.kind == Operand::Reg && !v.temp;
   int counter = direct ? v.reg : allocTemp(&builtins().int64T);
   Operand start = expression();
-  if (start.kind == Operand::Cond || start.kind == Operand::Routine || start.kind == Operand::Prop) toReg(start);
-  if (!assignable(v.type, start) && !(start.type->isOrdinal() && v.type->isOrdinal())) error("Type mismatch");
+  if (start.kind == Operand::Cond || start.kind == Operand::Routine || start.kind == Operand::Prop)
+    toReg(start);
+  if (!assignable(v.type, start) && !(start.type->isOrdinal() && v.type->isOrdinal()))
+    error("Type mismatch");
   if (start.kind == Operand::Const) {
     start.type = v.type;
     loadConst(start, counter);
@@ -201,10 +196,13 @@ void Compiler::forStatement() {
   }
   release(start);
   bool down = check(Tok::KDownto);
-  if (!down) expect(Tok::KTo);
-  else next();
+  if (!down)
+    expect(Tok::KTo);
+  else
+    next();
   Operand limit = expression();
-  if (limit.kind == Operand::Cond || limit.kind == Operand::Routine || limit.kind == Operand::Prop) toReg(limit);
+  if (limit.kind == Operand::Cond || limit.kind == Operand::Routine || limit.kind == Operand::Prop)
+    toReg(limit);
   if (!limit.type->isOrdinal()) error("Type mismatch");
   int lim = allocTemp(&builtins().int64T);
   if (limit.kind == Operand::Const) {
@@ -232,7 +230,8 @@ void Compiler::forStatement() {
   }
   fs_->loops.push_back({{}, {}, fs_->tries.size()});
   // An empty body still reports its line, so that the loop can be stopped.
-  if (check(Tok::Semicolon) || check(Tok::KEnd) || check(Tok::KElse) || check(Tok::KUntil)) emitLine(row, true);
+  if (check(Tok::Semicolon) || check(Tok::KEnd) || check(Tok::KElse) || check(Tok::KUntil))
+    emitLine(row, true);
   statement();
   FuncState::Loop loop = std::move(fs_->loops.back());
   fs_->loops.pop_back();
@@ -250,7 +249,8 @@ void Compiler::caseStatement() {
   const BuiltinTypes& bt = builtins();
   expect(Tok::KCase);
   Operand sel = expression();
-  if (sel.kind == Operand::Cond || sel.kind == Operand::Routine || sel.kind == Operand::Prop) toReg(sel);
+  if (sel.kind == Operand::Cond || sel.kind == Operand::Routine || sel.kind == Operand::Prop)
+    toReg(sel);
   bool isString = sel.type->kind == TypeKind::String || sel.type->kind == TypeKind::Char;
   if (!sel.type->isOrdinal() && !isString) error("Ordinal type required");
   if (sel.type->kind == TypeKind::Char) isString = false;
@@ -275,7 +275,8 @@ void Compiler::caseStatement() {
         freeTemp(b, &bt.booleanT);
         continue;
       }
-      if (!assignable(selType, lo) && !(lo.type->isOrdinal() && selType->isOrdinal() && lo.type->kind == selType->kind))
+      if (!assignable(selType, lo) &&
+          !(lo.type->isOrdinal() && selType->isOrdinal() && lo.type->kind == selType->kind))
         error("Type mismatch");
       if (lo.type->kind == TypeKind::String) coerce(lo, &bt.charT);
       if (accept(Tok::DotDot)) {
@@ -324,7 +325,8 @@ void Compiler::caseStatement() {
 void Compiler::jumpOut(Leave to) {
   size_t depth = 0;
   if (to != Leave::Exit) {
-    if (fs_->loops.empty()) error(to == Leave::Break ? "BREAK outside a loop" : "CONTINUE outside a loop");
+    if (fs_->loops.empty())
+      error(to == Leave::Break ? "BREAK outside a loop" : "CONTINUE outside a loop");
     depth = fs_->loops.back().tryDepth;
   }
   for (size_t i = fs_->tries.size(); i > depth; --i) {
@@ -341,9 +343,12 @@ void Compiler::jumpOut(Leave to) {
     t.entries.push_back(emit(Op::JMP));
   }
   int j = emit(Op::JMP);
-  if (to == Leave::Break) fs_->loops.back().breaks.push_back(j);
-  else if (to == Leave::Continue) fs_->loops.back().continues.push_back(j);
-  else fs_->exitJumps.push_back(j);
+  if (to == Leave::Break)
+    fs_->loops.back().breaks.push_back(j);
+  else if (to == Leave::Continue)
+    fs_->loops.back().continues.push_back(j);
+  else
+    fs_->exitJumps.push_back(j);
 }
 
 void Compiler::tryStatement() {
@@ -374,7 +379,8 @@ void Compiler::tryStatement() {
     return;
   }
   expect(Tok::KExcept);
-  for (int at : fs_->tries[myTry].pendingSets) fs_->fn().code[size_t(at)] = Instr{Op::JMP, 0, 0, 0, 0};
+  for (int at : fs_->tries[myTry].pendingSets)
+    fs_->fn().code[size_t(at)] = Instr{Op::JMP, 0, 0, 0, 0};
   for (int at : fs_->tries[myTry].entries) fs_->fn().code[size_t(at)].d = 0;
   emit(Op::POPTRY);
   fs_->tries.pop_back();

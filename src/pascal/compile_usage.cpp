@@ -8,8 +8,9 @@ namespace vx::pascal {
 
 void Compiler::usageMessages(const Token& end) {
   if (faults_ != fs_->faultsAtStart) return;
-  const std::string routine =
-      fs_->level > 0 ? fs_->fn().name : programName_.empty() ? std::string("Program") : programName_;
+  const std::string routine = fs_->level > 0         ? fs_->fn().name
+                              : programName_.empty() ? std::string("Program")
+                                                     : programName_;
   for (const Symbol* s : fs_->locals) {
     if (s->refs == 0) {
       addMessage(MessageKind::Hint, s->module, s->row, s->col, s->seq,
@@ -18,7 +19,8 @@ void Compiler::usageMessages(const Token& end) {
       // Only ever assigned. The main block's variables are left out: the
       // host may read them after the run.
       for (const Token& at : s->assignments)
-        addMessage(MessageKind::Hint, at.module, at.row, at.col, at.seq, "Value assigned to '" + s->name + "' never used");
+        addMessage(MessageKind::Hint, at.module, at.row, at.col, at.seq,
+                   "Value assigned to '" + s->name + "' never used");
     }
   }
   // Only a result that is never named at all is reported, so that no

@@ -12,13 +12,15 @@ namespace vx::pascal {
 namespace {
 
 bool textKind(TypeKind k) {
-  return k == TypeKind::String || k == TypeKind::Char || k == TypeKind::WString || k == TypeKind::WChar;
+  return k == TypeKind::String || k == TypeKind::Char || k == TypeKind::WString ||
+         k == TypeKind::WChar;
 }
 
 // The UTF-16 text of a constant of one of the text kinds.
 std::u16string constWide(const Operand& v) {
   switch (v.type->kind) {
-    case TypeKind::WString: return std::u16string(reinterpret_cast<const char16_t*>(v.k.s.data()), v.k.s.size() / 2);
+    case TypeKind::WString:
+      return std::u16string(reinterpret_cast<const char16_t*>(v.k.s.data()), v.k.s.size() / 2);
     case TypeKind::WChar: return std::u16string(1, char16_t(v.k.i));
     case TypeKind::Char: return std::u16string(1, wideCharOf(char(v.k.i)));
     default: return rtl::ansiToWide(v.k.s);
@@ -29,8 +31,8 @@ std::u16string constWide(const Operand& v) {
 
 bool Compiler::wideMix(const Type* a, const Type* b) {
   if (!textKind(a->kind) || !textKind(b->kind)) return false;
-  bool wide = a->kind == TypeKind::WString || b->kind == TypeKind::WString || a->kind == TypeKind::WChar ||
-              b->kind == TypeKind::WChar;
+  bool wide = a->kind == TypeKind::WString || b->kind == TypeKind::WString ||
+              a->kind == TypeKind::WChar || b->kind == TypeKind::WChar;
   // Two characters are ordinals, except that + joins them.
   bool chars = (a->kind == TypeKind::Char || a->kind == TypeKind::WChar) &&
                (b->kind == TypeKind::Char || b->kind == TypeKind::WChar);
@@ -39,18 +41,22 @@ bool Compiler::wideMix(const Type* a, const Type* b) {
 
 bool Compiler::wideConversion(const Type* to, const Type* from) {
   if (!textKind(to->kind) || !textKind(from->kind) || to->kind == from->kind) return false;
-  return to->kind == TypeKind::WString || from->kind == TypeKind::WString || from->kind == TypeKind::WChar ||
-         to->kind == TypeKind::WChar;
+  return to->kind == TypeKind::WString || from->kind == TypeKind::WString ||
+         from->kind == TypeKind::WChar || to->kind == TypeKind::WChar;
 }
 
 void Compiler::wideConvert(Operand& op, const Type* to) {
   const TypeKind from = op.type->kind;
   if (op.kind == Operand::Const) {
     std::u16string w = constWide(op);
-    if (to->kind == TypeKind::WString) op.k.s = wideBytes(w);
-    else if (to->kind == TypeKind::WChar) op.k.i = w.empty() ? 0 : w[0];
-    else if (to->kind == TypeKind::Char) op.k.i = uint8_t(ansiCharOf(w.empty() ? 0 : w[0]));
-    else op.k.s = rtl::wideToAnsi(w);
+    if (to->kind == TypeKind::WString)
+      op.k.s = wideBytes(w);
+    else if (to->kind == TypeKind::WChar)
+      op.k.i = w.empty() ? 0 : w[0];
+    else if (to->kind == TypeKind::Char)
+      op.k.i = uint8_t(ansiCharOf(w.empty() ? 0 : w[0]));
+    else
+      op.k.s = rtl::wideToAnsi(w);
     op.type = to;
     return;
   }

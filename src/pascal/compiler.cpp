@@ -10,9 +10,7 @@
 
 namespace vx::pascal {
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 Compiler::Compiler(Program& program, const std::vector<std::string>& lines, std::string mainModule,
                    Preprocessor::NeedFile needFile)
@@ -52,15 +50,10 @@ void Compiler::next() {
     case Tok::KCase:
     case Tok::KTry:
     case Tok::KRepeat:
-    case Tok::KRecord:
-      ++blockDepth_;
-      break;
+    case Tok::KRecord: ++blockDepth_; break;
     case Tok::KEnd:
-    case Tok::KUntil:
-      --blockDepth_;
-      break;
-    default:
-      break;
+    case Tok::KUntil: --blockDepth_; break;
+    default: break;
   }
   prev_ = std::move(tok_);
   tok_ = source_();
@@ -93,10 +86,12 @@ std::string Compiler::expectIdent() {
   return "_";
 }
 
-void Compiler::addMessage(MessageKind kind, int module, int row, int col, int seq, const std::string& text) {
+void Compiler::addMessage(MessageKind kind, int module, int row, int col, int seq,
+                          const std::string& text) {
   // The preprocessor may report while it is being set up.
   bool known = pp_ && module >= 0 && module < int(pp_->modules().size());
-  messages.push_back({kind, known ? pp_->modules()[size_t(module)] : std::string(), row, col, text});
+  messages.push_back(
+      {kind, known ? pp_->modules()[size_t(module)] : std::string(), row, col, text});
   messageSeq_.push_back(seq);
 }
 
@@ -132,12 +127,13 @@ void Compiler::abandon() {
 // Compiles a registration text (a declaration string from the host) with the
 // same parser, then returns to the script's tokens.
 void Compiler::withSource(std::string_view text, const std::function<void()>& body) {
-  auto lexer = std::make_shared<Lexer>(std::string(text), 0, [this](int row, int col, const std::string& msg) {
-    Token t;
-    t.row = row;
-    t.col = col;
-    errorAt(t, msg);
-  });
+  auto lexer = std::make_shared<Lexer>(std::string(text), 0,
+                                       [this](int row, int col, const std::string& msg) {
+                                         Token t;
+                                         t.row = row;
+                                         t.col = col;
+                                         errorAt(t, msg);
+                                       });
   auto savedSource = source_;
   Token savedTok = tok_, savedPrev = prev_;
   source_ = [lexer] { return lexer->next(); };
@@ -208,8 +204,10 @@ Symbol* Compiler::declare(SymKind kind, const std::string& name, const Token& at
   s->seq = at.seq;
   s->level = fs_ ? fs_->level : 0;
   // The second declaration is reported and read on, out of every scope.
-  if (scope.count(key)) report(at, "Duplicate identifier '" + name + "'");
-  else scope[key] = s;
+  if (scope.count(key))
+    report(at, "Duplicate identifier '" + name + "'");
+  else
+    scope[key] = s;
   return s;
 }
 
@@ -289,13 +287,16 @@ int Compiler::allocBlock(const std::string& layout) {
   return reg;
 }
 
-void Compiler::freeBlock(int reg, const std::string& layout) { fs_->freeBlocks[layout].push_back(reg); }
+void Compiler::freeBlock(int reg, const std::string& layout) {
+  fs_->freeBlocks[layout].push_back(reg);
+}
 
 // --- code -------------------------------------------------------------------
 
 int Compiler::emit(Op op, int a, int b, int c, int32_t d) {
   Function& fn = fs_->fn();
-  if (a < 0 || a > 0xFFFF || b < 0 || b > 0xFFFF || c < -0x8000 || c > 0xFFFF) error("Expression too complex");
+  if (a < 0 || a > 0xFFFF || b < 0 || b > 0xFFFF || c < -0x8000 || c > 0xFFFF)
+    error("Expression too complex");
   fn.code.push_back(Instr{op, uint16_t(a), uint16_t(b), uint16_t(c), d});
   fn.pos.push_back(fs_->stmtPos);
   return int(fn.code.size() - 1);
@@ -356,7 +357,9 @@ const Signature* Compiler::newSignature(Signature s) {
   return prog_.signatures.back().get();
 }
 
-std::string Compiler::typeName(const Type* t) const { return t->name.empty() ? "<anonymous>" : t->name; }
+std::string Compiler::typeName(const Type* t) const {
+  return t->name.empty() ? "<anonymous>" : t->name;
+}
 
 bool Compiler::sameType(const Type* a, const Type* b) const {
   if (a == b) return true;
@@ -365,24 +368,19 @@ bool Compiler::sameType(const Type* a, const Type* b) const {
     case TypeKind::Int:
     case TypeKind::Char:
     case TypeKind::Bool:
-    case TypeKind::WChar:
-      return a->low == b->low && a->high == b->high;
-    case TypeKind::Float:
-      return a->fkind == b->fkind;
+    case TypeKind::WChar: return a->low == b->low && a->high == b->high;
+    case TypeKind::Float: return a->fkind == b->fkind;
     case TypeKind::String:
     case TypeKind::WString:
-    case TypeKind::Variant:
-      return true;
+    case TypeKind::Variant: return true;
     case TypeKind::DynArray:
-    case TypeKind::OpenArray:
-      return a->base && b->base && sameType(a->base, b->base);
+    case TypeKind::OpenArray: return a->base && b->base && sameType(a->base, b->base);
     case TypeKind::Set:
       // A set constructor of integers fits any set type.
       return !a->base || !b->base || sameType(a->base, b->base);
     case TypeKind::Enum:
       return a->base == b->base || (a->base && a->base == b) || (b->base && b->base == a);
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -403,46 +401,47 @@ bool Compiler::assignable(const Type* to, const Operand& from) const {
   if (sameType(to, f)) return true;
   // Variants convert to and from every simple value at run time.
   auto simple = [](const Type* t) {
-    return t->isOrdinal() || t->isFloat() || t->kind == TypeKind::String || t->kind == TypeKind::WString ||
-           t->kind == TypeKind::Variant;
+    return t->isOrdinal() || t->isFloat() || t->kind == TypeKind::String ||
+           t->kind == TypeKind::WString || t->kind == TypeKind::Variant;
   };
-  if (to->kind == TypeKind::Variant) return simple(f) || (from.kind == Operand::Const && f->kind == TypeKind::Nil);
+  if (to->kind == TypeKind::Variant)
+    return simple(f) || (from.kind == Operand::Const && f->kind == TypeKind::Nil);
   if (f->kind == TypeKind::Variant) return simple(to);
   switch (to->kind) {
-    case TypeKind::Int:
-      return f->kind == TypeKind::Int;
-    case TypeKind::Float:
-      return f->kind == TypeKind::Int || f->kind == TypeKind::Float;
+    case TypeKind::Int: return f->kind == TypeKind::Int;
+    case TypeKind::Float: return f->kind == TypeKind::Int || f->kind == TypeKind::Float;
     case TypeKind::String:
     case TypeKind::WString:
-      return f->kind == TypeKind::Char || f->kind == TypeKind::String || f->kind == TypeKind::WChar ||
-             f->kind == TypeKind::WString;
+      return f->kind == TypeKind::Char || f->kind == TypeKind::String ||
+             f->kind == TypeKind::WChar || f->kind == TypeKind::WString;
     case TypeKind::Char:
       return (from.kind == Operand::Const && f->kind == TypeKind::String && from.k.s.size() == 1) ||
              f->kind == TypeKind::Char || f->kind == TypeKind::WChar;
     case TypeKind::WChar:
       // A one-character literal, also one of two CP932 bytes.
-      if (from.kind == Operand::Const && (f->kind == TypeKind::String || f->kind == TypeKind::WString))
-        return (f->kind == TypeKind::WString ? from.k.s.size() / 2 : rtl::ansiToWide(from.k.s).size()) == 1;
+      if (from.kind == Operand::Const &&
+          (f->kind == TypeKind::String || f->kind == TypeKind::WString))
+        return (f->kind == TypeKind::WString ? from.k.s.size() / 2
+                                             : rtl::ansiToWide(from.k.s).size()) == 1;
       return f->kind == TypeKind::Char || f->kind == TypeKind::WChar;
-    case TypeKind::Bool:
-      return f->kind == TypeKind::Bool;
+    case TypeKind::Bool: return f->kind == TypeKind::Bool;
     case TypeKind::Enum:
       return f->kind == TypeKind::Enum && (to->base ? to->base : to) == (f->base ? f->base : f);
     case TypeKind::Class:
-      return f->kind == TypeKind::Nil || (f->kind == TypeKind::Class && f->cls->inheritsFrom(to->cls));
+      return f->kind == TypeKind::Nil ||
+             (f->kind == TypeKind::Class && f->cls->inheritsFrom(to->cls));
     case TypeKind::ClassRef:
-      return f->kind == TypeKind::Nil || (f->kind == TypeKind::ClassRef && f->cls->inheritsFrom(to->cls));
+      return f->kind == TypeKind::Nil ||
+             (f->kind == TypeKind::ClassRef && f->cls->inheritsFrom(to->cls));
     case TypeKind::DynArray:
-      return f->kind == TypeKind::Nil || (f->kind == TypeKind::DynArray && sameType(to->base, f->base));
+      return f->kind == TypeKind::Nil ||
+             (f->kind == TypeKind::DynArray && sameType(to->base, f->base));
     case TypeKind::Pointer:
       return f->kind == TypeKind::Nil || f->kind == TypeKind::Pointer || f->kind == TypeKind::Class;
-    case TypeKind::Proc:
-      return f->kind == TypeKind::Nil || f->kind == TypeKind::Proc;
+    case TypeKind::Proc: return f->kind == TypeKind::Nil || f->kind == TypeKind::Proc;
     case TypeKind::Set:
       return f->kind == TypeKind::Set && (!f->base || !to->base || sameType(f->base, to->base));
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -473,7 +472,8 @@ void Compiler::coerce(Operand& op, const Type* to) {
   if (op.kind == Operand::Const) {
     if (to->kind == TypeKind::Float && from->kind == TypeKind::Int) op.k.f = (long double)op.k.i;
     if (to->kind == TypeKind::Char && from->kind == TypeKind::String) op.k.i = uint8_t(op.k.s[0]);
-    if (to->kind == TypeKind::String && from->kind == TypeKind::Char) op.k.s = std::string(1, char(op.k.i));
+    if (to->kind == TypeKind::String && from->kind == TypeKind::Char)
+      op.k.s = std::string(1, char(op.k.i));
     if (to->isOrdinal() && to->kind != TypeKind::Bool && (op.k.i < to->low || op.k.i > to->high) &&
         to->size < 8 && from->kind != TypeKind::String)
       error("Constant expression violates subrange bounds");
@@ -491,10 +491,14 @@ void Compiler::coerce(Operand& op, const Type* to) {
       if (to->fkind == FloatKind::Single) emit(Op::DTOS, dst, dst);
     } else {
       bool fromExt = from->fkind == FloatKind::Extended;
-      if (ext && !fromExt) emit(Op::DTOX, dst, src);
-      else if (!ext && fromExt) emit(to->fkind == FloatKind::Single ? Op::XTOS : Op::XTOD, dst, src);
-      else if (to->fkind == FloatKind::Single && from->fkind != FloatKind::Single) emit(Op::DTOS, dst, src);
-      else emit(Op::MOVE, dst, src);
+      if (ext && !fromExt)
+        emit(Op::DTOX, dst, src);
+      else if (!ext && fromExt)
+        emit(to->fkind == FloatKind::Single ? Op::XTOS : Op::XTOD, dst, src);
+      else if (to->fkind == FloatKind::Single && from->fkind != FloatKind::Single)
+        emit(Op::DTOS, dst, src);
+      else
+        emit(Op::MOVE, dst, src);
     }
     release(op);
     op = regOperand(dst, to);
@@ -552,22 +556,34 @@ void Compiler::variantConvert(Operand& op, const Type* to) {
   const char* routine;
   const Type* via = nullptr;  // the routine's parameter or result type
   if (to->kind == TypeKind::Variant) {
-    if (from->kind == TypeKind::Nil) routine = "__varnull";
-    else if (from->kind == TypeKind::Bool) routine = "__varfrombool", via = &bt.booleanT;
+    if (from->kind == TypeKind::Nil)
+      routine = "__varnull";
+    else if (from->kind == TypeKind::Bool)
+      routine = "__varfrombool", via = &bt.booleanT;
     else if (from->kind == TypeKind::WString || from->kind == TypeKind::WChar)
       routine = "__varfromwide", via = &bt.wideStringT;
-    else if (from->isOrdinal()) routine = from->kind == TypeKind::Char ? "__varfromchar" : "__varfromint", via = &bt.int64T;
-    else if (from->isCurrency()) routine = "__varfromcurr", via = &bt.currencyT;
-    else if (from->isFloat()) routine = "__varfromfloat", via = &bt.extendedT;
-    else routine = "__varfromstr", via = &bt.stringT;
+    else if (from->isOrdinal())
+      routine = from->kind == TypeKind::Char ? "__varfromchar" : "__varfromint", via = &bt.int64T;
+    else if (from->isCurrency())
+      routine = "__varfromcurr", via = &bt.currencyT;
+    else if (from->isFloat())
+      routine = "__varfromfloat", via = &bt.extendedT;
+    else
+      routine = "__varfromstr", via = &bt.stringT;
     if (from->kind == TypeKind::Char) via = &bt.charT;
   } else {
-    if (to->kind == TypeKind::Bool) routine = "__vartobool";
-    else if (to->isOrdinal()) routine = "__vartoint";
-    else if (to->isCurrency()) routine = "__vartocurr";
-    else if (to->kind == TypeKind::WString) routine = "__vartowide";
-    else if (to->isFloat()) routine = "__vartofloat";
-    else routine = "__vartostr";
+    if (to->kind == TypeKind::Bool)
+      routine = "__vartobool";
+    else if (to->isOrdinal())
+      routine = "__vartoint";
+    else if (to->isCurrency())
+      routine = "__vartocurr";
+    else if (to->kind == TypeKind::WString)
+      routine = "__vartowide";
+    else if (to->isFloat())
+      routine = "__vartofloat";
+    else
+      routine = "__vartostr";
   }
   Symbol* s = lookup(routine);
   std::vector<Operand> args;
@@ -631,7 +647,8 @@ bool Compiler::addType(std::string_view name, std::string_view typeText) {
       const Type* t = typeSpec(std::string(name));
       Symbol* s = declare(SymKind::Type, std::string(name), at);
       s->type = t;
-      globalNames.emplace_back(std::string(name), std::string(name) + " = " + std::string(typeText));
+      globalNames.emplace_back(std::string(name),
+                               std::string(name) + " = " + std::string(typeText));
     });
   });
 }
@@ -653,7 +670,8 @@ bool Compiler::addVariable(std::string_view name, std::string_view typeName) {
   });
 }
 
-bool Compiler::addConstant(std::string_view name, std::string_view typeName, std::string_view valueText) {
+bool Compiler::addConstant(std::string_view name, std::string_view typeName,
+                           std::string_view valueText) {
   return registration([&] {
     const Type* t = nullptr;
     withSource(typeName, [&] { t = typeSpec(); });
@@ -718,8 +736,9 @@ bool Compiler::addMethod(ClassInfo* cls, std::string_view declaration, NativeRou
   });
 }
 
-bool Compiler::addProperty(ClassInfo* cls, std::string_view name, std::string_view typeText, bool readOnly,
-                           NativeRoutine getter, NativeRoutine setter, bool isDefault) {
+bool Compiler::addProperty(ClassInfo* cls, std::string_view name, std::string_view typeText,
+                           bool readOnly, NativeRoutine getter, NativeRoutine setter,
+                           bool isDefault) {
   return registration([&] {
     PropertyInfo p;
     std::string text(name);
@@ -738,13 +757,15 @@ bool Compiler::addProperty(ClassInfo* cls, std::string_view name, std::string_vi
     gs.params = p.indexParams;
     gs.result = p.type;
     withSource(typeText, [&] { checkHostSignature(gs); });
-    prog_.natives.push_back(NativeFunction{cls->name + "." + p.name, newSignature(gs), std::move(getter), cls});
+    prog_.natives.push_back(
+        NativeFunction{cls->name + "." + p.name, newSignature(gs), std::move(getter), cls});
     p.getter = int(prog_.natives.size() - 1);
     if (setter) {
       Signature ss;
       ss.params = p.indexParams;
       ss.params.push_back(Param{"Value", p.type});
-      prog_.natives.push_back(NativeFunction{cls->name + "." + p.name, newSignature(ss), std::move(setter), cls});
+      prog_.natives.push_back(
+          NativeFunction{cls->name + "." + p.name, newSignature(ss), std::move(setter), cls});
       p.setter = int(prog_.natives.size() - 1);
     }
     std::string key = identifierKey(p.name);
@@ -766,7 +787,8 @@ bool Compiler::compileProgram() {
   // messages in the order of the source.
   std::vector<size_t> order(messages.size());
   for (size_t k = 0; k < order.size(); ++k) order[k] = k;
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return messageSeq_[a] < messageSeq_[b]; });
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return messageSeq_[a] < messageSeq_[b]; });
   std::vector<CompilerMessage> sorted;
   for (size_t k : order) sorted.push_back(std::move(messages[k]));
   messages = std::move(sorted);

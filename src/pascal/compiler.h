@@ -36,8 +36,31 @@ constexpr int kMaxNesting = 200;
 
 // Compiler-known routines with special argument rules.
 enum class Intrinsic {
-  None, Inc, Dec, Ord, Chr, Length, SetLength, High, Low, Exit, Break, Continue, Assigned,
-  Succ, Pred, Abs, Sqr, Odd, Copy, Halt, Include, Exclude, SizeOf, Str, Val
+  None,
+  Inc,
+  Dec,
+  Ord,
+  Chr,
+  Length,
+  SetLength,
+  High,
+  Low,
+  Exit,
+  Break,
+  Continue,
+  Assigned,
+  Succ,
+  Pred,
+  Abs,
+  Sqr,
+  Odd,
+  Copy,
+  Halt,
+  Include,
+  Exclude,
+  SizeOf,
+  Str,
+  Val
 };
 
 // Thrown to give up the statement or declaration being read.
@@ -53,7 +76,7 @@ enum class SymKind { Const, Type, Var, Routine, Intrinsic, Unit };
 
 struct Overload {
   const Signature* sig;
-  int index;        // function or native index
+  int index;  // function or native index
   bool native;
 };
 
@@ -62,16 +85,16 @@ struct Symbol {
   std::string name;
   // For routines, the error type marks a header that could not be read.
   const Type* type = nullptr;
-  ConstVal value;                 // constants
+  ConstVal value;  // constants
   // variables: where they live
   enum class Storage { Local, Global, RefParam } storage = Storage::Local;
-  int level = 0;                  // routine nesting level of the owner
-  int slot = 0;                   // frame slot or global index
+  int level = 0;  // routine nesting level of the owner
+  int slot = 0;   // frame slot or global index
   bool used = false, assigned = false;
-  int refs = 0;                   // times named in the source
+  int refs = 0;                    // times named in the source
   std::vector<Token> assignments;  // where it is the whole target of `:=`
-  bool readOnly = false;          // const parameters, for-loop counters
-  bool onHeap = false;            // slot holds the address of the value (heapVariable)
+  bool readOnly = false;           // const parameters, for-loop counters
+  bool onHeap = false;             // slot holds the address of the value (heapVariable)
   int row = 0, col = 0, module = 0, seq = 0;
   std::vector<Overload> overloads;  // routines
   Intrinsic intrinsic = Intrinsic::None;
@@ -80,32 +103,32 @@ struct Symbol {
 // A value while an expression is compiled.
 struct Operand {
   enum Kind {
-    None,      // no value: a procedure call, Free
-    Const,     // k
-    Reg,       // R[reg..]
-    Global,    // G[index]
-    Ptr,       // R[reg].p[offset]
-    Cond,      // control flow: falls through when true, `falseJumps` when false
-    TypeName,  // a type used as a value (casts, class references)
-    Routine,   // a routine named without arguments
-    Prop,      // a host property not yet read or written: `parts` holds its indices
-    StrChar,   // s[i]: value in reg; `parts`: the string, the index (and the string as loaded)
-    ArrElem,   // a[i] of a dynamic array of plain scalars: `parts` holds a and i
-    VarElem,   // v[i, ..] of a variant array: `parts` holds v, then the indices
-    ArrayCtor, // [a, b, ..] for an open array parameter: `parts` holds the elements
+    None,       // no value: a procedure call, Free
+    Const,      // k
+    Reg,        // R[reg..]
+    Global,     // G[index]
+    Ptr,        // R[reg].p[offset]
+    Cond,       // control flow: falls through when true, `falseJumps` when false
+    TypeName,   // a type used as a value (casts, class references)
+    Routine,    // a routine named without arguments
+    Prop,       // a host property not yet read or written: `parts` holds its indices
+    StrChar,    // s[i]: value in reg; `parts`: the string, the index (and the string as loaded)
+    ArrElem,    // a[i] of a dynamic array of plain scalars: `parts` holds a and i
+    VarElem,    // v[i, ..] of a variant array: `parts` holds v, then the indices
+    ArrayCtor,  // [a, b, ..] for an open array parameter: `parts` holds the elements
   } kind = None;
   const Type* type = nullptr;
   ConstVal k;
   int reg = 0;
   int offset = 0;
-  bool temp = false;           // reg is an owned temporary
+  bool temp = false;              // reg is an owned temporary
   const Type* boxType = nullptr;  // Ptr temporaries: reg owns the block of a large value
   bool assignable = false;
-  bool literalFloat = false;   // untyped float constant
+  bool literalFloat = false;  // untyped float constant
   Symbol* sym = nullptr;
   std::vector<int> falseJumps, trueJumps;
   // properties
-  int propObj = -1;            // register holding the instance
+  int propObj = -1;  // register holding the instance
   const PropertyInfo* prop = nullptr;
   std::vector<Operand>* parts = nullptr;  // see the kinds
 };
@@ -151,7 +174,9 @@ class Compiler {
   bool accept(Tok t);
   void expect(Tok t);
   std::string expectIdent();
-  bool isWord(const char* lowerWord) const { return tok_.kind == Tok::Ident && tok_.lower == lowerWord; }
+  bool isWord(const char* lowerWord) const {
+    return tok_.kind == Tok::Ident && tok_.lower == lowerWord;
+  }
   void error(const std::string& text);
   void errorAt(const Token& t, const std::string& text);
   // An error after which compilation goes on where it is.
@@ -258,7 +283,8 @@ class Compiler {
   Operand designator(Operand base);
   Operand typeCast(const Type* t);
   Operand member(Operand base, const std::string& name, const Token& at);
-  Operand classRefMember(Operand base, const std::string& key, const std::string& name, const Token& at);
+  Operand classRefMember(Operand base, const std::string& key, const std::string& name,
+                         const Token& at);
   void propertyIndices(Operand& property);
   Operand indexValue(Operand base);
   Operand variantElement(Operand base);
@@ -271,9 +297,9 @@ class Compiler {
   // --- operands (compile_operand.cpp) ---
   Operand arrayConstructorOperand();
   std::vector<Operand>* newParts();
-  void release(Operand& v);             // free the temporaries an operand holds
+  void release(Operand& v);  // free the temporaries an operand holds
   void loadConst(const Operand& v, int reg);
-  int toReg(Operand& v);                // any kind to a register (may be a variable's)
+  int toReg(Operand& v);  // any kind to a register (may be a variable's)
   int loadGlobal(Operand& v);
   int loadPointed(Operand& v);
   int condToReg(Operand& v);
@@ -327,8 +353,8 @@ class Compiler {
 
   // --- calls (compile_call.cpp) ---
   bool matchArgs(const Signature& sig, std::vector<Operand>& args, bool exact) const;
-  Operand callOverload(Symbol* s, std::vector<Operand>& args, const std::vector<Token>& argAt, const Token& at,
-                       Operand* self);
+  Operand callOverload(Symbol* s, std::vector<Operand>& args, const std::vector<Token>& argAt,
+                       const Token& at, Operand* self);
   Symbol* methodSymbol(const std::string& name, const std::vector<int>& natives);
   Operand emitCall(const Overload& o, std::vector<Operand>& args, Operand* self);
   void fillDefaults(const Signature& sig, std::vector<Operand>& args);
@@ -433,7 +459,8 @@ class Compiler {
   const Signature* formalParameters(bool isFunction, bool allowOfObject, bool* ofObject = nullptr);
   void checkHostSignature(const Signature& sig);
   Operand constExpression();
-  void routineBody(Symbol* sym, int funcIndex, const Signature* sig, const std::string& name, int row);
+  void routineBody(Symbol* sym, int funcIndex, const Signature* sig, const std::string& name,
+                   int row);
   void parameterEntry(const Signature& sig, const std::vector<Symbol*>& params);
   int newFunction(const std::string& name, const Signature* sig, int level);
   void beginFunction(int index, int level);
@@ -446,24 +473,27 @@ class Compiler {
   std::unique_ptr<Preprocessor> pp_;
   std::function<Token()> source_;
   Token tok_, prev_;
-  int errors_ = 0;       // errors reported
-  int faults_ = 0;       // errors reported, muted or abandoned: any means no program
+  int errors_ = 0;  // errors reported
+  int faults_ = 0;  // errors reported, muted or abandoned: any means no program
   int muted_ = 0;
   bool registering_ = false;  // reading a host's declaration text
-  int blockDepth_ = 0;   // begin/case/try/repeat/record read and not yet closed
+  int blockDepth_ = 0;        // begin/case/try/repeat/record read and not yet closed
   int tokenSeq_ = 0;
   int scanErrorSeq_ = 0;  // the last token with a scanning error
   std::string programName_;
-  std::vector<int> messageSeq_;  // reading order of each message
+  std::vector<int> messageSeq_;   // reading order of each message
   const Type* errorT_ = nullptr;  // what an unknown type name stands for
   bool targetSinceLine_ = true;
   int nesting_ = 0;
 
   std::deque<Symbol> symbols_;
   std::vector<std::unordered_map<std::string, Symbol*>> scopes_;
-  FuncState* fs_ = nullptr;                        // the routine being compiled
+  FuncState* fs_ = nullptr;                          // the routine being compiled
   std::vector<std::unique_ptr<FuncState>> fsStack_;  // index = nesting level
-  struct WithEntry { int scopeDepth; Operand base; };
+  struct WithEntry {
+    int scopeDepth;
+    Operand base;
+  };
   std::vector<WithEntry> withs_;
   std::unordered_map<std::string, int> stringConsts_;
   std::vector<std::unique_ptr<std::vector<Operand>>> partStore_;  // see newParts
@@ -472,8 +502,8 @@ class Compiler {
   // at which a method named without arguments is a value (-1: none).
   const Type* procTarget_ = nullptr;
   int procValueNesting_ = -1;
-  std::vector<int> funcLevels_;  // nesting level of each script routine
-  std::unordered_map<int, Token> funcDecls_;  // where each routine was declared
+  std::vector<int> funcLevels_;                            // nesting level of each script routine
+  std::unordered_map<int, Token> funcDecls_;               // where each routine was declared
   std::unordered_map<const Type*, const Type*> boxTypes_;  // see boxTypeOf
   // Where each element of an array constructor argument starts.
   std::unordered_map<const std::vector<Operand>*, std::vector<Token>> elemTokens_;

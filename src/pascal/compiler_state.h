@@ -12,10 +12,10 @@ namespace vx::pascal {
 
 struct Compiler::FuncState {
   Program* prog = nullptr;
-  int index = 0;         // into Program::functions
-  int level = 0;         // 0: main block, 1: global routine, 2+: nested
+  int index = 0;  // into Program::functions
+  int level = 0;  // 0: main block, 1: global routine, 2+: nested
   int frameSize = 0;
-  int linkSlot = -1;     // slot holding the enclosing frame (nested routines)
+  int linkSlot = -1;  // slot holding the enclosing frame (nested routines)
   std::vector<int> freeScalar, freeManaged;
   std::map<const Type*, std::vector<int>> freeMulti;
   std::map<std::string, std::vector<int>> freeBlocks;
@@ -26,9 +26,9 @@ struct Compiler::FuncState {
   std::vector<Loop> loops;
   struct Try {
     bool isFinally;
-    int excReg;                 // exception slot; finally blocks use excReg+1 too
-    std::vector<int> entries;   // jumps into the finally block
-    bool handling = false;      // inside the except part: leaving frees the exception
+    int excReg;                    // exception slot; finally blocks use excReg+1 too
+    std::vector<int> entries;      // jumps into the finally block
+    bool handling = false;         // inside the except part: leaving frees the exception
     std::vector<int> pendingSets;  // SETPEND of jumps out of the body
   };
   std::vector<Try> tries;

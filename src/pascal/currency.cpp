@@ -8,7 +8,6 @@
 #include <cstring>
 #include <string>
 
-
 namespace vx::pascal {
 
 namespace {
@@ -56,7 +55,8 @@ std::optional<int64_t> currencyFromConstant(long double value) {
   if (value == 0 || keep < 0) return int64_t(0);
   if (keep > 20) return std::nullopt;
   Wide count = 0;
-  for (int k = 0; k < keep; ++k) count = count * 10 + (k < int(digits.size()) ? digits[size_t(k)] - '0' : 0);
+  for (int k = 0; k < keep; ++k)
+    count = count * 10 + (k < int(digits.size()) ? digits[size_t(k)] - '0' : 0);
   if (keep < int(digits.size())) {
     char first = digits[size_t(keep)];
     bool more = keep + 1 < int(digits.size());  // trailing zeros were dropped

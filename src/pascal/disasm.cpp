@@ -8,11 +8,13 @@ namespace vx::pascal {
 
 namespace {
 
+// clang-format off
 const char* const kNames[] = {
 #define X(name, props, effect) #name,
     PASCAL_OPCODES(X)
 #undef X
 };
+// clang-format on
 
 }  // namespace
 
@@ -21,12 +23,14 @@ const char* opName(Op op) { return kNames[size_t(op)]; }
 std::string disassemble(const Program& p, const Function& f) {
   std::string out;
   char buf[160];
-  std::snprintf(buf, sizeof buf, "%s: frame %d, arguments %d\n", f.name.c_str(), f.frameSize, f.argSlots);
+  std::snprintf(buf, sizeof buf, "%s: frame %d, arguments %d\n", f.name.c_str(), f.frameSize,
+                f.argSlots);
   out += buf;
   for (size_t k = 0; k < f.code.size(); ++k) {
     const Instr& in = f.code[k];
     int row = k < f.pos.size() ? f.pos[k].row : 0;
-    std::snprintf(buf, sizeof buf, "%5zu  [%4d]  %-9s %5d %5d %5d %8d", k, row, opName(in.op), in.a, in.b, in.c, in.d);
+    std::snprintf(buf, sizeof buf, "%5zu  [%4d]  %-9s %5d %5d %5d %8d", k, row, opName(in.op), in.a,
+                  in.b, in.c, in.d);
     out += buf;
     if (isJump(in.op)) {
       std::snprintf(buf, sizeof buf, "   ; -> %d", int(k) + 1 + in.d);

@@ -26,14 +26,16 @@ const char* kindWord(MessageKind k) {
 }  // namespace
 
 std::string CompilerMessage::formatted() const {
-  return "[" + std::string(kindWord(kind)) + "] " + module + "(" + std::to_string(row) + ":" + std::to_string(col) +
-         "): " + text;
+  return "[" + std::string(kindWord(kind)) + "] " + module + "(" + std::to_string(row) + ":" +
+         std::to_string(col) + "): " + text;
 }
 
 std::string Object::className() const { return scriptClass ? scriptClass->name : "TObject"; }
 
 std::string classNameOf(const ClassInfo* c) { return c ? c->name : std::string(); }
-bool classInherits(const ClassInfo* c, const ClassInfo* ancestor) { return c && c->inheritsFrom(ancestor); }
+bool classInherits(const ClassInfo* c, const ClassInfo* ancestor) {
+  return c && c->inheritsFrom(ancestor);
+}
 
 struct Engine::Impl {
   std::vector<std::string> lines;
@@ -57,10 +59,11 @@ struct Engine::Impl {
       if (impl->compiler && cls) impl->compiler->addMethod(cls, declaration, std::move(fn));
       return *this;
     }
-    ClassBuilder& property(std::string_view name, std::string_view typeText, bool readOnly, NativeRoutine getter,
-                           NativeRoutine setter, bool isDefault) override {
+    ClassBuilder& property(std::string_view name, std::string_view typeText, bool readOnly,
+                           NativeRoutine getter, NativeRoutine setter, bool isDefault) override {
       if (impl->compiler && cls)
-        impl->compiler->addProperty(cls, name, typeText, readOnly, std::move(getter), std::move(setter), isDefault);
+        impl->compiler->addProperty(cls, name, typeText, readOnly, std::move(getter),
+                                    std::move(setter), isDefault);
       return *this;
     }
   };
@@ -111,7 +114,8 @@ bool Engine::addType(std::string_view name, std::string_view typeText) {
 bool Engine::addVariable(std::string_view name, std::string_view typeName) {
   return impl_->compiler && impl_->compiler->addVariable(name, typeName);
 }
-bool Engine::addConstant(std::string_view name, std::string_view typeName, std::string_view valueText) {
+bool Engine::addConstant(std::string_view name, std::string_view typeName,
+                         std::string_view valueText) {
   return impl_->compiler && impl_->compiler->addConstant(name, typeName, valueText);
 }
 ClassBuilder& Engine::addClass(std::string_view name, std::string_view parent) {
@@ -146,7 +150,9 @@ bool Engine::compile() {
 
 const std::vector<CompilerMessage>& Engine::messages() const { return impl_->messages; }
 
-std::string Engine::disassemble() const { return impl_->program ? vx::pascal::disassemble(*impl_->program) : ""; }
+std::string Engine::disassemble() const {
+  return impl_->program ? vx::pascal::disassemble(*impl_->program) : "";
+}
 
 bool Engine::execute() {
   Impl& m = *impl_;
@@ -166,7 +172,8 @@ bool Engine::execute() {
     m.error = m.vm->error;
     if (m.error.module.empty()) {
       int pos = 0;
-      for (int r = 1; r < m.error.row && r <= int(m.lines.size()); ++r) pos += int(m.lines[size_t(r - 1)].size()) + 2;
+      for (int r = 1; r < m.error.row && r <= int(m.lines.size()); ++r)
+        pos += int(m.lines[size_t(r - 1)].size()) + 2;
       m.error.sourcePos = pos + std::max(m.error.col - 1, 0);
     }
   }
@@ -263,7 +270,8 @@ const Signature* Engine::Impl::signatureOf(const ScriptProc& proc) const {
   if (!program) return nullptr;
   if (proc.function >= 0 && size_t(proc.function) < program->functions.size())
     return program->functions[size_t(proc.function)].sig;
-  if (proc.native >= 0 && size_t(proc.native) < program->natives.size()) return program->natives[size_t(proc.native)].sig;
+  if (proc.native >= 0 && size_t(proc.native) < program->natives.size())
+    return program->natives[size_t(proc.native)].sig;
   return nullptr;
 }
 
@@ -299,7 +307,8 @@ bool Engine::invoke(const ScriptProc& proc, std::vector<ScriptValue>& args, Scri
     paramSlots += p.byRef() ? 1 : p.type->slots;
     if (p.byRef()) refSlots += p.type->slots;
   }
-  if (f && f->argSlots != f->resultSlots + paramSlots) return false;  // a nested routine's static link
+  if (f && f->argSlots != f->resultSlots + paramSlots)
+    return false;  // a nested routine's static link
   // A handler that fires itself again through the host ends here instead
   // of exhausting the stack.
   if (!m.vm->hasRoom(f ? f->frameSize : 0)) {
@@ -358,16 +367,20 @@ bool Engine::invoke(const ScriptProc& proc, std::vector<ScriptValue>& args, Scri
   return ok;
 }
 
-bool Engine::invoke(const ScriptProc& proc, const std::vector<std::string>& stringArgs, Object* sender) {
+bool Engine::invoke(const ScriptProc& proc, const std::vector<std::string>& stringArgs,
+                    Object* sender) {
   const Signature* sig = impl_->signatureOf(proc);
   if (!sig) return false;
   std::vector<ScriptValue> args;
   size_t next = 0;
   for (const Param& p : sig->params) {
     ScriptValue v;
-    if (p.type->kind == TypeKind::Class) v.object = sender;
-    else if (p.type->kind == TypeKind::String && next < stringArgs.size()) v.string = stringArgs[next++];
-    else if (p.type->isOrdinal() && next < stringArgs.size()) v.ordinal = std::atoll(stringArgs[next++].c_str());
+    if (p.type->kind == TypeKind::Class)
+      v.object = sender;
+    else if (p.type->kind == TypeKind::String && next < stringArgs.size())
+      v.string = stringArgs[next++];
+    else if (p.type->isOrdinal() && next < stringArgs.size())
+      v.ordinal = std::atoll(stringArgs[next++].c_str());
     args.push_back(std::move(v));
   }
   return invoke(proc, args);
@@ -381,12 +394,16 @@ bool startsWith(const std::string& name, std::string_view prefix) {
 
 // "procedure Add(n: Integer)" from a native's name and signature.
 std::string declarationOf(const NativeFunction& f) {
-  return std::string(f.isConstructor ? "constructor " : f.sig->result ? "function " : "procedure ") + f.name + f.sig->text();
+  return std::string(f.isConstructor ? "constructor "
+                     : f.sig->result ? "function "
+                                     : "procedure ") +
+         f.name + f.sig->text();
 }
 
 // The members of a type: fields of records; methods and properties of
 // classes and their ancestors.
-void listMembers(const Type* t, std::string_view prefix, const Program& p, std::vector<Completion>& out) {
+void listMembers(const Type* t, std::string_view prefix, const Program& p,
+                 std::vector<Completion>& out) {
   if (t->kind == TypeKind::Record) {
     for (const Field& f : t->fields)
       if (startsWith(f.name, prefix)) out.push_back({f.name, f.name + ": " + f.type->name});
@@ -400,7 +417,8 @@ void listMembers(const Type* t, std::string_view prefix, const Program& p, std::
         if (startsWith(f.name, prefix)) out.push_back({f.name, declarationOf(f)});
       }
     for (const auto& [key, prop] : c->properties)
-      if (startsWith(prop.name, prefix)) out.push_back({prop.name, "property " + prop.name + ": " + prop.type->name});
+      if (startsWith(prop.name, prefix))
+        out.push_back({prop.name, "property " + prop.name + ": " + prop.type->name});
   }
 }
 
@@ -414,7 +432,8 @@ const Type* typeNamed(const Program& p, const std::string& name) {
 
 }  // namespace
 
-std::vector<Completion> Engine::listIdentifiers(std::string_view prefix, std::string_view qualifier, int row) const {
+std::vector<Completion> Engine::listIdentifiers(std::string_view prefix, std::string_view qualifier,
+                                                int row) const {
   const Impl& m = *impl_;
   std::vector<Completion> out;
   const Program* p = m.program ? m.program.get() : m.lastProgram.get();

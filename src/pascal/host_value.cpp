@@ -28,19 +28,11 @@ int64_t procCode(const ScriptProc& p) {
 
 void writeValue(Slot* s, const Type* t, const ScriptValue& v) {
   switch (t->kind) {
-    case TypeKind::Float:
-      storeReal(*s, t, v.real);
-      return;
+    case TypeKind::Float: storeReal(*s, t, v.real); return;
     case TypeKind::String:
-    case TypeKind::WString:
-      storeText(*s, t, v.string);
-      return;
-    case TypeKind::Class:
-      s->p = v.object;
-      return;
-    case TypeKind::ClassRef:
-      s->p = const_cast<ClassInfo*>(v.classRef);
-      return;
+    case TypeKind::WString: storeText(*s, t, v.string); return;
+    case TypeKind::Class: s->p = v.object; return;
+    case TypeKind::ClassRef: s->p = const_cast<ClassInfo*>(v.classRef); return;
     case TypeKind::Proc:
       s->i = procCode(v.proc);
       setMethodSelf(*s, v.proc.self);
@@ -70,19 +62,11 @@ void writeValue(Slot* s, const Type* t, const ScriptValue& v) {
 ScriptValue readValue(const Slot* s, const Type* t) {
   ScriptValue v;
   switch (t->kind) {
-    case TypeKind::Float:
-      v.real = slotReal(*s, t);
-      break;
+    case TypeKind::Float: v.real = slotReal(*s, t); break;
     case TypeKind::String:
-    case TypeKind::WString:
-      v.string = slotText(*s, t);
-      break;
-    case TypeKind::Class:
-      v.object = static_cast<Object*>(s->p);
-      break;
-    case TypeKind::ClassRef:
-      v.classRef = static_cast<const ClassInfo*>(s->p);
-      break;
+    case TypeKind::WString: v.string = slotText(*s, t); break;
+    case TypeKind::Class: v.object = static_cast<Object*>(s->p); break;
+    case TypeKind::ClassRef: v.classRef = static_cast<const ClassInfo*>(s->p); break;
     case TypeKind::Proc:
       if (s->i > 0) v.proc.function = int(s->i - 1);
       if (s->i < 0) {
@@ -100,7 +84,8 @@ ScriptValue readValue(const Slot* s, const Type* t) {
       for (const Field& f : t->fields) v.items.push_back(readValue(s + f.offset, f.type));
       break;
     case TypeKind::StaticArray:
-      for (int64_t k = 0; k < t->arrCount; ++k) v.items.push_back(readValue(s + k * t->base->slots, t->base));
+      for (int64_t k = 0; k < t->arrCount; ++k)
+        v.items.push_back(readValue(s + k * t->base->slots, t->base));
       break;
     default:
       if (t->isOrdinal()) v.ordinal = s->i;

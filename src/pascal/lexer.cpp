@@ -13,17 +13,18 @@ namespace vx::pascal {
 namespace {
 
 const std::unordered_map<std::string, Tok>& keywords() {
+  // clang-format off
   static const std::unordered_map<std::string, Tok> table = {
 #define X(name, text) {text, Tok::K##name},
       PASCAL_KEYWORDS(X)
 #undef X
   };
+  // clang-format on
   return table;
 }
 
 bool isIdentStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
 bool isIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-
 
 // "'BEGIN'": keywords in messages are quoted in capitals.
 const char* keywordQuoted(Tok t) {
@@ -126,8 +127,17 @@ Lexer::Comment Lexer::skipComment(Token& directive) {
   size_t start = pos_ + (isDirective ? 1 : 0);
   size_t end = std::string::npos;
   while (pos_ < src_.size()) {
-    if (brace && peek() == '}') { end = pos_; advance(); break; }
-    if (!brace && peek() == '*' && peek(1) == ')') { end = pos_; advance(); advance(); break; }
+    if (brace && peek() == '}') {
+      end = pos_;
+      advance();
+      break;
+    }
+    if (!brace && peek() == '*' && peek(1) == ')') {
+      end = pos_;
+      advance();
+      advance();
+      break;
+    }
     advance();
   }
   if (end == std::string::npos) {
@@ -161,7 +171,10 @@ Token Lexer::next() {
   } else {
     advance();
     char d = peek();
-    auto two = [&](Tok k) { advance(); return k; };
+    auto two = [&](Tok k) {
+      advance();
+      return k;
+    };
     switch (c) {
       case '+': r.kind = Tok::Plus; break;
       case '-': r.kind = Tok::Minus; break;
@@ -182,9 +195,7 @@ Token Lexer::next() {
       case ':': r.kind = d == '=' ? two(Tok::Assign) : Tok::Colon; break;
       case '^': r.kind = Tok::Caret; break;
       case '@': r.kind = Tok::At; break;
-      default:
-        onError_(t.row, t.col, std::string("Unknown character"));
-        return next();
+      default: onError_(t.row, t.col, std::string("Unknown character")); return next();
     }
   }
   r.row = t.row;
@@ -202,7 +213,8 @@ Token Lexer::scanNumber() {
     uint64_t v = 0;
     int digits = 0;
     while (std::isxdigit(static_cast<unsigned char>(peek()))) {
-      int d = std::isdigit(static_cast<unsigned char>(peek())) ? peek() - '0' : (std::tolower(peek()) - 'a' + 10);
+      int d = std::isdigit(static_cast<unsigned char>(peek())) ? peek() - '0'
+                                                               : (std::tolower(peek()) - 'a' + 10);
       if (v >> 60) tooLarge();
       v = v * 16 + uint64_t(d);
       ++digits;
@@ -291,7 +303,9 @@ Token Lexer::scanString() {
       if (peek() == '$') {
         advance();
         while (std::isxdigit(static_cast<unsigned char>(peek())) && digits < 8) {
-          int d = std::isdigit(static_cast<unsigned char>(peek())) ? peek() - '0' : (std::tolower(peek()) - 'a' + 10);
+          int d = std::isdigit(static_cast<unsigned char>(peek()))
+                      ? peek() - '0'
+                      : (std::tolower(peek()) - 'a' + 10);
           v = v * 16 + uint64_t(d);
           ++digits;
           advance();

@@ -9,6 +9,7 @@
 
 namespace vx::pascal {
 
+// clang-format off
 #define PASCAL_KEYWORDS(X)                                                                      \
   X(And, "and") X(Array, "array") X(As, "as") X(Begin, "begin") X(Case, "case")                   \
   X(Class, "class") X(Const, "const") X(Constructor, "constructor") X(Destructor, "destructor")   \
@@ -22,20 +23,41 @@ namespace vx::pascal {
   X(Shr, "shr") X(String, "string") X(Then, "then") X(To, "to") X(Try, "try") X(Type, "type")    \
   X(Unit, "unit") X(Until, "until") X(Uses, "uses") X(Var, "var") X(While, "while")              \
   X(With, "with") X(Xor, "xor")
+// clang-format on
 
 enum class Tok : uint8_t {
   Eof,
   Ident,
   IntLit,
   FloatLit,
-  StrLit,   // also a single character: 'a', #13
+  StrLit,  // also a single character: 'a', #13
   Directive,
 #define X(name, text) K##name,
   PASCAL_KEYWORDS(X)
 #undef X
   // symbols
-  Plus, Minus, Star, Slash, Eq, Ne, Lt, Le, Gt, Ge, LParen, RParen, LBracket, RBracket,
-  Dot, DotDot, Comma, Semicolon, Colon, Assign, Caret, At,
+  Plus,
+  Minus,
+  Star,
+  Slash,
+  Eq,
+  Ne,
+  Lt,
+  Le,
+  Gt,
+  Ge,
+  LParen,
+  RParen,
+  LBracket,
+  RBracket,
+  Dot,
+  DotDot,
+  Comma,
+  Semicolon,
+  Colon,
+  Assign,
+  Caret,
+  At,
 };
 
 const char* tokenText(Tok t);  // for messages: "'BEGIN'", "';'"
@@ -46,14 +68,14 @@ std::string identifierKey(std::string_view name);
 
 struct Token {
   Tok kind = Tok::Eof;
-  std::string text;      // identifier as written, string value, directive body
-  bool wide = false;     // a string literal with a #code above 255: `text` holds UTF-16
-  std::string lower;     // identifiers and keywords, lower case
+  std::string text;   // identifier as written, string value, directive body
+  bool wide = false;  // a string literal with a #code above 255: `text` holds UTF-16
+  std::string lower;  // identifiers and keywords, lower case
   uint64_t intValue = 0;
   long double floatValue = 0;
   int row = 1, col = 1;
-  int module = 0;        // index into the module name table
-  int seq = 0;           // the compiler's reading order, for sorting messages
+  int module = 0;  // index into the module name table
+  int seq = 0;     // the compiler's reading order, for sorting messages
 };
 
 // Scans one source text. Errors (unterminated strings and comments, stray

@@ -41,25 +41,30 @@ Object* newStream(std::unique_ptr<S> s) {
 
 void registerStringListClasses(Compiler& c) {
   ClassInfo* strings = c.addClass("TStrings", "TPersistent");
-  auto method = [&](ClassInfo* cls, const char* decl, NativeRoutine r) { c.addMethod(cls, decl, std::move(r)); };
-  auto prop = [&](ClassInfo* cls, const char* name, const char* type, NativeRoutine get, NativeRoutine set,
-                  bool isDefault = false) {
+  auto method = [&](ClassInfo* cls, const char* decl, NativeRoutine r) {
+    c.addMethod(cls, decl, std::move(r));
+  };
+  auto prop = [&](ClassInfo* cls, const char* name, const char* type, NativeRoutine get,
+                  NativeRoutine set, bool isDefault = false) {
     bool readOnly = !set;
     c.addProperty(cls, name, type, readOnly, std::move(get), std::move(set), isDefault);
   };
-  method(strings, "function Add(const S: String): Integer;", [](Call& k) { k.returnOrdinal(self(k).add(k.string(0))); });
+  method(strings, "function Add(const S: String): Integer;",
+         [](Call& k) { k.returnOrdinal(self(k).add(k.string(0))); });
   method(strings, "function AddObject(const S: String; AObject: TObject): Integer;",
          [](Call& k) { k.returnOrdinal(self(k).add(k.string(0), k.object(1))); });
   method(strings, "procedure Append(const S: String);", [](Call& k) { self(k).add(k.string(0)); });
   method(strings, "procedure Insert(Index: Integer; const S: String);",
          [](Call& k) { self(k).insert(int(k.ordinal(0)), k.string(1)); });
-  method(strings, "procedure Delete(Index: Integer);", [](Call& k) { self(k).remove(int(k.ordinal(0))); });
+  method(strings, "procedure Delete(Index: Integer);",
+         [](Call& k) { self(k).remove(int(k.ordinal(0))); });
   method(strings, "procedure Clear;", [](Call& k) { self(k).clear(); });
   method(strings, "procedure Exchange(Index1, Index2: Integer);",
          [](Call& k) { self(k).exchange(int(k.ordinal(0)), int(k.ordinal(1))); });
   method(strings, "procedure Move(CurIndex, NewIndex: Integer);",
          [](Call& k) { self(k).move(int(k.ordinal(0)), int(k.ordinal(1))); });
-  method(strings, "function IndexOf(const S: String): Integer;", [](Call& k) { k.returnOrdinal(self(k).indexOf(k.string(0))); });
+  method(strings, "function IndexOf(const S: String): Integer;",
+         [](Call& k) { k.returnOrdinal(self(k).indexOf(k.string(0))); });
   method(strings, "function IndexOfName(const Name: String): Integer;",
          [](Call& k) { k.returnOrdinal(self(k).indexOfName(k.string(0))); });
   method(strings, "procedure AddStrings(Strings: TStrings);", [](Call& k) {
@@ -72,13 +77,18 @@ void registerStringListClasses(Compiler& c) {
     self(k).clear();
     for (int i = 0; i < copy.count(); ++i) self(k).add(copy.get(i), copy.object(i));
   });
-  method(strings, "procedure LoadFromFile(const FileName: String);", [](Call& k) { self(k).loadFromFile(k.string(0)); });
-  method(strings, "procedure SaveToFile(const FileName: String);", [](Call& k) { self(k).saveToFile(k.string(0)); });
-  method(strings, "procedure LoadFromStream(Stream: TStream);", [](Call& k) { self(k).loadFromStream(streamOf(k.object(0))); });
-  method(strings, "procedure SaveToStream(Stream: TStream);", [](Call& k) { self(k).saveToStream(streamOf(k.object(0))); });
+  method(strings, "procedure LoadFromFile(const FileName: String);",
+         [](Call& k) { self(k).loadFromFile(k.string(0)); });
+  method(strings, "procedure SaveToFile(const FileName: String);",
+         [](Call& k) { self(k).saveToFile(k.string(0)); });
+  method(strings, "procedure LoadFromStream(Stream: TStream);",
+         [](Call& k) { self(k).loadFromStream(streamOf(k.object(0))); });
+  method(strings, "procedure SaveToStream(Stream: TStream);",
+         [](Call& k) { self(k).saveToStream(streamOf(k.object(0))); });
   prop(strings, "Count", "Integer", [](Call& k) { k.returnOrdinal(self(k).count()); }, {});
   prop(
-      strings, "Strings[Index: Integer]", "String", [](Call& k) { k.returnString(self(k).get(int(k.ordinal(0)))); },
+      strings, "Strings[Index: Integer]", "String",
+      [](Call& k) { k.returnString(self(k).get(int(k.ordinal(0)))); },
       [](Call& k) { self(k).put(int(k.ordinal(0)), k.string(1)); }, true);
   prop(
       strings, "Objects[Index: Integer]", "TObject",
@@ -100,14 +110,18 @@ void registerStringListClasses(Compiler& c) {
       strings, "QuoteChar", "Char", [](Call& k) { k.returnOrdinal(uint8_t(self(k).quoteChar())); },
       [](Call& k) { self(k).setQuoteChar(char(k.ordinal(0))); });
   prop(
-      strings, "StrictDelimiter", "Boolean", [](Call& k) { k.returnOrdinal(self(k).strictDelimiter()); },
+      strings, "StrictDelimiter", "Boolean",
+      [](Call& k) { k.returnOrdinal(self(k).strictDelimiter()); },
       [](Call& k) { self(k).setStrictDelimiter(k.boolean(0)); });
   prop(
-      strings, "NameValueSeparator", "Char", [](Call& k) { k.returnOrdinal(uint8_t(self(k).nameValueSeparator())); },
+      strings, "NameValueSeparator", "Char",
+      [](Call& k) { k.returnOrdinal(uint8_t(self(k).nameValueSeparator())); },
       [](Call& k) { self(k).setNameValueSeparator(char(k.ordinal(0))); });
-  prop(strings, "Names[Index: Integer]", "String", [](Call& k) { k.returnString(self(k).name(int(k.ordinal(0)))); }, {});
+  prop(strings, "Names[Index: Integer]", "String",
+       [](Call& k) { k.returnString(self(k).name(int(k.ordinal(0)))); }, {});
   prop(
-      strings, "Values[const Name: String]", "String", [](Call& k) { k.returnString(self(k).value(k.string(0))); },
+      strings, "Values[const Name: String]", "String",
+      [](Call& k) { k.returnString(self(k).value(k.string(0))); },
       [](Call& k) { self(k).setValue(k.string(0), k.string(1)); });
   prop(
       strings, "ValueFromIndex[Index: Integer]", "String",
@@ -131,30 +145,41 @@ void registerStringListClasses(Compiler& c) {
       list, "CaseSensitive", "Boolean", [](Call& k) { k.returnOrdinal(self(k).caseSensitive()); },
       [](Call& k) { self(k).setCaseSensitive(k.boolean(0)); });
   prop(
-      list, "Duplicates", "TDuplicates", [](Call& k) { k.returnOrdinal(int(self(k).duplicates())); },
+      list, "Duplicates", "TDuplicates",
+      [](Call& k) { k.returnOrdinal(int(self(k).duplicates())); },
       [](Call& k) { self(k).setDuplicates(rtl::StringList::Duplicates(k.ordinal(0))); });
 }
 
 void registerStreams(Compiler& c) {
-  auto method = [&](ClassInfo* cls, const char* decl, NativeRoutine r) { c.addMethod(cls, decl, std::move(r)); };
+  auto method = [&](ClassInfo* cls, const char* decl, NativeRoutine r) {
+    c.addMethod(cls, decl, std::move(r));
+  };
   ClassInfo* stream = c.addClass("TStream", "TObject");
-  method(stream, "function Seek(Offset: Int64; Origin: Word): Int64;",
-         [](Call& k) { k.returnOrdinal(selfStream(k).seek(k.ordinal(0), rtl::SeekOrigin(k.ordinal(1)))); });
-  method(stream, "function CopyFrom(Source: TStream; Count: Int64): Int64;",
-         [](Call& k) { k.returnOrdinal(selfStream(k).copyFrom(streamOf(k.object(0)), k.ordinal(1))); });
+  method(stream, "function Seek(Offset: Int64; Origin: Word): Int64;", [](Call& k) {
+    k.returnOrdinal(selfStream(k).seek(k.ordinal(0), rtl::SeekOrigin(k.ordinal(1))));
+  });
+  method(stream, "function CopyFrom(Source: TStream; Count: Int64): Int64;", [](Call& k) {
+    k.returnOrdinal(selfStream(k).copyFrom(streamOf(k.object(0)), k.ordinal(1)));
+  });
   c.addProperty(
-      stream, "Position", "Int64", false, [](Call& k) { k.returnOrdinal(selfStream(k).position()); },
+      stream, "Position", "Int64", false,
+      [](Call& k) { k.returnOrdinal(selfStream(k).position()); },
       [](Call& k) { selfStream(k).setPosition(k.ordinal(0)); }, false);
   c.addProperty(
       stream, "Size", "Int64", false, [](Call& k) { k.returnOrdinal(selfStream(k).size()); },
       [](Call& k) { selfStream(k).setSize(k.ordinal(0)); }, false);
 
   ClassInfo* memory = c.addClass("TMemoryStream", "TStream");
-  auto memoryOf = [](Call& k) -> rtl::MemoryStream& { return dynamic_cast<rtl::MemoryStream&>(selfStream(k)); };
-  method(memory, "constructor Create;", [](Call& k) { k.returnObject(newStream(std::make_unique<rtl::MemoryStream>())); });
+  auto memoryOf = [](Call& k) -> rtl::MemoryStream& {
+    return dynamic_cast<rtl::MemoryStream&>(selfStream(k));
+  };
+  method(memory, "constructor Create;",
+         [](Call& k) { k.returnObject(newStream(std::make_unique<rtl::MemoryStream>())); });
   method(memory, "procedure Clear;", [memoryOf](Call& k) { memoryOf(k).clear(); });
-  method(memory, "procedure LoadFromFile(const FileName: String);", [memoryOf](Call& k) { memoryOf(k).loadFromFile(k.string(0)); });
-  method(memory, "procedure SaveToFile(const FileName: String);", [memoryOf](Call& k) { memoryOf(k).saveToFile(k.string(0)); });
+  method(memory, "procedure LoadFromFile(const FileName: String);",
+         [memoryOf](Call& k) { memoryOf(k).loadFromFile(k.string(0)); });
+  method(memory, "procedure SaveToFile(const FileName: String);",
+         [memoryOf](Call& k) { memoryOf(k).saveToFile(k.string(0)); });
   method(memory, "procedure LoadFromStream(Stream: TStream);",
          [memoryOf](Call& k) { memoryOf(k).loadFromStream(streamOf(k.object(0))); });
   method(memory, "procedure SaveToStream(Stream: TStream);",
@@ -162,24 +187,33 @@ void registerStreams(Compiler& c) {
 
   ClassInfo* file = c.addClass("TFileStream", "TStream");
   method(file, "constructor Create(const FileName: String; Mode: Word);", [](Call& k) {
-    k.returnObject(newStream(std::make_unique<rtl::FileStream>(k.string(0), uint32_t(k.ordinal(1)))));
+    k.returnObject(
+        newStream(std::make_unique<rtl::FileStream>(k.string(0), uint32_t(k.ordinal(1)))));
   });
+  // clang-format off
   const std::pair<const char*, uint32_t> modes[] = {
       {"fmCreate", rtl::file_mode::kCreate},           {"fmOpenRead", rtl::file_mode::kOpenRead},
       {"fmOpenWrite", rtl::file_mode::kOpenWrite},     {"fmOpenReadWrite", rtl::file_mode::kOpenReadWrite},
       {"fmShareCompat", rtl::file_mode::kShareCompat}, {"fmShareExclusive", rtl::file_mode::kShareExclusive},
       {"fmShareDenyWrite", rtl::file_mode::kShareDenyWrite}, {"fmShareDenyNone", rtl::file_mode::kShareDenyNone},
       {"soFromBeginning", 0}, {"soFromCurrent", 1}, {"soFromEnd", 2}};
+  // clang-format on
   for (const auto& [name, value] : modes) c.addConstant(name, "Word", std::to_string(value));
 
   ClassInfo* str = c.addClass("TStringStream", "TStream");
-  auto stringOf = [](Call& k) -> rtl::StringStream& { return dynamic_cast<rtl::StringStream&>(selfStream(k)); };
-  method(str, "constructor Create(const AString: String);",
-         [](Call& k) { k.returnObject(newStream(std::make_unique<rtl::StringStream>(k.string(0)))); });
+  auto stringOf = [](Call& k) -> rtl::StringStream& {
+    return dynamic_cast<rtl::StringStream&>(selfStream(k));
+  };
+  method(str, "constructor Create(const AString: String);", [](Call& k) {
+    k.returnObject(newStream(std::make_unique<rtl::StringStream>(k.string(0))));
+  });
   method(str, "function ReadString(Count: Integer): String;",
          [stringOf](Call& k) { k.returnString(stringOf(k).readString(k.ordinal(0))); });
-  method(str, "procedure WriteString(const AString: String);", [stringOf](Call& k) { stringOf(k).writeString(k.string(0)); });
-  c.addProperty(str, "DataString", "String", true, [stringOf](Call& k) { k.returnString(stringOf(k).dataString()); }, {}, false);
+  method(str, "procedure WriteString(const AString: String);",
+         [stringOf](Call& k) { stringOf(k).writeString(k.string(0)); });
+  c.addProperty(
+      str, "DataString", "String", true,
+      [stringOf](Call& k) { k.returnString(stringOf(k).dataString()); }, {}, false);
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ rtl::FormatArg formatArg(const Call::ConstItem& it) {
     case 'f': return rtl::FormatArg::ofExtended(it.f);
     case 'y': return rtl::FormatArg::ofCurrency(rtl::Currency{it.i});
     // A variant is taken as its text, so that only %s accepts it.
-    case 's': case 'v': return rtl::FormatArg::ofString(it.s);
+    case 's':
+    case 'v': return rtl::FormatArg::ofString(it.s);
     case 'c': return rtl::FormatArg::ofChar(char(it.i));
     case 'w': return rtl::FormatArg::ofWideChar(char16_t(it.i));
     case 'b': return rtl::FormatArg::ofBoolean(it.i != 0);
@@ -60,15 +61,18 @@ void registerConversions(Compiler& c) {
   c.addType("TFloatFormat", "(ffGeneral, ffExponent, ffFixed, ffNumber, ffCurrency)");
 
   // --- integers ---
-  fn("function IntToStr(Value: Int64): String;", [](Call& k) { k.returnString(rtl::intToStr(k.ordinal(0))); });
+  fn("function IntToStr(Value: Int64): String;",
+     [](Call& k) { k.returnString(rtl::intToStr(k.ordinal(0))); });
   // An Integer shows its 32 bits, an Int64 its 64: IntToHex(-1, 1) is
   // FFFFFFFF, IntToHex(Int64(-1), 1) sixteen F.
   fn("function IntToHex(Value: Integer; Digits: Integer): String; overload;",
      [](Call& k) { k.returnString(rtl::intToHex(int32_t(k.ordinal(0)), int(k.ordinal(1)))); });
   fn("function IntToHex(Value: Int64; Digits: Integer): String; overload;",
      [](Call& k) { k.returnString(rtl::intToHex(k.ordinal(0), int(k.ordinal(1)))); });
-  fn("function StrToInt(const S: String): Integer;", [](Call& k) { k.returnOrdinal(rtl::strToInt(k.string(0))); });
-  fn("function StrToInt64(const S: String): Int64;", [](Call& k) { k.returnOrdinal(rtl::strToInt64(k.string(0))); });
+  fn("function StrToInt(const S: String): Integer;",
+     [](Call& k) { k.returnOrdinal(rtl::strToInt(k.string(0))); });
+  fn("function StrToInt64(const S: String): Int64;",
+     [](Call& k) { k.returnOrdinal(rtl::strToInt64(k.string(0))); });
   fn("function StrToIntDef(const S: String; Default: Integer): Integer;",
      [](Call& k) { k.returnOrdinal(rtl::strToIntDef(k.string(0), int32_t(k.ordinal(1)))); });
   fn("function StrToInt64Def(const S: String; const Default: Int64): Int64;",
@@ -79,25 +83,32 @@ void registerConversions(Compiler& c) {
      [](Call& k) { returnTried(k, rtl::tryStrToInt64(k.string(0))); });
 
   // --- floats ---
-  fn("function FloatToStr(Value: Extended): String;", [](Call& k) { k.returnString(rtl::floatToStr(k.real(0))); });
-  fn("function FloatToStrF(Value: Extended; Format: TFloatFormat; Precision, Digits: Integer): String;",
+  fn("function FloatToStr(Value: Extended): String;",
+     [](Call& k) { k.returnString(rtl::floatToStr(k.real(0))); });
+  fn("function FloatToStrF(Value: Extended; Format: TFloatFormat; Precision, Digits: Integer): "
+     "String;",
      [](Call& k) {
-       k.returnString(rtl::floatToStrF(k.real(0), rtl::FloatFormat(k.ordinal(1)), int(k.ordinal(2)), int(k.ordinal(3))));
+       k.returnString(rtl::floatToStrF(k.real(0), rtl::FloatFormat(k.ordinal(1)), int(k.ordinal(2)),
+                                       int(k.ordinal(3))));
      });
   fn("function FormatFloat(const Format: String; Value: Extended): String;",
      [](Call& k) { k.returnString(rtl::formatFloat(k.string(0), k.real(1))); });
-  fn("function StrToFloat(const S: String): Extended;", [](Call& k) { k.returnReal(rtl::strToFloat(k.string(0))); });
+  fn("function StrToFloat(const S: String): Extended;",
+     [](Call& k) { k.returnReal(rtl::strToFloat(k.string(0))); });
   fn("function StrToFloatDef(const S: String; const Default: Extended): Extended;",
      [](Call& k) { k.returnReal(rtl::strToFloatDef(k.string(0), k.real(1))); });
   // One overload per float type, as a `var` argument must match exactly.
   for (const char* type : {"Extended", "Double", "Single"})
-    fn(("function TryStrToFloat(const S: String; out Value: " + std::string(type) + "): Boolean; overload;").c_str(),
+    fn(("function TryStrToFloat(const S: String; out Value: " + std::string(type) +
+        "): Boolean; overload;")
+           .c_str(),
        [](Call& k) { returnTried(k, rtl::tryStrToFloat(k.string(0))); });
 
   // --- Booleans ---
   fn("function BoolToStr(B: Boolean; UseBoolStrs: Boolean = False): String;",
      [](Call& k) { k.returnString(rtl::boolToStr(k.boolean(0), k.boolean(1))); });
-  fn("function StrToBool(const S: String): Boolean;", [](Call& k) { k.returnOrdinal(rtl::strToBool(k.string(0))); });
+  fn("function StrToBool(const S: String): Boolean;",
+     [](Call& k) { k.returnOrdinal(rtl::strToBool(k.string(0))); });
   fn("function StrToBoolDef(const S: String; const Default: Boolean): Boolean;",
      [](Call& k) { k.returnOrdinal(rtl::strToBoolDef(k.string(0), k.boolean(1))); });
   fn("function TryStrToBool(const S: String; out Value: Boolean): Boolean;",

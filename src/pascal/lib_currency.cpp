@@ -14,9 +14,13 @@ namespace vx::pascal {
 
 namespace {
 
-rtl::Currency currencyArg(Call& k, int i) { return rtl::Currency{static_cast<NativeCall&>(k).slot(i).i}; }
+rtl::Currency currencyArg(Call& k, int i) {
+  return rtl::Currency{static_cast<NativeCall&>(k).slot(i).i};
+}
 
-void returnCurrency(Call& k, rtl::Currency c) { static_cast<NativeCall&>(k).resultSlot().i = c.scaled; }
+void returnCurrency(Call& k, rtl::Currency c) {
+  static_cast<NativeCall&>(k).resultSlot().i = c.scaled;
+}
 
 // Str's forms: fixed with the given decimals, else the exponent form with
 // all 19 digits a Currency can have and a space where a minus would stand.
@@ -31,13 +35,17 @@ std::string strCurrency(rtl::Currency c, int decimals) {
 
 void registerCurrency(Compiler& c) {
   auto fn = [&](const char* decl, NativeRoutine r) { c.addFunction(decl, std::move(r)); };
-  fn("function CurrToStr(Value: Currency): String;", [](Call& k) { k.returnString(rtl::currToStr(currencyArg(k, 0))); });
-  fn("function CurrToStrF(Value: Currency; Format: TFloatFormat; Digits: Integer): String;", [](Call& k) {
-    k.returnString(rtl::currToStrF(currencyArg(k, 0), rtl::FloatFormat(k.ordinal(1)), int(k.ordinal(2))));
-  });
+  fn("function CurrToStr(Value: Currency): String;",
+     [](Call& k) { k.returnString(rtl::currToStr(currencyArg(k, 0))); });
+  fn("function CurrToStrF(Value: Currency; Format: TFloatFormat; Digits: Integer): String;",
+     [](Call& k) {
+       k.returnString(
+           rtl::currToStrF(currencyArg(k, 0), rtl::FloatFormat(k.ordinal(1)), int(k.ordinal(2))));
+     });
   fn("function FormatCurr(const Format: String; Value: Currency): String;",
      [](Call& k) { k.returnString(rtl::formatCurr(k.string(0), currencyArg(k, 1))); });
-  fn("function StrToCurr(const S: String): Currency;", [](Call& k) { returnCurrency(k, rtl::strToCurr(k.string(0))); });
+  fn("function StrToCurr(const S: String): Currency;",
+     [](Call& k) { returnCurrency(k, rtl::strToCurr(k.string(0))); });
   fn("function StrToCurrDef(const S: String; const Default: Currency): Currency;",
      [](Call& k) { returnCurrency(k, rtl::strToCurrDef(k.string(0), currencyArg(k, 1))); });
   fn("function TryStrToCurr(const S: String; out Value: Currency): Boolean;", [](Call& k) {
@@ -45,7 +53,8 @@ void registerCurrency(Compiler& c) {
     static_cast<NativeCall&>(k).slot(1).i = v ? v->scaled : 0;
     k.returnOrdinal(v.has_value());
   });
-  fn("function FloatToCurr(const Value: Extended): Currency;", [](Call& k) { k.returnReal(k.real(0)); });
+  fn("function FloatToCurr(const Value: Extended): Currency;",
+     [](Call& k) { k.returnReal(k.real(0)); });
   fn("function __StrCurr(Value: Currency; Width, Decimals: Integer): String;", [](Call& k) {
     std::string s = strCurrency(currencyArg(k, 0), int(k.ordinal(2)));
     int64_t width = k.ordinal(1);

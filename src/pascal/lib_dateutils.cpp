@@ -24,6 +24,7 @@ void returnTried(Call& k, int at, const std::optional<rtl::TDateTime>& v) {
 
 void registerParts(Compiler& c) {
   using Part = int (*)(rtl::TDateTime);
+  // clang-format off
   const std::pair<const char*, Part> parts[] = {
       {"YearOf", rtl::yearOf},
       {"MonthOf", rtl::monthOf},
@@ -42,31 +43,37 @@ void registerParts(Compiler& c) {
       {"DaysInYear", [](rtl::TDateTime v) { return rtl::daysInAYear(rtl::yearOf(v)); }},
       {"WeeksInYear", [](rtl::TDateTime v) { return rtl::weeksInAYear(rtl::yearOf(v)); }},
   };
+  // clang-format on
   for (const auto& [name, part] : parts)
     c.addFunction("function " + std::string(name) + "(const AValue: TDateTime): Word;",
                   [part](Call& k) { k.returnOrdinal(part(dateArg(k, 0))); });
   using Test = bool (*)(rtl::TDateTime);
+  // clang-format off
   const std::pair<const char*, Test> tests[] = {
       {"IsInLeapYear", [](rtl::TDateTime v) { return rtl::isLeapYear(rtl::yearOf(v)); }},
       {"IsPM", [](rtl::TDateTime v) { return rtl::hourOf(v) >= 12; }},
       {"IsToday", [](rtl::TDateTime v) { return rtl::isSameDay(v, rtl::date()); }},
   };
+  // clang-format on
   for (const auto& [name, test] : tests)
     c.addFunction("function " + std::string(name) + "(const AValue: TDateTime): Boolean;",
                   [test](Call& k) { k.returnOrdinal(test(dateArg(k, 0))); });
   using Year = int (*)(int);
-  const std::pair<const char*, Year> years[] = {{"DaysInAYear", rtl::daysInAYear}, {"WeeksInAYear", rtl::weeksInAYear}};
+  const std::pair<const char*, Year> years[] = {{"DaysInAYear", rtl::daysInAYear},
+                                                {"WeeksInAYear", rtl::weeksInAYear}};
   for (const auto& [name, f] : years)
     c.addFunction("function " + std::string(name) + "(const AYear: Word): Word;",
                   [f](Call& k) { k.returnOrdinal(f(intArg(k, 0))); });
   auto fn = [&](const char* decl, NativeRoutine r) { c.addFunction(decl, std::move(r)); };
-  fn("function IsLeapYear(Year: Word): Boolean;", [](Call& k) { k.returnOrdinal(rtl::isLeapYear(intArg(k, 0))); });
+  fn("function IsLeapYear(Year: Word): Boolean;",
+     [](Call& k) { k.returnOrdinal(rtl::isLeapYear(intArg(k, 0))); });
   fn("function DaysInAMonth(const AYear, AMonth: Word): Word;",
      [](Call& k) { k.returnOrdinal(rtl::daysInAMonth(intArg(k, 0), intArg(k, 1))); });
 }
 
 void registerPeriods(Compiler& c) {
   using Moment = rtl::TDateTime (*)(rtl::TDateTime);
+  // clang-format off
   const std::pair<const char*, Moment> moments[] = {
       {"DateOf", rtl::dateOf},
       {"TimeOf", rtl::timeOf},
@@ -79,12 +86,15 @@ void registerPeriods(Compiler& c) {
       {"StartOfTheYear", [](rtl::TDateTime v) { return rtl::startOfAYear(rtl::yearOf(v)); }},
       {"EndOfTheYear", [](rtl::TDateTime v) { return rtl::endOfAYear(rtl::yearOf(v)); }},
   };
+  // clang-format on
   for (const auto& [name, f] : moments)
     c.addFunction("function " + std::string(name) + "(const AValue: TDateTime): TDateTime;",
                   [f](Call& k) { k.returnReal(f(dateArg(k, 0))); });
   auto fn = [&](const char* decl, NativeRoutine r) { c.addFunction(decl, std::move(r)); };
-  fn("function StartOfAYear(const AYear: Word): TDateTime;", [](Call& k) { k.returnReal(rtl::startOfAYear(intArg(k, 0))); });
-  fn("function EndOfAYear(const AYear: Word): TDateTime;", [](Call& k) { k.returnReal(rtl::endOfAYear(intArg(k, 0))); });
+  fn("function StartOfAYear(const AYear: Word): TDateTime;",
+     [](Call& k) { k.returnReal(rtl::startOfAYear(intArg(k, 0))); });
+  fn("function EndOfAYear(const AYear: Word): TDateTime;",
+     [](Call& k) { k.returnReal(rtl::endOfAYear(intArg(k, 0))); });
   fn("function StartOfAMonth(const AYear, AMonth: Word): TDateTime;",
      [](Call& k) { k.returnReal(rtl::startOfAMonth(intArg(k, 0), intArg(k, 1))); });
   fn("function EndOfAMonth(const AYear, AMonth: Word): TDateTime;",
@@ -94,6 +104,7 @@ void registerPeriods(Compiler& c) {
   fn("function IncYear(const AValue: TDateTime; const ANumberOfYears: Integer = 1): TDateTime;",
      [](Call& k) { k.returnReal(rtl::incYear(dateArg(k, 0), intArg(k, 1))); });
   using Inc = rtl::TDateTime (*)(rtl::TDateTime, std::int64_t);
+  // clang-format off
   const std::pair<const char*, Inc> incs[] = {
       {"IncWeek(const AValue: TDateTime; const ANumberOfWeeks: Integer = 1)", rtl::incWeek},
       {"IncDay(const AValue: TDateTime; const ANumberOfDays: Integer = 1)", rtl::incDay},
@@ -102,6 +113,7 @@ void registerPeriods(Compiler& c) {
       {"IncSecond(const AValue: TDateTime; const ANumberOfSeconds: Int64 = 1)", rtl::incSecond},
       {"IncMilliSecond(const AValue: TDateTime; const ANumberOfMilliSeconds: Int64 = 1)", rtl::incMilliSecond},
   };
+  // clang-format on
   for (const auto& [header, f] : incs)
     c.addFunction("function " + std::string(header) + ": TDateTime;",
                   [f](Call& k) { k.returnReal(f(dateArg(k, 0), k.ordinal(1))); });
@@ -109,32 +121,40 @@ void registerPeriods(Compiler& c) {
 
 void registerDistances(Compiler& c) {
   using Between = std::int64_t (*)(rtl::TDateTime, rtl::TDateTime);
+  // clang-format off
   const std::pair<const char*, Between> betweens[] = {
       {"YearsBetween", rtl::yearsBetween},     {"MonthsBetween", rtl::monthsBetween},
       {"WeeksBetween", rtl::weeksBetween},     {"DaysBetween", rtl::daysBetween},
       {"HoursBetween", rtl::hoursBetween},     {"MinutesBetween", rtl::minutesBetween},
       {"SecondsBetween", rtl::secondsBetween}, {"MilliSecondsBetween", rtl::milliSecondsBetween},
   };
+  // clang-format on
   for (const auto& [name, f] : betweens)
     c.addFunction("function " + std::string(name) + "(const ANow, AThen: TDateTime): Int64;",
                   [f](Call& k) { k.returnOrdinal(f(dateArg(k, 0), dateArg(k, 1))); });
   // Each span is the day span scaled to its unit.
+  // clang-format off
   const std::pair<const char*, double> spans[] = {
       {"YearSpan", 1 / rtl::kApproxDaysPerYear}, {"MonthSpan", 1 / rtl::kApproxDaysPerMonth},
       {"WeekSpan", 1.0 / 7}, {"DaySpan", 1}, {"HourSpan", 24}, {"MinuteSpan", 1440},
       {"SecondSpan", 86'400}, {"MilliSecondSpan", 86'400'000},
   };
+  // clang-format on
   for (const auto& [name, perDay] : spans)
     c.addFunction("function " + std::string(name) + "(const ANow, AThen: TDateTime): Double;",
-                  [perDay](Call& k) { k.returnReal(double(rtl::daySpan(dateArg(k, 0), dateArg(k, 1)) * perDay)); });
+                  [perDay](Call& k) {
+                    k.returnReal(double(rtl::daySpan(dateArg(k, 0), dateArg(k, 1)) * perDay));
+                  });
   using Compare = int (*)(rtl::TDateTime, rtl::TDateTime);
-  const std::pair<const char*, Compare> compares[] = {
-      {"CompareDateTime", rtl::compareDateTime}, {"CompareDate", rtl::compareDate}, {"CompareTime", rtl::compareTime}};
+  const std::pair<const char*, Compare> compares[] = {{"CompareDateTime", rtl::compareDateTime},
+                                                      {"CompareDate", rtl::compareDate},
+                                                      {"CompareTime", rtl::compareTime}};
   for (const auto& [name, f] : compares) {
     c.addFunction("function " + std::string(name) + "(const A, B: TDateTime): Integer;",
                   [f](Call& k) { k.returnOrdinal(f(dateArg(k, 0), dateArg(k, 1))); });
-    c.addFunction("function Same" + std::string(name).substr(7) + "(const A, B: TDateTime): Boolean;",
-                  [f](Call& k) { k.returnOrdinal(f(dateArg(k, 0), dateArg(k, 1)) == 0); });
+    c.addFunction(
+        "function Same" + std::string(name).substr(7) + "(const A, B: TDateTime): Boolean;",
+        [f](Call& k) { k.returnOrdinal(f(dateArg(k, 0), dateArg(k, 1)) == 0); });
   }
   c.addFunction("function IsSameDay(const AValue, ABasis: TDateTime): Boolean;",
                 [](Call& k) { k.returnOrdinal(rtl::isSameDay(dateArg(k, 0), dateArg(k, 1))); });
@@ -146,6 +166,7 @@ void registerDistances(Compiler& c) {
 
 void registerClock(Compiler& c) {
   using Clock = rtl::TDateTime (*)();
+  // clang-format off
   const std::pair<const char*, Clock> clocks[] = {
       {"Now", rtl::now},
       {"Date", rtl::date},
@@ -154,37 +175,52 @@ void registerClock(Compiler& c) {
       {"Yesterday", [] { return rtl::date() - 1; }},
       {"Tomorrow", [] { return rtl::date() + 1; }},
   };
+  // clang-format on
   for (const auto& [name, f] : clocks)
-    c.addFunction("function " + std::string(name) + ": TDateTime;", [f](Call& k) { k.returnReal(f()); });
-  c.addFunction("function CurrentYear: Word;", [](Call& k) { k.returnOrdinal(rtl::yearOf(rtl::now())); });
+    c.addFunction("function " + std::string(name) + ": TDateTime;",
+                  [f](Call& k) { k.returnReal(f()); });
+  c.addFunction("function CurrentYear: Word;",
+                [](Call& k) { k.returnOrdinal(rtl::yearOf(rtl::now())); });
 }
 
 void registerEncoding(Compiler& c) {
   auto fn = [&](const char* decl, NativeRoutine r) { c.addFunction(decl, std::move(r)); };
   fn("function EncodeDate(Year, Month, Day: Word): TDateTime;",
      [](Call& k) { k.returnReal(rtl::encodeDate(intArg(k, 0), intArg(k, 1), intArg(k, 2))); });
-  fn("function EncodeTime(Hour, Min, Sec, MSec: Word): TDateTime;",
-     [](Call& k) { k.returnReal(rtl::encodeTime(intArg(k, 0), intArg(k, 1), intArg(k, 2), intArg(k, 3))); });
-  fn("function EncodeDateTime(const AYear, AMonth, ADay, AHour, AMinute, ASecond, AMilliSecond: Word): TDateTime;",
+  fn("function EncodeTime(Hour, Min, Sec, MSec: Word): TDateTime;", [](Call& k) {
+    k.returnReal(rtl::encodeTime(intArg(k, 0), intArg(k, 1), intArg(k, 2), intArg(k, 3)));
+  });
+  fn("function EncodeDateTime(const AYear, AMonth, ADay, AHour, AMinute, ASecond, AMilliSecond: "
+     "Word): TDateTime;",
      [](Call& k) {
-       k.returnReal(rtl::encodeDateTime(intArg(k, 0), intArg(k, 1), intArg(k, 2), intArg(k, 3), intArg(k, 4),
-                                        intArg(k, 5), intArg(k, 6)));
+       k.returnReal(rtl::encodeDateTime(intArg(k, 0), intArg(k, 1), intArg(k, 2), intArg(k, 3),
+                                        intArg(k, 4), intArg(k, 5), intArg(k, 6)));
      });
-  fn("function TryEncodeDate(Year, Month, Day: Word; out Date: TDateTime): Boolean;",
-     [](Call& k) { returnTried(k, 3, rtl::tryEncodeDate(intArg(k, 0), intArg(k, 1), intArg(k, 2))); });
+  fn("function TryEncodeDate(Year, Month, Day: Word; out Date: TDateTime): Boolean;", [](Call& k) {
+    returnTried(k, 3, rtl::tryEncodeDate(intArg(k, 0), intArg(k, 1), intArg(k, 2)));
+  });
   fn("function TryEncodeTime(Hour, Min, Sec, MSec: Word; out Time: TDateTime): Boolean;",
-     [](Call& k) { returnTried(k, 4, rtl::tryEncodeTime(intArg(k, 0), intArg(k, 1), intArg(k, 2), intArg(k, 3))); });
-  fn("function TryEncodeDateTime(const AYear, AMonth, ADay, AHour, AMinute, ASecond, AMilliSecond: Word; "
+     [](Call& k) {
+       returnTried(k, 4,
+                   rtl::tryEncodeTime(intArg(k, 0), intArg(k, 1), intArg(k, 2), intArg(k, 3)));
+     });
+  fn("function TryEncodeDateTime(const AYear, AMonth, ADay, AHour, AMinute, ASecond, AMilliSecond: "
+     "Word; "
      "out AValue: TDateTime): Boolean;",
      [](Call& k) {
-       returnTried(k, 7, rtl::tryEncodeDateTime(intArg(k, 0), intArg(k, 1), intArg(k, 2), intArg(k, 3), intArg(k, 4),
-                                                intArg(k, 5), intArg(k, 6)));
+       returnTried(k, 7,
+                   rtl::tryEncodeDateTime(intArg(k, 0), intArg(k, 1), intArg(k, 2), intArg(k, 3),
+                                          intArg(k, 4), intArg(k, 5), intArg(k, 6)));
      });
-  fn("function IsValidDate(const AYear, AMonth, ADay: Word): Boolean;",
-     [](Call& k) { k.returnOrdinal(rtl::tryEncodeDate(intArg(k, 0), intArg(k, 1), intArg(k, 2)).has_value()); });
+  fn("function IsValidDate(const AYear, AMonth, ADay: Word): Boolean;", [](Call& k) {
+    k.returnOrdinal(rtl::tryEncodeDate(intArg(k, 0), intArg(k, 1), intArg(k, 2)).has_value());
+  });
   fn("function IsValidTime(const AHour, AMinute, ASecond, AMilliSecond: Word): Boolean;",
-     [](Call& k) { k.returnOrdinal(rtl::isValidTime(intArg(k, 0), intArg(k, 1), intArg(k, 2), intArg(k, 3))); });
-  fn("function IsValidDateTime(const AYear, AMonth, ADay, AHour, AMinute, ASecond, AMilliSecond: Word): Boolean;",
+     [](Call& k) {
+       k.returnOrdinal(rtl::isValidTime(intArg(k, 0), intArg(k, 1), intArg(k, 2), intArg(k, 3)));
+     });
+  fn("function IsValidDateTime(const AYear, AMonth, ADay, AHour, AMinute, ASecond, AMilliSecond: "
+     "Word): Boolean;",
      [](Call& k) {
        k.returnOrdinal(rtl::tryEncodeDate(intArg(k, 0), intArg(k, 1), intArg(k, 2)).has_value() &&
                        rtl::isValidTime(intArg(k, 3), intArg(k, 4), intArg(k, 5), intArg(k, 6)));
@@ -208,13 +244,15 @@ void registerDecoding(Compiler& c) {
      [setDate](Call& k) { setDate(k, 1, rtl::decodeDate(dateArg(k, 0))); });
   fn("procedure DecodeTime(const DateTime: TDateTime; var Hour, Min, Sec, MSec: Word);",
      [setTime](Call& k) { setTime(k, 1, rtl::decodeTime(dateArg(k, 0))); });
-  fn("procedure DecodeDateTime(const AValue: TDateTime; out AYear, AMonth, ADay, AHour, AMinute, ASecond, "
+  fn("procedure DecodeDateTime(const AValue: TDateTime; out AYear, AMonth, ADay, AHour, AMinute, "
+     "ASecond, "
      "AMilliSecond: Word);",
      [setDate, setTime](Call& k) {
        setDate(k, 1, rtl::decodeDate(dateArg(k, 0)));
        setTime(k, 4, rtl::decodeTime(dateArg(k, 0)));
      });
-  fn("function DecodeDateFully(const DateTime: TDateTime; var Year, Month, Day, DOW: Word): Boolean;",
+  fn("function DecodeDateFully(const DateTime: TDateTime; var Year, Month, Day, DOW: Word): "
+     "Boolean;",
      [setDate](Call& k) {
        const rtl::DateParts d = rtl::decodeDate(dateArg(k, 0));
        setDate(k, 1, d);
@@ -223,7 +261,10 @@ void registerDecoding(Compiler& c) {
      });
   // The time of day replaced keeps the date's sign convention, as Delphi's
   // ReplaceTime does; ReplaceDate is ReplaceTime the other way round.
-  auto replaced = [](double date, double time) { return date >= 0 ? std::trunc(date) + std::fabs(rtl::timeOf(time)) : std::trunc(date) - std::fabs(rtl::timeOf(time)); };
+  auto replaced = [](double date, double time) {
+    return date >= 0 ? std::trunc(date) + std::fabs(rtl::timeOf(time))
+                     : std::trunc(date) - std::fabs(rtl::timeOf(time));
+  };
   fn("procedure ReplaceTime(var DateTime: TDateTime; const NewTime: TDateTime);",
      [replaced](Call& k) { k.setReal(0, replaced(dateArg(k, 0), dateArg(k, 1))); });
   fn("procedure ReplaceDate(var DateTime: TDateTime; const NewDate: TDateTime);",
@@ -257,8 +298,9 @@ void registerText(Compiler& c) {
                   [show](Call& k) { k.returnString(show(dateArg(k, 0), {})); });
     c.addFunction("function StrTo" + what + "(const S: String): TDateTime;",
                   [parse](Call& k) { k.returnReal(parse(k.string(0), {})); });
-    c.addFunction("function StrTo" + what + "Def(const S: String; const Default: TDateTime): TDateTime;",
-                  [tryParse](Call& k) { k.returnReal(tryParse(k.string(0), {}).value_or(dateArg(k, 1))); });
+    c.addFunction(
+        "function StrTo" + what + "Def(const S: String; const Default: TDateTime): TDateTime;",
+        [tryParse](Call& k) { k.returnReal(tryParse(k.string(0), {}).value_or(dateArg(k, 1))); });
     c.addFunction("function TryStrTo" + what + "(const S: String; out Value: TDateTime): Boolean;",
                   [tryParse](Call& k) { returnTried(k, 1, tryParse(k.string(0), {})); });
   }
@@ -267,11 +309,13 @@ void registerText(Compiler& c) {
 }  // namespace
 
 void registerDateUtils(Compiler& c) {
+  // clang-format off
   const std::pair<const char*, const char*> constants[] = {
       {"HoursPerDay", "24"},        {"MinsPerHour", "60"},       {"SecsPerMin", "60"},
       {"MSecsPerSec", "1000"},      {"MinsPerDay", "1440"},      {"SecsPerDay", "86400"},
       {"MSecsPerDay", "86400000"},  {"DateDelta", "693594"},     {"UnixDateDelta", "25569"},
   };
+  // clang-format on
   for (const auto& [name, value] : constants) c.addConstant(name, "Integer", value);
   registerParts(c);
   registerPeriods(c);

@@ -30,15 +30,24 @@ Object* newException(std::string message, int64_t helpContext = 0) {
 }
 
 void registerExceptionMembers(Compiler& c, ClassInfo* exc) {
-  c.addMethod(exc, "constructor Create(const Msg: String);", [](Call& k) { k.returnObject(newException(k.string(0))); });
+  c.addMethod(exc, "constructor Create(const Msg: String);",
+              [](Call& k) { k.returnObject(newException(k.string(0))); });
   c.addMethod(exc, "constructor CreateFmt(const Msg: String; const Args: array of const);",
-              [](Call& k) { k.returnObject(newException(formatConstArray(k.string(0), k.constArray(1)))); });
+              [](Call& k) {
+                k.returnObject(newException(formatConstArray(k.string(0), k.constArray(1))));
+              });
   c.addMethod(exc, "constructor CreateHelp(const Msg: String; AHelpContext: Integer);",
               [](Call& k) { k.returnObject(newException(k.string(0), k.ordinal(1))); });
-  c.addMethod(exc, "constructor CreateFmtHelp(const Msg: String; const Args: array of const; AHelpContext: Integer);",
-              [](Call& k) { k.returnObject(newException(formatConstArray(k.string(0), k.constArray(1)), k.ordinal(2))); });
+  c.addMethod(
+      exc,
+      "constructor CreateFmtHelp(const Msg: String; const Args: array of const; AHelpContext: "
+      "Integer);",
+      [](Call& k) {
+        k.returnObject(newException(formatConstArray(k.string(0), k.constArray(1)), k.ordinal(2)));
+      });
   c.addProperty(
-      exc, "Message", "String", false, [](Call& k) { k.returnString(asException(k.self())->message); },
+      exc, "Message", "String", false,
+      [](Call& k) { k.returnString(asException(k.self())->message); },
       [](Call& k) { asException(k.self())->message = k.string(0); }, false);
   // Setting it on an exception the run time raised has nowhere to go; the
   // value read back stays 0 there.
@@ -49,7 +58,8 @@ void registerExceptionMembers(Compiler& c, ClassInfo* exc) {
         k.returnOrdinal(e ? e->helpContext : 0);
       },
       [](Call& k) {
-        if (auto* e = dynamic_cast<ScriptRaisedException*>(asException(k.self()))) e->helpContext = k.ordinal(0);
+        if (auto* e = dynamic_cast<ScriptRaisedException*>(asException(k.self())))
+          e->helpContext = k.ordinal(0);
       },
       false);
 }
@@ -60,11 +70,13 @@ void registerExceptions(Compiler& c) {
   ClassInfo* obj = c.addClass("TObject", "");
   c.addType("TClass", "class of TObject");
   c.addMethod(obj, "constructor Create;", [](Call& k) { k.returnObject(new Object); });
-  c.addMethod(obj, "class function ClassName: String;", [](Call& k) { k.returnString(classNameOf(k.selfClass())); });
+  c.addMethod(obj, "class function ClassName: String;",
+              [](Call& k) { k.returnString(classNameOf(k.selfClass())); });
   c.addMethod(obj, "function ClassType: TClass;", [](Call& k) { k.returnClassRef(k.selfClass()); });
   c.addMethod(obj, "class function InheritsFrom(AClass: TClass): Boolean;",
               [](Call& k) { k.returnOrdinal(classInherits(k.selfClass(), k.classRef(0))); });
   registerExceptionMembers(c, c.addClass("Exception", "TObject"));
+  // clang-format off
   const char* const derived[][2] = {
       {"EAbort", "Exception"},         {"EConvertError", "Exception"},  {"EMathError", "Exception"},
       {"EIntError", "Exception"},      {"EDivByZero", "EIntError"},     {"ERangeError", "EIntError"},
@@ -77,8 +89,10 @@ void registerExceptions(Compiler& c) {
       {"EOSError", "Exception"},       {"EFCreateError", "EStreamError"}, {"EFilerError", "EStreamError"},
       {"EReadError", "EFilerError"},   {"EWriteError", "EFilerError"},
   };
+  // clang-format on
   for (const auto& d : derived) c.addClass(d[0], d[1]);
-  c.addFunction("procedure Abort;", [](Call&) -> void { throw ScriptException("Operation aborted", "EAbort"); });
+  c.addFunction("procedure Abort;",
+                [](Call&) -> void { throw ScriptException("Operation aborted", "EAbort"); });
 }
 
 }  // namespace vx::pascal

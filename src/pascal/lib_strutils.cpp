@@ -26,7 +26,8 @@ std::vector<std::string> stringArray(const Call& k, int i) {
 void returnStringArray(Call& k, const std::vector<std::string>& values) {
   Slot fresh{};
   setArrayLength(fresh, &builtins().stringT, int64_t(values.size()));
-  for (size_t n = 0; n < values.size(); ++n) storeString(static_cast<ArrRep*>(fresh.p)->data[n], values[n]);
+  for (size_t n = 0; n < values.size(); ++n)
+    storeString(static_cast<ArrRep*>(fresh.p)->data[n], values[n]);
   Slot& result = static_cast<NativeCall&>(k).resultSlot();
   void* old = result.p;
   result.p = fresh.p;
@@ -37,6 +38,7 @@ void registerSlices(Compiler& c) {
   auto fn = [&](const char* decl, NativeRoutine r) { c.addFunction(decl, std::move(r)); };
   using Count = std::string (*)(std::string_view, std::int64_t);
   // LeftBStr and its like count bytes, as LeftStr does on an AnsiString.
+  // clang-format off
   const std::pair<const char*, Count> counted[] = {
       {"function LeftStr(const AText: String; const ACount: Integer): String;", rtl::leftStr},
       {"function RightStr(const AText: String; const ACount: Integer): String;", rtl::rightStr},
@@ -46,19 +48,27 @@ void registerSlices(Compiler& c) {
       {"function AnsiRightStr(const AText: String; const ACount: Integer): String;", rtl::ansiRightStr},
       {"function DupeString(const AText: String; ACount: Integer): String;", rtl::dupeString},
   };
-  for (const auto& [decl, f] : counted) fn(decl, [f](Call& k) { k.returnString(f(k.string(0), k.ordinal(1))); });
+  // clang-format on
+  for (const auto& [decl, f] : counted)
+    fn(decl, [f](Call& k) { k.returnString(f(k.string(0), k.ordinal(1))); });
   using Mid = std::string (*)(std::string_view, std::int64_t, std::int64_t);
+  // clang-format off
   const std::pair<const char*, Mid> mids[] = {
       {"function MidStr(const AText: String; const AStart, ACount: Integer): String;", rtl::midStr},
       {"function MidBStr(const AText: String; const AByteStart, AByteCount: Integer): String;", rtl::midStr},
       {"function AnsiMidStr(const AText: String; const AStart, ACount: Integer): String;", rtl::ansiMidStr},
   };
-  for (const auto& [decl, f] : mids) fn(decl, [f](Call& k) { k.returnString(f(k.string(0), k.ordinal(1), k.ordinal(2))); });
+  // clang-format on
+  for (const auto& [decl, f] : mids)
+    fn(decl, [f](Call& k) { k.returnString(f(k.string(0), k.ordinal(1), k.ordinal(2))); });
   for (const char* decl : {"function ReverseString(const AText: String): String;",
                            "function AnsiReverseString(const AText: String): String;"})
     fn(decl, [](Call& k) { k.returnString(rtl::reverseString(k.string(0))); });
-  fn("function StuffString(const AText: String; AStart, ALength: Cardinal; const ASubText: String): String;",
-     [](Call& k) { k.returnString(rtl::stuffString(k.string(0), k.ordinal(1), k.ordinal(2), k.string(3))); });
+  fn("function StuffString(const AText: String; AStart, ALength: Cardinal; const ASubText: "
+     "String): String;",
+     [](Call& k) {
+       k.returnString(rtl::stuffString(k.string(0), k.ordinal(1), k.ordinal(2), k.string(3)));
+     });
   fn("function PosEx(const SubStr, S: String; Offset: Integer = 1): Integer;",
      [](Call& k) { k.returnOrdinal(rtl::posEx(k.string(0), k.string(1), k.ordinal(2))); });
 }
@@ -66,6 +76,7 @@ void registerSlices(Compiler& c) {
 void registerTests(Compiler& c) {
   auto fn = [&](const char* decl, NativeRoutine r) { c.addFunction(decl, std::move(r)); };
   using Test = bool (*)(std::string_view, std::string_view);
+  // clang-format off
   const std::pair<const char*, Test> tests[] = {
       {"function AnsiContainsStr(const AText, ASubText: String): Boolean;", rtl::ansiContainsStr},
       {"function AnsiContainsText(const AText, ASubText: String): Boolean;", rtl::ansiContainsText},
@@ -80,29 +91,35 @@ void registerTests(Compiler& c) {
       {"function EndsStr(const ASubText, AText: String): Boolean;", rtl::endsStr},
       {"function EndsText(const ASubText, AText: String): Boolean;", rtl::endsText},
   };
-  for (const auto& [decl, test] : tests) fn(decl, [test](Call& k) { k.returnOrdinal(test(k.string(0), k.string(1))); });
+  // clang-format on
+  for (const auto& [decl, test] : tests)
+    fn(decl, [test](Call& k) { k.returnOrdinal(test(k.string(0), k.string(1))); });
 }
 
 void registerReplaceAndMatch(Compiler& c) {
   auto fn = [&](const char* decl, NativeRoutine r) { c.addFunction(decl, std::move(r)); };
   for (const char* name : {"AnsiReplaceStr", "ReplaceStr", "AnsiReplaceText", "ReplaceText"}) {
     const bool ignoreCase = std::string_view(name).ends_with("Text");
-    fn(("function " + std::string(name) + "(const AText, AFromText, AToText: String): String;").c_str(),
+    fn(("function " + std::string(name) + "(const AText, AFromText, AToText: String): String;")
+           .c_str(),
        [ignoreCase](Call& k) {
-         k.returnString(rtl::stringReplace(k.string(0), k.string(1), k.string(2), {true, ignoreCase}));
+         k.returnString(
+             rtl::stringReplace(k.string(0), k.string(1), k.string(2), {true, ignoreCase}));
        });
   }
-  for (const char* name : {"AnsiIndexStr", "IndexStr", "AnsiMatchStr", "MatchStr", "AnsiIndexText", "IndexText",
-                           "AnsiMatchText", "MatchText"}) {
+  for (const char* name : {"AnsiIndexStr", "IndexStr", "AnsiMatchStr", "MatchStr", "AnsiIndexText",
+                           "IndexText", "AnsiMatchText", "MatchText"}) {
     const std::string_view n(name);
     const bool ignoreCase = n.ends_with("Text");
     const bool match = n.find("Match") != std::string_view::npos;
-    fn(("function " + std::string(name) + "(const AText: String; const AValues: array of String): " +
+    fn(("function " + std::string(name) +
+        "(const AText: String; const AValues: array of String): " +
         (match ? "Boolean;" : "Integer;"))
            .c_str(),
        [ignoreCase, match](Call& k) {
          const std::vector<std::string> values = stringArray(k, 1);
-         const int64_t index = ignoreCase ? rtl::indexText(k.string(0), values) : rtl::indexStr(k.string(0), values);
+         const int64_t index =
+             ignoreCase ? rtl::indexText(k.string(0), values) : rtl::indexStr(k.string(0), values);
          k.returnOrdinal(match ? index >= 0 : index);
        });
   }
@@ -115,11 +132,13 @@ void registerStrUtils(Compiler& c) {
   registerSlices(c);
   registerTests(c);
   registerReplaceAndMatch(c);
-  fn("function IfThen(AValue: Boolean; const ATrue: String; const AFalse: String = ''): String; overload;",
+  fn("function IfThen(AValue: Boolean; const ATrue: String; const AFalse: String = ''): String; "
+     "overload;",
      [](Call& k) { k.returnString(k.boolean(0) ? k.string(1) : k.string(2)); });
   fn("function RandomFrom(const AValues: array of String): String; overload;", [](Call& k) {
     const int n = k.arrayLength(0);
-    k.returnString(k.arrayString(0, drawRandom(k, [n](rtl::RandomGenerator& g) { return g.next(n); })));
+    k.returnString(
+        k.arrayString(0, drawRandom(k, [n](rtl::RandomGenerator& g) { return g.next(n); })));
   });
   c.addType("TStringDynArray", "array of String");
   fn("function SplitString(const S, Delimiters: String): TStringDynArray;",

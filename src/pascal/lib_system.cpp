@@ -45,11 +45,15 @@ void registerSystemLibrary(Compiler& c) {
   // --- Str and Val ---
   fn("function __StrInt(Value: Int64; Width: Integer): String;",
      [](Call& k) { k.returnString(padLeft(rtl::intToStr(k.ordinal(0)), k.ordinal(1))); });
-  fn("function __StrFloat(Value: Extended; Width, Decimals, Precision: Integer): String;", [](Call& k) {
-    k.returnString(padLeft(strFloat(k.real(0), int(k.ordinal(2)), int(k.ordinal(3))), k.ordinal(1)));
-  });
-  fn("function __ValInt(const S: String; var Code: Integer): Integer;", [](Call& k) { returnVal(k, rtl::valInteger(k.string(0))); });
-  fn("function __ValInt64(const S: String; var Code: Integer): Int64;", [](Call& k) { returnVal(k, rtl::valInt64(k.string(0))); });
+  fn("function __StrFloat(Value: Extended; Width, Decimals, Precision: Integer): String;",
+     [](Call& k) {
+       k.returnString(
+           padLeft(strFloat(k.real(0), int(k.ordinal(2)), int(k.ordinal(3))), k.ordinal(1)));
+     });
+  fn("function __ValInt(const S: String; var Code: Integer): Integer;",
+     [](Call& k) { returnVal(k, rtl::valInteger(k.string(0))); });
+  fn("function __ValInt64(const S: String; var Code: Integer): Int64;",
+     [](Call& k) { returnVal(k, rtl::valInt64(k.string(0))); });
   fn("function __ValFloat(const S: String; var Code: Integer): Extended;", [](Call& k) {
     rtl::ValResult<long double> r = rtl::valFloat(k.string(0));
     k.setOrdinal(1, r.code);
@@ -59,7 +63,8 @@ void registerSystemLibrary(Compiler& c) {
   // --- strings ---
   fn("function __CopyStr(const S: String; Index, Count: Int64): String;",
      [](Call& k) { k.returnString(rtl::copy(k.string(0), k.ordinal(1), k.ordinal(2))); });
-  fn("function Pos(const SubStr, S: String): Integer;", [](Call& k) { k.returnOrdinal(rtl::pos(k.string(0), k.string(1))); });
+  fn("function Pos(const SubStr, S: String): Integer;",
+     [](Call& k) { k.returnOrdinal(rtl::pos(k.string(0), k.string(1))); });
   fn("procedure Delete(var S: String; Index, Count: Integer);", [](Call& k) {
     std::string s = k.string(0);
     rtl::deleteStr(s, k.ordinal(1), k.ordinal(2));
@@ -83,8 +88,9 @@ void registerSystemLibrary(Compiler& c) {
     const auto range = int32_t(k.ordinal(0));
     k.returnOrdinal(drawRandom(k, [range](rtl::RandomGenerator& g) { return g.next(range); }));
   });
-  fn("function Random: Extended; overload;",
-     [](Call& k) { k.returnReal(drawRandom(k, [](rtl::RandomGenerator& g) { return g.nextFloat(); })); });
+  fn("function Random: Extended; overload;", [](Call& k) {
+    k.returnReal(drawRandom(k, [](rtl::RandomGenerator& g) { return g.nextFloat(); }));
+  });
   fn("procedure Randomize;", [](Call& k) {
     drawRandom(k, [](rtl::RandomGenerator& g) {
       g.randomize();

@@ -35,9 +35,23 @@ namespace {
 
 // Delphi's variant type codes.
 enum : uint16_t {
-  varEmpty = 0, varNull = 1, varSmallint = 2, varInteger = 3, varSingle = 4, varDouble = 5, varCurrency = 6,
-  varDate = 7, varOleStr = 8, varBoolean = 11, varVariant = 12, varShortInt = 16, varByte = 17, varWord = 18,
-  varLongWord = 19, varInt64 = 20, varString = 256
+  varEmpty = 0,
+  varNull = 1,
+  varSmallint = 2,
+  varInteger = 3,
+  varSingle = 4,
+  varDouble = 5,
+  varCurrency = 6,
+  varDate = 7,
+  varOleStr = 8,
+  varBoolean = 11,
+  varVariant = 12,
+  varShortInt = 16,
+  varByte = 17,
+  varWord = 18,
+  varLongWord = 19,
+  varInt64 = 20,
+  varString = 256
 };
 
 // What a type code holds, for the conversions and operators.
@@ -51,9 +65,17 @@ Holds holds(uint16_t vt) {
   switch (vt) {
     case varEmpty: return Holds::Empty;
     case varNull: return Holds::Null;
-    case varSmallint: case varInteger: case varShortInt: case varByte: case varWord: case varLongWord:
+    case varSmallint:
+    case varInteger:
+    case varShortInt:
+    case varByte:
+    case varWord:
+    case varLongWord:
     case varInt64: return Holds::Int;
-    case varSingle: case varDouble: case varCurrency: case varDate: return Holds::Float;
+    case varSingle:
+    case varDouble:
+    case varCurrency:
+    case varDate: return Holds::Float;
     case varBoolean: return Holds::Bool;
     default: return Holds::Str;
   }
@@ -99,7 +121,9 @@ VarRep* ofBool(bool b) {
   return v;
 }
 
-const VarRep* arg(Call& k, int i) { return static_cast<const VarRep*>(static_cast<NativeCall&>(k).slot(i).p); }
+const VarRep* arg(Call& k, int i) {
+  return static_cast<const VarRep*>(static_cast<NativeCall&>(k).slot(i).p);
+}
 
 void returnVariant(Call& k, VarRep* v) {
   Slot& r = static_cast<NativeCall&>(k).resultSlot();
@@ -142,8 +166,9 @@ std::string typeName(uint16_t vt) {
 }
 
 [[noreturn]] void cannotConvert(const VarRep* v, const char* to) {
-  throw ScriptException("Could not convert variant of type (" + typeName(typeOf(v)) + ") into type (" + to + ")",
-                        "EVariantTypeCastError");
+  throw ScriptException(
+      "Could not convert variant of type (" + typeName(typeOf(v)) + ") into type (" + to + ")",
+      "EVariantTypeCastError");
 }
 
 bool isNumeric(uint16_t vt) {
@@ -243,28 +268,35 @@ VarRep* operate(const VarRep* a, const VarRep* b, Tok op) {
   // A string meeting a number is read as a number.
   if (ta == varString && tb != varString) ints = ints && rtl::tryStrToInt64(toStr(a)).has_value();
   if (tb == varString && ta != varString) ints = ints && rtl::tryStrToInt64(toStr(b)).has_value();
-  if (ta == varString && tb == varString) ints = rtl::tryStrToInt64(toStr(a)) && rtl::tryStrToInt64(toStr(b));
+  if (ta == varString && tb == varString)
+    ints = rtl::tryStrToInt64(toStr(a)) && rtl::tryStrToInt64(toStr(b));
   if (holds(ta) == Holds::Float || holds(tb) == Holds::Float) ints = false;
   switch (op) {
-    case Tok::Plus: case Tok::Minus: case Tok::Star:
+    case Tok::Plus:
+    case Tok::Minus:
+    case Tok::Star:
       if (ints) {
         uint64_t x = uint64_t(toInt(a)), y = uint64_t(toInt(b));
         return ofInt(int64_t(op == Tok::Plus ? x + y : op == Tok::Minus ? x - y : x * y));
       }
-      return ofFloat(op == Tok::Plus ? toFloat(a) + toFloat(b) : op == Tok::Minus ? toFloat(a) - toFloat(b)
-                                                                                 : toFloat(a) * toFloat(b));
+      return ofFloat(op == Tok::Plus    ? toFloat(a) + toFloat(b)
+                     : op == Tok::Minus ? toFloat(a) - toFloat(b)
+                                        : toFloat(a) * toFloat(b));
     case Tok::Slash: {
       long double d = toFloat(b);
       if (d == 0) throw ScriptException("Floating point division by zero", "EZeroDivide");
       return ofFloat(toFloat(a) / d);
     }
-    case Tok::KDiv: case Tok::KMod: {
+    case Tok::KDiv:
+    case Tok::KMod: {
       int64_t x = toInt(a), y = toInt(b);
       if (y == 0) throw ScriptException("Division by zero", "EDivByZero");
       if (y == -1) return ofInt(op == Tok::KDiv ? int64_t(0 - uint64_t(x)) : 0);
       return ofInt(op == Tok::KDiv ? x / y : x % y);
     }
-    case Tok::KAnd: case Tok::KOr: case Tok::KXor: {
+    case Tok::KAnd:
+    case Tok::KOr:
+    case Tok::KXor: {
       if (ta == varBoolean && tb == varBoolean) {
         bool x = toBool(a), y = toBool(b);
         return ofBool(op == Tok::KAnd ? x && y : op == Tok::KOr ? x || y : x != y);
@@ -418,7 +450,8 @@ VarRep* createArray(Call& k) {
   if (n == 0 || n % 2 != 0 || !arrayElementType(vt))
     throw ScriptException("Variant array cannot be created", "EVariantArrayCreateError");
   VarBounds bounds;
-  for (int d = 0; d < n; d += 2) bounds.emplace_back(k.arrayOrdinal(0, d), k.arrayOrdinal(0, d + 1));
+  for (int d = 0; d < n; d += 2)
+    bounds.emplace_back(k.arrayOrdinal(0, d), k.arrayOrdinal(0, d + 1));
   VarRep* initial = initialItem(vt);
   try {
     VarRep* a = newVarArray(vt, bounds, initial);
@@ -445,8 +478,9 @@ TVariantRelationship relation(const VarRep* a, const VarRep* b) {
     return ha == hb ? TVariantRelationship::Equal : TVariantRelationship::NotEqual;
   if (ha == Holds::Array || hb == Holds::Array) invalidOperation();
   const int c = order(a, b);
-  return c < 0 ? TVariantRelationship::LessThan : c > 0 ? TVariantRelationship::GreaterThan
-                                                      : TVariantRelationship::Equal;
+  return c < 0   ? TVariantRelationship::LessThan
+         : c > 0 ? TVariantRelationship::GreaterThan
+                 : TVariantRelationship::Equal;
 }
 
 bool isType(const VarRep* v, Call& k, int listArg) {
@@ -460,20 +494,24 @@ bool isType(const VarRep* v, Call& k, int listArg) {
 namespace {
 
 void registerVariantArrays(Compiler& c) {
-  const char* const errors[] = {"EVariantTypeCastError", "EVariantBadIndexError", "EVariantArrayCreateError",
-                                "EVariantInvalidArgError", "EVariantInvalidOpError"};
+  const char* const errors[] = {"EVariantTypeCastError", "EVariantBadIndexError",
+                                "EVariantArrayCreateError", "EVariantInvalidArgError",
+                                "EVariantInvalidOpError"};
   for (const char* e : errors) c.addClass(e, "EVariantError");
   auto fn = [&](const char* decl, NativeRoutine r) { c.addFunction(decl, std::move(r)); };
   fn("function __VarArrayGet(const A: Variant; const Indices: array of Int64): Variant;",
      [](Call& k) { returnItem(k); });
-  fn("procedure __VarArrayPut(var A: Variant; const Indices: array of Int64; const Value: Variant);",
+  fn("procedure __VarArrayPut(var A: Variant; const Indices: array of Int64; const Value: "
+     "Variant);",
      [](Call& k) { putItem(static_cast<NativeCall&>(k).slot(0), indexList(k, 1), arg(k, 2)); });
   fn("function VarArrayCreate(const Bounds: array of Integer; AVarType: Integer): Variant;",
      [](Call& k) { returnVariant(k, createArray(k)); });
-  fn("function VarArrayOf(const Values: array of Variant): Variant;", [](Call& k) { returnVariant(k, arrayOf(k)); });
+  fn("function VarArrayOf(const Values: array of Variant): Variant;",
+     [](Call& k) { returnVariant(k, arrayOf(k)); });
   fn("function VarArrayGet(const A: Variant; const Indices: array of Integer): Variant;",
      [](Call& k) { returnItem(k); });
-  fn("procedure VarArrayPut(var A: Variant; const Value: Variant; const Indices: array of Integer);",
+  fn("procedure VarArrayPut(var A: Variant; const Value: Variant; const Indices: array of "
+     "Integer);",
      [](Call& k) { putItem(static_cast<NativeCall&>(k).slot(0), indexList(k, 2), arg(k, 1)); });
   fn("function VarArrayDimCount(const A: Variant): Integer;",
      [](Call& k) { k.returnOrdinal(isVarArray(arg(k, 0)) ? varArrayDims(arg(k, 0)) : 0); });
@@ -503,7 +541,8 @@ void registerVariantArrays(Compiler& c) {
     retain(a);
     returnVariant(k, a);
   });
-  fn("function VarIsArray(const A: Variant): Boolean;", [](Call& k) { k.returnOrdinal(isVarArray(arg(k, 0))); });
+  fn("function VarIsArray(const A: Variant): Boolean;",
+     [](Call& k) { k.returnOrdinal(isVarArray(arg(k, 0))); });
 }
 
 void registerVariantTests(Compiler& c) {
@@ -515,7 +554,8 @@ void registerVariantTests(Compiler& c) {
                   [pred](Call& k) { k.returnOrdinal(pred(typeOf(arg(k, 0)))); });
   };
   test("VarIsClear", [](uint16_t vt) { return vt == varEmpty; });
-  test("VarIsFloat", [](uint16_t vt) { return vt == varSingle || vt == varDouble || vt == varCurrency; });
+  test("VarIsFloat",
+       [](uint16_t vt) { return vt == varSingle || vt == varDouble || vt == varCurrency; });
   test("VarIsNumeric", [](uint16_t vt) { return vt != varDate && isNumeric(vt); });
   test("VarIsOrdinal", [](uint16_t vt) { return holds(vt) == Holds::Int || vt == varBoolean; });
   test("VarIsStr", [](uint16_t vt) { return holds(vt) == Holds::Str; });
@@ -531,10 +571,12 @@ void registerVariantTests(Compiler& c) {
   });
   fn("function VarCompareValue(const A, B: Variant): TVariantRelationship;",
      [](Call& k) { k.returnOrdinal(int(relation(arg(k, 0), arg(k, 1)))); });
-  fn("function VarSameValue(const A, B: Variant): Boolean;",
-     [](Call& k) { k.returnOrdinal(relation(arg(k, 0), arg(k, 1)) == TVariantRelationship::Equal); });
+  fn("function VarSameValue(const A, B: Variant): Boolean;", [](Call& k) {
+    k.returnOrdinal(relation(arg(k, 0), arg(k, 1)) == TVariantRelationship::Equal);
+  });
   fn("function VarInRange(const AValue, AMin, AMax: Variant): Boolean;", [](Call& k) {
-    k.returnOrdinal(compare(arg(k, 0), arg(k, 1), Tok::Ge) && compare(arg(k, 0), arg(k, 2), Tok::Le));
+    k.returnOrdinal(compare(arg(k, 0), arg(k, 1), Tok::Ge) &&
+                    compare(arg(k, 0), arg(k, 2), Tok::Le));
   });
   fn("function VarFromDateTime(DateTime: TDateTime): Variant;", [](Call& k) {
     VarRep* v = newVariant(varDate);
@@ -543,8 +585,9 @@ void registerVariantTests(Compiler& c) {
   });
   fn("function VarToDateTime(const V: Variant): TDateTime;",
      [](Call& k) { k.returnReal(toDateTime(arg(k, 0))); });
-  fn("function VarToStrDef(const V: Variant; const ADefault: String): String;",
-     [](Call& k) { k.returnString(typeOf(arg(k, 0)) == varNull ? k.string(1) : toStr(arg(k, 0))); });
+  fn("function VarToStrDef(const V: Variant; const ADefault: String): String;", [](Call& k) {
+    k.returnString(typeOf(arg(k, 0)) == varNull ? k.string(1) : toStr(arg(k, 0)));
+  });
   fn("function VarIsType(const V: Variant; AVarType: Integer): Boolean;",
      [](Call& k) { k.returnOrdinal(typeOf(arg(k, 0)) == uint16_t(k.ordinal(1))); });
   fn("function VarIsType(const V: Variant; const AVarTypes: array of Integer): Boolean;",
@@ -572,40 +615,59 @@ void describeVariant(const VarRep* v, Call::ConstItem& item) {
 
 void registerVariants(Compiler& c) {
   auto fn = [&](const char* decl, NativeRoutine r) { c.addFunction(decl, std::move(r)); };
-  fn("function __VarFromInt(V: Int64): Variant;", [](Call& k) { returnVariant(k, ofInt(k.ordinal(0))); });
-  fn("function __VarFromChar(V: Char): Variant;", [](Call& k) { returnVariant(k, ofString(k.string(0))); });
-  fn("function __VarFromFloat(V: Extended): Variant;", [](Call& k) { returnVariant(k, ofFloat(k.real(0))); });
-  fn("function __VarFromStr(const V: String): Variant;", [](Call& k) { returnVariant(k, ofString(k.string(0))); });
-  fn("function __VarFromBool(V: Boolean): Variant;", [](Call& k) { returnVariant(k, ofBool(k.boolean(0))); });
+  fn("function __VarFromInt(V: Int64): Variant;",
+     [](Call& k) { returnVariant(k, ofInt(k.ordinal(0))); });
+  fn("function __VarFromChar(V: Char): Variant;",
+     [](Call& k) { returnVariant(k, ofString(k.string(0))); });
+  fn("function __VarFromFloat(V: Extended): Variant;",
+     [](Call& k) { returnVariant(k, ofFloat(k.real(0))); });
+  fn("function __VarFromStr(const V: String): Variant;",
+     [](Call& k) { returnVariant(k, ofString(k.string(0))); });
+  fn("function __VarFromBool(V: Boolean): Variant;",
+     [](Call& k) { returnVariant(k, ofBool(k.boolean(0))); });
   fn("function __VarNull: Variant;", [](Call& k) { returnVariant(k, newVariant(varNull)); });
   fn("function __VarFromCurr(V: Currency): Variant;",
      [](Call& k) { returnVariant(k, ofCurrency(static_cast<NativeCall&>(k).slot(0).i)); });
   fn("function __VarToCurr(const V: Variant): Currency;", [](Call& k) {
     const VarRep* v = arg(k, 0);
-    if (typeOf(v) == varCurrency) static_cast<NativeCall&>(k).resultSlot().i = v->i;
-    else k.returnReal(toFloat(v));
+    if (typeOf(v) == varCurrency)
+      static_cast<NativeCall&>(k).resultSlot().i = v->i;
+    else
+      k.returnReal(toFloat(v));
   });
-  fn("function __VarFromWide(const V: WideString): Variant;",
-     [](Call& k) { returnVariant(k, ofWide(static_cast<StrRep*>(static_cast<NativeCall&>(k).slot(0).p))); });
+  fn("function __VarFromWide(const V: WideString): Variant;", [](Call& k) {
+    returnVariant(k, ofWide(static_cast<StrRep*>(static_cast<NativeCall&>(k).slot(0).p)));
+  });
   fn("function __VarToWide(const V: Variant): WideString;", [](Call& k) {
     const VarRep* v = arg(k, 0);
-    if (typeOf(v) == varOleStr) assignRef(static_cast<NativeCall&>(k).resultSlot(), v->s);
-    else k.returnWide(rtl::ansiToWide(toStr(v)));
+    if (typeOf(v) == varOleStr)
+      assignRef(static_cast<NativeCall&>(k).resultSlot(), v->s);
+    else
+      k.returnWide(rtl::ansiToWide(toStr(v)));
   });
-  fn("function __VarToInt(const V: Variant): Int64;", [](Call& k) { k.returnOrdinal(toInt(arg(k, 0))); });
-  fn("function __VarToFloat(const V: Variant): Extended;", [](Call& k) { k.returnReal(toFloat(arg(k, 0))); });
-  fn("function __VarToStr(const V: Variant): String;", [](Call& k) { k.returnString(toStr(arg(k, 0))); });
-  fn("function __VarToBool(const V: Variant): Boolean;", [](Call& k) { k.returnOrdinal(toBool(arg(k, 0))); });
+  fn("function __VarToInt(const V: Variant): Int64;",
+     [](Call& k) { k.returnOrdinal(toInt(arg(k, 0))); });
+  fn("function __VarToFloat(const V: Variant): Extended;",
+     [](Call& k) { k.returnReal(toFloat(arg(k, 0))); });
+  fn("function __VarToStr(const V: Variant): String;",
+     [](Call& k) { k.returnString(toStr(arg(k, 0))); });
+  fn("function __VarToBool(const V: Variant): Boolean;",
+     [](Call& k) { k.returnOrdinal(toBool(arg(k, 0))); });
   fn("function __VarOp(const A, B: Variant; Op: Integer): Variant;",
      [](Call& k) { returnVariant(k, operate(arg(k, 0), arg(k, 1), Tok(k.ordinal(2)))); });
   fn("function __VarCompare(const A, B: Variant; Op: Integer): Boolean;",
      [](Call& k) { k.returnOrdinal(compare(arg(k, 0), arg(k, 1), Tok(k.ordinal(2)))); });
-  fn("function VarType(const V: Variant): Integer;", [](Call& k) { k.returnOrdinal(typeOf(arg(k, 0))); });
-  fn("function VarToStr(const V: Variant): String;", [](Call& k) { k.returnString(toStr(arg(k, 0))); });
-  fn("function VarIsNull(const V: Variant): Boolean;", [](Call& k) { k.returnOrdinal(typeOf(arg(k, 0)) == varNull); });
-  fn("function VarIsEmpty(const V: Variant): Boolean;", [](Call& k) { k.returnOrdinal(typeOf(arg(k, 0)) == varEmpty); });
+  fn("function VarType(const V: Variant): Integer;",
+     [](Call& k) { k.returnOrdinal(typeOf(arg(k, 0))); });
+  fn("function VarToStr(const V: Variant): String;",
+     [](Call& k) { k.returnString(toStr(arg(k, 0))); });
+  fn("function VarIsNull(const V: Variant): Boolean;",
+     [](Call& k) { k.returnOrdinal(typeOf(arg(k, 0)) == varNull); });
+  fn("function VarIsEmpty(const V: Variant): Boolean;",
+     [](Call& k) { k.returnOrdinal(typeOf(arg(k, 0)) == varEmpty); });
   fn("function Null: Variant;", [](Call& k) { returnVariant(k, newVariant(varNull)); });
   fn("function Unassigned: Variant;", [](Call& k) { returnVariant(k, nullptr); });
+  // clang-format off
   const std::pair<const char*, int> codes[] = {
       {"varEmpty", varEmpty},       {"varNull", varNull},         {"varSmallint", varSmallint},
       {"varInteger", varInteger},   {"varSingle", varSingle},     {"varDouble", varDouble},
@@ -614,6 +676,7 @@ void registerVariants(Compiler& c) {
       {"varByte", varByte},         {"varWord", varWord},         {"varLongWord", varLongWord},
       {"varInt64", varInt64},       {"varString", varString},     {"varArray", kVarArrayFlag},
       {"varTypeMask", kVarTypeMask}, {"varByRef", 0x4000}};
+  // clang-format on
   for (const auto& [name, code] : codes) c.addConstant(name, "Integer", std::to_string(code));
   registerVariantArrays(c);
   registerVariantTests(c);

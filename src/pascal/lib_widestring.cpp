@@ -18,16 +18,18 @@ void registerWideStrings(Compiler& c) {
     rtl::deleteWide(s, k.ordinal(1), k.ordinal(2));
     k.setWide(0, s);
   });
-  fn("procedure Insert(const Source: WideString; var S: WideString; Index: Integer); overload;", [](Call& k) {
-    std::u16string s = k.wide(1);
-    rtl::insertWide(k.wide(0), s, k.ordinal(2));
-    k.setWide(1, s);
-  });
+  fn("procedure Insert(const Source: WideString; var S: WideString; Index: Integer); overload;",
+     [](Call& k) {
+       std::u16string s = k.wide(1);
+       rtl::insertWide(k.wide(0), s, k.ordinal(2));
+       k.setWide(1, s);
+     });
   fn("function UpperCase(const S: WideString): WideString; overload;",
      [](Call& k) { k.returnWide(rtl::upperCaseWide(k.wide(0))); });
   fn("function LowerCase(const S: WideString): WideString; overload;",
      [](Call& k) { k.returnWide(rtl::lowerCaseWide(k.wide(0))); });
-  fn("function Trim(const S: WideString): WideString; overload;", [](Call& k) { k.returnWide(rtl::trimWide(k.wide(0))); });
+  fn("function Trim(const S: WideString): WideString; overload;",
+     [](Call& k) { k.returnWide(rtl::trimWide(k.wide(0))); });
   fn("function TrimLeft(const S: WideString): WideString; overload;",
      [](Call& k) { k.returnWide(rtl::trimLeftWide(k.wide(0))); });
   fn("function TrimRight(const S: WideString): WideString; overload;",

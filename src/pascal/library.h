@@ -13,17 +13,17 @@ namespace vx::pascal {
 
 class Compiler;
 
-void registerSystemLibrary(Compiler& c);   // lib_system.cpp: System's strings, Str, Val, Random
-void registerConversions(Compiler& c);     // lib_conversions.cpp: IntToStr, StrToFloat, Format, ...
-void registerStrings(Compiler& c);         // lib_strings.cpp: SysUtils' string and file name routines
-void registerStrUtils(Compiler& c);        // lib_strutils.cpp: StrUtils
-void registerMath(Compiler& c);            // lib_math.cpp: System's and Math's arithmetic
-void registerExceptions(Compiler& c);      // lib_exceptions.cpp: TObject, Exception, E...
-void registerDateUtils(Compiler& c);       // lib_dateutils.cpp: dates and times
-void registerClasses(Compiler& c);         // lib_classes.cpp: TStrings, TStringList, streams
-void registerVariants(Compiler& c);        // lib_variants.cpp: Variant conversions and operators
-void registerCurrency(Compiler& c);        // lib_currency.cpp: CurrToStr, StrToCurr, ...
-void registerWideStrings(Compiler& c);     // lib_widestring.cpp: WideString overloads
+void registerSystemLibrary(Compiler& c);  // lib_system.cpp: System's strings, Str, Val, Random
+void registerConversions(Compiler& c);    // lib_conversions.cpp: IntToStr, StrToFloat, Format, ...
+void registerStrings(Compiler& c);      // lib_strings.cpp: SysUtils' string and file name routines
+void registerStrUtils(Compiler& c);     // lib_strutils.cpp: StrUtils
+void registerMath(Compiler& c);         // lib_math.cpp: System's and Math's arithmetic
+void registerExceptions(Compiler& c);   // lib_exceptions.cpp: TObject, Exception, E...
+void registerDateUtils(Compiler& c);    // lib_dateutils.cpp: dates and times
+void registerClasses(Compiler& c);      // lib_classes.cpp: TStrings, TStringList, streams
+void registerVariants(Compiler& c);     // lib_variants.cpp: Variant conversions and operators
+void registerCurrency(Compiler& c);     // lib_currency.cpp: CurrToStr, StrToCurr, ...
+void registerWideStrings(Compiler& c);  // lib_widestring.cpp: WideString overloads
 
 // Format over the items of an `array of const` argument.
 std::string formatConstArray(const std::string& fmt, const std::vector<Call::ConstItem>& items);

@@ -20,10 +20,14 @@ void storeReal(Slot& s, const Type* t, long double v) {
     std::optional<int64_t> c = roundScaled(v * kCurrencyScale);
     if (!c) throw ScriptException("Invalid floating point operation", "EInvalidOp");
     s.i = *c;
-  } else if (t->kind != TypeKind::Float) s.i = int64_t(v);
-  else if (t->fkind == FloatKind::Extended) s.x = v;
-  else if (t->fkind == FloatKind::Single) s.d = double(float(v));
-  else s.d = double(v);
+  } else if (t->kind != TypeKind::Float)
+    s.i = int64_t(v);
+  else if (t->fkind == FloatKind::Extended)
+    s.x = v;
+  else if (t->fkind == FloatKind::Single)
+    s.d = double(float(v));
+  else
+    s.d = double(v);
 }
 
 void storeString(Slot& s, std::string_view v) {
@@ -124,7 +128,10 @@ std::vector<Call::ConstItem> NativeCall::constArray(int i) const {
     it.kind = char(a[2 * k].i);
     const Slot& v = a[2 * k + 1];
     switch (it.kind) {
-      case 'i': case 'b': case 'c': case 'w': it.i = v.i; break;
+      case 'i':
+      case 'b':
+      case 'c':
+      case 'w': it.i = v.i; break;
       case 'f': it.f = v.x; break;
       case 'y':
         it.i = v.i;
@@ -144,8 +151,10 @@ std::vector<Call::ConstItem> NativeCall::constArray(int i) const {
 
 void NativeCall::setOrdinal(int i, int64_t v) {
   const Type* t = paramType(i);
-  if (t->kind == TypeKind::Float) storeReal(slot(i), t, (long double)v);
-  else slot(i).i = v;
+  if (t->kind == TypeKind::Float)
+    storeReal(slot(i), t, (long double)v);
+  else
+    slot(i).i = v;
 }
 
 void NativeCall::setReal(int i, long double v) { storeReal(slot(i), paramType(i), v); }
@@ -161,8 +170,10 @@ void NativeCall::setObject(int i, Object* v) { slot(i).p = v; }
 
 void NativeCall::returnOrdinal(int64_t v) {
   const Type* t = fn_.sig->result;
-  if (t && t->kind == TypeKind::Float) storeReal(*result_, t, (long double)v);
-  else result_->i = v;
+  if (t && t->kind == TypeKind::Float)
+    storeReal(*result_, t, (long double)v);
+  else
+    result_->i = v;
 }
 
 void NativeCall::returnReal(long double v) {
@@ -175,7 +186,8 @@ void NativeCall::returnString(std::string_view v) {
 }
 
 void NativeCall::returnWide(std::u16string_view v) {
-  if (!fn_.sig->result || fn_.sig->result->kind != TypeKind::WString) return returnString(rtl::wideToAnsi(v));
+  if (!fn_.sig->result || fn_.sig->result->kind != TypeKind::WString)
+    return returnString(rtl::wideToAnsi(v));
   void* old = result_->p;
   result_->p = newWideString(v);
   release(old);
@@ -194,7 +206,9 @@ const ClassInfo* NativeCall::selfClass() const {
   return c ? c : fn_.cls;
 }
 
-const ClassInfo* NativeCall::classRef(int i) const { return static_cast<const ClassInfo*>(slot(i).p); }
+const ClassInfo* NativeCall::classRef(int i) const {
+  return static_cast<const ClassInfo*>(slot(i).p);
+}
 void NativeCall::setClassRef(int i, const ClassInfo* c) { slot(i).p = const_cast<ClassInfo*>(c); }
 void NativeCall::returnClassRef(const ClassInfo* c) { result_->p = const_cast<ClassInfo*>(c); }
 

@@ -24,6 +24,7 @@ namespace vx::pascal {
 //   kJump     D is a jump offset (relative to the next instruction).
 constexpr unsigned kWritesA = 1, kJump = 2;
 
+// clang-format off
 #define PASCAL_OPCODES(X)                                                              \
   /* moves and constants */                                                            \
   X(MOVE, kWritesA, "R[A] := R[B]")                                                    \
@@ -207,6 +208,7 @@ constexpr unsigned kWritesA = 1, kJump = 2;
   X(ENDFIN, 0, "end of finally: re-raise R[A].p, or jump to R[A+1].i when >= 0")       \
   X(SETPEND, 0, "R[A].p := nil; R[A+1].i := pc of the next instruction + D")           \
   X(EXCFREE, 0, "free the exception object R[A].p; R[A].p := nil")
+// clang-format on
 
 enum class Op : uint16_t {
 #define X(name, props, effect) name,
@@ -224,11 +226,13 @@ static_assert(sizeof(Instr) == 12);
 
 const char* opName(Op op);
 
+// clang-format off
 inline constexpr unsigned kOpProps[] = {
 #define X(name, props, effect) props,
     PASCAL_OPCODES(X)
 #undef X
 };
+// clang-format on
 inline bool writesOnlyA(Op op) { return kOpProps[size_t(op)] & kWritesA; }
 inline bool isJump(Op op) { return kOpProps[size_t(op)] & kJump; }
 

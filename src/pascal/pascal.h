@@ -40,7 +40,7 @@ struct RuntimeError {
   int position = 0;    // byte-code position inside that routine
   std::string module;  // source module of the failing statement
   int row = 0, col = 0;
-  int sourcePos = 0;   // 0-based offset in the main source, lines joined by CR LF
+  int sourcePos = 0;  // 0-based offset in the main source, lines joined by CR LF
 };
 
 // An object a script can hold. Host classes derive from it; the engine
@@ -219,7 +219,7 @@ class ClassBuilder {
 
 struct Completion {
   std::string name;
-  std::string insertText;   // the declaration as it would be written
+  std::string insertText;  // the declaration as it would be written
 };
 
 class Engine {
@@ -236,10 +236,10 @@ class Engine {
   void setMainModuleName(std::string name);
 
   // --- hooks --------------------------------------------------------------
-  std::function<void(Engine&)> onCompImport;   // before onCompile
-  std::function<void(Engine&)> onCompile;      // add the host's declarations
+  std::function<void(Engine&)> onCompImport;  // before onCompile
+  std::function<void(Engine&)> onCompile;     // add the host's declarations
   std::function<void(Engine&)> onExecImport;
-  std::function<void(Engine&)> onExecute;      // bind variables
+  std::function<void(Engine&)> onExecute;  // bind variables
   std::function<void(Engine&)> onAfterExecute;
   std::function<void(Engine&)> onLine;
   // Include lookup: may replace `name`; fills `text` and returns true when found.
@@ -259,8 +259,8 @@ class Engine {
   std::string disassemble() const;
 
   // --- run ----------------------------------------------------------------
-  bool execute();                 // throws EngineUsageError when already running (invoke nests)
-  void stop();                    // throws EngineUsageError("Not running")
+  bool execute();  // throws EngineUsageError when already running (invoke nests)
+  void stop();     // throws EngineUsageError("Not running")
   bool running() const;
   const RuntimeError& runtimeError() const;
   // Instructions a run may execute before it is stopped (0: no limit).
@@ -293,7 +293,8 @@ class Engine {
   // overflow"), and its run-time error ends only the routine: the script's
   // own try/except around the host call does not see it, and the run goes
   // on; if the run then succeeds, runtimeError() is empty again.
-  bool invoke(const ScriptProc& proc, std::vector<ScriptValue>& args, ScriptValue* result = nullptr);
+  bool invoke(const ScriptProc& proc, std::vector<ScriptValue>& args,
+              ScriptValue* result = nullptr);
   // The simple form for handlers of ordinal, string and object parameters:
   // objects get `sender`, the others the strings in turn (ordinals parsed).
   bool invoke(const ScriptProc& proc, const std::vector<std::string>& stringArgs = {},

@@ -22,7 +22,8 @@ std::string trim(const std::string& s) {
 
 }  // namespace
 
-Preprocessor::Preprocessor(std::string mainText, std::string mainModule, NeedFile needFile, ErrorFn onError)
+Preprocessor::Preprocessor(std::string mainText, std::string mainModule, NeedFile needFile,
+                           ErrorFn onError)
     : needFile_(std::move(needFile)), onError_(std::move(onError)) {
   pushLexer(std::move(mainText), std::move(mainModule));
 }
@@ -30,7 +31,9 @@ Preprocessor::Preprocessor(std::string mainText, std::string mainModule, NeedFil
 void Preprocessor::pushLexer(std::string text, std::string module) {
   int index = int(modules_.size());
   modules_.push_back(std::move(module));
-  auto err = [this, index](int row, int col, const std::string& msg) { onError_(index, row, col, msg); };
+  auto err = [this, index](int row, int col, const std::string& msg) {
+    onError_(index, row, col, msg);
+  };
   stack_.push_back({std::make_unique<Lexer>(std::move(text), index, err), index});
 }
 
@@ -62,7 +65,9 @@ Token Preprocessor::next() {
 void Preprocessor::directive(const Token& t) {
   std::string body = trim(t.text);
   size_t sp = 0;
-  while (sp < body.size() && (std::isalnum(static_cast<unsigned char>(body[sp])) || body[sp] == '_')) ++sp;
+  while (sp < body.size() &&
+         (std::isalnum(static_cast<unsigned char>(body[sp])) || body[sp] == '_'))
+    ++sp;
   std::string word = upper(body.substr(0, sp));
   std::string arg = trim(body.substr(sp));
   std::string argWord = upper(arg.substr(0, arg.find_first_of(" \t")));
@@ -71,7 +76,8 @@ void Preprocessor::directive(const Token& t) {
   if (word == "IFDEF" || word == "IFNDEF") {
     bool parent = active();
     bool defined = defines_.count(argWord) > 0;
-    conds_.push_back({parent && (word == "IFDEF" ? defined : !defined), parent, false, t.row, t.col, t.module});
+    conds_.push_back(
+        {parent && (word == "IFDEF" ? defined : !defined), parent, false, t.row, t.col, t.module});
     return;
   }
   if (word == "ELSE") {
@@ -93,7 +99,8 @@ void Preprocessor::directive(const Token& t) {
     defines_.erase(argWord);
   } else if ((word == "I" || word == "INCLUDE") && !arg.empty() && arg[0] != '+' && arg[0] != '-') {
     std::string name = arg;
-    if (name.size() >= 2 && name.front() == '\'' && name.back() == '\'') name = name.substr(1, name.size() - 2);
+    if (name.size() >= 2 && name.front() == '\'' && name.back() == '\'')
+      name = name.substr(1, name.size() - 2);
     if (int(stack_.size()) >= kMaxIncludeDepth) return error("Include files nested too deeply");
     std::string text;
     if (!needFile_ || !needFile_(name, text)) return error("Unable to find file '" + name + "'");

@@ -33,7 +33,7 @@ class Preprocessor {
     int module;
   };
   struct Cond {
-    bool active;      // tokens of this branch are kept
+    bool active;  // tokens of this branch are kept
     bool parentActive;
     bool sawElse;
     int row, col, module;

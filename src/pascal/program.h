@@ -24,23 +24,23 @@ struct Function {
   std::string name;
   const Signature* sig = nullptr;
   std::vector<Instr> code;
-  std::vector<SourcePos> pos;      // one per instruction
-  int frameSize = 0;               // slots, including arguments
-  int argSlots = 0;                // result + parameters (+ static link)
+  std::vector<SourcePos> pos;  // one per instruction
+  int frameSize = 0;           // slots, including arguments
+  int argSlots = 0;            // result + parameters (+ static link)
   int resultSlots = 0;
   const Type* resultType = nullptr;
-  std::vector<int> managedSlots;   // released when the routine returns
-  bool defined = false;            // has a body (not only a forward declaration)
+  std::vector<int> managedSlots;  // released when the routine returns
+  bool defined = false;           // has a body (not only a forward declaration)
 };
 
 struct NativeFunction {
   std::string name;
   const Signature* sig = nullptr;
   NativeRoutine fn;
-  ClassInfo* cls = nullptr;        // methods: Self is the first argument
+  ClassInfo* cls = nullptr;  // methods: Self is the first argument
   bool isConstructor = false;
   bool isDestructor = false;
-  bool classMethod = false;        // called on the class, not an instance
+  bool classMethod = false;  // called on the class, not an instance
 };
 
 struct PropertyInfo {
@@ -48,18 +48,18 @@ struct PropertyInfo {
   const Type* type = nullptr;
   std::vector<Param> indexParams;
   bool readOnly = false;
-  int getter = -1, setter = -1;    // native indices
+  int getter = -1, setter = -1;  // native indices
 };
 
 struct ClassInfo {
   std::string name;
   ClassInfo* parent = nullptr;
-  Type* type = nullptr;            // the instance type
-  Type* refType = nullptr;         // the metaclass
+  Type* type = nullptr;     // the instance type
+  Type* refType = nullptr;  // the metaclass
   // Lower-case member name -> overloads (native indices).
   std::unordered_map<std::string, std::vector<int>> methods;
   std::unordered_map<std::string, PropertyInfo> properties;
-  std::string defaultProperty;     // lower case
+  std::string defaultProperty;  // lower case
   bool inheritsFrom(const ClassInfo* other) const {
     for (const ClassInfo* c = this; c; c = c->parent)
       if (c == other) return true;
@@ -78,7 +78,7 @@ struct Program {
   std::deque<std::unique_ptr<Type>> types;
   std::deque<std::unique_ptr<Signature>> signatures;
   std::deque<std::unique_ptr<ClassInfo>> classes;
-  std::deque<Function> functions;      // functions[0] is the main block
+  std::deque<Function> functions;  // functions[0] is the main block
   std::vector<NativeFunction> natives;
   std::vector<Slot> constants;
   std::vector<StrRep*> strings;        // immortal

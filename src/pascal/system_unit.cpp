@@ -55,6 +55,7 @@ void Compiler::registerSystem() {
   pi->type = &bt.extendedT;
   pi->value.f = 3.14159265358979323846264338327950288L;
 
+  // clang-format off
   const std::pair<const char*, Intrinsic> intrinsics[] = {
       {"Inc", Intrinsic::Inc},       {"Dec", Intrinsic::Dec},         {"Ord", Intrinsic::Ord},
       {"Chr", Intrinsic::Chr},       {"Length", Intrinsic::Length},   {"SetLength", Intrinsic::SetLength},
@@ -66,7 +67,9 @@ void Compiler::registerSystem() {
       {"Include", Intrinsic::Include}, {"Exclude", Intrinsic::Exclude}, {"Halt", Intrinsic::Halt},
       {"SizeOf", Intrinsic::SizeOf}, {"Str", Intrinsic::Str},         {"Val", Intrinsic::Val},
   };
-  for (const auto& [name, which] : intrinsics) declare(SymKind::Intrinsic, name, at)->intrinsic = which;
+  // clang-format on
+  for (const auto& [name, which] : intrinsics)
+    declare(SymKind::Intrinsic, name, at)->intrinsic = which;
 
   registerSystemLibrary(*this);
 }

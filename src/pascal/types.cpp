@@ -130,9 +130,7 @@ void computeManaged(Type& t) {
     case TypeKind::String:
     case TypeKind::WString:
     case TypeKind::DynArray:
-    case TypeKind::Variant:
-      t.managed = {0};
-      break;
+    case TypeKind::Variant: t.managed = {0}; break;
     case TypeKind::Record:
       for (const Field& f : t.fields)
         for (int off : f.type->managed) t.managed.push_back(f.offset + off);
@@ -142,8 +140,7 @@ void computeManaged(Type& t) {
       for (int64_t k = 0; k < t.arrCount; ++k)
         for (int off : t.base->managed) t.managed.push_back(int(k * t.base->slots + off));
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -13,25 +13,25 @@ struct ClassInfo;
 struct Signature;
 
 enum class TypeKind : uint8_t {
-  Int,       // Byte .. Int64, Cardinal, and their subranges
+  Int,  // Byte .. Int64, Cardinal, and their subranges
   Bool,
-  Char,      // AnsiChar
+  Char,  // AnsiChar
   WChar,
   Enum,
-  Float,     // Single, Double, Extended, Currency, TDateTime
-  String,    // AnsiString (managed)
-  WString,   // WideString (managed): UTF-16 code units
+  Float,    // Single, Double, Extended, Currency, TDateTime
+  String,   // AnsiString (managed)
+  WString,  // WideString (managed): UTF-16 code units
   Record,
   StaticArray,
-  DynArray,  // managed
-  OpenArray, // parameters only: a (pointer, high) pair
-  Set,       // 256 bits in two slots
+  DynArray,   // managed
+  OpenArray,  // parameters only: a (pointer, high) pair
+  Set,        // 256 bits in two slots
   Class,
   ClassRef,  // metaclass value (TStringList as an expression)
   Proc,      // procedural type; `of object` adds the instance
   Pointer,
   Nil,
-  Variant,   // managed: a reference to a VarRep box
+  Variant,  // managed: a reference to a VarRep box
   Void,
 };
 
@@ -52,14 +52,14 @@ struct Type {
   int size = 8;
   bool isSigned = true;
   FloatKind fkind = FloatKind::Double;
-  const Type* base = nullptr;   // subrange host, set base, array element
+  const Type* base = nullptr;        // subrange host, set base, array element
   int64_t arrLow = 0, arrCount = 0;  // static arrays
   const Type* index = nullptr;       // static array index type
   int maxLength = 0;                 // string[N]: N (its values are Strings cut to N)
   std::vector<Field> fields;         // records
   std::vector<std::string> enumNames;
-  ClassInfo* cls = nullptr;          // classes and class references
-  const Signature* sig = nullptr;    // procedural types
+  ClassInfo* cls = nullptr;        // classes and class references
+  const Signature* sig = nullptr;  // procedural types
   bool ofObject = false;
   // Slot offsets holding managed references (strings, dynamic arrays) inside
   // a value of this type; a managed scalar has {0}.
@@ -110,7 +110,7 @@ struct Signature {
   std::vector<Param> params;
   const Type* result = nullptr;  // null for procedures
   bool ofObject = false;
-  std::string text() const;      // "(A: Integer; var S: String): Boolean"
+  std::string text() const;  // "(A: Integer; var S: String): Boolean"
 };
 
 // The built-in types, created once per process.

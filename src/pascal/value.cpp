@@ -29,7 +29,8 @@ thread_local uint64_t boxedSlots = 0;
 ArrRep* allocArray(const Type* elem, int64_t len) {
   uint64_t slots = uint64_t(len) * uint64_t(elemSlots(elem));
   if (len < 0 || slots > kMaxArraySlots) throw OutOfMemory{};
-  auto* a = static_cast<ArrRep*>(std::calloc(1, offsetof(ArrRep, data) + (slots ? slots : 1) * sizeof(Slot)));
+  auto* a = static_cast<ArrRep*>(
+      std::calloc(1, offsetof(ArrRep, data) + (slots ? slots : 1) * sizeof(Slot)));
   if (!a) throw OutOfMemory{};
   a->h.refs = 1;
   a->h.kind = HeapKind::Array;
@@ -135,7 +136,8 @@ ArrRep* copyArray(const ArrRep* a, int64_t from, int64_t count) {
   ArrRep* c = allocArray(a->elem, count);
   int n = elemSlots(a->elem);
   if (a->elem->isManaged()) {
-    for (int64_t k = 0; k < count; ++k) copyValue(c->data + k * n, a->data + (from + k) * n, a->elem);
+    for (int64_t k = 0; k < count; ++k)
+      copyValue(c->data + k * n, a->data + (from + k) * n, a->elem);
   } else if (count) {
     std::memcpy(static_cast<void*>(c->data), a->data + from * n, sizeof(Slot) * n * count);
   }
@@ -154,10 +156,12 @@ void setArrayLength(Slot& slot, const Type* elem, int64_t len) {
   if (a && a->h.refs == 1) {
     if (len < a->length && elem->isManaged())
       for (int64_t k = len; k < a->length; ++k) finalizeValue(a->data + k * n, elem);
-    auto* r = static_cast<ArrRep*>(std::realloc(a, offsetof(ArrRep, data) + uint64_t(len) * n * sizeof(Slot)));
+    auto* r = static_cast<ArrRep*>(
+        std::realloc(a, offsetof(ArrRep, data) + uint64_t(len) * n * sizeof(Slot)));
     if (!r) throw OutOfMemory{};
     if (len > r->length)
-      std::memset(static_cast<void*>(r->data + r->length * n), 0, sizeof(Slot) * n * (len - r->length));
+      std::memset(static_cast<void*>(r->data + r->length * n), 0,
+                  sizeof(Slot) * n * (len - r->length));
     r->length = len;
     slot.p = r;
     return;

@@ -29,7 +29,7 @@ static_assert(sizeof(Slot) == 16);
 enum class HeapKind : uint8_t { String, Array, Variant, Box };
 
 struct HeapHeader {
-  int32_t refs;   // -1: immortal (string constants of a compiled program)
+  int32_t refs;  // -1: immortal (string constants of a compiled program)
   HeapKind kind;
 };
 
@@ -51,11 +51,11 @@ struct ArrRep;
 struct VarRep {
   HeapHeader h;
   uint16_t vt;
-  int64_t i;        // integers, booleans
-  long double x;    // floats, dates
-  StrRep* s;        // strings (owned reference)
-  ArrRep* items;    // arrays: the elements, Variants (owned reference)
-  ArrRep* bounds;   // arrays: low and high bound of each dimension (owned)
+  int64_t i;       // integers, booleans
+  long double x;   // floats, dates
+  StrRep* s;       // strings (owned reference)
+  ArrRep* items;   // arrays: the elements, Variants (owned reference)
+  ArrRep* bounds;  // arrays: low and high bound of each dimension (owned)
 };
 
 // Dynamic array: `length` elements of `elemSlots` slots each. The array knows
@@ -92,7 +92,9 @@ inline void* methodSelf(const Slot& s) {
   std::memcpy(&p, reinterpret_cast<const char*>(&s) + 8, sizeof p);
   return p;
 }
-inline void setMethodSelf(Slot& s, void* p) { std::memcpy(reinterpret_cast<char*>(&s) + 8, &p, sizeof p); }
+inline void setMethodSelf(Slot& s, void* p) {
+  std::memcpy(reinterpret_cast<char*>(&s) + 8, &p, sizeof p);
+}
 
 // Stores a managed reference into a slot, releasing the old one.
 inline void assignRef(Slot& dst, void* p) {

@@ -11,7 +11,9 @@ namespace vx::pascal {
 
 namespace {
 
-[[noreturn]] void badIndex() { throw ScriptException("Variant array bounds error", "EVariantBadIndexError"); }
+[[noreturn]] void badIndex() {
+  throw ScriptException("Variant array bounds error", "EVariantBadIndexError");
+}
 
 int64_t itemCount(const VarBounds& bounds) {
   int64_t n = 1;
@@ -67,7 +69,8 @@ std::pair<int64_t, int64_t> varArrayBounds(const VarRep* a, int dim) {
 }
 
 Slot& varArrayItem(const VarRep* a, const int64_t* indices, int count) {
-  if (count != varArrayDims(a)) throw ScriptException("Invalid argument", "EVariantInvalidArgError");
+  if (count != varArrayDims(a))
+    throw ScriptException("Invalid argument", "EVariantInvalidArgError");
   const Slot* b = boundSlots(a);
   int64_t at = 0, stride = 1;
   for (int d = 0; d < count; ++d) {

@@ -100,7 +100,8 @@ RunError caughtError() {
   const auto* from = static_cast<const Slot*>(pair[0].p);
   setArrayLength(owner, elem, pair[1].i);
   auto* copy = static_cast<ArrRep*>(owner.p);
-  for (int64_t k = 0; k < arrLen(copy); ++k) copyValue(copy->data + k * elem->slots, from + k * elem->slots, elem);
+  for (int64_t k = 0; k < arrLen(copy); ++k)
+    copyValue(copy->data + k * elem->slots, from + k * elem->slots, elem);
   pair[0].p = copy ? copy->data : nullptr;
 }
 
@@ -161,7 +162,8 @@ void setLengths(Slot& slot, const Type* arrayType, const Slot* lengths, int coun
   setArrayLength(slot, arrayType->base, lengths[0].i);
   if (count == 1 || !slot.p || arrayType->base->kind != TypeKind::DynArray) return;
   auto* a = static_cast<ArrRep*>(slot.p);
-  for (int64_t k = 0; k < a->length; ++k) setLengths(a->data[k], arrayType->base, lengths + 1, count - 1);
+  for (int64_t k = 0; k < a->length; ++k)
+    setLengths(a->data[k], arrayType->base, lengths + 1, count - 1);
 }
 
 // slot := a new block for a value of type t, copied from `from` when given.
@@ -266,7 +268,8 @@ int VM::virtualConstructor(int index, const ClassInfo* target) const {
   auto sameParams = [&](const Signature* s) {
     if (s->params.size() != nf.sig->params.size()) return false;
     for (size_t k = 0; k < s->params.size(); ++k)
-      if (s->params[k].mode != nf.sig->params[k].mode || s->params[k].type->name != nf.sig->params[k].type->name)
+      if (s->params[k].mode != nf.sig->params[k].mode ||
+          s->params[k].type->name != nf.sig->params[k].type->name)
         return false;
     return true;
   };
@@ -287,7 +290,8 @@ void VM::callNative(int index, Slot* args, Slot* result) {
   const NativeFunction& nf = program_.natives[size_t(index)];
   // A method called on nil (directly or through a method pointer taken from
   // nil) would hand the host's routine a null instance.
-  if (nf.cls && !nf.classMethod && (!args[0].p || freed_.count(static_cast<const Object*>(args[0].p))))
+  if (nf.cls && !nf.classMethod &&
+      (!args[0].p || freed_.count(static_cast<const Object*>(args[0].p))))
     throw RunError{"Access violation", "EAccessViolation"};
   NativeCall call(*this, nf, args, result);
   try {
@@ -315,7 +319,8 @@ bool VM::runFunction(int func, Slot* result) {
   Slot* base = argsBase();
   // Arguments were written at argsBase() + resultSlots by the caller.
   std::memset(static_cast<void*>(base), 0, sizeof(Slot) * size_t(fn->resultSlots));
-  std::memset(static_cast<void*>(base + fn->argSlots), 0, sizeof(Slot) * size_t(fn->frameSize - fn->argSlots));
+  std::memset(static_cast<void*>(base + fn->argSlots), 0,
+              sizeof(Slot) * size_t(fn->frameSize - fn->argSlots));
   RunScope scope(*this);
   bool ok = execute(fn, base);
   // The result stays in the frame (already released after an error or a
@@ -352,16 +357,20 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
   for (;;) {
     try {
 #ifdef VX_COMPUTED_GOTO
+      // clang-format off
       static void* const kLabels[] = {
 #define X(name, props, effect) &&L_##name,
           PASCAL_OPCODES(X)
 #undef X
       };
+      // clang-format on
 #define vmdispatch(o) goto* kLabels[int(o)];
 #define vmcase(n) L_##n:
+// clang-format off
 #define vmbreak \
   i = pc++;     \
   goto* kLabels[int(i->op)]
+// clang-format on
 #else
 #define vmdispatch(o) switch (o)
 #define vmcase(n) case Op::n:
@@ -373,6 +382,7 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
       if (pending) goto raise;
       for (;;) {
         i = pc++;
+        // clang-format off
         vmdispatch(i->op) {
           vmcase(MOVE) { RA = RB; } vmbreak;
           vmcase(MOVEREF) { assignRef(RA, RB.p); } vmbreak;
@@ -805,6 +815,7 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             break;
 #endif
         }
+        // clang-format on
       }
     } catch (...) {
       const RunError e = caughtError();

@@ -61,7 +61,9 @@ class VM {
   Slot* argsBase() { return top_; }
   // Whether a routine of `frameSlots` slots may start now without
   // overflowing the stack or the nesting limit.
-  bool hasRoom(int frameSlots) const { return nested_ < kMaxNestedRuns && stackEnd_ - top_ >= frameSlots; }
+  bool hasRoom(int frameSlots) const {
+    return nested_ < kMaxNestedRuns && stackEnd_ - top_ >= frameSlots;
+  }
   Slot* globals() { return stack_; }
 
   // The host's line callback (Engine::onLine), called by every LINE.

@@ -23,7 +23,8 @@ class Converter {
   // Converts `in`; on an input sequence that cannot be converted, skips
   // `skip(rest)` bytes and writes `replacement` instead.
   template <typename Skip>
-  std::string convert(std::string_view in, std::string_view replacement, Skip skip, bool* lossless) {
+  std::string convert(std::string_view in, std::string_view replacement, Skip skip,
+                      bool* lossless) {
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // reset shift state
     std::string out;
     out.resize(in.size() * 2 + 8);
@@ -89,11 +90,21 @@ bool isValidUtf8(std::string_view bytes) noexcept {
     unsigned char b = static_cast<unsigned char>(bytes[i]);
     size_t n;
     uint32_t cp;
-    if (b < 0x80) { ++i; continue; }
-    if ((b & 0xE0) == 0xC0) { n = 2; cp = b & 0x1F; }
-    else if ((b & 0xF0) == 0xE0) { n = 3; cp = b & 0x0F; }
-    else if ((b & 0xF8) == 0xF0) { n = 4; cp = b & 0x07; }
-    else return false;
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    if ((b & 0xE0) == 0xC0) {
+      n = 2;
+      cp = b & 0x1F;
+    } else if ((b & 0xF0) == 0xE0) {
+      n = 3;
+      cp = b & 0x0F;
+    } else if ((b & 0xF8) == 0xF0) {
+      n = 4;
+      cp = b & 0x07;
+    } else
+      return false;
     if (i + n > bytes.size()) return false;
     for (size_t k = 1; k < n; ++k) {
       unsigned char c = static_cast<unsigned char>(bytes[i + k]);

@@ -23,10 +23,11 @@ class FieldNetworkTest : public ::testing::Test {
 };
 
 TEST_F(FieldNetworkTest, EveryFieldStartsWithReferencesToTheOthers) {
-  EXPECT_EQ(FieldNetwork::referenceLines(kMain),
-            (std::vector<std::string>{"A := TNValEditEx( nvlexA );", "B := TNValEditEx( nvlexB );",
-                                      "C := TNValEditEx( nvlexC );", "D := TNValEditEx( nvlexD );",
-                                      "E := TNValEditEx( nvlexE );", "F := TNValEditEx( nvlexF );"}));
+  EXPECT_EQ(
+      FieldNetwork::referenceLines(kMain),
+      (std::vector<std::string>{"A := TNValEditEx( nvlexA );", "B := TNValEditEx( nvlexB );",
+                                "C := TNValEditEx( nvlexC );", "D := TNValEditEx( nvlexD );",
+                                "E := TNValEditEx( nvlexE );", "F := TNValEditEx( nvlexF );"}));
   const auto b = net.field(kFieldB).DefinitionList();
   ASSERT_EQ(b.size(), 5u);
   EXPECT_EQ(b[0], "A := TNValEditEx( nvlexA );");
@@ -80,7 +81,8 @@ TEST_F(FieldNetworkTest, ConstantsFollowTheReferenceLines) {
   net.setConstants(kFieldB, {"TAX := 0.08;", "TOTAL := A*(1+TAX);"});
   edit(kFieldB, "TOTAL");
   EXPECT_EQ(text(kFieldB), "108");
-  EXPECT_EQ(net.constants(kFieldB), (std::vector<std::string>{"TAX := 0.08;", "TOTAL := A*(1+TAX);"}));
+  EXPECT_EQ(net.constants(kFieldB),
+            (std::vector<std::string>{"TAX := 0.08;", "TOTAL := A*(1+TAX);"}));
 }
 
 TEST_F(FieldNetworkTest, CaptionFollowsFileAndModified) {
@@ -133,6 +135,7 @@ TEST_F(FieldNetworkTest, ClearAllEmptiesTheSet) {
 }
 
 TEST_F(FieldNetworkTest, AnyTypedTextEndsAsValueOrError) {
+  // clang-format off
   const std::pair<const char*, const char*> junk[] = {
       {"(((", "Error! ( 4 文字目 )"},      // past the end: a value is missing
       {"1+", "Error! ( 3 文字目 )"},
@@ -145,6 +148,7 @@ TEST_F(FieldNetworkTest, AnyTypedTextEndsAsValueOrError) {
       {";;", "Error! ( 1 文字目 )"},
       {"\t", "0"},                          // blanks only
   };
+  // clang-format on
   for (const auto& [typed, shown] : junk) {
     edit(kFieldD, "42");
     edit(kFieldD, typed);
@@ -171,7 +175,8 @@ TEST_F(FieldNetworkTest, RandomTextNeverDisturbsTheOtherFields) {
   auto next = [&] { return seed = seed * 1103515245u + 12345u; };
   for (int round = 0; round < 2000; ++round) {
     std::string text;
-    for (size_t n = (next() >> 16) % 24; n > 0; --n) text += alphabet[(next() >> 16) % alphabet.size()];
+    for (size_t n = (next() >> 16) % 24; n > 0; --n)
+      text += alphabet[(next() >> 16) % alphabet.size()];
     edit(kFieldD, text);
     const CalcField& d = net.field(kFieldD);
     ASSERT_EQ(d.Expression(), text);

@@ -25,7 +25,8 @@ class MainWindowTest : public WindowTest {
   QStringList captions(const QMenu* m) {
     QStringList out;
     for (const QAction* a : m->actions())
-      if (!a->isSeparator()) out << a->text() + (a->shortcut().isEmpty() ? "" : " " + a->shortcut().toString());
+      if (!a->isSeparator())
+        out << a->text() + (a->shortcut().isEmpty() ? "" : " " + a->shortcut().toString());
     return out;
   }
 };
@@ -57,38 +58,42 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndShortcuts) {
   EXPECT_EQ(menus[1]->text(), "編集(&E)");
   EXPECT_EQ(menus[2]->text(), "オプション(&O)");
   EXPECT_EQ(menus[3]->text(), "ヘルプ(&H)");
-  EXPECT_EQ(captions(menus[0]->menu()),
-            (QStringList{"新規(&N)", "開く(&O)...", "上書き保存(&S)...", "名前を付けて保存(&N)...", "終了(&X)"}));
+  EXPECT_EQ(captions(menus[0]->menu()), (QStringList{"新規(&N)", "開く(&O)...", "上書き保存(&S)...",
+                                                     "名前を付けて保存(&N)...", "終了(&X)"}));
   EXPECT_EQ(captions(menus[1]->menu()),
             (QStringList{"数式を切り取り(&T) Ctrl+X", "数式をコピー(&C)", "結果をコピー(&R) Ctrl+C",
                          "貼り付け(&P) Ctrl+V"}));
-  EXPECT_EQ(captions(menus[2]->menu()),
-            (QStringList{"VLookupTableの設定(&V)...", "DataListの設定(&D)...", "定数の定義(&C)...",
-                         "関数一覧を表示する(&F)...", "スクリプトで計算する(&S)...",
-                         "Main のコメントを設定...", "Ａ のコメントを設定...", "Ｂ のコメントを設定...",
-                         "Ｃ のコメントを設定...", "Ｄ のコメントを設定...", "Ｅ のコメントを設定...",
-                         "Ｆ のコメントを設定...", "環境設定(&E)..."}));
+  EXPECT_EQ(
+      captions(menus[2]->menu()),
+      (QStringList{"VLookupTableの設定(&V)...", "DataListの設定(&D)...", "定数の定義(&C)...",
+                   "関数一覧を表示する(&F)...", "スクリプトで計算する(&S)...",
+                   "Main のコメントを設定...", "Ａ のコメントを設定...", "Ｂ のコメントを設定...",
+                   "Ｃ のコメントを設定...", "Ｄ のコメントを設定...", "Ｅ のコメントを設定...",
+                   "Ｆ のコメントを設定...", "環境設定(&E)..."}));
   EXPECT_EQ(captions(menus[3]->menu()), (QStringList{"ヘルプ(&C)...", "バージョン情報(&V)..."}));
   EXPECT_EQ(captions(&w->pupmMenu()),
-            (QStringList{"数式を切り取り(&T)", "数式をコピー(&C)", "結果をコピー(&R)", "貼り付け(&P)",
-                         "VLookupTabelの設定(&V)...", "DataListの設定(&D)...", "定数の定義(&S)...",
-                         "関数一覧を表示する(&F)..."}));
+            (QStringList{"数式を切り取り(&T)", "数式をコピー(&C)", "結果をコピー(&R)",
+                         "貼り付け(&P)", "VLookupTabelの設定(&V)...", "DataListの設定(&D)...",
+                         "定数の定義(&S)...", "関数一覧を表示する(&F)..."}));
 }
 
 TEST_F(MainWindowTest, ToolbarButtonsAreSquareWithHintsAndIcons) {
+  // clang-format off
   const std::pair<const char*, const char*> buttons[] = {
       {"tlbtnNew", "新規作成"}, {"tlbtnOpen", "データ呼出"}, {"tlbtnSave", "データの上書き保存"},
       {"tlbtnReCalc", "再計算"}, {"tlbtnVLookup", "VLookupTableの設定"},
       {"tlbtnDataList", "DataList の設定"}, {"tlbtnConst", "定数の定義"}, {"tlbtnFx", "関数一覧表示"},
       {"tlBtnScript", "スクリプト画面表示（※[CTRL] + クリック で最大化起動）"},
       {"tlBtnSpeak", "計算結果数値の読み上げ"}, {"tlbtnHelp", "ヘルプ"}, {"tlbtnQuit", "終了"}};
+  // clang-format on
   for (const auto& [name, hint] : buttons) {
     auto* b = w->findChild<QToolButton*>(name);
     ASSERT_NE(b, nullptr) << name;
     EXPECT_EQ(b->size(), QSize(32, 32)) << name;
     EXPECT_EQ(b->toolTip(), QString::fromUtf8(hint)) << name;
     EXPECT_FALSE(b->icon().pixmap(24, 24).isNull()) << name;
-    EXPECT_GT(b->mapTo(w.get(), QPoint()).x(), field(kMain).mapTo(w.get(), QPoint(field(kMain).width(), 0)).x())
+    EXPECT_GT(b->mapTo(w.get(), QPoint()).x(),
+              field(kMain).mapTo(w.get(), QPoint(field(kMain).width(), 0)).x())
         << name;  // along the right edge
   }
   EXPECT_TRUE(w->findChild<QToolButton*>("tlbtnReCalc")->isEnabled());
@@ -214,7 +219,8 @@ TEST_F(MainWindowTest, NewClearsEverythingAfterConfirmation) {
 
 TEST_F(MainWindowTest, ArrowsWalkTheFieldsInOrder) {
   focus(kMain);
-  for (int tag : {int(kFieldA), int(kFieldB), int(kFieldC), int(kFieldD), int(kFieldE), int(kFieldF)}) {
+  for (int tag :
+       {int(kFieldA), int(kFieldB), int(kFieldC), int(kFieldD), int(kFieldE), int(kFieldF)}) {
     key(Qt::Key_Down);
     EXPECT_EQ(QApplication::focusWidget(), &field(tag));
   }

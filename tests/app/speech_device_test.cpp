@@ -80,7 +80,8 @@ TEST(SpeechDevice, IsProbedByOneOpenAndCloseAndEveryPhraseFindsItClosed) {
   synth->play("あ");
   waitUntilSilent(*synth);
   synth->playSync("い");
-  EXPECT_EQ(log.calls(), (Calls{open, "close", open, "write", "drain", "close", open, "write", "drain", "close"}));
+  EXPECT_EQ(log.calls(), (Calls{open, "close", open, "write", "drain", "close", open, "write",
+                                "drain", "close"}));
 }
 
 TEST(SpeechDevice, ANewPhraseCutsOffTheOneBeingSpoken) {
@@ -98,8 +99,8 @@ TEST(SpeechDevice, ANewPhraseCutsOffTheOneBeingSpoken) {
   EXPECT_FALSE(synth->isPlaying());
   synth->play("あ");
   waitUntilSilent(*synth);
-  EXPECT_EQ(log.calls(),
-            (Calls{open, "close", open, "write", "flush", "close", open, "write", "drain", "close"}));
+  EXPECT_EQ(log.calls(), (Calls{open, "close", open, "write", "flush", "close", open, "write",
+                                "drain", "close"}));
 }
 
 TEST(SpeechDevice, ADeviceThatWillNotOpenGivesNoSynthesiser) {
@@ -120,7 +121,8 @@ TEST(SpeechDevice, NoSoundOutputIsFoundQuietly) {
   const int saved = dup(2);
   std::FILE* captured = std::tmpfile();
   dup2(fileno(captured), 2);
-  const bool none = PcaudioOutput::create() == nullptr && EspeakSynthesiser::create(EspeakSynthesiser::Output::Device) == nullptr;
+  const bool none = PcaudioOutput::create() == nullptr &&
+                    EspeakSynthesiser::create(EspeakSynthesiser::Output::Device) == nullptr;
   std::fflush(stderr);
   dup2(saved, 2);
   close(saved);

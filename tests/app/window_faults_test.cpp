@@ -77,7 +77,8 @@ TEST_F(WindowFaultsTest, ARejectedDataFileLeavesACleanNewSet) {
 
 help::HelpBrowser* openHelpBrowser() {
   for (QWidget* top : QApplication::topLevelWidgets())
-    if (auto* browser = qobject_cast<help::HelpBrowser*>(top); browser && browser->isVisible()) return browser;
+    if (auto* browser = qobject_cast<help::HelpBrowser*>(top); browser && browser->isVisible())
+      return browser;
   return nullptr;
 }
 
@@ -137,7 +138,8 @@ TEST_F(WindowFaultsTest, CommentDialogFitsItsCaptionAndFifteenWideCharacters) {
     QApplication::processEvents();
     const int wideChars = dialogs::TfrmComment::byteLimit(tag) / 2;
     const QFontMetrics editFont(dialog.edtComment->font());
-    EXPECT_GE(dialog.edtComment->width(), editFont.horizontalAdvance(QString(wideChars, QChar(u'Ｗ'))))
+    EXPECT_GE(dialog.edtComment->width(),
+              editFont.horizontalAdvance(QString(wideChars, QChar(u'Ｗ'))))
         << tag;
     const QFontMetrics captionFont(QApplication::font());
     EXPECT_GT(dialog.width(), captionFont.horizontalAdvance(dialog.windowTitle()) + 100) << tag;

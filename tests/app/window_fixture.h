@@ -37,7 +37,8 @@ void whenModal(std::function<void(Dialog&)> act) {
     poll->stop();
     poll->deleteLater();
     act(*dialog);
-    if (QWidget* owner = dialog->parentWidget(); owner && !dialog->isVisible()) owner->window()->activateWindow();
+    if (QWidget* owner = dialog->parentWidget(); owner && !dialog->isVisible())
+      owner->window()->activateWindow();
   });
   poll->start(5);
 }
@@ -93,7 +94,9 @@ class WindowTest : public ::testing::Test {
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
   }
-  std::filesystem::path homePath() const { return std::filesystem::path(home.path().toStdString()); }
+  std::filesystem::path homePath() const {
+    return std::filesystem::path(home.path().toStdString());
+  }
   QString homeFile(const QString& name) const { return home.filePath(name); }
   bool saidPhrase(speech::Phrase p) const {
     return std::find(said.begin(), said.end(), std::string(speech::phraseText(p))) != said.end();

@@ -72,7 +72,8 @@ TEST_F(WindowWiringTest, FirstStartCreatesTheDefaultsAndGreets) {
 }
 
 TEST_F(WindowWiringTest, TextSettingsMuteAndGroupPowersFromTheRight) {
-  writeHomeFile("iVantrix.ini", "[GUIDANCE]\nDISABLED=1\n[CALC_OPTION]\nPOWER_ASSOCIATIVE=noexcel\n");
+  writeHomeFile("iVantrix.ini",
+                "[GUIDANCE]\nDISABLED=1\n[CALC_OPTION]\nPOWER_ASSOCIATIVE=noexcel\n");
   makeWindow();
   EXPECT_FALSE(saidPhrase(speech::Phrase::Startup));
   EXPECT_FALSE(w->findChild<QAction*>("tlBtnSpeak")->isEnabled());
@@ -118,7 +119,10 @@ TEST_F(WindowWiringTest, SaveNewOpenRoundTrip) {
 
   // Save with a current file writes at once and keeps the old one as .VBK.
   enter(kFieldA, "5");
-  w->askSavePath = [](const QString&) -> QString { ADD_FAILURE() << "Save asked for a name"; return {}; };
+  w->askSavePath = [](const QString&) -> QString {
+    ADD_FAILURE() << "Save asked for a name";
+    return {};
+  };
   w->onSave();
   EXPECT_TRUE(QFileInfo::exists(dataFolder() + "/Vntrx001.VBK"));
   EXPECT_EQ(w->windowTitle(), "数式電卓 Vantrix - Vntrx001");

@@ -33,8 +33,8 @@ TEST(EvalArguments, TakesTheFormulaWithDefaults) {
 
 TEST(EvalArguments, ReadsOptionsInAnyOrderAndKeepsLinesInOrder) {
   const EvalRequest r = request({"--data", "1", "--def", "X := 2;", "--no-comma", "--lookup", "0,0",
-                                 "--def", "Y := X*3;", "--power-right", "--data", "2",
-                                 "--decimals", "3", "--lookup", "100,5", "Y+Sum"});
+                                 "--def", "Y := X*3;", "--power-right", "--data", "2", "--decimals",
+                                 "3", "--lookup", "100,5", "Y+Sum"});
   EXPECT_EQ(r.definitions, (Args{"X := 2;", "Y := X*3;"}));
   EXPECT_EQ(r.lookupTable, (Args{"0,0", "100,5"}));
   EXPECT_EQ(r.dataList, (Args{"1", "2"}));
@@ -66,8 +66,13 @@ TEST(EvalArguments, ClampsDecimalsIntoRange) {
   const struct {
     const char* given;
     int fixDecimal;
-  } cases[] = {{"0", 0}, {"14", 14}, {"-1", -1}, {"20", 14}, {"-5", -1},
-               {"99999999999999999999", 14}, {"-99999999999999999999", -1}};
+  } cases[] = {{"0", 0},
+               {"14", 14},
+               {"-1", -1},
+               {"20", 14},
+               {"-5", -1},
+               {"99999999999999999999", 14},
+               {"-99999999999999999999", -1}};
   for (const auto& c : cases)
     EXPECT_EQ(request({"--decimals", c.given, "1"}).display.fixDecimal, c.fixDecimal) << c.given;
 }
@@ -88,8 +93,12 @@ TEST(EvalArguments, RefusesWrongUsage) {
       {"a fraction", {"--decimals", "2.5", "1"}, "--decimals needs a whole number, not '2.5'"},
       {"empty number", {"--decimals", "", "1"}, "--decimals needs a whole number, not ''"},
       {"extra argument", {"1", "2"}, "unexpected argument '2' after the formula"},
-      {"option after the formula", {"1", "--no-comma"}, "unexpected argument '--no-comma' after the formula"},
-      {"a formula with the file", {"--eval-file", "f", "1"}, "unexpected argument '1' with --eval-file"},
+      {"option after the formula",
+       {"1", "--no-comma"},
+       "unexpected argument '--no-comma' after the formula"},
+      {"a formula with the file",
+       {"--eval-file", "f", "1"},
+       "unexpected argument '1' with --eval-file"},
       {"missing file", {"--eval-file"}, "--eval-file needs a file"},
       {"missing home", {"1", "--home"}, "unexpected argument '--home' after the formula"},
       {"home without folder", {"--home"}, "--home needs a folder"},
@@ -109,6 +118,7 @@ struct EvalCase {
 };
 
 TEST(EvalCommand, PrintsTheDisplayText) {
+  // clang-format off
   const EvalCase cases[] = {
       {"sum", {"1+2"}, "3\n"},
       {"zero prints 0", {"1-1"}, "0\n"},
@@ -129,6 +139,7 @@ TEST(EvalCommand, PrintsTheDisplayText) {
        {"--def", "T := Sum+VLookup(100,1);", "--data", "2", "--lookup", "100,5", "T"}, "7\n"},
       {"large value", {"1E20"}, "1E20\n"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     const auto result = vx::cli::evalCommand(c.args);
     EXPECT_EQ(result.exitCode, vx::cli::kExitOk) << c.what << ": " << result.err;
@@ -138,6 +149,7 @@ TEST(EvalCommand, PrintsTheDisplayText) {
 }
 
 TEST(EvalCommand, ReportsTheFailurePositionAndMessage) {
+  // clang-format off
   const EvalCase cases[] = {
       {"division by zero", {"1/0"}, "4\t0 による浮動小数点数除算\n"},
       {"full-width digit", {"1+１"}, "3\t２バイト文字は使用できません\n"},
@@ -147,6 +159,7 @@ TEST(EvalCommand, ReportsTheFailurePositionAndMessage) {
       {"empty data list", {"Sum"}, "4\t計算対象となるデータがありません\n"},
       {"open parentheses", {"((1"}, "3\t'）'が 2個足りません\n"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     const auto result = vx::cli::evalCommand(c.args);
     EXPECT_EQ(result.exitCode, vx::cli::kExitFailed) << c.what;
@@ -195,7 +208,8 @@ TEST(EvalCommand, ReportsWrongUsageWithStatus2) {
   const auto result = vx::cli::evalCommand({"--bogus", "1"});
   EXPECT_EQ(result.exitCode, vx::cli::kExitUsage);
   EXPECT_EQ(result.out, "");
-  EXPECT_TRUE(result.err.starts_with("vantrix --eval: unknown option '--bogus'\nusage: vantrix --eval"))
+  EXPECT_TRUE(
+      result.err.starts_with("vantrix --eval: unknown option '--bogus'\nusage: vantrix --eval"))
       << result.err;
 }
 

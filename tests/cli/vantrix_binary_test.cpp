@@ -14,7 +14,8 @@ using vx::testing::ProcessRun;
 using vx::testing::runVantrix;
 
 TEST(EvalBinary, PrintsTheValueWithStatus0) {
-  const ProcessRun r = runVantrix({"--eval", "--decimals", "2", "--def", "TAX := 0.08;", "1234567*(1+TAX)"});
+  const ProcessRun r =
+      runVantrix({"--eval", "--decimals", "2", "--def", "TAX := 0.08;", "1234567*(1+TAX)"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "1,333,332.36\n");
   EXPECT_EQ(r.err, "");
@@ -28,9 +29,11 @@ TEST(EvalBinary, ReportsAFailingFormulaOnOneLineWithStatus1) {
 }
 
 TEST(EvalBinary, RefusesWrongUsageWithStatus2) {
-  const std::vector<std::vector<std::string>> cases = {
-      {"--eval"}, {"--eval", "--what", "1"}, {"--eval", "--def"}, {"--eval", "1", "2"},
-      {"--eval", "--decimals", "x", "1"}};
+  const std::vector<std::vector<std::string>> cases = {{"--eval"},
+                                                       {"--eval", "--what", "1"},
+                                                       {"--eval", "--def"},
+                                                       {"--eval", "1", "2"},
+                                                       {"--eval", "--decimals", "x", "1"}};
   for (const auto& args : cases) {
     const ProcessRun r = runVantrix(args);
     EXPECT_EQ(r.status, 2) << args.back();
@@ -85,11 +88,13 @@ TEST(VantrixBinary, ShowsItsVersionAndOneUsageTextPerMode) {
 }
 
 TEST(VantrixBinary, TakesHomeAnywhereAmongTheOptions) {
+  // clang-format off
   const std::vector<std::vector<std::string>> cases = {
       {"--home", "/nowhere", "--eval", "1+1"},
       {"--eval", "--home", "/nowhere", "1+1"},
       {"--eval", "--no-comma", "--home", "/nowhere", "1+1"},
   };
+  // clang-format on
   for (const auto& args : cases) {
     const ProcessRun r = runVantrix(args);
     EXPECT_EQ(r.status, 0) << r.err;

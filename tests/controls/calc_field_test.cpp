@@ -37,7 +37,9 @@ TEST(CalcField, FailureKeepsTheValueAndShowsTheErrorText) {
 TEST(CalcField, SettingAValueWritesItsNumberTextWithoutEvaluating) {
   CalcField f;
   bool calculated = false;
-  f.OnCalculated = [&](CalcField&, long double, const std::string&, bool&, TSelection&) { calculated = true; };
+  f.OnCalculated = [&](CalcField&, long double, const std::string&, bool&, TSelection&) {
+    calculated = true;
+  };
   f.setValue(0.1L);
   EXPECT_EQ(f.Expression(), "0.1");
   EXPECT_EQ(f.ValueString(), "0.1");
@@ -105,16 +107,22 @@ TEST(CalcField, EditorModeDefersEvaluationToTheCommit) {
 
 TEST(CalcField, PreparedHandlerMayReplaceTheFormula) {
   CalcField f;
-  f.OnPrepared = [](CalcField&, std::string& e, bool&, bool&, TSelection&, std::string&) { e = "2*3"; };
+  f.OnPrepared = [](CalcField&, std::string& e, bool&, bool&, TSelection&, std::string&) {
+    e = "2*3";
+  };
   f.setExpression("1");
   EXPECT_EQ(f.Expression(), "2*3");
   EXPECT_EQ(f.ValueString(), "6");
 }
 
 TEST(CalcField, PastedTextBecomesAFormula) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"1,234", "1234"}, {"$1,000", "1000"}, {"-1,234.25", "-1234.25"},
-      {"1234,567", "1234,567"}, {"12a", "12a"}, {"0", "0"}, {"", ""}};
+  const std::pair<const char*, const char*> cases[] = {{"1,234", "1234"},
+                                                       {"$1,000", "1000"},
+                                                       {"-1,234.25", "-1234.25"},
+                                                       {"1234,567", "1234,567"},
+                                                       {"12a", "12a"},
+                                                       {"0", "0"},
+                                                       {"", ""}};
   for (const auto& [text, formula] : cases) EXPECT_EQ(pastedFormula(text), formula) << text;
 }
 

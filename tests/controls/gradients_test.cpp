@@ -12,7 +12,6 @@
 namespace vx {
 namespace {
 
-
 QImage render(QWidget& w) {
   QImage img(w.size(), QImage::Format_RGB32);
   img.fill(Qt::magenta);
@@ -69,7 +68,8 @@ TEST(TVarosGradEx, ColoursOfAnyModelBlendEvenlyAcross) {
   EXPECT_NEAR(middle.red(), 128, 2);
   EXPECT_EQ(middle.green(), 0);
   EXPECT_NEAR(middle.blue(), 128, 2);
-  for (int x = 1; x < 101; ++x) EXPECT_GE(img.pixelColor(x, 5).red(), img.pixelColor(x - 1, 5).red()) << x;
+  for (int x = 1; x < 101; ++x)
+    EXPECT_GE(img.pixelColor(x, 5).red(), img.pixelColor(x - 1, 5).red()) << x;
 }
 
 TEST(TVrsiGradG, StepZeroGivesStartThenEndBand) {
@@ -101,8 +101,8 @@ TEST(TVrsiGradG, AutoPointZeroOn223PixelPanel) {
   EXPECT_GT(img.pixelColor(5, 100).blue(), 0);
   EXPECT_LT(img.pixelColor(5, 100).blue(), 255);
   EXPECT_EQ(img.pixelColor(5, 222), QColor(0, 0, 0));
-  const auto bands = gradientBands({QColor(0, 0, 255), QColor(0, 0, 0), 200, 0, 223},
-                                   QSize(10, 223));
+  const auto bands =
+      gradientBands({QColor(0, 0, 255), QColor(0, 0, 0), 200, 0, 223}, QSize(10, 223));
   EXPECT_EQ(bands.size(), 1u + 202u + 1u);
   EXPECT_EQ(bands.back().rect, QRect(QPoint(0, 202), QPoint(9, 222)));
 }

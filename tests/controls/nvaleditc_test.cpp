@@ -21,7 +21,6 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 namespace vx {
 namespace {
 
-
 constexpr Fixed4 fx(double v) { return static_cast<Fixed4>(v * 10000 + (v < 0 ? -0.5 : 0.5)); }
 
 // The text after each typed key.
@@ -53,6 +52,7 @@ TEST(TNValEditC, TypesLikeAPocketCalculator) {
     Fixed4 value;
     int beeps;
   };
+  // clang-format off
   const Case cases[] = {
       {"grouping after every key", 9, -1, "12345.6",
        {"1", "12", "123", "1,234", "12,345", "12,345.", "12,345.6"}, fx(12345.6), 0},
@@ -70,6 +70,7 @@ TEST(TNValEditC, TypesLikeAPocketCalculator) {
       {"second point", 9, -1, "1..", {"1", "1.", "1."}, fx(1), 1},
       {"digit limit", 3, -1, "1234", {"1", "12", "123", "123"}, fx(123), 1},
   };
+  // clang-format on
   for (const Case& c : cases) {
     TNValEditC box;
     box.setMaxDigits(c.maxDigits);
@@ -140,6 +141,7 @@ TEST(TNValEditC, EscReturnsToTheValueAtFocusAndFocusLossNormalises) {
 }
 
 TEST(TNValEditC, PasteReadsTheClipboardAsANumber) {
+  // clang-format off
   const std::pair<QString, Fixed4> cases[] = {
       {"1,234.5", fx(1234.5)},
       {u"１，２３４．５"_qs, fx(1234.5)},
@@ -153,6 +155,7 @@ TEST(TNValEditC, PasteReadsTheClipboardAsANumber) {
       {u"１２漢"_qs, 0},
       {"", 0},
   };
+  // clang-format on
   for (const auto& [clip, value] : cases) {
     TNValEditC box;
     box.setValue(fx(7));
@@ -195,6 +198,7 @@ TEST(TNValEditC, SetValueFitsTheNumberToTheLimits) {
     Fixed4 value;
     QString text;
   };
+  // clang-format off
   const Case cases[] = {
       {9, -1, true, 12345.6789, fx(12345.6789), "12,345.6789"},
       {5, -1, true, 123.4567, fx(123.45), "123.45"},  // decimals cut, not rounded
@@ -206,6 +210,7 @@ TEST(TNValEditC, SetValueFitsTheNumberToTheLimits) {
       {4, -1, true, 0.0004, fx(0.0004), ""},  // too small to show
       {9, -1, true, 0, 0, ""},
   };
+  // clang-format on
   for (const Case& c : cases) {
     TNValEditC box;
     box.setMaxDigits(c.maxDigits);

@@ -15,7 +15,6 @@
 namespace vx {
 namespace {
 
-
 // Two fields and a plain line edit in one active window.
 class FieldTest : public ::testing::Test {
  protected:
@@ -128,7 +127,9 @@ TEST_F(FieldTest, F2OpensWithCaretAtEndAndF3RecallsTheLastFormula) {
 
 TEST_F(FieldTest, DelAndBackspaceClearTheFormula) {
   int seen = 0;
-  first->OnKeyDown = [&](TNValEditEx&, int& k, Qt::KeyboardModifiers) { seen += k == Qt::Key_Delete; };
+  first->OnKeyDown = [&](TNValEditEx&, int& k, Qt::KeyboardModifiers) {
+    seen += k == Qt::Key_Delete;
+  };
   first->setExpression("4");
   key(Qt::Key_Delete);
   EXPECT_EQ(seen, 1);
@@ -212,11 +213,13 @@ TEST_F(FieldTest, PasteReadsGroupedNumbersAndKeepsOtherTextAsTheFormula) {
     const char* formula;
     bool error;
   };
+  // clang-format off
   const Case cases[] = {
       {"1,234", "1234", false},    {"$1,000", "1000", false}, {"1,234.5", "1234.5", false},
       {"1234,567", "1234,567", true}, {"12a", "12a", true},   {"0", "0", false},
       {"1\r\n+2\n", "1+2", false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     QApplication::clipboard()->setText(QString::fromUtf8(c.clip));
     key(Qt::Key_V, Qt::ControlModifier);
@@ -257,9 +260,8 @@ TEST_F(FieldTest, CalculatedHandlerCanKeepTheEditorOpenAtTheError) {
 
 TEST_F(FieldTest, PreparedHandlerCanStopTheEvaluationAndShowAMessage) {
   bool calculated = false;
-  first->field().OnCalculated = [&](CalcField&, long double, const std::string&, bool&, TSelection&) {
-    calculated = true;
-  };
+  first->field().OnCalculated = [&](CalcField&, long double, const std::string&, bool&,
+                                    TSelection&) { calculated = true; };
   first->field().OnPrepared = [](CalcField&, std::string&, bool& calc, bool&, TSelection&,
                                  std::string& msg) {
     calc = false;

@@ -34,7 +34,8 @@ class FrmCommentTest : public ::testing::Test {
     QTimer::singleShot(0, [&] {
       auto* dialog = qobject_cast<TfrmComment*>(QApplication::activeModalWidget());
       ASSERT_NE(dialog, nullptr);
-      if (!QTest::qWaitForWindowActive(dialog) || QApplication::focusWidget() != dialog->edtComment) {
+      if (!QTest::qWaitForWindowActive(dialog) ||
+          QApplication::focusWidget() != dialog->edtComment) {
         ADD_FAILURE() << "the comment box does not have the focus";
         dialog->reject();
         return;
@@ -64,6 +65,7 @@ TEST_F(FrmCommentTest, TypingStopsAtTheShiftJisByteLimit) {
   };
   const QString full20 = QString(20, QChar(u'あ'));
   const QString half40 = QString(40, QChar(u'x'));
+  // clang-format off
   const Case cases[] = {
       {1, full20, QString(15, QChar(u'あ'))},
       {1, half40, QString(30, QChar(u'x'))},
@@ -71,6 +73,7 @@ TEST_F(FrmCommentTest, TypingStopsAtTheShiftJisByteLimit) {
       {0, half40 + half40, QString(60, QChar(u'x'))},
       {6, QStringLiteral("ｱｲｳ") + QString(14, QChar(u'あ')), QStringLiteral("ｱｲｳ") + QString(13, QChar(u'あ'))},
   };
+  // clang-format on
   for (const Case& c : cases) {
     TfrmComment dialog(c.tag, "", nullptr);
     typeText(dialog.edtComment, c.typed);

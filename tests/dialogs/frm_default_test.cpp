@@ -22,7 +22,6 @@
 namespace vx {
 namespace {
 
-
 EnvironmentSettings sample() {
   EnvironmentSettings s;
   // Stored order A, Main, B, C, D, E, F.

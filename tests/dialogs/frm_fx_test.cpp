@@ -76,7 +76,8 @@ TEST_F(FrmFxTest, TheSameFunctionUnderTwoCategoriesShowsOneEntry) {
 
 TEST_F(FrmFxTest, EveryFunctionInTheTreeHasADescription) {
   QTreeWidgetItem* all = category("すべての関数");
-  for (int i = 0; i < all->childCount(); ++i) EXPECT_TRUE(dialog.showFunction(all->child(i)->text(0)));
+  for (int i = 0; i < all->childCount(); ++i)
+    EXPECT_TRUE(dialog.showFunction(all->child(i)->text(0)));
   EXPECT_FALSE(dialog.showFunction("NoSuchFunction"));
 }
 

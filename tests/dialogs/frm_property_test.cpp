@@ -23,9 +23,9 @@
 namespace vx::dialogs {
 namespace {
 
-const QStringList kMainReferences = {
-    "A := TNValEditEx( nvlexA );", "B := TNValEditEx( nvlexB );", "C := TNValEditEx( nvlexC );",
-    "D := TNValEditEx( nvlexD );", "E := TNValEditEx( nvlexE );", "F := TNValEditEx( nvlexF );"};
+const QStringList kMainReferences = {"A := TNValEditEx( nvlexA );", "B := TNValEditEx( nvlexB );",
+                                     "C := TNValEditEx( nvlexC );", "D := TNValEditEx( nvlexD );",
+                                     "E := TNValEditEx( nvlexE );", "F := TNValEditEx( nvlexF );"};
 
 class FrmPropertyTest : public ::testing::Test {
  protected:
@@ -36,7 +36,8 @@ class FrmPropertyTest : public ::testing::Test {
   void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
   void clickLine(int row) {
     QListWidget* list = dialog.lstbxList;
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
   }
   void setClipboard(const QString& text) { QApplication::clipboard()->setText(text); }
   // Opens the list's popup menu as a right click does and closes it again,
@@ -66,7 +67,8 @@ TEST_F(FrmPropertyTest, AddReplaceDeleteAndClear) {
   open({"a", "b", "c"});
   dialog.edtEdit->clear();
   click(dialog.btnAdd);
-  EXPECT_EQ(dialog.lines(), (QStringList{"a", "b", "c", ""})) << "an empty text box adds an empty line";
+  EXPECT_EQ(dialog.lines(), (QStringList{"a", "b", "c", ""}))
+      << "an empty text box adds an empty line";
   EXPECT_EQ(dialog.lstbxList->currentRow(), 3);
 
   clickLine(1);
@@ -119,7 +121,9 @@ TEST_F(FrmPropertyTest, PasteOverAsksFirstAndCancelKeepsTheList) {
   EXPECT_EQ(dialog.lines(), QStringList{"old"});
   ASSERT_EQ(asked.size(), 2);
   EXPECT_EQ(asked[0], "確認");
-  EXPECT_EQ(asked[1], "現在のデータと置き換えてもよろしいですか？          \n\n（置き換えた場合、元に戻すことはできません）");
+  EXPECT_EQ(asked[1],
+            "現在のデータと置き換えてもよろしいですか？          "
+            "\n\n（置き換えた場合、元に戻すことはできません）");
   answer = true;
   dialog.pmPasteOver->trigger();
   EXPECT_EQ(dialog.lines(), (QStringList{"p", "q", "r"}));
@@ -154,6 +158,7 @@ TEST_F(FrmPropertyTest, PopupEnablesThePastesByClipboardAndList) {
     QString clipboard;
     bool over, atEnd, atSelection;
   };
+  // clang-format off
   const Case cases[] = {
       {{}, -1, "", false, false, false},
       {{}, -1, "t", true, false, false},
@@ -161,6 +166,7 @@ TEST_F(FrmPropertyTest, PopupEnablesThePastesByClipboardAndList) {
       {{"1"}, 0, "t", true, true, true},
       {{"1"}, 0, "", false, false, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     open(c.lines);
     dialog.lstbxList->setCurrentRow(c.selected);
@@ -168,7 +174,8 @@ TEST_F(FrmPropertyTest, PopupEnablesThePastesByClipboardAndList) {
     openPopup();
     EXPECT_EQ(dialog.pmPasteOver->isEnabled(), c.over) << c.lines.size() << c.selected;
     EXPECT_EQ(dialog.pmPasteAtEnd->isEnabled(), c.atEnd) << c.lines.size() << c.selected;
-    EXPECT_EQ(dialog.pmInsertAtSelection->isEnabled(), c.atSelection) << c.lines.size() << c.selected;
+    EXPECT_EQ(dialog.pmInsertAtSelection->isEnabled(), c.atSelection)
+        << c.lines.size() << c.selected;
   }
 }
 
@@ -186,14 +193,16 @@ TEST_F(FrmPropertyTest, HelpTopicFollowsTheCaption) {
 }
 
 TEST(FrmPropertyCaption, NamesFieldAndList) {
-  EXPECT_EQ(TfrmProperty::captionFor("Main", ListKind::LookupTable), "<< Main : VLookup Table Data >>");
+  EXPECT_EQ(TfrmProperty::captionFor("Main", ListKind::LookupTable),
+            "<< Main : VLookup Table Data >>");
   EXPECT_EQ(TfrmProperty::captionFor("A", ListKind::DataList), "<< A : DataList >>");
   EXPECT_EQ(TfrmProperty::captionFor("F", ListKind::Constants), "<< F : ユーザー定義識別子 >>");
 }
 
 // Runs editList with the dialog answered by `answer` once it is showing.
-std::optional<QStringList> runEditList(const QString& field, ListKind kind, const QStringList& lines,
-                                       bool& modified, const std::function<void(TfrmProperty&)>& answer,
+std::optional<QStringList> runEditList(const QString& field, ListKind kind,
+                                       const QStringList& lines, bool& modified,
+                                       const std::function<void(TfrmProperty&)>& answer,
                                        QStringList* shown = nullptr) {
   QTimer::singleShot(0, [&] {
     auto* dialog = qobject_cast<TfrmProperty*>(QApplication::activeModalWidget());
@@ -208,21 +217,23 @@ TEST_F(FrmPropertyTest, ConstantsHideTheReferenceLinesAndKeepThemOnOk) {
   const QStringList definitions = kMainReferences + QStringList{"TAX := 0.08;"};
   bool modified = false;
   QStringList shown;
-  auto result = runEditList("Main", ListKind::Constants, definitions, modified,
-                            [](TfrmProperty& d) { d.accept(); }, &shown);
+  auto result = runEditList(
+      "Main", ListKind::Constants, definitions, modified, [](TfrmProperty& d) { d.accept(); },
+      &shown);
   EXPECT_EQ(shown, QStringList{"TAX := 0.08;"});
   ASSERT_TRUE(result.has_value()) << "OK hands the list back so that all fields are recalculated";
   EXPECT_EQ(*result, definitions);
   EXPECT_FALSE(modified) << "unchanged lines";
 
   const QStringList fieldB = kMainReferences.mid(0, 5);
-  result = runEditList("B", ListKind::Constants, fieldB + QStringList{"X := 1;"}, modified,
-                       [](TfrmProperty& d) {
-                         d.edtEdit->setText("Y := 2;");
-                         QTest::mouseClick(d.btnAdd, Qt::LeftButton);
-                         d.accept();
-                       },
-                       &shown);
+  result = runEditList(
+      "B", ListKind::Constants, fieldB + QStringList{"X := 1;"}, modified,
+      [](TfrmProperty& d) {
+        d.edtEdit->setText("Y := 2;");
+        QTest::mouseClick(d.btnAdd, Qt::LeftButton);
+        d.accept();
+      },
+      &shown);
   EXPECT_EQ(shown, QStringList{"X := 1;"}) << "five reference lines for A to F";
   EXPECT_EQ(*result, fieldB + QStringList({"X := 1;", "Y := 2;"}));
   EXPECT_TRUE(modified);
@@ -230,10 +241,11 @@ TEST_F(FrmPropertyTest, ConstantsHideTheReferenceLinesAndKeepThemOnOk) {
 
 TEST_F(FrmPropertyTest, CancelHandsNothingBack) {
   bool modified = false;
-  const auto result = runEditList("A", ListKind::DataList, {"1", "2"}, modified, [](TfrmProperty& d) {
-    QTest::mouseClick(d.btnAllClear, Qt::LeftButton);
-    d.reject();
-  });
+  const auto result =
+      runEditList("A", ListKind::DataList, {"1", "2"}, modified, [](TfrmProperty& d) {
+        QTest::mouseClick(d.btnAllClear, Qt::LeftButton);
+        d.reject();
+      });
   EXPECT_FALSE(result.has_value());
   EXPECT_FALSE(modified);
 }

@@ -138,7 +138,8 @@ TEST_F(CalculatorTest, ReferencesReadOtherCalculatorsButNotItself) {
   registry.add("nvxOther", *other);
   calc_.setComponentResolver(&registry);
   other->setExpression("40");
-  calc_.setDefinitionList({"ME := TNValEditExN(nvxN);", "O := TNValEditExN(nvxOther);", "F := TNValEditEx(nvxOther);"});
+  calc_.setDefinitionList(
+      {"ME := TNValEditExN(nvxN);", "O := TNValEditExN(nvxOther);", "F := TNValEditEx(nvxOther);"});
   calc_.setExpression("O+2");
   EXPECT_EQ(calc_.Value(), 42);
   calc_.setExpression("ME+1");
@@ -207,7 +208,8 @@ TEST_F(CalculatorTest, LoadingStoresAndTheEndEvaluates) {
   EXPECT_EQ(calc_.Value(), 0);
   calc_.endLoading();
   EXPECT_EQ(calc_.Value(), 18);
-  EXPECT_EQ(take(), (Log{"prepared Sum+VLookup(1,1)+K", "change 18.000000", "calculated 18.000000"}));
+  EXPECT_EQ(take(),
+            (Log{"prepared Sum+VLookup(1,1)+K", "change 18.000000", "calculated 18.000000"}));
 }
 
 TEST_F(CalculatorTest, AnEmptyFormulaLoadsAsZero) {

@@ -38,7 +38,8 @@ class MapIdentifiers : public IdentifierSource {
   }
 };
 
-inline Outcome evaluate(EngineState& state, const std::string& formula, const EvalSettings& settings = {}) {
+inline Outcome evaluate(EngineState& state, const std::string& formula,
+                        const EvalSettings& settings = {}) {
   Outcome out;
   try {
     out.value = Evaluate(state, formula, out.errPos, settings);

@@ -31,6 +31,7 @@ class EvaluatorTest : public ::testing::Test {
 };
 
 TEST_F(EvaluatorTest, Values) {
+  // clang-format off
   const ValueCase cases[] = {
       {"1-2-3", -4},        {"8/2/2", 2},          {"2+3*4^2", 50},     {"-(1+2)", -3},
       {"2*-3^2", 18},       {"-2^2", 4},           {"2^-2", 0.25L},     {"2^3*2", 16},
@@ -46,6 +47,7 @@ TEST_F(EvaluatorTest, Values) {
       {"IF(1>0, 10, 20)", 10}, {"0.1+0.2", 0.1L + 0.2L}, {"12345678901234567890", 12345678901234567890.0L},
       {"1e-5000", 0},       {"EXP(-20000)", 0},    {"ArcTanh(1)", HUGE_VALL}, {"ArcTanh(1)+1", HUGE_VALL},
   };
+  // clang-format on
   for (const auto& c : cases) {
     const Outcome out = run(c.formula);
     ASSERT_TRUE(out.ok) << c.formula << ": " << out.error;
@@ -59,7 +61,8 @@ TEST_F(EvaluatorTest, LongNumbers) {
   EXPECT_EQ(run("1" + std::string(199, '0')).value, 1e199L);
   EXPECT_EQ(run("0." + std::string(299, '0') + "1").value, 1e-300L);
   EXPECT_EQ(run(std::string(300, '0') + "7").value, 7);
-  EXPECT_EQ(run("3.14159265358979323846264338327950288").value, 3.14159265358979323846264338327950288L);
+  EXPECT_EQ(run("3.14159265358979323846264338327950288").value,
+            3.14159265358979323846264338327950288L);
   EXPECT_EQ(run("1e4932").value, 1e4932L);
   EXPECT_EQ(run("0.1").value, 0.1L);
   EXPECT_EQ(run("1" + std::string(5000, '0')).error, "数値形式に問題があります");
@@ -99,6 +102,7 @@ struct ErrorCase {
 
 TEST_F(EvaluatorTest, Errors) {
   ids_.values = {{"A", 1}, {"X", 2}};
+  // clang-format off
   const ErrorCase cases[] = {
       // Reader
       {"1+\x82\x4f", "２バイト文字は使用できません", 3},
@@ -169,6 +173,7 @@ TEST_F(EvaluatorTest, Errors) {
       {"1e4000*1e4000", "浮動小数点数のオーバーフロー", 14},
       {"ArcTanh(1)-ArcTanh(1)", "不正な浮動小数点数演算命令", 22},
   };
+  // clang-format on
   for (const auto& c : cases) {
     const Outcome out = run(c.formula);
     EXPECT_FALSE(out.ok) << c.formula;
@@ -178,7 +183,10 @@ TEST_F(EvaluatorTest, Errors) {
 }
 
 TEST_F(EvaluatorTest, NulByteIsRefusedAtItsPosition) {
-  const Outcome out = run(std::string("1+\0" "2", 4));
+  const Outcome out =
+      run(std::string("1+\0"
+                      "2",
+                      4));
   EXPECT_EQ(out.error, "使用できない文字です");
   EXPECT_EQ(out.errPos, 3);
 }

@@ -69,6 +69,7 @@ struct Case {
 };
 
 TEST_F(FunctionsTest, ExactValues) {
+  // clang-format off
   const Case cases[] = {
       {"IF(1, 2, 3)", 2},          {"IF(0, 2, 3)", 3},           {"AND(1, 2)", 1},
       {"AND(1, 0)", 0},            {"OR(0, 0)", 0},              {"OR(0, -1)", 1},
@@ -98,6 +99,7 @@ TEST_F(FunctionsTest, ExactValues) {
       {"Sin(1e30)", 0},            {"Cos(-1e19)", 0},            {"Random(1)", 0},
       {"Random(0)", 0},            {"Random(-5)", 0},            {"RandGauss(3, 0)", 3},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(value(c.formula), c.expected) << c.formula;
 }
 
@@ -118,6 +120,7 @@ TEST_F(FunctionsTest, PiIsOneUnitBelowTheNearestValue) {
 }
 
 TEST_F(FunctionsTest, ApproximateValues) {
+  // clang-format off
   const Case cases[] = {
       {"ArcSin(1)", 1.5707963267948966192L}, {"ArcCos(-1)", 3.1415926535897932385L},
       {"ArcTan(1)", 0.78539816339744830962L}, {"Cosh(1)", 1.5430806348152437785L},
@@ -129,6 +132,7 @@ TEST_F(FunctionsTest, ApproximateValues) {
       {"Grad2Rad(200)", 3.1415926535897932385L}, {"LNXP1(0.1)", 0.095310179804324860044L},
       {"LNXP1(1)", 0.69314718055994530942L}, {"EXP(1)", 2.7182818284590452354L}, {"LOG10(1000)", 3},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_NEAR(value(c.formula), c.expected, 1e-17L) << c.formula;
 }
 
@@ -157,7 +161,8 @@ TEST_F(FunctionsTest, DatePartsAreTheLocalDate) {
   const std::tm before = localToday();
   const long double year = value("Year"), month = value("Month"), day = value("Day");
   const std::tm after = localToday();
-  if (before.tm_yday != after.tm_yday || before.tm_year != after.tm_year) GTEST_SKIP() << "the date changed";
+  if (before.tm_yday != after.tm_yday || before.tm_year != after.tm_year)
+    GTEST_SKIP() << "the date changed";
   EXPECT_EQ(year, before.tm_year + 1900);
   EXPECT_EQ(month, before.tm_mon + 1);
   EXPECT_EQ(day, before.tm_mday);
@@ -165,11 +170,13 @@ TEST_F(FunctionsTest, DatePartsAreTheLocalDate) {
 
 // IRATE finds the rate back from the payment PMT computes for it.
 TEST_F(FunctionsTest, InterestRateInvertsPayment) {
+  // clang-format off
   const char* cases[] = {
       "0.01, 12, 1000, 0, 0",  "0.005, 360, 100000, 0, 0", "0.08, 10, 800, 0, 1",
       "0.0001, 24, 500, 0, 0", "0.25, 40, 1000, 0, 0",      "0.03, 20, 0, 5000, 0",
       "-0.02, 10, 1000, 0, 0", "0.01, 1, 100, 0, 0",        "0.12, 5, 1000, -200, 1",
   };
+  // clang-format on
   for (const char* c : cases) {
     const std::string args(c);
     const size_t comma = args.find(',');
@@ -215,10 +222,13 @@ TEST_F(FunctionsTest, Finance) {
   EXPECT_EQ(value("NoOfPeriods(0, -100, 1000, 0, 0)"), 10);
   EXPECT_NEAR(value("IPMT(0.01, 1, 12, 1000, 0, 0)"), -10, 1e-14L);
   EXPECT_NEAR(value("PeriodPMT(0.01, 1, 12, 1000, 0, 0)"), -78.848788678341707340L, 1e-14L);
-  EXPECT_NEAR(value("NetPV(0.1, 100, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)"), 100 / 1.1L + 100 / 1.21L, 1e-12L);
-  EXPECT_NEAR(value("NetPV(0.1, 100, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1)"), 100 + 100 / 1.1L, 1e-12L);
+  EXPECT_NEAR(value("NetPV(0.1, 100, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)"),
+              100 / 1.1L + 100 / 1.21L, 1e-12L);
+  EXPECT_NEAR(value("NetPV(0.1, 100, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1)"), 100 + 100 / 1.1L,
+              1e-12L);
   EXPECT_NEAR(value("IRATEOFRETURN6(0.1, -1000, 300, 300, 300, 300, 0, 0)"), 0.077138473, 1e-8L);
-  EXPECT_NEAR(value("IRATEOFRETURN12(0.1, -100, 110, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)"), 0.1L, 1e-15L);
+  EXPECT_NEAR(value("IRATEOFRETURN12(0.1, -100, 110, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)"), 0.1L,
+              1e-15L);
   EXPECT_EQ(value("SLNDepreciation(1000, 100, 9)"), 100);
   EXPECT_EQ(value("SYDDepreciation(1000, 100, 2, 1)"), 600);
   EXPECT_EQ(value("SYDDepreciation(1000, 100, 2, 3)"), 0);
@@ -239,6 +249,7 @@ struct FailureCase {
 };
 
 TEST_F(FunctionsTest, Failures) {
+  // clang-format off
   const FailureCase cases[] = {
       {"LN(0)", "0 による浮動小数点数除算", 5},
       {"LN(-1)", "不正な浮動小数点数演算命令", 6},
@@ -284,6 +295,7 @@ TEST_F(FunctionsTest, Failures) {
       {"SLNDepreciation(1, 0, 0)", "SLNDepreciation", 24},
       {"VLookup(1, 1)", "VLookupTableの指定が正しくありません。", 13},
   };
+  // clang-format on
   for (const auto& c : cases) {
     const Outcome out = run(c.formula);
     EXPECT_FALSE(out.ok) << c.formula;

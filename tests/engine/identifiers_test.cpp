@@ -25,7 +25,8 @@ class FakeComponent : public ReferencedComponent {
 
 class IdentifiersTest : public ::testing::Test {
  protected:
-  IdentifiersTest() : self_(ComponentClass::NValEditExN, 0), table_(&self_, ComponentClass::NValEditExN) {}
+  IdentifiersTest()
+      : self_(ComponentClass::NValEditExN, 0), table_(&self_, ComponentClass::NValEditExN) {}
 
   void parse(std::vector<std::string> lines) {
     list_.assign(std::move(lines));
@@ -76,11 +77,11 @@ TEST_F(IdentifiersTest, LineFormats) {
     bool kept;
     long double value;
   } cases[] = {
-      {"X := 5;", true, 5},         {"X := 5; remark", true, 5},     {"  _x1:=2*3;", true, 6},
-      {"X := 1; Y := 2;", false, 0}, {"X := ;", true, 0},            {"X :=; note", false, 0},
-      {"X := 5", false, 0},          {"X = 5;", false, 0},           {"X :5;", false, 0},
-      {":= 5;", false, 0},           {"X :=;", false, 0},            {"X :=", false, 0},
-      {"1X := 5;", false, 0},        {"\tX := 5;", false, 0},         {"X := 1/0;", false, 0},
+      {"X := 5;", true, 5},          {"X := 5; remark", true, 5}, {"  _x1:=2*3;", true, 6},
+      {"X := 1; Y := 2;", false, 0}, {"X := ;", true, 0},         {"X :=; note", false, 0},
+      {"X := 5", false, 0},          {"X = 5;", false, 0},        {"X :5;", false, 0},
+      {":= 5;", false, 0},           {"X :=;", false, 0},         {"X :=", false, 0},
+      {"1X := 5;", false, 0},        {"\tX := 5;", false, 0},     {"X := 1/0;", false, 0},
   };
   for (const auto& c : cases) {
     parse({c.line});
@@ -103,6 +104,7 @@ TEST_F(IdentifiersTest, LineMessages) {
     const char* line;
     const char* message;
   };
+  // clang-format off
   const Case cases[] = {
       {"X = 5;", "定義形式が正しくありません"}, {"X :5;", "定義形式が正しくありません"},
       {" := 5;", "定義形式が正しくありません"}, {"X :=;", "定義式がありません"},
@@ -110,6 +112,7 @@ TEST_F(IdentifiersTest, LineMessages) {
       {"X全 := 5;", "２バイト文字は使用できません"}, {"X := TNValEditEx(全);", "２バイト文字は使用できません"},
       {"X := 1/0;", "0 による浮動小数点数除算"}, {"X := Q;", "未定義の識別子です"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     parse({test::cp932(c.line)});
     EXPECT_TRUE(table_.entries().empty()) << c.line;
@@ -130,9 +133,9 @@ TEST_F(IdentifiersTest, References) {
   FakeComponent box(ComponentClass::CheckBox, 1);
   registry_.add("nvlexA", field);
   registry_.add("chkTax", box);
-  parse({"A := TNValEditEx( nvlexA );", "B := tcheckbox(CHKTAX) ; note", "C := TNValEditExN(nvlexA);",
-         "D := TNValEditEx(missing);", "E := TNValEdit(nvlexA);", "F := TNValLabel(x);", "G := A*2;",
-         "S := TNValEditExN(self);"});
+  parse({"A := TNValEditEx( nvlexA );", "B := tcheckbox(CHKTAX) ; note",
+         "C := TNValEditExN(nvlexA);", "D := TNValEditEx(missing);", "E := TNValEdit(nvlexA);",
+         "F := TNValLabel(x);", "G := A*2;", "S := TNValEditExN(self);"});
   ASSERT_EQ(table_.entries().size(), 8u);
   EXPECT_EQ(table_.entries()[0].Kind, IdentifierKind::NValEditEx);
   EXPECT_EQ(table_.entries()[0].RefName, "nvlexA");
@@ -173,11 +176,13 @@ TEST_F(IdentifiersTest, AllReferenceKindsAndTheirMessages) {
   };
   for (const auto& k : kinds) {
     FakeComponent right(k.cls, 3);
-    FakeComponent wrong(k.cls == ComponentClass::ListBox ? ComponentClass::ComboBox : ComponentClass::ListBox, 3);
+    FakeComponent wrong(
+        k.cls == ComponentClass::ListBox ? ComponentClass::ComboBox : ComponentClass::ListBox, 3);
     ComponentRegistry registry;
     registry.add("right", right);
     registry.add("wrong", wrong);
-    list_.assign({std::string("R := ") + k.keyword + "(right);", std::string("W := ") + k.keyword + "(wrong);"});
+    list_.assign({std::string("R := ") + k.keyword + "(right);",
+                  std::string("W := ") + k.keyword + "(wrong);"});
     table_.ParseDefinitions(list_, {state_, false, &registry});
     EXPECT_EQ(run("R").value, 3) << k.keyword;
     EXPECT_EQ(run("W").error, k.message) << k.keyword;

@@ -11,6 +11,7 @@ struct Case {
 };
 
 TEST(Sjis, RoundTripsTheCodePage) {
+  // clang-format off
   const Case cases[] = {
       {"ascii", "A*1.08+TAX", "A*1.08+TAX"},
       {"kana and kanji", "計算式", "\x8C\x76\x8E\x5A\x8E\xAE"},
@@ -19,6 +20,7 @@ TEST(Sjis, RoundTripsTheCodePage) {
       {"yen sign is the backslash byte", "\\5", "\\5"},
       {"empty", "", ""},
   };
+  // clang-format on
   for (const auto& c : cases) {
     bool lossless = false;
     EXPECT_EQ(vx::sjis::fromUtf8(c.utf8, &lossless), c.cp932) << c.what;
@@ -30,9 +32,15 @@ TEST(Sjis, RoundTripsTheCodePage) {
 
 TEST(Sjis, ReplacesWhatCannotBeConverted) {
   bool lossless = true;
-  EXPECT_EQ(vx::sjis::fromUtf8("a\xF0\x9F\x98\x80" "b", &lossless), "a?b");  // emoji
+  EXPECT_EQ(vx::sjis::fromUtf8("a\xF0\x9F\x98\x80"
+                               "b",
+                               &lossless),
+            "a?b");  // emoji
   EXPECT_FALSE(lossless);
-  EXPECT_EQ(vx::sjis::fromUtf8("a\xC3" "b", &lossless), "a?b");  // truncated sequence
+  EXPECT_EQ(vx::sjis::fromUtf8("a\xC3"
+                               "b",
+                               &lossless),
+            "a?b");  // truncated sequence
   EXPECT_FALSE(lossless);
   EXPECT_EQ(vx::sjis::toUtf8("a\x82", &lossless), "a\xEF\xBF\xBD");  // lead byte at the end
   EXPECT_FALSE(lossless);

@@ -34,6 +34,7 @@ struct DisplayCase {
 };
 
 TEST(ValueText, FormatsUnderTheFourRules) {
+  // clang-format off
   const DisplayCase cases[] = {
       {"defaults", 1234567.891L, {}, "1,234,567.891"},
       {"no comma", 1234567.891L, noComma(), "1234567.891"},
@@ -52,10 +53,12 @@ TEST(ValueText, FormatsUnderTheFourRules) {
       {"18 integer digits stay plain", 999999999999999999.0L, {}, "999,999,999,999,999,999"},
       {"18 significant digits", 123456789.123456789123L, {}, "123,456,789.123456789"},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(vx::formatValue(c.value, c.settings), c.text) << c.what;
 }
 
 TEST(ValueText, RoundsOnDecimalDigitsHalfAwayFromZero) {
+  // clang-format off
   const DisplayCase cases[] = {
       {"0.1 + 0.2 in extended", 0.1L + 0.2L, {}, "0.3"},
       {"0.1 + 0.2 in double", static_cast<long double>(0.1 + 0.2), {}, "0.3"},
@@ -71,10 +74,12 @@ TEST(ValueText, RoundsOnDecimalDigitsHalfAwayFromZero) {
       {"negative to zero at two places", -0.001L, fixed(2), "0.00"},
       {"negative half rounds away", -0.005L, fixed(2), "-0.01"},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(vx::formatValue(c.value, c.settings), c.text) << c.what;
 }
 
 TEST(ValueText, UsesExponentFormBeyond18IntegerDigits) {
+  // clang-format off
   const DisplayCase cases[] = {
       {"round value", 1e20L, {}, "1E20"},
       {"padded to three", 1e20L, fixed(3), "1E020"},
@@ -90,16 +95,19 @@ TEST(ValueText, UsesExponentFormBeyond18IntegerDigits) {
       {"carry in the mantissa", 9.9999999999999999e25L, {}, "1E26"},
       {"leading char before the sign", -1.5e20L, leading('$'), "$-1.5E20"},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(vx::formatValue(c.value, c.settings), c.text) << c.what;
 }
 
 TEST(ValueText, PutsTheLeadingCharBeforeAnySign) {
+  // clang-format off
   const DisplayCase cases[] = {
       {"negative", -1234.5L, leading('$'), "$-1,234.5"},
       {"positive", 5.0L, leading('\\', 2), "\\5.00"},
       {"space means none", 5.0L, leading(' '), "5"},
       {"non-zero shown as zero keeps it", 1e-15L, leading('$'), "$0"},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(vx::formatValue(c.value, c.settings), c.text) << c.what;
 }
 
@@ -142,6 +150,7 @@ struct GeneralCase {
 };
 
 TEST(ValueText, WritesGeneralNumberText) {
+  // clang-format off
   const GeneralCase cases[] = {
       {0.0L, "0"},
       {-0.0L, "0"},
@@ -162,6 +171,7 @@ TEST(ValueText, WritesGeneralNumberText) {
       {1e300L, "1E300"},
       {1e-300L, "1E-300"},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(vx::generalNumberText(c.value), c.text) << c.text;
 }
 

@@ -59,8 +59,8 @@ TEST(DataFile, ReadsTheSampleInStoredOrder) {
   EXPECT_EQ(d.fields[2].expression, "SUM(1,2,3)");
   EXPECT_EQ(d.fields[6].expression, "2^3^2");
 
-  const vx::files::DisplayBlock expected = {{{true, -1}, {true, 2}, {false, 0}, {true, 14},
-                                             {false, -1}, {true, 3}, {true, 20}}};
+  const vx::files::DisplayBlock expected = {
+      {{true, -1}, {true, 2}, {false, 0}, {true, 14}, {false, -1}, {true, 3}, {true, 20}}};
   EXPECT_EQ(d.display, expected) << "FixDecimal 20 is kept for the field to clamp";
   EXPECT_EQ(d.scriptTexts[vx::files::kScriptSource], "program VantrixScript;\r\nbegin\r\nend.");
   EXPECT_EQ(d.scriptTexts[vx::files::scriptEditText(0)], "1");  // Main
@@ -87,8 +87,8 @@ TEST(DataFile, PassesOverScriptTextsBeyondNine) {
 }
 
 TEST(DataFile, RefusesDamagedAndForeignFiles) {
-  const char* cases[] = {"truncated.VDT",    "padded.VDT",          "short_header.VDT",
-                         "no_lengths.VDT",   "negative_length.VDT", "huge_script_count.VDT",
+  const char* cases[] = {"truncated.VDT",  "padded.VDT",          "short_header.VDT",
+                         "no_lengths.VDT", "negative_length.VDT", "huge_script_count.VDT",
                          "foreign.txt"};
   for (const char* name : cases)
     EXPECT_EQ(loadFailure(fixture(name)), vx::files::kNotDataFileMessage) << name;
@@ -172,6 +172,7 @@ namespace {
 
 TEST(ListText, LinesEndAtAnyLineBreak) {
   using Lines = std::vector<std::string>;
+  // clang-format off
   const std::pair<const char*, Lines> cases[] = {
       {"", {}},
       {"a\r\nb\r\n", {"a", "b"}},
@@ -179,6 +180,7 @@ TEST(ListText, LinesEndAtAnyLineBreak) {
       {"a\rb\r\n\r\n", {"a", "b", ""}},
       {"\r\n", {""}},
   };
+  // clang-format on
   for (const auto& [text, lines] : cases) {
     EXPECT_EQ(vx::files::listLines(text), lines) << text;
     EXPECT_EQ(vx::files::listLines(vx::files::listText(lines)), lines) << text;

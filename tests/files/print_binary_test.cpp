@@ -44,7 +44,7 @@ vx::files::DataFile sampleSet() {
     d.fields[i].definitionList =
         vx::files::listText(vx::FieldNetwork::referenceLines(vx::files::kStoredOrder[i]));
   }
-  d.display[1] = {true, 2};  // Main
+  d.display[1] = {true, 2};    // Main
   d.display[6] = {false, -1};  // F
   return d;
 }
@@ -76,10 +76,12 @@ TEST(PrintCommand, PowersGroupAsTheSettingsSay) {
 TEST(PrintCommand, UnreadableFilesFailWithTheirMessage) {
   ScratchFolder dir;
   writeBytes(dir / "cut.VDT", vx::files::encodeDataFile(sampleSet()).substr(1));
+  // clang-format off
   const std::pair<fs::path, std::string> cases[] = {
       {dir / "cut.VDT", ": データファイルではありません\n"},
       {dir / "absent.VDT", ": 指定されたデータファイルがありません\n"},
   };
+  // clang-format on
   for (const auto& [file, message] : cases) {
     const Printed r = print("--home " + dir.path().string() + " " + file.string(), dir);
     EXPECT_EQ(r.status, 1) << file;

@@ -17,6 +17,7 @@ TEST(ProgramFolder, HomeOptionThenWritableProgramFolderThenUserData) {
     ProgramFolderInputs in;
     fs::path expected;
   };
+  // clang-format off
   const Case cases[] = {
       {"--home wins", {dir / "h", dir.path(), std::nullopt, "/home/u"}, dir / "h"},
       {"writable program folder", {std::nullopt, dir.path(), "/xdg", "/home/u"}, dir.path()},
@@ -25,6 +26,7 @@ TEST(ProgramFolder, HomeOptionThenWritableProgramFolderThenUserData) {
       {"no XDG_DATA_HOME", {std::nullopt, dir / "gone", std::nullopt, "/home/u"},
        "/home/u/.local/share/Vantrix"},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(vx::files::chooseProgramFolder(c.in), c.expected) << c.what;
 }
 

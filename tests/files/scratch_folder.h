@@ -44,7 +44,8 @@ inline std::string readBytes(const std::filesystem::path& p) {
 }
 
 inline void writeBytes(const std::filesystem::path& p, std::string_view bytes) {
-  std::ofstream(p, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(p, std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 // Lowers the largest file size this process may write, so that a write fails

@@ -64,17 +64,19 @@ TEST(TextSettings, GarbageValuesReadAsTheirDefaults) {
   vx::files::saveTextSettings(dir.path(), expected);
   const std::string text = readBytes(dir / "iVantrix.ini");
   EXPECT_EQ(text.rfind("; kept by hand\r\n[guidance]\r\nDISABLED=1\r\n", 0), 0u)
-      << "other lines stay, the key is replaced in place:\n" << text;
+      << "other lines stay, the key is replaced in place:\n"
+      << text;
   EXPECT_EQ(vx::files::loadTextSettings(dir.path()), expected);
 }
 
 TEST(TextSettings, OnlyNoexcelGroupsPowersFromTheRight) {
-  const std::pair<const char*, bool> cases[] = {
-      {"NOEXCEL", true}, {"noexcel", true}, {" NOEXCEL ", true},
-      {"EXCEL", false},  {"NOEXCEL2", false}, {"", false}};
+  const std::pair<const char*, bool> cases[] = {{"NOEXCEL", true},   {"noexcel", true},
+                                                {" NOEXCEL ", true}, {"EXCEL", false},
+                                                {"NOEXCEL2", false}, {"", false}};
   for (const auto& [value, right] : cases) {
     ScratchFolder dir;
-    writeBytes(dir / "iVantrix.ini", std::string("[CALC_OPTION]\nPOWER_ASSOCIATIVE=") + value + "\n");
+    writeBytes(dir / "iVantrix.ini",
+               std::string("[CALC_OPTION]\nPOWER_ASSOCIATIVE=") + value + "\n");
     EXPECT_EQ(vx::files::loadTextSettings(dir.path()).powerRightAssociative, right) << value;
   }
 }
@@ -128,11 +130,13 @@ TEST(DisplayDefaults, RecordsAloneKeepTheFactoryFolderWithoutCreatingIt) {
 }
 
 TEST(DisplayDefaults, AVanishedFolderOrAGarbledFileResets) {
+  // clang-format off
   const std::pair<const char*, std::string> cases[] = {
       {"folder moved away", "/no/such/folder"},
       {"a Windows path", "C:\\Vantrix\\CalcData"},
       {"NUL inside the path", std::string("/tmp\0x", 6)},
   };
+  // clang-format on
   for (const auto& [what, folder] : cases) {
     ScratchFolder dir;
     std::string bytes;

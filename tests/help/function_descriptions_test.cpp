@@ -19,7 +19,9 @@ std::string upper(std::string_view s) {
   return out;
 }
 
-bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+bool startsWith(std::string_view s, std::string_view prefix) {
+  return s.substr(0, prefix.size()) == prefix;
+}
 
 // The syntax line's call with its wrapping (line break and indent) undone.
 std::string unwrapped(std::string_view syntax) {
@@ -64,7 +66,8 @@ TEST(FunctionDescriptions, EveryEntryHasTheStructureOfTheTable) {
     EXPECT_TRUE(mixedCaseKey || d.key == upper(d.key));
     EXPECT_TRUE(startsWith(d.sample, d.key));
     EXPECT_TRUE(startsWith(d.description, "　"));
-    EXPECT_TRUE(onlyCrLfBreaks(d.description) && onlyCrLfBreaks(d.syntax) && onlyCrLfBreaks(d.arguments));
+    EXPECT_TRUE(onlyCrLfBreaks(d.description) && onlyCrLfBreaks(d.syntax) &&
+                onlyCrLfBreaks(d.arguments));
     EXPECT_EQ(unwrapped(d.syntax), "書式：　" + std::string(d.sample));
     const bool takesArguments = d.sample.find('(') != std::string_view::npos;
     if (takesArguments)
@@ -108,8 +111,10 @@ TEST(FunctionTree, CategoriesCoverEveryDescribedFunctionOnce) {
   EXPECT_EQ(std::set<std::string>(inAll.begin(), inAll.end()).size(), 88u);
   for (const std::string& f : inAll) EXPECT_NE(findFunctionDescription(f), nullptr) << f;
   // Help contexts follow the categories' order: ABS is the 26th function.
-  EXPECT_EQ(findFunctionDescription(categories[0].functions.front())->helpContext, kFirstFunctionContext);
-  EXPECT_EQ(findFunctionDescription(categories[5].functions.back())->helpContext, kLastFunctionContext);
+  EXPECT_EQ(findFunctionDescription(categories[0].functions.front())->helpContext,
+            kFirstFunctionContext);
+  EXPECT_EQ(findFunctionDescription(categories[5].functions.back())->helpContext,
+            kLastFunctionContext);
 }
 
 }  // namespace

@@ -31,12 +31,14 @@ class HelpBrowserTest : public ::testing::Test {
 };
 
 TEST_F(HelpBrowserTest, EveryTopicTheProgramOpensHasAPage) {
+  // clang-format off
   const std::pair<const char*, const char*> topics[] = {
       {"Vantrix_frmVantrix", "メイン画面"},          {"Vantrix_frmEnv", "環境設定"},
       {"Vantrix_frmVLookupTable", "VLookupTable の設定"}, {"Vantrix_frmDataList", "DataList の設定"},
       {"Vantrix_frmDef", "定数の定義"},               {"Vantrix_frmFx", "関数一覧"},
       {"Vantrix_Contents", "Vantrix ヘルプ"},
   };
+  // clang-format on
   HelpBrowser* browser = HelpBrowser::open();
   for (const auto& [topic, expectedTitle] : topics) {
     EXPECT_TRUE(browser->showTopic(topic)) << topic;
@@ -58,7 +60,8 @@ TEST_F(HelpBrowserTest, UnknownTopicsShowThatThereIsNoPage) {
 TEST_F(HelpBrowserTest, EachFunctionHasAPageMadeFromItsDescription) {
   for (const FunctionDescription& entry : functionDescriptions()) {
     const QString html = pageHtml(functionUrl(entry.helpContext));
-    EXPECT_TRUE(html.contains(QString::fromUtf8(entry.key.data(), entry.key.size()))) << entry.helpContext;
+    EXPECT_TRUE(html.contains(QString::fromUtf8(entry.key.data(), entry.key.size())))
+        << entry.helpContext;
   }
   HelpBrowser* browser = HelpBrowser::open();
   EXPECT_TRUE(browser->showFunction(10035));
@@ -83,7 +86,8 @@ TEST_F(HelpBrowserTest, EveryLinkOnEveryPageLeadsToAPage) {
   // Every function's own page is among them, not just as many pages.
   for (const FunctionDescription& d : functionDescriptions())
     EXPECT_TRUE(seen.contains(functionUrl(d.helpContext).toString())) << d.key;
-  EXPECT_GE(seen.size(), 88 + 9) << "every function page and every topic is reachable from the contents";
+  EXPECT_GE(seen.size(), 88 + 9)
+      << "every function page and every topic is reachable from the contents";
 }
 
 TEST_F(HelpBrowserTest, BackAndForwardRetraceThePagesShown) {

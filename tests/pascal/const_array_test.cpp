@@ -14,7 +14,8 @@ struct ConstArrayHost : ScriptHost {
   std::vector<Call::ConstItem> items;
   ConstArrayHost() {
     extraDeclarations = [this](Engine& e) {
-      e.addFunction("procedure Show(const Args: array of const);", [this](Call& c) { items = c.constArray(0); });
+      e.addFunction("procedure Show(const Args: array of const);",
+                    [this](Call& c) { items = c.constArray(0); });
     };
   }
 };
@@ -31,7 +32,8 @@ TEST(ConstArray, EveryElementKindArrivesWithItsLetterAndValue) {
       "uses SysUtils;\ntype TColor = (clRed, clGreen, clBlue);\n"
       "var i64: Int64; c: Char; w: WideChar; cu: Currency; o: TObject; p: Pointer; col: TColor;\n"
       "begin\n"
-      "  i64 := 1234567890123; c := 'A'; w := 'B'; cu := 12.5; o := TObject.Create; p := nil; col := clBlue;\n"
+      "  i64 := 1234567890123; c := 'A'; w := 'B'; cu := 12.5; o := TObject.Create; p := nil; col "
+      ":= clBlue;\n"
       "  Show([7, i64, col, 2.5, cu, c, w, 'text', o, TObject, p, nil, True]);\n"
       "  o.Free;\nend.");
   ASSERT_EQ(out, "");
@@ -54,10 +56,11 @@ TEST(ConstArray, EveryElementKindArrivesWithItsLetterAndValue) {
 
 TEST(ConstArray, VariantsCarryTheirTypeTextAndNumber) {
   ConstArrayHost host;
-  ASSERT_EQ(host.run("uses Variants;\nvar a, b, c, d, e: Variant;\n"
-                     "begin\n  a := 42; b := 'str'; c := 2.75; d := Null; e := VarArrayOf([1, 2]);\n"
-                     "  Show([a, b, c, d, e]);\nend."),
-            "");
+  ASSERT_EQ(
+      host.run("uses Variants;\nvar a, b, c, d, e: Variant;\n"
+               "begin\n  a := 42; b := 'str'; c := 2.75; d := Null; e := VarArrayOf([1, 2]);\n"
+               "  Show([a, b, c, d, e]);\nend."),
+      "");
   ASSERT_EQ(letters(host.items), "vvvvv");
   const auto& it = host.items;
   EXPECT_EQ(it[0].varType, 3);
@@ -76,7 +79,9 @@ TEST(ConstArray, VariantsCarryTheirTypeTextAndNumber) {
 TEST(ConstArray, VariantElementsStayAliveUntilTheCallReturns) {
   // The element is the only owner of a freshly made variant string.
   ConstArrayHost host;
-  ASSERT_EQ(host.run("var v: Variant;\nbegin\n  v := 'a';\n  Show([v + 'b', v + 'c']);\n  v := 1;\nend."), "");
+  ASSERT_EQ(
+      host.run("var v: Variant;\nbegin\n  v := 'a';\n  Show([v + 'b', v + 'c']);\n  v := 1;\nend."),
+      "");
   ASSERT_EQ(host.items.size(), 2u);
   EXPECT_EQ(host.items[0].s, "ab");
   EXPECT_EQ(host.items[1].s, "ac");
@@ -95,6 +100,7 @@ TEST_P(ConstArrayRejectTest, ElementWithoutALetterIsACompileError) {
   EXPECT_EQ(host.firstMessage(), GetParam().message);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Elements, ConstArrayRejectTest,
     testing::Values(
@@ -104,6 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "[Error] (4:9): Wrong type \"TR\" in array constructor"},
         RejectedCase{"var a: array[0..1] of Integer;\nbegin\n  Show(['x', a]);\nend.",
                      "[Error] (3:14): Wrong type \"array[0..1] of Integer\" in array constructor"}));
+// clang-format on
 
 }  // namespace
 }  // namespace vx::pascal::test

@@ -22,6 +22,7 @@ TEST_P(CompilerMessageTest, FirstMessageNamesTheFaultAndItsPosition) {
   EXPECT_TRUE(host.engine.messages()[0].isError());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Errors, CompilerMessageTest,
     testing::Values(
@@ -45,13 +46,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "[Error] (3:15): Constant expression violates subrange bounds"},
         MessageCase{"var a: array[-2..2] of Integer;\nbegin\n  a[High(Int64)] := 0;\nend.",
                     "[Error] (3:16): Constant expression violates subrange bounds"}));
+// clang-format on
 
 TEST(PascalDiagnostics, HintsDoNotStopTheRun) {
   ScriptHost host;
   EXPECT_EQ(host.run("var unused: Integer;\nbegin\n  Writeln('ran');\nend."), "ran\n");
   ASSERT_EQ(host.engine.messages().size(), 1u);
   EXPECT_FALSE(host.engine.messages()[0].isError());
-  EXPECT_EQ(host.engine.messages()[0].formatted(), "[Hint] (1:5): Variable 'unused' is declared but never used in 'Program'");
+  EXPECT_EQ(host.engine.messages()[0].formatted(),
+            "[Hint] (1:5): Variable 'unused' is declared but never used in 'Program'");
 }
 
 TEST(PascalDiagnostics, MessagesNameTheIncludeFileTheyComeFrom) {
@@ -106,6 +109,7 @@ TEST_P(RuntimeErrorTest, ErrorCarriesRoutineAndSourcePosition) {
   EXPECT_GT(e.position, 0);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Errors, RuntimeErrorTest,
     testing::Values(
@@ -122,6 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         RuntimeCase{"var d: Double;\nbegin\n  d := 0;\n  d := 1 / d;\nend.", "Floating point division by zero", 0, 4},
         RuntimeCase{"begin\n  raise Exception.Create('custom');\nend.", "custom", 0, 2},
         RuntimeCase{"var i: Integer;\nbegin\n  i := StrToInt('12x');\nend.", "'12x' is not a valid integer value", 0, 3}));
+// clang-format on
 
 TEST(PascalDiagnostics, SourcePositionIsAnOffsetIntoTheScript) {
   ScriptHost host;
@@ -137,7 +142,8 @@ TEST(PascalDiagnostics, LineCallbackCanStopAnEndlessLoop) {
   host.engine.onLine = [&](Engine& e) {
     if (++lines == 1000) e.stop();
   };
-  ASSERT_TRUE(host.compile("var i: Integer;\nbegin\n  i := 0;\n  while True do\n    Inc(i);\nend."));
+  ASSERT_TRUE(
+      host.compile("var i: Integer;\nbegin\n  i := 0;\n  while True do\n    Inc(i);\nend."));
   EXPECT_TRUE(host.engine.execute());  // a stopped run counts as success
   EXPECT_EQ(lines, 1000);
   EXPECT_THROW(host.engine.stop(), EngineUsageError);
@@ -150,8 +156,9 @@ TEST(PascalDiagnostics, LineCallbackCanStopAnEndlessLoop) {
 
 TEST(PascalDiagnostics, LineCallbackFiresForEveryExecutedLine) {
   ScriptHost host;
-  ASSERT_TRUE(host.compile("var i, s: Integer;\nbegin\n  s := 0;\n  for i := 1 to 3 do\n    s := s + i;\n"
-                           "  for i := 1 to 2 do ;\nend."));
+  ASSERT_TRUE(
+      host.compile("var i, s: Integer;\nbegin\n  s := 0;\n  for i := 1 to 3 do\n    s := s + i;\n"
+                   "  for i := 1 to 2 do ;\nend."));
   // The callback cannot see the row, so it records the script's state at
   // each line instead: which statement runs next follows from i and s.
   std::vector<std::pair<int64_t, int64_t>> trace;
@@ -164,11 +171,14 @@ TEST(PascalDiagnostics, LineCallbackFiresForEveryExecutedLine) {
   EXPECT_TRUE(host.engine.execute());
   using State = std::pair<int64_t, int64_t>;
   EXPECT_EQ(trace, (std::vector<State>{
-                       {0, 0},                  // line 3
-                       {0, 0},                  // line 4
-                       {1, 0}, {2, 1}, {3, 3},  // line 5, three times
-                       {3, 6},                  // line 6
-                       {1, 6}, {2, 6},          // its empty body, twice
+                       {0, 0},  // line 3
+                       {0, 0},  // line 4
+                       {1, 0},
+                       {2, 1},
+                       {3, 3},  // line 5, three times
+                       {3, 6},  // line 6
+                       {1, 6},
+                       {2, 6},  // its empty body, twice
                    }));
 }
 
@@ -196,8 +206,9 @@ TEST(PascalDiagnostics, StepLimitEndsRunawayScripts) {
 
 TEST(PascalDiagnostics, DisassemblyNamesOpcodesAndRoutines) {
   ScriptHost host;
-  ASSERT_TRUE(host.compile("function Twice(n: Integer): Integer;\nbegin\n  Result := n * 2;\nend;\n"
-                           "begin\n  Writeln(IntToStr(Twice(4)));\nend."));
+  ASSERT_TRUE(
+      host.compile("function Twice(n: Integer): Integer;\nbegin\n  Result := n * 2;\nend;\n"
+                   "begin\n  Writeln(IntToStr(Twice(4)));\nend."));
   std::string d = host.engine.disassemble();
   EXPECT_NE(d.find("Twice: frame"), std::string::npos);
   EXPECT_NE(d.find("MULI"), std::string::npos);

@@ -33,7 +33,8 @@ void declareCounter(Engine& e) {
           "Items[Index: Integer]", "String", true,
           [](Call& k) { k.returnString(self(k)->items.at(size_t(k.ordinal(0)))); }, {}, true)
       .property(
-          "OnChange", "TNotifyEvent", false, [](Call& k) { k.returnOrdinal(self(k)->onChange.function + 1); },
+          "OnChange", "TNotifyEvent", false,
+          [](Call& k) { k.returnOrdinal(self(k)->onChange.function + 1); },
           [](Call& k) { self(k)->onChange = k.proc(0); });
 }
 
@@ -46,13 +47,16 @@ TEST(PascalHost, RegisteredFunctionsTypesAndVariables) {
       static const char* const names[] = {"off", "on", "auto"};
       k.returnString(names[k.ordinal(0)]);
     }));
-    EXPECT_TRUE(e.addFunction("procedure Scale(var x: Double; factor: Integer);",
-                              [](Call& k) { k.setReal(0, k.real(0) * (long double)k.ordinal(1)); }));
-    EXPECT_TRUE(e.addFunction("function Join(const Parts: array of String; Sep: Char): String;", [](Call& k) {
-      std::string r;
-      for (int i = 0; i < k.arrayLength(0); ++i) r += (i ? k.string(1) : "") + k.arrayString(0, i);
-      k.returnString(r);
+    EXPECT_TRUE(e.addFunction("procedure Scale(var x: Double; factor: Integer);", [](Call& k) {
+      k.setReal(0, k.real(0) * (long double)k.ordinal(1));
     }));
+    EXPECT_TRUE(e.addFunction("function Join(const Parts: array of String; Sep: Char): String;",
+                              [](Call& k) {
+                                std::string r;
+                                for (int i = 0; i < k.arrayLength(0); ++i)
+                                  r += (i ? k.string(1) : "") + k.arrayString(0, i);
+                                k.returnString(r);
+                              }));
     EXPECT_TRUE(e.addVariable("Limit", "Integer"));
     EXPECT_TRUE(e.addVariable("Greeting", "String"));
     EXPECT_TRUE(e.addConstant("Answer", "Integer", "6 * 7"));
@@ -146,36 +150,39 @@ TEST(PascalHost, ProceduresFoundByNameRunAfterTheMainBlock) {
 // Case on strings goes beyond Free Pascal's Delphi mode, so it is checked here.
 TEST(PascalHost, CaseOnStrings) {
   ScriptHost host;
-  EXPECT_EQ(host.run("function Kind(const s: String): String;\n"
-                     "begin\n"
-                     "  case s of\n"
-                     "    'apple', 'pear': Result := 'fruit';\n"
-                     "    'carrot': Result := 'vegetable';\n"
-                     "  else\n"
-                     "    Result := 'unknown';\n"
-                     "  end;\n"
-                     "end;\n"
-                     "begin Writeln(Kind('pear') + ' ' + Kind('carrot') + ' ' + Kind('rock')); end."),
-            "fruit vegetable unknown\n");
+  EXPECT_EQ(
+      host.run("function Kind(const s: String): String;\n"
+               "begin\n"
+               "  case s of\n"
+               "    'apple', 'pear': Result := 'fruit';\n"
+               "    'carrot': Result := 'vegetable';\n"
+               "  else\n"
+               "    Result := 'unknown';\n"
+               "  end;\n"
+               "end;\n"
+               "begin Writeln(Kind('pear') + ' ' + Kind('carrot') + ' ' + Kind('rock')); end."),
+      "fruit vegetable unknown\n");
 }
 
 TEST(PascalHost, VariantsConvertAndOperateByTheirValues) {
   ScriptHost host;
-  EXPECT_EQ(host.run("var v, w: Variant; i: Integer; s: String; d: Double;\n"
-                     "begin\n"
-                     "  v := 5; w := '7';\n"
-                     "  Writeln(VarToStr(v + w) + ' ' + IntToStr(VarType(v)) + ' ' + IntToStr(VarType(w)));\n"
-                     "  v := 'abc'; s := v + 'def'; Writeln(s);\n"
-                     "  v := 2.5; d := v * 2; i := v; Writeln(FloatToStr(d) + ' ' + IntToStr(i));\n"
-                     "  v := Null; if VarIsNull(v) then Writeln('null');\n"
-                     "  v := True; if v then Writeln('true');\n"
-                     "  w := 3; if w > 2 then Writeln('gt');\n"
-                     "  v := -w; Writeln(VarToStr(v));\n"
-                     "  v := Unassigned; if VarIsEmpty(v) then Writeln('empty');\n"
-                     "  v := 'x'; i := v;\n"
-                     "end."),
-            "12 3 256\nabcdef\n5 2\nnull\ntrue\ngt\n-3\nempty\n"
-            "error: Could not convert variant of type (String) into type (Integer)");
+  EXPECT_EQ(
+      host.run(
+          "var v, w: Variant; i: Integer; s: String; d: Double;\n"
+          "begin\n"
+          "  v := 5; w := '7';\n"
+          "  Writeln(VarToStr(v + w) + ' ' + IntToStr(VarType(v)) + ' ' + IntToStr(VarType(w)));\n"
+          "  v := 'abc'; s := v + 'def'; Writeln(s);\n"
+          "  v := 2.5; d := v * 2; i := v; Writeln(FloatToStr(d) + ' ' + IntToStr(i));\n"
+          "  v := Null; if VarIsNull(v) then Writeln('null');\n"
+          "  v := True; if v then Writeln('true');\n"
+          "  w := 3; if w > 2 then Writeln('gt');\n"
+          "  v := -w; Writeln(VarToStr(v));\n"
+          "  v := Unassigned; if VarIsEmpty(v) then Writeln('empty');\n"
+          "  v := 'x'; i := v;\n"
+          "end."),
+      "12 3 256\nabcdef\n5 2\nnull\ntrue\ngt\n-3\nempty\n"
+      "error: Could not convert variant of type (String) into type (Integer)");
 }
 
 TEST(PascalHost, NativeErrorsBecomeScriptExceptions) {
@@ -185,11 +192,13 @@ TEST(PascalHost, NativeErrorsBecomeScriptExceptions) {
       if (!k.boolean(0)) throw ScriptException("check failed", "EConvertError");
     });
   };
-  EXPECT_EQ(host.run("begin\n"
-                     "  try Check(False); except on E: EConvertError do Writeln('caught ' + E.Message); end;\n"
-                     "  Check(False);\n"
-                     "end.\n"),
-            "caught check failed\nerror: check failed");
+  EXPECT_EQ(
+      host.run(
+          "begin\n"
+          "  try Check(False); except on E: EConvertError do Writeln('caught ' + E.Message); end;\n"
+          "  Check(False);\n"
+          "end.\n"),
+      "caught check failed\nerror: check failed");
 }
 
 // A reference kept after Free meets a script error, never the freed object:
@@ -201,8 +210,10 @@ TEST(PascalHost, UseAfterFreeIsAnAccessViolation) {
                      "  sl := TStringList.Create;\n"
                      "  sl.Free;\n"
                      "  sl.Free;\n"
-                     "  try sl.Add('x'); except on E: EAccessViolation do Writeln('method: ' + E.Message); end;\n"
-                     "  try Writeln(sl.Text); except on E: EAccessViolation do Writeln('property: ' + E.Message); end;\n"
+                     "  try sl.Add('x'); except on E: EAccessViolation do Writeln('method: ' + "
+                     "E.Message); end;\n"
+                     "  try Writeln(sl.Text); except on E: EAccessViolation do Writeln('property: "
+                     "' + E.Message); end;\n"
                      "end.\n"),
             "method: Access violation\nproperty: Access violation\n");
 }
@@ -213,7 +224,8 @@ TEST(PascalHost, UseAfterFreeIsAnAccessViolation) {
 namespace vx::pascal::test {
 namespace {
 
-bool lists(const std::vector<Completion>& items, const std::string& name, const std::string& insert) {
+bool lists(const std::vector<Completion>& items, const std::string& name,
+           const std::string& insert) {
   for (const Completion& c : items)
     if (c.name == name && c.insertText == insert) return true;
   return false;
@@ -225,20 +237,22 @@ TEST(PascalHost, IdentifierListingForCompletion) {
     e.addType("TNotifyEvent", "procedure(Sender: TObject) of object");
     declareCounter(e);
   };
-  ASSERT_TRUE(host.compile("type TRec = record Width, Height: Integer; end;\n"
-                           "var Counter: TCounter; Rec: TRec;\n"
-                           "procedure Work(Count: Integer);\n"
-                           "var Local: TRec;\n"
-                           "begin\n"
-                           "  Local.Width := Count;\n"
-                           "end;\n"
-                           "begin Work(1); Rec.Height := 0; Counter := nil; end."))
+  ASSERT_TRUE(
+      host.compile("type TRec = record Width, Height: Integer; end;\n"
+                   "var Counter: TCounter; Rec: TRec;\n"
+                   "procedure Work(Count: Integer);\n"
+                   "var Local: TRec;\n"
+                   "begin\n"
+                   "  Local.Width := Count;\n"
+                   "end;\n"
+                   "begin Work(1); Rec.Height := 0; Counter := nil; end."))
       << host.firstMessage();
   auto all = host.engine.listIdentifiers("Wor", "", 6);
   EXPECT_TRUE(lists(all, "Work", "procedure Work(Count: Integer)"));
   EXPECT_TRUE(lists(host.engine.listIdentifiers("Lo", "", 6), "Local", "Local: TRec"));
   EXPECT_FALSE(lists(host.engine.listIdentifiers("Lo", "", 8), "Local", "Local: TRec"));
-  EXPECT_TRUE(lists(host.engine.listIdentifiers("IntTo"), "IntToStr", "function IntToStr(Value: Int64): String;"));
+  EXPECT_TRUE(lists(host.engine.listIdentifiers("IntTo"), "IntToStr",
+                    "function IntToStr(Value: Int64): String;"));
   auto members = host.engine.listIdentifiers("", "Counter", 8);
   EXPECT_TRUE(lists(members, "Add", "procedure Add(n: Integer)"));
   EXPECT_TRUE(lists(members, "Value", "property Value: Integer"));

@@ -24,6 +24,7 @@ TEST_P(LargeValueLimitTest, EndsInAScriptException) {
   EXPECT_EQ(host.run(GetParam().source), GetParam().output);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Limits, LargeValueLimitTest,
     testing::Values(
@@ -51,6 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "  Deep(m);\nend.",
                   "Stack overflow True\nerror: Stack overflow"}),
     [](const testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
+// clang-format on
 
 TEST(LargeValues, TypesSizeOfCannotMeasureAreRefused) {
   // SizeOf counts bytes in an Int64, so like Free Pascal the compiler stops
@@ -59,7 +61,8 @@ TEST(LargeValues, TypesSizeOfCannotMeasureAreRefused) {
     const char* source;
     const char* output;
   } cases[] = {
-      {"type T = array[0..High(Int64) div 2] of Byte;\nbegin\n  Writeln(IntToStr(SizeOf(T)));\nend.",
+      {"type T = array[0..High(Int64) div 2] of Byte;\nbegin\n  "
+       "Writeln(IntToStr(SizeOf(T)));\nend.",
        "4611686018427387904\n"},
       {"type T = array[0..High(Int64) div 6] of Int64;\nbegin\nend.",
        "compile: [Error] (1:46): Data element too large"},
@@ -90,9 +93,10 @@ TEST(LargeValues, HostRoutinesTakeThemOnlyByReference) {
   std::vector<bool> registered;
   host.extraDeclarations = [&](Engine& e) {
     e.addType("TBig", "array[0..9999] of Integer");
-    registered = {e.addFunction("function Make: TBig;", [](Call&) {}),
-                  e.addFunction("procedure Take(b: TBig);", [](Call&) {}),
-                  e.addFunction("procedure Fill(var b: TBig);", [](Call& k) { k.setOrdinal(0, 0); })};
+    registered = {
+        e.addFunction("function Make: TBig;", [](Call&) {}),
+        e.addFunction("procedure Take(b: TBig);", [](Call&) {}),
+        e.addFunction("procedure Fill(var b: TBig);", [](Call& k) { k.setOrdinal(0, 0); })};
     e.addClass("THolder", "TObject").property("Big", "TBig", true, [](Call&) {}, {});
   };
   EXPECT_EQ(host.run("var b: TBig;\nbegin\n  Fill(b);\n  Writeln('ran');\nend."), "ran\n");

@@ -47,20 +47,22 @@ void declareShapes(Engine& e) {
 TEST(PascalProcs, ClassReferencesReachHostRoutinesAndVirtualConstructors) {
   ScriptHost host;
   host.extraDeclarations = declareShapes;
-  EXPECT_EQ(host.run("var c: TShapeClass; s: TShape;\n"
-                     "begin\n"
-                     "  c := TCircle;\n"
-                     "  s := c.Create(2);\n"
-                     "  Writeln(s.Kind + ' ' + IntToStr(s.Size) + ' ' + s.ClassName);\n"
-                     "  s.Free;\n"
-                     "  c := TShape; s := c.Create(3);\n"
-                     "  Writeln(s.Kind + ' ' + IntToStr(s.Size) + ' ' + s.ClassName);\n"
-                     "  Writeln(ClassInfo(TCircle) + ', ' + ClassInfo(TShapeClass(s.ClassType)) + ', ' + ClassInfo(nil));\n"
-                     "  s.Free;\n"
-                     "  s := Favourite.Create(1);\n"
-                     "  Writeln(s.Kind);\n"
-                     "end."),
-            "circle 20 TCircle\nshape 3 TShape\nTCircle is a shape, TShape is a shape, nil\ncircle\n");
+  EXPECT_EQ(
+      host.run("var c: TShapeClass; s: TShape;\n"
+               "begin\n"
+               "  c := TCircle;\n"
+               "  s := c.Create(2);\n"
+               "  Writeln(s.Kind + ' ' + IntToStr(s.Size) + ' ' + s.ClassName);\n"
+               "  s.Free;\n"
+               "  c := TShape; s := c.Create(3);\n"
+               "  Writeln(s.Kind + ' ' + IntToStr(s.Size) + ' ' + s.ClassName);\n"
+               "  Writeln(ClassInfo(TCircle) + ', ' + ClassInfo(TShapeClass(s.ClassType)) + ', ' + "
+               "ClassInfo(nil));\n"
+               "  s.Free;\n"
+               "  s := Favourite.Create(1);\n"
+               "  Writeln(s.Kind);\n"
+               "end."),
+      "circle 20 TCircle\nshape 3 TShape\nTCircle is a shape, TShape is a shape, nil\ncircle\n");
 }
 
 void declareInputTypes(Engine& e) {
@@ -78,33 +80,36 @@ ScriptValue point(int64_t x, int64_t y) {
 TEST(PascalProcs, HostCallsScriptRoutinesWithEveryParameterKind) {
   ScriptHost host;
   host.extraDeclarations = declareInputTypes;
-  ASSERT_EQ(host.run("procedure KeyPress(Sender: TObject; var Key: Char);\n"
-                     "begin\n"
-                     "  if Key = 'a' then Key := 'A' else Key := #0;\n"
-                     "end;\n"
-                     "procedure MouseDown(Sender: TObject; Button: TMouseButton; Shift: TShiftState; X, Y: Integer);\n"
-                     "begin\n"
-                     "  if (Button = mbRight) and (ssCtrl in Shift) and not (ssAlt in Shift) then\n"
-                     "    Writeln(Sender.ClassName + ' ' + IntToStr(X) + ',' + IntToStr(Y));\n"
-                     "end;\n"
-                     "procedure SelectCell(Sender: TObject; ACol, ARow: Integer; var CanSelect: Boolean);\n"
-                     "begin\n"
-                     "  CanSelect := ACol <> ARow;\n"
-                     "end;\n"
-                     "procedure Mixed(const Name: String; Scale: Double; var P: TPoint; var Note: String;\n"
-                     "  R: TRect; var S: TShiftState; out Count: Int64);\n"
-                     "begin\n"
-                     "  P.X := P.X * 2 + R.Right; P.Y := Round(P.Y * Scale);\n"
-                     "  Note := Note + Name;\n"
-                     "  S := S + [ssAlt] - [ssShift];\n"
-                     "  Count := Int64(1) shl 40;\n"
-                     "end;\n"
-                     "procedure Fail(Divisor: Integer);\n"
-                     "begin\n"
-                     "  Writeln(IntToStr(10 div Divisor));\n"
-                     "end;\n"
-                     "begin end.\n"),
-            "");
+  ASSERT_EQ(
+      host.run(
+          "procedure KeyPress(Sender: TObject; var Key: Char);\n"
+          "begin\n"
+          "  if Key = 'a' then Key := 'A' else Key := #0;\n"
+          "end;\n"
+          "procedure MouseDown(Sender: TObject; Button: TMouseButton; Shift: TShiftState; X, Y: "
+          "Integer);\n"
+          "begin\n"
+          "  if (Button = mbRight) and (ssCtrl in Shift) and not (ssAlt in Shift) then\n"
+          "    Writeln(Sender.ClassName + ' ' + IntToStr(X) + ',' + IntToStr(Y));\n"
+          "end;\n"
+          "procedure SelectCell(Sender: TObject; ACol, ARow: Integer; var CanSelect: Boolean);\n"
+          "begin\n"
+          "  CanSelect := ACol <> ARow;\n"
+          "end;\n"
+          "procedure Mixed(const Name: String; Scale: Double; var P: TPoint; var Note: String;\n"
+          "  R: TRect; var S: TShiftState; out Count: Int64);\n"
+          "begin\n"
+          "  P.X := P.X * 2 + R.Right; P.Y := Round(P.Y * Scale);\n"
+          "  Note := Note + Name;\n"
+          "  S := S + [ssAlt] - [ssShift];\n"
+          "  Count := Int64(1) shl 40;\n"
+          "end;\n"
+          "procedure Fail(Divisor: Integer);\n"
+          "begin\n"
+          "  Writeln(IntToStr(10 div Divisor));\n"
+          "end;\n"
+          "begin end.\n"),
+      "");
   Engine& e = host.engine;
   Object sender;
   sender.scriptClass = e.findClass("TObject");
@@ -130,10 +135,15 @@ TEST(PascalProcs, HostCallsScriptRoutinesWithEveryParameterKind) {
     EXPECT_EQ(cell[3].ordinal, col != 2);
   }
 
-  ScriptValue rect = ScriptValue::ofItems(
-      {ScriptValue::ofOrdinal(0), ScriptValue::ofOrdinal(0), ScriptValue::ofOrdinal(100), ScriptValue::ofOrdinal(0)});
-  std::vector<ScriptValue> mixed{ScriptValue::ofString("world"), ScriptValue::ofReal(1.5), point(3, 4),
-                                 ScriptValue::ofString("hello "), rect, shift, ScriptValue{}};
+  ScriptValue rect = ScriptValue::ofItems({ScriptValue::ofOrdinal(0), ScriptValue::ofOrdinal(0),
+                                           ScriptValue::ofOrdinal(100), ScriptValue::ofOrdinal(0)});
+  std::vector<ScriptValue> mixed{ScriptValue::ofString("world"),
+                                 ScriptValue::ofReal(1.5),
+                                 point(3, 4),
+                                 ScriptValue::ofString("hello "),
+                                 rect,
+                                 shift,
+                                 ScriptValue{}};
   ASSERT_TRUE(e.invoke(e.findProc("Mixed"), mixed));
   EXPECT_EQ(mixed[2].items[0].ordinal, 106);
   EXPECT_EQ(mixed[2].items[1].ordinal, 6);
@@ -163,7 +173,8 @@ TEST(PascalProcs, NativeRoutinesTakeAndReturnRecords) {
     });
     e.addFunction("function Area(const R: TRect): Integer;", [](Call& k) {
       ScriptValue r = k.value(0);
-      k.returnOrdinal((r.items[2].ordinal - r.items[0].ordinal) * (r.items[3].ordinal - r.items[1].ordinal));
+      k.returnOrdinal((r.items[2].ordinal - r.items[0].ordinal) *
+                      (r.items[3].ordinal - r.items[1].ordinal));
     });
     e.addFunction("procedure Offset(var P: TPoint; DX, DY: Integer);", [](Call& k) {
       ScriptValue p = k.value(0);
@@ -184,7 +195,8 @@ TEST(PascalProcs, NativeRoutinesTakeAndReturnRecords) {
   EXPECT_EQ(host.run("var r: TRect; p: TPoint; pts: array of TPoint; l: TLabel;\n"
                      "begin\n"
                      "  r := Rect(1, 2, 11, 7);\n"
-                     "  Writeln(IntToStr(r.Right) + ' ' + IntToStr(Area(r)) + ' ' + IntToStr(Area(Rect(0, 0, 2, 3))));\n"
+                     "  Writeln(IntToStr(r.Right) + ' ' + IntToStr(Area(r)) + ' ' + "
+                     "IntToStr(Area(Rect(0, 0, 2, 3))));\n"
                      "  p.X := 1; p.Y := 2;\n"
                      "  Offset(p, 10, 20);\n"
                      "  Writeln(IntToStr(p.X) + ',' + IntToStr(p.Y));\n"
@@ -237,23 +249,24 @@ TEST(PascalProcs, EventPropertiesTakeHostMethodsAndScriptRoutines) {
     e.bindObject("Button2", &button2);
     e.bindObject("Log", &log);
   };
-  EXPECT_EQ(host.run("var ev: TNotifyEvent;\n"
-                     "procedure Clicked(Sender: TObject);\n"
-                     "begin\n"
-                     "  Writeln('clicked ' + Sender.ClassName);\n"
-                     "end;\n"
-                     "begin\n"
-                     "  Button1.OnClick := Log.Notify;\n"
-                     "  Button2.OnClick := Clicked;\n"
-                     "  ev := Button2.OnClick;\n"
-                     "  ev(Log);\n"
-                     "  Button1.OnClick(Button2);\n"
-                     "  if Assigned(Button1.OnClick) then Writeln('assigned');\n"
-                     "  ev := nil;\n"
-                     "  if ev = nil then Writeln('cleared');\n"
-                     "  if (Button1 is TButton) and not (Log is TButton) then Writeln(Log.ClassName);\n"
-                     "end."),
-            "clicked TLogger\nassigned\ncleared\nTLogger\n");
+  EXPECT_EQ(
+      host.run("var ev: TNotifyEvent;\n"
+               "procedure Clicked(Sender: TObject);\n"
+               "begin\n"
+               "  Writeln('clicked ' + Sender.ClassName);\n"
+               "end;\n"
+               "begin\n"
+               "  Button1.OnClick := Log.Notify;\n"
+               "  Button2.OnClick := Clicked;\n"
+               "  ev := Button2.OnClick;\n"
+               "  ev(Log);\n"
+               "  Button1.OnClick(Button2);\n"
+               "  if Assigned(Button1.OnClick) then Writeln('assigned');\n"
+               "  ev := nil;\n"
+               "  if ev = nil then Writeln('cleared');\n"
+               "  if (Button1 is TButton) and not (Log is TButton) then Writeln(Log.ClassName);\n"
+               "end."),
+      "clicked TLogger\nassigned\ncleared\nTLogger\n");
   EXPECT_EQ(log.senders, std::vector<Object*>{&button2});
   // The host fires both events after the run: a host method and a script
   // routine.
@@ -304,6 +317,7 @@ TEST_P(ProcSignatureTest, MismatchedRoutinesAreRejectedWhereTheyAreStored) {
   EXPECT_EQ(host.firstMessage(), GetParam().message);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Errors, ProcSignatureTest,
     testing::Values(
@@ -330,7 +344,9 @@ INSTANTIATE_TEST_SUITE_P(
         ProcMessageCase{"type TP = procedure(a: Integer);\nprocedure Outer;\n  procedure Inner(a: Integer); begin end;\n"
                         "var p: TP;\nbegin\n  p := Inner;\nend;\nbegin end.",
                         "[Error] (6:13): Local procedure/function 'Inner' assigned to procedure variable"}));
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     ClassReferences, ProcSignatureTest,
     testing::Values(
@@ -339,6 +355,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProcMessageCase{"type TExcClass = class of Exception;\nvar c: TExcClass;\nbegin\n  c := TStringList;\nend.",
                         "[Error] (4:5): Type mismatch"},
         ProcMessageCase{"var c: TClass; o: TObject;\nbegin\n  o := c;\nend.", "[Error] (3:5): Type mismatch"}));
+// clang-format on
 
 }  // namespace
 }  // namespace vx::pascal::test

@@ -20,7 +20,8 @@ std::string readFile(const std::filesystem::path& p) {
 
 std::vector<std::string> programNames() {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(std::string(PASCAL_TEST_DIR) + "/programs"))
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::string(PASCAL_TEST_DIR) + "/programs"))
     if (entry.path().extension() == ".pas") names.push_back(entry.path().stem().string());
   std::sort(names.begin(), names.end());
   return names;
@@ -36,7 +37,9 @@ TEST_P(ProgramTest, PrintsWhatFreePascalPrints) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramTest, testing::ValuesIn(programNames()),
-                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           return info.param;
+                         });
 
 }  // namespace
 }  // namespace vx::pascal::test

@@ -17,7 +17,9 @@ const char* const kDrawAroundOther =
 
 // A host whose `Other` does `other`.
 void declareOther(ScriptHost& host, std::function<void()> other) {
-  host.extraDeclarations = [other](Engine& e) { e.addFunction("procedure Other;", [other](Call&) { other(); }); };
+  host.extraDeclarations = [other](Engine& e) {
+    e.addFunction("procedure Other;", [other](Call&) { other(); });
+  };
 }
 
 TEST(RandomState, EachEngineDrawsItsOwnSequence) {
@@ -28,14 +30,17 @@ TEST(RandomState, EachEngineDrawsItsOwnSequence) {
   ScriptHost other;
   ScriptHost interrupted;
   declareOther(interrupted, [&] {
-    other.run("begin RandSeed := 99; Writeln(IntToStr(Random(1000))); Randomize; Writeln(IntToStr(Random(1000))); end.");
+    other.run(
+        "begin RandSeed := 99; Writeln(IntToStr(Random(1000))); Randomize; "
+        "Writeln(IntToStr(Random(1000))); end.");
   });
   EXPECT_EQ(interrupted.run(kDrawAroundOther), undisturbed);
   EXPECT_EQ(other.output.size(), 2u);
   // A new engine starts from RandSeed 0, as a Delphi program does:
   // the seed becomes 1, and Random(1000) the top bits of 1000.
   ScriptHost fresh;
-  EXPECT_EQ(fresh.run("begin Writeln(IntToStr(RandSeed)); Writeln(IntToStr(Random(1000)) + ' ' + IntToStr(RandSeed)); end."),
+  EXPECT_EQ(fresh.run("begin Writeln(IntToStr(RandSeed)); Writeln(IntToStr(Random(1000)) + ' ' + "
+                      "IntToStr(RandSeed)); end."),
             "0\n0 1\n");
 }
 

@@ -31,6 +31,7 @@ TEST_P(RecoveryTest, ReportsEveryIndependentErrorOnce) {
   EXPECT_TRUE(host.output.empty());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Errors, RecoveryTest,
     testing::Values(
@@ -165,6 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "[Error] (2:3): Unknown identifier 'x'\n"
                      "[Error] (4:1): Unexpected end of file\n"}),
     [](const testing::TestParamInfo<RecoveryCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 struct UsageCase {
   const char* name;
@@ -182,6 +184,7 @@ TEST_P(UsageTest, HintsAndWarningsInSourceOrder) {
   EXPECT_EQ(allMessages(host.engine), GetParam().messages);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Usage, UsageTest,
     testing::Values(
@@ -256,10 +259,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "[Hint] (3:5): Variable 'spare' is declared but never used in 'P'\n"
                   "[Error] (10:11): Unknown identifier 'zz'\n"}),
     [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(PascalRecovery, HintsLeaveTheProgramRunnable) {
   ScriptHost host;
-  EXPECT_EQ(host.run("function F: Integer;\nbegin\nend;\nvar unused: Integer;\nbegin\n  Writeln('ran');\nend."),
+  EXPECT_EQ(host.run("function F: Integer;\nbegin\nend;\nvar unused: Integer;\nbegin\n  "
+                     "Writeln('ran');\nend."),
             "ran\n");
   EXPECT_EQ(allMessages(host.engine),
             "[Warning] (3:1): Return value of function 'F' might be undefined\n"
@@ -275,9 +280,9 @@ TEST(PascalRecovery, NestingLimitIsReportedOnceAndTheBlockReadOn) {
   ScriptHost host;
   EXPECT_FALSE(host.compile(source));
   int below = kMaxNesting + 2;  // row of the first begin past the limit
-  EXPECT_EQ(allMessages(host.engine), "[Error] (" + std::to_string(below) + ":1): Nested too deeply\n" +
-                                          "[Error] (" + std::to_string(2 * kMaxNesting + 5) +
-                                          ":1): Unknown identifier 'y'\n");
+  EXPECT_EQ(allMessages(host.engine),
+            "[Error] (" + std::to_string(below) + ":1): Nested too deeply\n" + "[Error] (" +
+                std::to_string(2 * kMaxNesting + 5) + ":1): Unknown identifier 'y'\n");
 }
 
 TEST(PascalRecovery, StopsAfterTheErrorLimit) {

@@ -27,7 +27,8 @@ struct ReentryHost : ScriptHost {
 
   Button control;
 
-  bool fire(Engine& e, const ScriptProc& p, std::vector<ScriptValue>& args, ScriptValue* result = nullptr) {
+  bool fire(Engine& e, const ScriptProc& p, std::vector<ScriptValue>& args,
+            ScriptValue* result = nullptr) {
     runningInside.push_back(e.running());
     bool ok = e.invoke(p, args, result);
     if (!ok) failures.push_back(e.runtimeError().message);
@@ -47,7 +48,8 @@ struct ReentryHost : ScriptHost {
                 })
         .method("function Press(Key: Char): Char;",
                 [this](Call& k) {
-                  std::vector<ScriptValue> args{ScriptValue::ofObject(k.self()), ScriptValue::ofOrdinal(k.ordinal(0))};
+                  std::vector<ScriptValue> args{ScriptValue::ofObject(k.self()),
+                                                ScriptValue::ofOrdinal(k.ordinal(0))};
                   fire(k.engine(), button(k)->onKey, args);
                   k.returnOrdinal(args[1].ordinal);
                 })
@@ -60,13 +62,16 @@ struct ReentryHost : ScriptHost {
               fire(k.engine(), button(k)->onClick, args);
             })
         .property(
-            "OnClick", "TNotifyEvent", false, [](Call& k) { k.returnOrdinal(button(k)->onClick.function + 1); },
+            "OnClick", "TNotifyEvent", false,
+            [](Call& k) { k.returnOrdinal(button(k)->onClick.function + 1); },
             [](Call& k) { button(k)->onClick = k.proc(0); })
         .property(
-            "OnKey", "TKeyEvent", false, [](Call& k) { k.returnOrdinal(button(k)->onKey.function + 1); },
+            "OnKey", "TKeyEvent", false,
+            [](Call& k) { k.returnOrdinal(button(k)->onKey.function + 1); },
             [](Call& k) { button(k)->onKey = k.proc(0); })
         .property(
-            "OnIdle", "TProc", false, [](Call& k) { k.returnOrdinal(button(k)->onIdle.function + 1); },
+            "OnIdle", "TProc", false,
+            [](Call& k) { k.returnOrdinal(button(k)->onIdle.function + 1); },
             [](Call& k) { button(k)->onIdle = k.proc(0); });
     e.addVariable("Button", "TButton");
     e.addFunction("function Apply(F: TFormat; X: Integer): String;", [this](Call& k) {
@@ -180,7 +185,8 @@ TEST(PascalReentry, StopOrHaltInsideAHandlerEndsTheWholeRun) {
     const char* name;
     const char* handlerBody;
   };
-  for (const Case& c : {Case{"stop from onLine", "while True do\n    Inc(loops);"}, Case{"Halt", "Inc(loops); Halt;"}}) {
+  for (const Case& c : {Case{"stop from onLine", "while True do\n    Inc(loops);"},
+                        Case{"Halt", "Inc(loops); Halt;"}}) {
     SCOPED_TRACE(c.name);
     ReentryHost host;
     int linesInside = 0;

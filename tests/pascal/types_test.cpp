@@ -36,7 +36,8 @@ TEST(PascalCurrency, LeavingTheRangeIsAnInvalidOperation) {
   for (const Case& k : cases) {
     std::string body = std::string("try\n") + k.body +
                        "\nexcept on E: Exception do Writeln(E.ClassName + ': ' + E.Message); end;";
-    EXPECT_EQ(runLines(body, "var c, d: Currency; x: Double; e: Extended; i64: Int64;"), k.expected) << k.body;
+    EXPECT_EQ(runLines(body, "var c, d: Currency; x: Double; e: Extended; i64: Int64;"), k.expected)
+        << k.body;
   }
 }
 
@@ -55,11 +56,13 @@ TEST(PascalCurrency, HostSeesValuesAndScalesWhatItSets) {
   host.extraDeclarations = [&](Engine& e) {
     e.addVariable("Price", "Currency");
     e.addFunction("procedure Observe(c: Currency);", [&](Call& k) { seen = k.real(0); });
-    e.addFunction("procedure Halve(var c: Currency);", [](Call& k) { k.setReal(0, k.real(0) / 2); });
+    e.addFunction("procedure Halve(var c: Currency);",
+                  [](Call& k) { k.setReal(0, k.real(0) / 2); });
     e.addFunction("function Third: Currency;", [](Call& k) { k.returnReal(1.0L / 3); });
   };
-  ASSERT_TRUE(host.compile(
-      "begin Observe(Price); Halve(Price); Writeln(CurrToStr(Price)); Writeln(CurrToStr(Third)); end."));
+  ASSERT_TRUE(
+      host.compile("begin Observe(Price); Halve(Price); Writeln(CurrToStr(Price)); "
+                   "Writeln(CurrToStr(Third)); end."));
   ASSERT_TRUE(host.engine.setReal("Price", 0.00050000001L));
   EXPECT_FALSE(host.engine.setReal("Price", 1e20L));
   ASSERT_TRUE(host.engine.execute());
@@ -75,14 +78,16 @@ TEST(PascalCurrency, HostSeesValuesAndScalesWhatItSets) {
 // two bytes 82 A0 and one WideChar, half-width "ｶ" (B6) is U+FF76, and
 // characters CP932 lacks come back as '?'.
 TEST(PascalWideString, ConvertsThroughCp932) {
-  EXPECT_EQ(runLines("w := '\x82\xa0\xb6x'; Writeln(IntToStr(Length(w)) + ' ' + IntToStr(Ord(w[1])) + ' ' +\n"
-                     "  IntToStr(Ord(w[2])));\n"
-                     "s := w; Writeln(s + ' ' + IntToStr(Length(s)));\n"
-                     "c := '\x82\xa2'; Writeln(IntToStr(Ord(c)));\n"
-                     "w := WideChar($00E9) + w + WideChar($4E02); Writeln(w);\n"
-                     "Writeln(IntToStr(Pos('x', w)) + ' ' + IntToStr(Pos('x', AnsiString(w))));",
-                     "var w: WideString; s: String; c: WideChar;"),
-            "3 12354 65398\n\x82\xa0\xb6x 4\n12356\n?\x82\xa0\xb6x?\n4 5\n");
+  EXPECT_EQ(
+      runLines(
+          "w := '\x82\xa0\xb6x'; Writeln(IntToStr(Length(w)) + ' ' + IntToStr(Ord(w[1])) + ' ' +\n"
+          "  IntToStr(Ord(w[2])));\n"
+          "s := w; Writeln(s + ' ' + IntToStr(Length(s)));\n"
+          "c := '\x82\xa2'; Writeln(IntToStr(Ord(c)));\n"
+          "w := WideChar($00E9) + w + WideChar($4E02); Writeln(w);\n"
+          "Writeln(IntToStr(Pos('x', w)) + ' ' + IntToStr(Pos('x', AnsiString(w))));",
+          "var w: WideString; s: String; c: WideChar;"),
+      "3 12354 65398\n\x82\xa0\xb6x 4\n12356\n?\x82\xa0\xb6x?\n4 5\n");
   // Single characters too: half-width katakana is one byte and one unit.
   EXPECT_EQ(runLines("ch := #$B6; c := ch; Writeln(IntToStr(Ord(c)));\n"
                      "c := WideChar($FF71); ch := c; Writeln(IntToStr(Ord(ch)));\n"
@@ -97,12 +102,15 @@ TEST(PascalWideString, HostRoutinesAndVariables) {
   host.extraDeclarations = [&](Engine& e) {
     e.addVariable("Title", "WideString");
     e.addFunction("procedure Observe(const W: WideString);", [&](Call& k) { seen = k.wide(0); });
-    e.addFunction("procedure Mark(var W: WideString);", [](Call& k) { k.setWide(0, k.wide(0) + u"\u3042"); });
+    e.addFunction("procedure Mark(var W: WideString);",
+                  [](Call& k) { k.setWide(0, k.wide(0) + u"\u3042"); });
     e.addFunction("function Greek: WideString;", [](Call& k) { k.returnWide(u"\u03b1\u03b2"); });
-    e.addFunction("function Narrow(const W: WideString): String;", [](Call& k) { k.returnString(k.string(0)); });
+    e.addFunction("function Narrow(const W: WideString): String;",
+                  [](Call& k) { k.returnString(k.string(0)); });
   };
-  ASSERT_TRUE(host.compile("begin Observe(Title); Mark(Title); Writeln(IntToStr(Length(Title)));\n"
-                           "Writeln(IntToStr(Ord(Greek[2]))); Writeln(Narrow(Title)); end."));
+  ASSERT_TRUE(
+      host.compile("begin Observe(Title); Mark(Title); Writeln(IntToStr(Length(Title)));\n"
+                   "Writeln(IntToStr(Ord(Greek[2]))); Writeln(Narrow(Title)); end."));
   ASSERT_TRUE(host.engine.setString("Title", "ab"));
   ASSERT_TRUE(host.engine.execute());
   EXPECT_EQ(seen, u"ab");
@@ -113,11 +121,12 @@ TEST(PascalWideString, HostRoutinesAndVariables) {
 }
 
 TEST(PascalWideString, VariantsKeepUtf16) {
-  EXPECT_EQ(runLines("w := WideChar($3042); v := w; Writeln(IntToStr(VarType(v)) + ' ' + VarToStr(v));\n"
-                     "w := ''; w := v; Writeln(IntToStr(Ord(w[1])));\n"
-                     "v := v + 'x'; Writeln(VarToStr(v));",
-                     "var w: WideString; v: Variant;"),
-            "8 \x82\xa0\n12354\n\x82\xa0x\n");
+  EXPECT_EQ(
+      runLines("w := WideChar($3042); v := w; Writeln(IntToStr(VarType(v)) + ' ' + VarToStr(v));\n"
+               "w := ''; w := v; Writeln(IntToStr(Ord(w[1])));\n"
+               "v := v + 'x'; Writeln(VarToStr(v));",
+               "var w: WideString; v: Variant;"),
+      "8 \x82\xa0\n12354\n\x82\xa0x\n");
 }
 
 // Where Free Pascal's Val differs from Delphi's: Delphi reads every target
@@ -130,13 +139,19 @@ TEST(PascalVal, SmallTargetsReadAsDelphiIntegers) {
     const char* text;
     const char* expected;
   } cases[] = {
-      {"b", "-1", "255 0"},           {"w", "-2", "65534 0"},         {"c", "-1", "4294967295 0"},
-      {"i", "4294967295", "0 10"},    {"sm", "99999999999", "0 10"},  {"c", "4294967295", "0 10"},
-      {"c", "$FFFFFFFF", "4294967295 0"}, {"i", "-2147483649", "0 11"}, {"i", "-2147483648", "-2147483648 0"},
+      {"b", "-1", "255 0"},
+      {"w", "-2", "65534 0"},
+      {"c", "-1", "4294967295 0"},
+      {"i", "4294967295", "0 10"},
+      {"sm", "99999999999", "0 10"},
+      {"c", "4294967295", "0 10"},
+      {"c", "$FFFFFFFF", "4294967295 0"},
+      {"i", "-2147483649", "0 11"},
+      {"i", "-2147483648", "-2147483648 0"},
   };
   for (const Case& k : cases) {
-    std::string body = std::string("Val('") + k.text + "', " + k.target + ", code); Writeln(IntToStr(" + k.target +
-                       ") + ' ' + IntToStr(code));";
+    std::string body = std::string("Val('") + k.text + "', " + k.target +
+                       ", code); Writeln(IntToStr(" + k.target + ") + ' ' + IntToStr(code));";
     EXPECT_EQ(runLines(body, "var b: Byte; w: Word; c: Cardinal; i, code: Integer; sm: SmallInt;"),
               std::string(k.expected) + "\n")
         << k.target << " " << k.text;

@@ -204,16 +204,23 @@ TEST(FormatDateTime, ExpandsEachSpecifier) {
       // Delphi copies other letters as written (Free Pascal upper-cases them).
       {"x q w", "x q w"},
       // A double-byte character whose trail byte is 'm' stays literal.
-      {"yyyy\x94\x4Emm\x8C\x8E", "2024\x94\x4E" "03\x8C\x8E"},
+      {"yyyy\x94\x4Emm\x8C\x8E",
+       "2024\x94\x4E"
+       "03\x8C\x8E"},
   };
-  for (const auto& c : cases) EXPECT_EQ(formatDateTime(c.format, dt, english()), c.expected) << c.format;
+  for (const auto& c : cases)
+    EXPECT_EQ(formatDateTime(c.format, dt, english()), c.expected) << c.format;
 }
 
 TEST(FormatDateTime, DefaultsToJapaneseNames) {
   const TDateTime dt = encodeDate(2024, 3, 5) + encodeTime(14, 7, 9, 45);
   // 火 火曜日 3 3月, 2024年3月5日, 午後
-  EXPECT_EQ(formatDateTime("ddd dddd mmm mmmm", dt), "\x89\xCE \x89\xCE\x97\x6A\x93\xFA 3 3\x8C\x8E");
-  EXPECT_EQ(formatDateTime("dddddd", dt), "2024\x94\x4E" "3\x8C\x8E" "5\x93\xFA");
+  EXPECT_EQ(formatDateTime("ddd dddd mmm mmmm", dt),
+            "\x89\xCE \x89\xCE\x97\x6A\x93\xFA 3 3\x8C\x8E");
+  EXPECT_EQ(formatDateTime("dddddd", dt),
+            "2024\x94\x4E"
+            "3\x8C\x8E"
+            "5\x93\xFA");
   EXPECT_EQ(formatDateTime("h:nn ampm", dt), "2:07 \x8C\xDF\x8C\xE3");
   EXPECT_EQ(stamp(strToTime("\x8C\xDF\x8C\xE3 2:07")), "1899-12-30 14:07:00.000");
 }
@@ -237,10 +244,8 @@ TEST(DateParse, ReadsDatesInTheShortFormatsOrder) {
     const char* text;
     const char* expected;
   } cases[] = {
-      {"2024/3/5", "2024-03-05 00:00:00.000"},
-      {"2024/03/05", "2024-03-05 00:00:00.000"},
-      {" 2024/3/5 ", "2024-03-05 00:00:00.000"},
-      {"24/3/5", "2024-03-05 00:00:00.000"},
+      {"2024/3/5", "2024-03-05 00:00:00.000"},   {"2024/03/05", "2024-03-05 00:00:00.000"},
+      {" 2024/3/5 ", "2024-03-05 00:00:00.000"}, {"24/3/5", "2024-03-05 00:00:00.000"},
       {"99/3/5", "1999-03-05 00:00:00.000"},
   };
   for (const auto& c : cases) EXPECT_EQ(stamp(strToDate(c.text)), c.expected) << c.text;
@@ -264,12 +269,9 @@ TEST(DateParse, ReadsTimesAndBoth) {
     const char* text;
     const char* expected;
   } times[] = {
-      {"14:07:09", "1899-12-30 14:07:09.000"},
-      {"14:07", "1899-12-30 14:07:00.000"},
-      {"14", "1899-12-30 14:00:00.000"},
-      {"2:07 PM", "1899-12-30 14:07:00.000"},
-      {"2:07PM", "1899-12-30 14:07:00.000"},
-      {"12:00 AM", "1899-12-30 00:00:00.000"},
+      {"14:07:09", "1899-12-30 14:07:09.000"},     {"14:07", "1899-12-30 14:07:00.000"},
+      {"14", "1899-12-30 14:00:00.000"},           {"2:07 PM", "1899-12-30 14:07:00.000"},
+      {"2:07PM", "1899-12-30 14:07:00.000"},       {"12:00 AM", "1899-12-30 00:00:00.000"},
       {"14:07:09.045", "1899-12-30 14:07:09.045"},
   };
   for (const auto& c : times) EXPECT_EQ(stamp(strToTime(c.text)), c.expected) << c.text;

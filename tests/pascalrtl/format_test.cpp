@@ -25,6 +25,7 @@ struct Case {
 };
 
 TEST(Format, FormatsEachDirective) {
+  // clang-format off
   const Case cases[] = {
       {"%d", {I(123)}, "123"},
       {"%d", {I(-123)}, "-123"},
@@ -78,6 +79,7 @@ TEST(Format, FormatsEachDirective) {
       {"%D %S %X", {I(5), S("s"), I(255)}, "5 s FF"},
       {"100%% %d%%", {I(50)}, "100% 50%"},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(format(c.fmt, c.args), c.expected) << c.fmt;
 }
 
@@ -93,6 +95,7 @@ TEST(Format, ExponentAndGeneralDefaultToFifteenDigits) {
 }
 
 TEST(Format, IndexesAndStarsTakeArguments) {
+  // clang-format off
   const Case cases[] = {
       {"%1:s %0:s %s", {S("a"), S("b"), S("c")}, "b a b"},
       {"%0:d %d %d", {I(1), I(2), I(3)}, "1 2 3"},
@@ -104,11 +107,13 @@ TEST(Format, IndexesAndStarsTakeArguments) {
       {"%*.*f", {I(8), I(2), E(1.0)}, "    1.00"},
       {"%.*s|", {I(-1), S("abc")}, "abc|"},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(format(c.fmt, c.args), c.expected) << c.fmt;
 }
 
 // Delphi's messages, which quote the format (cut to 31 bytes).
 TEST(Format, RejectsBadDirectivesWithDelphisMessages) {
+  // clang-format off
   const Case cases[] = {
       {"%d", {S("a")}, "Format '%d' invalid or incompatible with argument"},
       {"%s", {I(1)}, "Format '%s' invalid or incompatible with argument"},
@@ -127,6 +132,7 @@ TEST(Format, RejectsBadDirectivesWithDelphisMessages) {
       {"%d 123456789012345678901234567\x8C\x76", {S("x")},
        "Format '%d 123456789012345678901234567' invalid or incompatible with argument"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     try {
       format(c.fmt, c.args);

@@ -36,8 +36,8 @@ TEST(Math, RoundsAsDelphi) {
     long double x;
     std::int64_t round, trunc, ceil, floor;
   } cases[] = {
-      {0.5, 0, 0, 1, 0},     {1.5, 2, 1, 2, 1},     {2.5, 2, 2, 3, 2},   {-0.5, 0, 0, 0, -1},
-      {-1.5, -2, -1, -1, -2}, {2.6, 3, 2, 3, 2},    {-2.6, -3, -2, -2, -3}, {1.2, 1, 1, 2, 1},
+      {0.5, 0, 0, 1, 0},      {1.5, 2, 1, 2, 1}, {2.5, 2, 2, 3, 2},      {-0.5, 0, 0, 0, -1},
+      {-1.5, -2, -1, -1, -2}, {2.6, 3, 2, 3, 2}, {-2.6, -3, -2, -2, -3}, {1.2, 1, 1, 2, 1},
       {-1.2, -1, -1, -1, -2}, {2.0, 2, 2, 2, 2},
   };
   for (const auto& c : cases) {
@@ -96,10 +96,14 @@ TEST(Math, Trigonometry) {
   } cases[] = {
       {rtl::convertAngle(180, rtl::AngleUnit::Degree, rtl::AngleUnit::Radian), "3.14159265358979"},
       {rtl::convertAngle(M_PIl, rtl::AngleUnit::Radian, rtl::AngleUnit::Degree), "180"},
-      {rtl::hypot(3, 4), "5"},                  {rtl::arcSin(1), "1.5707963267949"},
-      {rtl::arcCos(0), "1.5707963267949"},      {rtl::tan(M_PIl / 4), "1"},
-      {rtl::cot(M_PIl / 4), "1"},               {rtl::sinh(1), "1.1752011936438"},
-      {rtl::cosh(1), "1.54308063481524"},       {rtl::tanh(0.5), "0.46211715726001"},
+      {rtl::hypot(3, 4), "5"},
+      {rtl::arcSin(1), "1.5707963267949"},
+      {rtl::arcCos(0), "1.5707963267949"},
+      {rtl::tan(M_PIl / 4), "1"},
+      {rtl::cot(M_PIl / 4), "1"},
+      {rtl::sinh(1), "1.1752011936438"},
+      {rtl::cosh(1), "1.54308063481524"},
+      {rtl::tanh(0.5), "0.46211715726001"},
       {rtl::arcTan2(1, 1), "0.785398163397448"},
   };
   for (const auto& c : cases) EXPECT_EQ(floatToStr(c.value), c.expected);
@@ -124,11 +128,14 @@ TEST(Math, RaisesDelphisFloatExceptions) {
       {"Ln(0)", [] { return rtl::ln(0); }, "EZeroDivide", "Floating point division by zero"},
       {"Log10(0)", [] { return rtl::log10(0); }, "EZeroDivide", "Floating point division by zero"},
       {"Ln(-1)", [] { return rtl::ln(-1); }, "EInvalidOp", "Invalid floating point operation"},
-      {"ArcSin(-2)", [] { return rtl::arcSin(-2); }, "EInvalidOp", "Invalid floating point operation"},
+      {"ArcSin(-2)", [] { return rtl::arcSin(-2); }, "EInvalidOp",
+       "Invalid floating point operation"},
       {"Sqrt(-1)", [] { return rtl::sqrt(-1); }, "EInvalidOp", "Invalid floating point operation"},
-      {"Power(-8, 1/3)", [] { return rtl::power(-8, 1.0L / 3); }, "EInvalidOp", "Invalid floating point operation"},
+      {"Power(-8, 1/3)", [] { return rtl::power(-8, 1.0L / 3); }, "EInvalidOp",
+       "Invalid floating point operation"},
       {"Exp(100000)", [] { return rtl::exp(100000); }, "EOverflow", "Floating point overflow"},
-      {"IntPower(0, -1)", [] { return rtl::intPower(0, -1); }, "EZeroDivide", "Floating point division by zero"},
+      {"IntPower(0, -1)", [] { return rtl::intPower(0, -1); }, "EZeroDivide",
+       "Floating point division by zero"},
       {"Cot(0)", [] { return rtl::cot(0); }, "EZeroDivide", "Floating point division by zero"},
       {"Mean([])", [] { return rtl::mean({}); }, "EInvalidOp", "Invalid floating point operation"},
   };

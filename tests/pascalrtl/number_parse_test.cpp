@@ -17,10 +17,18 @@ TEST(StrToInt, AcceptsValSyntax) {
     const char* text;
     int expected;
   } cases[] = {
-      {"123", 123},        {"-123", -123},      {"+5", 5},
-      {" 12", 12},         {"$FF", 255},        {"0x1F", 31},
-      {"0X1f", 31},        {"x10", 16},         {"-$10", -16},
-      {"00012", 12},       {"2147483647", INT32_MAX}, {"-2147483648", INT32_MIN},
+      {"123", 123},
+      {"-123", -123},
+      {"+5", 5},
+      {" 12", 12},
+      {"$FF", 255},
+      {"0x1F", 31},
+      {"0X1f", 31},
+      {"x10", 16},
+      {"-$10", -16},
+      {"00012", 12},
+      {"2147483647", INT32_MAX},
+      {"-2147483648", INT32_MIN},
       {"$FFFFFFFF", -1},
   };
   for (const auto& c : cases) EXPECT_EQ(strToInt(c.text), c.expected) << c.text;
@@ -56,12 +64,13 @@ TEST(StrToFloat, ParsesDecimalText) {
     const char* text;
     long double expected;
   } cases[] = {
-      {"1.5", 1.5},  {" 1.5 ", 1.5}, {"-1.5e3", -1500}, {"1E+2", 100},
-      {".5", 0.5},   {"5.", 5},      {"+3", 3},         {"0.1", 0.1L},
+      {"1.5", 1.5}, {" 1.5 ", 1.5}, {"-1.5e3", -1500}, {"1E+2", 100},
+      {".5", 0.5},  {"5.", 5},      {"+3", 3},         {"0.1", 0.1L},
   };
   for (const auto& c : cases) EXPECT_EQ(strToFloat(c.text), c.expected) << c.text;
   // Delphi has no text for infinities and overflows to an error.
-  for (const char* text : {"1,000", "", "abc", "1.5x", "1e", "- 1", "$10", "inf", "nan", "1e5000"}) {
+  for (const char* text :
+       {"1,000", "", "abc", "1.5x", "1e", "- 1", "$10", "inf", "nan", "1e5000"}) {
     EXPECT_FALSE(tryStrToFloat(text)) << text;
   }
   try {
@@ -81,12 +90,8 @@ TEST(StrToCurr, RoundsTiesToEven) {
     const char* text;
     long long scaled;
   } cases[] = {
-      {"12.3456", 123456},
-      {"12.34567", 123457},
-      {"12.34565", 123456},
-      {"-0.00005", 0},
-      {"1e3", 10000000},
-      {"922337203685477.5807", INT64_MAX},
+      {"12.3456", 123456}, {"12.34567", 123457}, {"12.34565", 123456},
+      {"-0.00005", 0},     {"1e3", 10000000},    {"922337203685477.5807", INT64_MAX},
   };
   for (const auto& c : cases) EXPECT_EQ(strToCurr(c.text).scaled, c.scaled) << c.text;
   EXPECT_FALSE(tryStrToCurr("922337203685477.5808"));
@@ -111,7 +116,7 @@ TEST(StrToBool, ReadsNumbersAndNames) {
   const struct {
     const char* text;
     bool value;
-  } cases[] = {{"0", false}, {"1", true},     {"-1", true}, {"2.5", true},
+  } cases[] = {{"0", false},   {"1", true},      {"-1", true}, {"2.5", true},
                {"true", true}, {"FALSE", false}, {" 1", true}, {"0.0", false}};
   for (const auto& c : cases) EXPECT_EQ(strToBool(c.text), c.value) << c.text;
   for (const char* bad : {"yes", "", "$10", "T"}) {

@@ -19,8 +19,9 @@ class StreamsTest : public ::testing::Test {
   void SetUp() override {
     // Unique per test and process: CTest runs tests and build trees in parallel.
     dir_ = fs::temp_directory_path() /
-           ("vx_pascalrtl_streams_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-            "_" + std::to_string(::getpid()));
+           ("vx_pascalrtl_streams_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+            std::to_string(::getpid()));
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
@@ -104,14 +105,16 @@ TEST_F(StreamsTest, FileStreamReportsFailuresAsDelphi) {
     ADD_FAILURE();
   } catch (const RtlError& e) {
     EXPECT_EQ(e.className(), "EFOpenError");
-    EXPECT_EQ(std::string(e.what()), "Cannot open file \"" + path("missing.bin") + "\". No such file or directory");
+    EXPECT_EQ(std::string(e.what()),
+              "Cannot open file \"" + path("missing.bin") + "\". No such file or directory");
   }
   try {
     FileStream f(path("no/such/dir.bin"), file_mode::kCreate);
     ADD_FAILURE();
   } catch (const RtlError& e) {
     EXPECT_EQ(e.className(), "EFCreateError");
-    EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + path("no/such/dir.bin") + "\". No such file or directory");
+    EXPECT_EQ(std::string(e.what()),
+              "Cannot create file \"" + path("no/such/dir.bin") + "\". No such file or directory");
   }
   EXPECT_THROW(FileStream(dir_.string(), file_mode::kOpenRead), RtlError);
 }

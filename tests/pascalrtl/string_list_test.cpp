@@ -72,8 +72,8 @@ TEST(StringList, ReadsAndWritesText) {
     const char* text;
     const char* items;
   } cases[] = {
-      {"x\r\ny\nz\rw", "<x><y><z><w>"}, {"x\r\n", "<x>"},      {"", ""},
-      {"\r\n\r\n", "<><>"},             {"a\n\nb", "<a><><b>"},
+      {"x\r\ny\nz\rw", "<x><y><z><w>"}, {"x\r\n", "<x>"}, {"", ""}, {"\r\n\r\n", "<><>"},
+      {"a\n\nb", "<a><><b>"},
   };
   for (const auto& c : cases) {
     l.setText(c.text);
@@ -229,8 +229,8 @@ TEST(StringList, LoadsAndSavesTheBytesAsStored) {
     ADD_FAILURE();
   } catch (const RtlError& e) {
     EXPECT_EQ(e.className(), "EFOpenError");
-    EXPECT_EQ(std::string(e.what()),
-              "Cannot open file \"" + (dir / "missing.txt").string() + "\". No such file or directory");
+    EXPECT_EQ(std::string(e.what()), "Cannot open file \"" + (dir / "missing.txt").string() +
+                                         "\". No such file or directory");
   }
   std::filesystem::remove_all(dir);
 }

@@ -35,9 +35,8 @@ TEST(CaseMapping, ComparesAsDelphi) {
     const char *a, *b;
     int str, text;
   } cases[] = {
-      {"abc", "abd", -1, -1}, {"abc", "ab", 1, 1}, {"ab", "abc", -1, -1},
-      {"a", "A", 32, 0},      {"", "", 0, 0},      {"[", "a", -6, 26},
-      {"ABC", "abc", -32, 0},
+      {"abc", "abd", -1, -1}, {"abc", "ab", 1, 1}, {"ab", "abc", -1, -1},  {"a", "A", 32, 0},
+      {"", "", 0, 0},         {"[", "a", -6, 26},  {"ABC", "abc", -32, 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(compareStr(c.a, c.b), c.str) << c.a << " " << c.b;
@@ -59,7 +58,8 @@ TEST(Substrings, ClampLikeDelphi) {
   const struct {
     std::int64_t index, count;
     const char* expected;
-  } deletes[] = {{2, 2, "adef"}, {0, 2, "abcdef"}, {5, 10, "abcd"}, {7, 1, "abcdef"}, {2, -1, "abcdef"}};
+  } deletes[] = {
+      {2, 2, "adef"}, {0, 2, "abcdef"}, {5, 10, "abcd"}, {7, 1, "abcdef"}, {2, -1, "abcdef"}};
   for (const auto& c : deletes) {
     std::string s = "abcdef";
     deleteStr(s, c.index, c.count);
@@ -123,8 +123,9 @@ TEST(Substrings, AnsiFormsCountCharacters) {
 TEST(BytePositions, WalkTheCharacters) {
   // a ソ ヂ b: bytes 1, 2-3, 4-5, 6; characters 1 to 4.
   const std::string text = "a" + kSo + kDi + "b";
-  const MbcsByteType kinds[] = {MbcsByteType::SingleByte, MbcsByteType::LeadByte, MbcsByteType::TrailByte,
-                                MbcsByteType::LeadByte,   MbcsByteType::TrailByte, MbcsByteType::SingleByte};
+  const MbcsByteType kinds[] = {MbcsByteType::SingleByte, MbcsByteType::LeadByte,
+                                MbcsByteType::TrailByte,  MbcsByteType::LeadByte,
+                                MbcsByteType::TrailByte,  MbcsByteType::SingleByte};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(byteType(text, i + 1), kinds[i]) << i + 1;
   EXPECT_EQ(byteType(text, 7), MbcsByteType::SingleByte);
   const std::int64_t charOfByte[] = {0, 1, 2, 2, 3, 3, 4, 0};
@@ -164,7 +165,8 @@ TEST(StringSearch, ReplacesAsDelphi) {
   EXPECT_EQ(stringReplace("abc", "", "x", {.replaceAll = true}), "abc");
   // Neither the trail byte of 表 nor of ヂ may match.
   EXPECT_EQ(stringReplace(kHyo + "\\", "\\", "/", {.replaceAll = true}), kHyo + "/");
-  EXPECT_EQ(stringReplace(kDi + "A", "a", "x", {.replaceAll = true, .ignoreCase = true}), kDi + "x");
+  EXPECT_EQ(stringReplace(kDi + "A", "a", "x", {.replaceAll = true, .ignoreCase = true}),
+            kDi + "x");
 }
 
 TEST(StringSearch, TestsStartsEndsAndDelimiters) {
@@ -261,7 +263,8 @@ TEST(Val, ReportsTheOffendingPosition) {
   const struct {
     const char* text;
     int value, code;
-  } ints[] = {{"123", 123, 0}, {"12 ", 0, 3}, {"", 0, 1}, {"$1F", 31, 0}, {"1a2", 0, 2}, {" 5", 5, 0}};
+  } ints[] = {{"123", 123, 0}, {"12 ", 0, 3}, {"", 0, 1},
+              {"$1F", 31, 0},  {"1a2", 0, 2}, {" 5", 5, 0}};
   for (const auto& c : ints) {
     const auto r = valInteger(c.text);
     EXPECT_EQ(r.code, c.code) << c.text;
@@ -271,7 +274,8 @@ TEST(Val, ReportsTheOffendingPosition) {
     const char* text;
     long double value;
     int code;
-  } floats[] = {{"1.5", 1.5, 0}, {"1.5x", 0, 4}, {"1,5", 0, 2}, {"", 0, 1}, {" 2e3", 2000, 0}, {"2e3 ", 0, 4}};
+  } floats[] = {{"1.5", 1.5, 0}, {"1.5x", 0, 4},    {"1,5", 0, 2},
+                {"", 0, 1},      {" 2e3", 2000, 0}, {"2e3 ", 0, 4}};
   for (const auto& c : floats) {
     const auto r = valFloat(c.text);
     EXPECT_EQ(r.code, c.code) << c.text;

@@ -15,7 +15,8 @@ struct Host {
     engine.onCompile = [this](pascal::Engine& e) {
       declareCalcEdit(e);
       e.addVariable("A", "TCalcEdit");
-      e.addFunction("procedure Writeln(s: String);", [this](pascal::Call& c) { out.push_back(c.string(0)); });
+      e.addFunction("procedure Writeln(s: String);",
+                    [this](pascal::Call& c) { out.push_back(c.string(0)); });
     };
     engine.onExecute = [&proxy](pascal::Engine& e) { e.bindObject("A", &proxy); };
   }
@@ -33,7 +34,9 @@ struct Host {
 TEST(TCalcEdit, MembersActOnTheFieldAsTheFieldsOwnOperations) {
   CalcField field;
   int evaluations = 0;
-  field.OnCalculated = [&](CalcField&, long double, const std::string&, bool&, TSelection&) { ++evaluations; };
+  field.OnCalculated = [&](CalcField&, long double, const std::string&, bool&, TSelection&) {
+    ++evaluations;
+  };
   TCalcEdit proxy([&] { return &field; });
   Host host(proxy);
 
@@ -50,7 +53,8 @@ TEST(TCalcEdit, MembersActOnTheFieldAsTheFieldsOwnOperations) {
 TEST(TCalcEdit, AFieldThatIsGoneGivesAScriptError) {
   TCalcEdit proxy([]() -> CalcField* { return nullptr; });
   Host host(proxy);
-  for (const char* use : {"A.Value := 1;", "Writeln(A.Expression);", "A.DoReCalc;", "Writeln(A.ValueStr);"})
+  for (const char* use :
+       {"A.Value := 1;", "Writeln(A.Expression);", "A.DoReCalc;", "Writeln(A.ValueStr);"})
     EXPECT_EQ(host.run(use), "error: The calculator field no longer exists") << use;
 }
 

@@ -29,7 +29,9 @@ class GridPage : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitFor([&] { return grid.hasFocus(); }));
   }
   const std::string& cell(int c, int r) { return grid.model().cell(c, r); }
-  void click(int c, int r) { QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(c, r).center()); }
+  void click(int c, int r) {
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(c, r).center());
+  }
   bool editing() const { return grid.model().hasOption(grid::goEditing); }
   // The first character opens the editor, which has the focus from then on.
   void type(const QString& text) {

@@ -39,6 +39,7 @@ struct RunCase {
 };
 
 TEST(RunBinary, OutputLinesAndExitStatusFollowHowTheRunEnded) {
+  // clang-format off
   const RunCase cases[] = {
       {"lines and the end marker", "begin\n  Writeln('こんにちは');\n  Writeln('a'#13#10'b');\nend.\n", 0,
        "こんにちは\na\nb\n\n--- 終了！---\n"},
@@ -62,10 +63,12 @@ TEST(RunBinary, OutputLinesAndExitStatusFollowHowTheRunEnded) {
       {"Output.Clear drops what was written", "begin Writeln('gone'); Output.Clear; Writeln('kept'); end.", 0,
        "kept\n\n--- 終了！---\n"},
   };
+  // clang-format on
   vx::testing::ScratchFolder folder;
   for (const RunCase& c : cases) {
     writeFile(folder / "s.pas", c.source);
-    const ProcessRun r = runVantrix({"--run", (folder / "s.pas").string(), "--home", folder.path().string()});
+    const ProcessRun r =
+        runVantrix({"--run", (folder / "s.pas").string(), "--home", folder.path().string()});
     EXPECT_EQ(r.status, c.status) << c.name;
     if (c.prefix)
       EXPECT_EQ(r.out.substr(0, c.out.size()), c.out) << c.name << ": " << r.out;
@@ -82,8 +85,10 @@ TEST(RunBinary, InterruptAbortsEndlessLoops) {
                                "repeat i := i + 1 until False;"};
   vx::testing::ScratchFolder folder;
   for (const char* loop : loops) {
-    writeFile(folder / "loop.pas", std::string("var i: Integer;\nbegin\n  Writeln('start');\n  ") + loop + "\nend.\n");
-    const ProcessRun r = runVantrix({"--run", (folder / "loop.pas").string()}, {.interruptAfter = 700ms});
+    writeFile(folder / "loop.pas",
+              std::string("var i: Integer;\nbegin\n  Writeln('start');\n  ") + loop + "\nend.\n");
+    const ProcessRun r =
+        runVantrix({"--run", (folder / "loop.pas").string()}, {.interruptAfter = 700ms});
     EXPECT_EQ(r.status, 0) << loop;
     EXPECT_EQ(r.out, "start\n\n--- 中断！---\n") << loop;
   }
@@ -105,12 +110,14 @@ TEST(RunBinary, IncludesComeFromTheScriptFolderOrTheHomeIncludeFolder) {
   };
   for (const Case& c : cases) {
     writeFile(work / "s.pas", c.directive + "\nbegin Hello; end.\n");
-    const ProcessRun r = runVantrix({"--run", (work / "s.pas").string(), "--home", home.path().string()});
+    const ProcessRun r =
+        runVantrix({"--run", (work / "s.pas").string(), "--home", home.path().string()});
     EXPECT_EQ(r.status, c.status) << c.directive;
     EXPECT_EQ(r.out, c.out) << c.directive;
   }
   writeFile(work / "s.pas", "{$I missing.inc}\nbegin end.\n");
-  const ProcessRun missing = runVantrix({"--run", (work / "s.pas").string(), "--home", home.path().string()});
+  const ProcessRun missing =
+      runVantrix({"--run", (work / "s.pas").string(), "--home", home.path().string()});
   EXPECT_EQ(missing.status, 1);
   EXPECT_NE(missing.out.find("Compiler: [Error]"), std::string::npos) << missing.out;
   EXPECT_NE(missing.out.find("--- 実行失敗！---"), std::string::npos);
@@ -142,11 +149,13 @@ TEST(RunBinary, ScriptsChangeTheDataFilesFieldsThroughTCalcEdit) {
             "  C.Expression := '1/';\n"
             "  Writeln(C.ValueStr);\n"
             "end.\n");
-  const ProcessRun r = runVantrix({"--run", "--fields", (folder / "s.pas").string(), "--data", data.string()});
+  const ProcessRun r =
+      runVantrix({"--run", "--fields", (folder / "s.pas").string(), "--data", data.string()});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out,
-            "メモ 20\n3 20\n30\n0.1 0.1\nError! ( 3 文字目 )\n\n--- 終了！---\n"
-            "Main\tA*10\t30\nA\t1+2\t3\nB\t0.1\t0.1\nC\t1/\tError! ( 3 文字目 )\nD\t\t\nE\t\t\nF\t\t\n");
+  EXPECT_EQ(
+      r.out,
+      "メモ 20\n3 20\n30\n0.1 0.1\nError! ( 3 文字目 )\n\n--- 終了！---\n"
+      "Main\tA*10\t30\nA\t1+2\t3\nB\t0.1\t0.1\nC\t1/\tError! ( 3 文字目 )\nD\t\t\nE\t\t\nF\t\t\n");
 }
 
 // The fixed variable Chart drives the Chart page's chart, which starts with
@@ -154,15 +163,18 @@ TEST(RunBinary, ScriptsChangeTheDataFilesFieldsThroughTCalcEdit) {
 TEST(RunBinary, ScriptsDrawOnTheChartPageThroughChart) {
   vx::testing::ScratchFolder folder;
   const std::filesystem::path png = folder / "chart.png";
-  const ProcessRun r = runScript(folder,
-                                 "var s: Integer;\n"
-                                 "begin\n"
-                                 "  if Chart.GradVisible and (Chart.Color = clWhite) then Writeln('gradient on white');\n"
-                                 "  s := Chart.AddSeries(stLine, 'y', clRed);\n"
-                                 "  Chart.SeriesAddXY(s, 1, 2);\n"
-                                 "  Writeln(IntToStr(Chart.SeriesCount) + ' ' + IntToStr(Chart.SeriesAddXY(s, 2, 4)));\n"
-                                 "  Chart.SaveToBitmapFile('" + png.string() + "');\n"
-                                 "end.\n");
+  const ProcessRun r = runScript(
+      folder,
+      "var s: Integer;\n"
+      "begin\n"
+      "  if Chart.GradVisible and (Chart.Color = clWhite) then Writeln('gradient on white');\n"
+      "  s := Chart.AddSeries(stLine, 'y', clRed);\n"
+      "  Chart.SeriesAddXY(s, 1, 2);\n"
+      "  Writeln(IntToStr(Chart.SeriesCount) + ' ' + IntToStr(Chart.SeriesAddXY(s, 2, 4)));\n"
+      "  Chart.SaveToBitmapFile('" +
+          png.string() +
+          "');\n"
+          "end.\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "gradient on white\n1 1\n\n--- 終了！---\n");
   // The PNG signature, then the header's big-endian width: the chart has
@@ -179,15 +191,16 @@ TEST(RunBinary, ScriptsDrawOnTheChartPageThroughChart) {
 // writes into its cells it reads back.
 TEST(RunBinary, ScriptsFillAndReadTheGridPagesCells) {
   vx::testing::ScratchFolder folder;
-  const ProcessRun r = runScript(folder,
-                                 "var col, row: Integer;\n"
-                                 "begin\n"
-                                 "  Writeln(IntToStr(Grid.ColCount) + 'x' + IntToStr(Grid.RowCount));\n"
-                                 "  for row := 1 to 3 do\n"
-                                 "    for col := 1 to 2 do Grid.Cells[col, row] := IntToStr(col * row);\n"
-                                 "  Grid.Cells[100, 200] := '隅';\n"
-                                 "  Writeln(Grid.Cells[2, 3] + ' ' + Grid.Cells[1, 2] + ' ' + Grid.Cells[100, 200]);\n"
-                                 "end.\n");
+  const ProcessRun r = runScript(
+      folder,
+      "var col, row: Integer;\n"
+      "begin\n"
+      "  Writeln(IntToStr(Grid.ColCount) + 'x' + IntToStr(Grid.RowCount));\n"
+      "  for row := 1 to 3 do\n"
+      "    for col := 1 to 2 do Grid.Cells[col, row] := IntToStr(col * row);\n"
+      "  Grid.Cells[100, 200] := '隅';\n"
+      "  Writeln(Grid.Cells[2, 3] + ' ' + Grid.Cells[1, 2] + ' ' + Grid.Cells[100, 200]);\n"
+      "end.\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "101x201\n6 2 隅\n\n--- 終了！---\n");
 }
@@ -223,9 +236,10 @@ TEST(RunBinary, DamagedScriptTextsOpenWithWhatCanBeRead) {
   data.scriptTexts[vx::scriptEditText(vx::kFieldA)] = std::string("ok\x81", 3);
   data.scriptTexts[vx::scriptEditText(vx::kFieldB)] = std::string("a\0b\xFD", 4);
   vx::files::saveDataFile(folder / "damaged.VDT", data);
-  writeFile(folder / "s.pas", "begin Writeln(EditA.Text); Writeln(IntToStr(Length(EditB.Text))); end.");
-  const ProcessRun r =
-      runVantrix({"--run", (folder / "s.pas").string(), "--data", (folder / "damaged.VDT").string()});
+  writeFile(folder / "s.pas",
+            "begin Writeln(EditA.Text); Writeln(IntToStr(Length(EditB.Text))); end.");
+  const ProcessRun r = runVantrix(
+      {"--run", (folder / "s.pas").string(), "--data", (folder / "damaged.VDT").string()});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "ok?");
 }
@@ -236,8 +250,12 @@ TEST(RunBinary, RefusesWrongUsageWithStatus2) {
   writeFile(folder / "bad.VDT", "not a data file");
   const std::string script = (folder / "s.pas").string();
   const std::vector<std::vector<std::string>> cases = {
-      {"--run"}, {"--run", script, "--what"}, {"--run", script, script}, {"--run", script, "--data"},
-      {"--run", (folder / "none.pas").string()}, {"--run", script, "--data", (folder / "bad.VDT").string()}};
+      {"--run"},
+      {"--run", script, "--what"},
+      {"--run", script, script},
+      {"--run", script, "--data"},
+      {"--run", (folder / "none.pas").string()},
+      {"--run", script, "--data", (folder / "bad.VDT").string()}};
   for (const auto& args : cases) {
     const ProcessRun r = runVantrix(args);
     EXPECT_EQ(r.status, 2) << args.back();

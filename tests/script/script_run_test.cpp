@@ -57,7 +57,8 @@ TEST(ScriptRun, TheIdentifierChordRunsNothing) {
 
 TEST(ScriptRun, MessagesAreLetInOncePerHundredThousandLines) {
   Fixture f;
-  f.view.source = {"var i: Integer;", "begin", "  for i := 1 to 250000 do", "    Inc(i, 0);", "end."};
+  f.view.source = {"var i: Integer;", "begin", "  for i := 1 to 250000 do", "    Inc(i, 0);",
+                   "end."};
   EXPECT_EQ(f.run.run(), RunOutcome::Finished);
   // The loop body's line runs 250000 times, the others once: the counter
   // passes 0, 100000 and 200000.
@@ -71,7 +72,8 @@ TEST(ScriptRun, AbortClickedDuringThePumpEndsTheRunAsAborted) {
     if (f.view.pumps == 3) f.run.abort();
   };
   EXPECT_EQ(f.run.run(), RunOutcome::Aborted);
-  EXPECT_EQ(f.view.output, (std::vector<std::string>{"start", sjis::fromUtf8("\r\n--- 中断！---")}));
+  EXPECT_EQ(f.view.output,
+            (std::vector<std::string>{"start", sjis::fromUtf8("\r\n--- 中断！---")}));
   f.run.abort();  // after the run: nothing to stop, no error
   EXPECT_EQ(f.view.running.back(), false);
 }

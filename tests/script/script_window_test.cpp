@@ -68,8 +68,8 @@ TEST(ScriptInitialSource, CaretGoesAfterTheFirstBeginLine) {
     QString source;
     std::optional<std::pair<int, int>> at;
   } cases[] = {
-      {script::sampleSource(), std::pair{14, 2}},     // line 15, column 3
-      {script::templateSource(), std::pair{4, 0}},    // the empty line
+      {script::sampleSource(), std::pair{14, 2}},   // line 15, column 3
+      {script::templateSource(), std::pair{4, 0}},  // the empty line
       {QStringLiteral("x\r\n  BEGIN\r\n\t  y"), std::pair{2, 3}},
       {QStringLiteral("program p;\r\nbegin"), std::nullopt},  // "begin" on the last line
   };
@@ -114,7 +114,8 @@ TEST_F(ScriptWindowTest, ClosingAChangedWindowAsksAndCancelKeepsItOpen) {
     s.close();
     QTest::qWait(50);
     EXPECT_TRUE(first.seen);
-    EXPECT_TRUE(first.text.startsWith(QStringLiteral("Script、Main、A ～ F の変更分は破棄されますがよろしいですか？")));
+    EXPECT_TRUE(first.text.startsWith(
+        QStringLiteral("Script、Main、A ～ F の変更分は破棄されますがよろしいですか？")));
     EXPECT_EQ(first.caption, QStringLiteral("確認"));
     EXPECT_TRUE(s.isVisible());
     answerNextMessage(QMessageBox::Ok, &second);
@@ -137,9 +138,11 @@ TEST_F(ScriptWindowTest, RunsWriteTheOutputAndMoveTheCaretToTheFault) {
     EXPECT_EQ(caret(s), std::pair(1, 2));  // the first error, not the second
 
     const QStringList crashed =
-        run(s, QStringLiteral("var i: Integer;\r\nbegin\r\n  i := 0;\r\n  Writeln('日本');\r\n  i := 1 div i;\r\nend."));
+        run(s, QStringLiteral("var i: Integer;\r\nbegin\r\n  i := 0;\r\n  Writeln('日本');\r\n  i "
+                              ":= 1 div i;\r\nend."));
     ASSERT_EQ(crashed.size(), 2);
-    EXPECT_TRUE(crashed[1].startsWith(QStringLiteral("Division by zero at 0."))) << crashed[1].toStdString();
+    EXPECT_TRUE(crashed[1].startsWith(QStringLiteral("Division by zero at 0.")))
+        << crashed[1].toStdString();
     EXPECT_EQ(caret(s).first, 4);
     EXPECT_TRUE(s.spBtnRun().isVisible());
     discard(s);
@@ -153,7 +156,8 @@ TEST_F(ScriptWindowTest, AbortStopsAnEndlessLoopAtTheNextMessagePump) {
       abortShown = s.spBtnAbort().isVisible() && !s.spBtnRun().isVisible();
       s.spBtnAbort().click();
     });
-    const QStringList out = run(s, QStringLiteral("var i: Integer;\r\nbegin\r\n  while True do A.Value := i;\r\nend."));
+    const QStringList out =
+        run(s, QStringLiteral("var i: Integer;\r\nbegin\r\n  while True do A.Value := i;\r\nend."));
     EXPECT_TRUE(abortShown);
     EXPECT_EQ(out, (QStringList{QString(), QStringLiteral("--- 中断！---")}));
     EXPECT_TRUE(s.spBtnRun().isVisible());
@@ -170,17 +174,23 @@ TEST_F(ScriptWindowTest, ScriptsReachTheFieldsAndTheWindowsControls) {
     EXPECT_EQ(s.editText(kFieldA), QStringLiteral("1,234,567"));
     EXPECT_EQ(s.editText(kMain), QStringLiteral("2,469,134"));
 
-    const QStringList out = run(s, QStringLiteral(
-        "procedure Clicked(Sender: TObject);\r\nbegin\r\n  Writeln('clicked ' + EditA.Text);\r\nend;\r\n"
-        "begin\r\n  A.Expression := '1+2';\r\n  Writeln(Main.ValueStr);\r\n  Main.DoReCalc;\r\n"
-        "  Writeln(Main.ValueStr);\r\n  btnMemo1.Caption := 'Go';\r\n  btnMemo1.OnClick := @Clicked;\r\n"
-        "  Memo.Text := 'memo';\r\n  EditA.Text := 'a';\r\n  Self.Caption := 'title';\r\nend."));
+    const QStringList out = run(
+        s,
+        QStringLiteral(
+            "procedure Clicked(Sender: TObject);\r\nbegin\r\n  Writeln('clicked ' + "
+            "EditA.Text);\r\nend;\r\n"
+            "begin\r\n  A.Expression := '1+2';\r\n  Writeln(Main.ValueStr);\r\n  Main.DoReCalc;\r\n"
+            "  Writeln(Main.ValueStr);\r\n  btnMemo1.Caption := 'Go';\r\n  btnMemo1.OnClick := "
+            "@Clicked;\r\n"
+            "  Memo.Text := 'memo';\r\n  EditA.Text := 'a';\r\n  Self.Caption := "
+            "'title';\r\nend."));
     EXPECT_EQ(out.mid(0, 2), (QStringList{QStringLiteral("2,469,134"), QStringLiteral("6")}));
     EXPECT_EQ(field(kFieldA).ValueString(), QStringLiteral("3"));
     EXPECT_EQ(field(kMain).ValueString(), QStringLiteral("6"));
     auto* button = s.findChild<QToolButton*>(QStringLiteral("btnMemo1"));
     EXPECT_EQ(button->text(), QStringLiteral("Go"));
-    EXPECT_EQ(s.findChild<QPlainTextEdit*>(QStringLiteral("mmMemo"))->toPlainText(), QStringLiteral("memo"));
+    EXPECT_EQ(s.findChild<QPlainTextEdit*>(QStringLiteral("mmMemo"))->toPlainText(),
+              QStringLiteral("memo"));
     EXPECT_EQ(s.windowTitle(), QStringLiteral("title"));
     button->click();
     EXPECT_EQ(s.Output().lines().last(), QStringLiteral("clicked a"));
@@ -207,8 +217,9 @@ TEST_F(ScriptWindowTest, PlacementAndFontSizeComeFromTheSettingsAndGoBack) {
     QFile ini(homeFile(QStringLiteral("iVantrix.ini")));
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     // The offscreen screen is 800 x 600, the window's minimum size.
-    ini.write("[SCRIPT_FORM]\r\nWIN_TOP=0\r\nWIN_LEFT=0\r\nWIN_WIDTH=800\r\nWIN_HEIGHT=600\r\n"
-              "PNL_HEIGHT=350\r\n[SCRIPT_CODE]\r\nFONT_SIZE=20\r\n");
+    ini.write(
+        "[SCRIPT_FORM]\r\nWIN_TOP=0\r\nWIN_LEFT=0\r\nWIN_WIDTH=800\r\nWIN_HEIGHT=600\r\n"
+        "PNL_HEIGHT=350\r\n[SCRIPT_CODE]\r\nFONT_SIZE=20\r\n");
   }
   makeWindow();
   withScriptWindow([&](TfrmScript& s) {
@@ -293,7 +304,8 @@ TEST_F(ScriptWindowTest, GridAndChartPagesShowWhatScriptsFill) {
     EXPECT_TRUE(s.pgctrlClient().currentWidget()->isAncestorOf(&chart));
     EXPECT_TRUE(QTest::qWaitFor([&] { return chart.chart()->title() == QStringLiteral("Chart"); }));
 
-    run(s, QStringLiteral("begin\r\n  Chart.SeriesAdd(Chart.AddSeries(stBar, 'b', clBlue), 5);\r\nend."));
+    run(s, QStringLiteral(
+               "begin\r\n  Chart.SeriesAdd(Chart.AddSeries(stBar, 'b', clBlue), 5);\r\nend."));
     EXPECT_TRUE(QTest::qWaitFor([&] { return chart.chart()->series().size() == 1; }));
     discard(s);
   });
@@ -323,7 +335,8 @@ TEST_F(ScriptWindowTest, WaitWindowNestsAndGivesTheWindowsBack) {
   script::TfrmWait::Show(w.get(), QString());
   ASSERT_NE(script::TfrmWait::current(), nullptr);
   EXPECT_FALSE(w->isEnabled());
-  EXPECT_EQ(script::TfrmWait::current()->lblMsg().text(), QStringLiteral("Script Engine 初期化中..."));
+  EXPECT_EQ(script::TfrmWait::current()->lblMsg().text(),
+            QStringLiteral("Script Engine 初期化中..."));
   script::TfrmWait::Show(w.get(), QStringLiteral("more"));
   EXPECT_EQ(script::TfrmWait::current()->nestingCount(), 2);
   EXPECT_EQ(script::TfrmWait::current()->lblMsg().text(), QStringLiteral("more"));

@@ -15,6 +15,7 @@ struct Case {
 };
 
 TEST(JapaneseNumber, ReadsGroupsOfFourUnderTheirUnits) {
+  // clang-format off
   const Case cases[] = {
       {"0", "ぜろ"},
       {"7", "なな"},
@@ -34,10 +35,12 @@ TEST(JapaneseNumber, ReadsGroupsOfFourUnderTheirUnits) {
       {"123456789", "いちおくにせんさんびゃくよんじゅうごまんろくせんななひゃくはちじゅうきゅう"},
       {"007", "なな"},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(readJapaneseNumber(c.in), c.out) << c.in;
 }
 
 TEST(JapaneseNumber, ReadsDecimalsDigitByDigitAndExponents) {
+  // clang-format off
   const Case cases[] = {
       {"1234.5", "せんにひゃくさんじゅうよんてんご"},
       {"0.05", "ぜろてんぜろご"},
@@ -49,10 +52,12 @@ TEST(JapaneseNumber, ReadsDecimalsDigitByDigitAndExponents) {
       {"INF", "INF"},
       {"12345678901234567890123456", "いちにさんよんごろくななはちきゅうぜろいちにさんよんごろくななはちきゅうぜろいちにさんよんごろく"},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(readJapaneseNumber(c.in), c.out) << c.in;
 }
 
 TEST(PhoneticReading, DropsMarksAndReadsTheNumberTag) {
+  // clang-format off
   const Case cases[] = {
       {"ばんとりっくす,きどう/か'ん';りよー。", "ばんとりっくす、きどう かんりよー。"},
       {"しゅうりよー/しま_ス。", "しゅうりよー します。"},
@@ -61,6 +66,7 @@ TEST(PhoneticReading, DropsMarksAndReadsTheNumberTag) {
       {"<NUMK VAL=>+で_ス。", "です。"},
       {"<NUMK VAL=12", "<NUMK VAL=12"},  // an unclosed tag is left as text
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(toReading(c.in), c.out) << c.in;
 }
 
@@ -80,6 +86,7 @@ TEST(ScriptWindowPhrase, NightPhraseOncePerRunInsideTheSmallHours) {
     int time;
     Phrase phrase;
   };
+  // clang-format off
   const Case cases[] = {
       {at(2, 0, 0), Phrase::ScriptMode},  // the bounds themselves are outside
       {at(3, 29, 59), Phrase::ScriptMode},
@@ -87,6 +94,7 @@ TEST(ScriptWindowPhrase, NightPhraseOncePerRunInsideTheSmallHours) {
       {at(2, 0, 1), Phrase::Night},
       {at(3, 29, 58), Phrase::ScriptMode},  // already spoken in this run
   };
+  // clang-format on
   bool spoken = false;
   for (const Case& c : cases) EXPECT_EQ(scriptWindowPhrase(c.time, spoken), c.phrase) << c.time;
   EXPECT_TRUE(spoken);

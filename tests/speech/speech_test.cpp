@@ -19,7 +19,9 @@ class RecordingSynthesiser : public Synthesiser {
     log_.push_back("play " + std::string(notation));
     playing_ = true;
   }
-  void playSync(std::string_view notation) override { log_.push_back("wait " + std::string(notation)); }
+  void playSync(std::string_view notation) override {
+    log_.push_back("wait " + std::string(notation));
+  }
   bool isPlaying() const override { return playing_; }
   void stop() override {
     log_.push_back("stop");
@@ -93,7 +95,8 @@ TEST(EspeakSynthesiser, SynthesisesThePhrasesIntoMemory) {
   speech.say(Phrase::Startup);
   EXPECT_EQ(raw->lastReading(), "ばんとりっくす、きどう かんりよー。");
   const std::size_t startup = raw->samples().size();
-  EXPECT_GT(startup, static_cast<std::size_t>(raw->sampleRate() / 2)) << "at least half a second of sound";
+  EXPECT_GT(startup, static_cast<std::size_t>(raw->sampleRate() / 2))
+      << "at least half a second of sound";
 
   speech.readOutValue("-1,234.5", true);
   EXPECT_EQ(raw->lastReading(), "まいなすせんにひゃくさんじゅうよんてんごです。");

@@ -25,11 +25,13 @@ struct ListOption {
   std::vector<std::string> EvalRequest::*lines;
 };
 
+// clang-format off
 constexpr ListOption kListOptions[] = {
     {"--def", &EvalRequest::definitions},
     {"--lookup", &EvalRequest::lookupTable},
     {"--data", &EvalRequest::dataList},
 };
+// clang-format on
 
 // A whole decimal integer, brought into FixDecimal's range the way a field's
 // setter does at run time; anything else is not a number of decimals.
@@ -147,7 +149,8 @@ EvalArguments parseEvalArguments(const std::vector<std::string>& args) {
       continue;
     }
     if (arg == "--home" || arg == "--eval-file") {
-      if (!takeValue(value)) return UsageError{arg + " needs a " + (arg == "--home" ? "folder" : "file")};
+      if (!takeValue(value))
+        return UsageError{arg + " needs a " + (arg == "--home" ? "folder" : "file")};
       if (arg == "--eval-file") request.formulaFile = value;
       continue;
     }
@@ -159,14 +162,16 @@ EvalArguments parseEvalArguments(const std::vector<std::string>& args) {
     (request.*(list->lines)).push_back(value);
   }
   if (!request.formulaFile.empty()) {
-    if (i < args.size()) return UsageError{"unexpected argument '" + args[i] + "' with --eval-file"};
+    if (i < args.size())
+      return UsageError{"unexpected argument '" + args[i] + "' with --eval-file"};
     return request;
   }
   if (i >= args.size()) return UsageError{"no formula given"};
   request.formula = args[i];
   // A lone "-" is no formula: it stands for standard input.
   if (request.formula == "-") request.formulaFile = "-";
-  if (i + 1 < args.size()) return UsageError{"unexpected argument '" + args[i + 1] + "' after the formula"};
+  if (i + 1 < args.size())
+    return UsageError{"unexpected argument '" + args[i + 1] + "' after the formula"};
   return request;
 }
 

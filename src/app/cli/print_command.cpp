@@ -17,7 +17,8 @@ namespace vx::cli {
 
 int runPrint(int argc, char** argv) {
   const auto home = files::takeHomeOption(argc, argv);
-  if (const std::optional<int> answered = answerHelpOrWrongOperands(argc, argv, kPrintUsage)) return *answered;
+  if (const std::optional<int> answered = answerHelpOrWrongOperands(argc, argv, kPrintUsage))
+    return *answered;
   FieldNetwork network;
   applyStartupSettings(network, files::programFolder(home));
   files::DisplayBlock display;

@@ -3,7 +3,8 @@
 namespace vx::cli {
 
 std::string programUsage() {
-  return std::string(kWindowUsage) + kEvalUsage + kRunUsage + kPrintUsage + "usage: vantrix --version\n";
+  return std::string(kWindowUsage) + kEvalUsage + kRunUsage + kPrintUsage +
+         "usage: vantrix --version\n";
 }
 
 }  // namespace vx::cli

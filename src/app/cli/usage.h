@@ -16,7 +16,8 @@ inline constexpr char kEvalUsage[] =
     "  line is a formula and gets one output line: its value, or\n"
     "  ERROR<TAB>position<TAB>message; the status is 1 when any failed.\n";
 
-inline constexpr char kRunUsage[] = "usage: vantrix --run SCRIPT [--data FILE.VDT] [--home DIR] [--fields]\n";
+inline constexpr char kRunUsage[] =
+    "usage: vantrix --run SCRIPT [--data FILE.VDT] [--home DIR] [--fields]\n";
 
 inline constexpr char kPrintUsage[] = "usage: vantrix --print [--home DIR] DATAFILE\n";
 

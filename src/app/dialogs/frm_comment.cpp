@@ -27,7 +27,9 @@ QString fieldName(int fieldTag) {
   return QString::fromLatin1(kFieldNames[fieldTag].data(), kFieldNames[fieldTag].size());
 }
 
-int TfrmComment::byteLimit(int fieldTag) { return fieldTag == kMainTag ? kMainCommentBytes : kFieldCommentBytes; }
+int TfrmComment::byteLimit(int fieldTag) {
+  return fieldTag == kMainTag ? kMainCommentBytes : kFieldCommentBytes;
+}
 
 TfrmComment::TfrmComment(int fieldTag, const QString& comment, QWidget* parent) : QDialog(parent) {
   setWindowTitle(fieldName(fieldTag) + QStringLiteral(" についてのコメント"));
@@ -55,7 +57,8 @@ TfrmComment::TfrmComment(int fieldTag, const QString& comment, QWidget* parent) 
 void TfrmComment::fitCaptionAndComment(int wideChars) {
   const QString longest(wideChars, QChar(u'Ｗ'));
   edtComment->setMinimumWidth(edtComment->fontMetrics().horizontalAdvance(longest) + kEditPadding);
-  setMinimumWidth(QFontMetrics(QApplication::font()).horizontalAdvance(windowTitle()) + kCaptionDecoration);
+  setMinimumWidth(QFontMetrics(QApplication::font()).horizontalAdvance(windowTitle()) +
+                  kCaptionDecoration);
   adjustSize();
 }
 

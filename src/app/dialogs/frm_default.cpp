@@ -19,7 +19,8 @@ namespace vx {
 namespace {
 
 // Tab captions in the order Main, A, ..., F: the tab index is the field's Tag.
-const char* const kTabCaptions[files::kFieldCount] = {"Main", "  A", "  B", "  C", "  D", "  E", "  F"};
+const char* const kTabCaptions[files::kFieldCount] = {"Main", "  A", "  B", "  C",
+                                                      "  D",  "  E", "  F"};
 
 QString toQString(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
 
@@ -72,8 +73,10 @@ TfrmDefault::TfrmDefault(const EnvironmentSettings& current, QWidget* parent)
 
   auto* buttons = new QDialogButtonBox(this);
   buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setObjectName("btnOK");
-  buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole)->setObjectName("btnCancel");
-  buttons->addButton(QStringLiteral("ヘルプ"), QDialogButtonBox::HelpRole)->setObjectName("btnHelp");
+  buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole)
+      ->setObjectName("btnCancel");
+  buttons->addButton(QStringLiteral("ヘルプ"), QDialogButtonBox::HelpRole)
+      ->setObjectName("btnHelp");
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tbcBase_);
@@ -94,7 +97,8 @@ TfrmDefault::TfrmDefault(const EnvironmentSettings& current, QWidget* parent)
   // it to -1..14 when the settings are applied.
   connect(nvledcFixDecimal_, &QLineEdit::textChanged, this, [this] {
     if (!showingRecord_)
-      currentRecord().fixDecimal = static_cast<std::int32_t>(nvledcFixDecimal_->Value() / kFixed4Scale);
+      currentRecord().fixDecimal =
+          static_cast<std::int32_t>(nvledcFixDecimal_->Value() / kFixed4Scale);
   });
   connect(spdbtnFolder, &QToolButton::clicked, this, &TfrmDefault::chooseFolder);
   connect(chbxQuitTalk_, &QCheckBox::toggled, this, [this](bool on) {
@@ -129,9 +133,11 @@ void TfrmDefault::showRecord(int tab) {
 
 void TfrmDefault::chooseFolder() {
   std::error_code ec;
-  const QString start =
-      std::filesystem::is_directory(settings_.dataFolder, ec) ? toQString(settings_.dataFolder) : QString();
-  const QString chosen = browseFolder(this, QStringLiteral("データの格納先を指定して下さい↓"), start);
+  const QString start = std::filesystem::is_directory(settings_.dataFolder, ec)
+                            ? toQString(settings_.dataFolder)
+                            : QString();
+  const QString chosen =
+      browseFolder(this, QStringLiteral("データの格納先を指定して下さい↓"), start);
   if (chosen.isEmpty()) return;
   settings_.dataFolder = std::filesystem::path(chosen.toStdString());
   edtDataPath_->setText(chosen);

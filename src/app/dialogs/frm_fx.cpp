@@ -17,13 +17,19 @@
 namespace vx::dialogs {
 namespace {
 
-QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString fromView(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The table keeps CR LF line breaks; the memo wants plain line feeds.
-QString memoText(std::string_view text) { return fromView(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+QString memoText(std::string_view text) {
+  return fromView(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
 
 // Only function nodes (the leaves under a category) have a description.
-bool isFunctionNode(const QTreeWidgetItem* item) { return item && item->parent() && item->parent()->parent(); }
+bool isFunctionNode(const QTreeWidgetItem* item) {
+  return item && item->parent() && item->parent()->parent();
+}
 
 constexpr int kSampleFontPointSize = 12;
 
@@ -46,7 +52,8 @@ TfrmFx::TfrmFx(QWidget* parent) : QDialog(parent) {
   sampleFont.setPointSize(kSampleFontPointSize);
   edtSample->setFont(sampleFont);
 
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+  auto* buttons = new QDialogButtonBox(
+      QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
   btbtnHelp = buttons->button(QDialogButtonBox::Help);
   btbtnHelp->setObjectName(QStringLiteral("btbtnHelp"));
 
@@ -76,7 +83,8 @@ void TfrmFx::buildTree() {
   auto* root = new QTreeWidgetItem(trvFx, {fromView(help::kFunctionTreeRoot)});
   for (const help::FunctionCategory& category : help::functionCategories()) {
     auto* node = new QTreeWidgetItem(root, {fromView(category.name)});
-    for (std::string_view function : category.functions) new QTreeWidgetItem(node, {fromView(function)});
+    for (std::string_view function : category.functions)
+      new QTreeWidgetItem(node, {fromView(function)});
   }
   root->setExpanded(true);
 }
@@ -84,7 +92,8 @@ void TfrmFx::buildTree() {
 QString TfrmFx::sample() const { return edtSample->text(); }
 
 bool TfrmFx::showFunction(const QString& name) {
-  const help::FunctionDescription* entry = help::findFunctionDescription(name.toUpper().toStdString());
+  const help::FunctionDescription* entry =
+      help::findFunctionDescription(name.toUpper().toStdString());
   if (!entry) return false;
   memoHelp->setPlainText(memoText(help::functionHelpText(*entry)));
   edtSample->setText(fromView(entry->sample));

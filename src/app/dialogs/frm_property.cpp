@@ -27,8 +27,9 @@ constexpr int kFieldReferenceLines = 5;
 
 int referenceLines(bool isMain) { return isMain ? kMainReferenceLines : kFieldReferenceLines; }
 
-const QString kPasteOverQuestion =
-    QStringLiteral("現在のデータと置き換えてもよろしいですか？          \n\n（置き換えた場合、元に戻すことはできません）");
+const QString kPasteOverQuestion = QStringLiteral(
+    "現在のデータと置き換えてもよろしいですか？          "
+    "\n\n（置き換えた場合、元に戻すことはできません）");
 
 // Clipboard text as lines: CR LF, LF or CR end a line, and a final line
 // break does not start another line.
@@ -41,14 +42,17 @@ QStringList splitLines(const QString& text) {
 QString clipboardText() { return QApplication::clipboard()->text(); }
 
 bool askQuestion(QWidget* parent, const QString& text, const QString& caption) {
-  return QMessageBox::question(parent, caption, text, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+  return QMessageBox::question(parent, caption, text, QMessageBox::Ok | QMessageBox::Cancel) ==
+         QMessageBox::Ok;
 }
 
 }  // namespace
 
 TfrmProperty::TfrmProperty(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("データの設定"));
-  confirm_ = [this](const QString& text, const QString& caption) { return askQuestion(this, text, caption); };
+  confirm_ = [this](const QString& text, const QString& caption) {
+    return askQuestion(this, text, caption);
+  };
 
   lblCaption = new QLabel(this);
   lblCaption->setObjectName(QStringLiteral("lblCaption"));
@@ -64,7 +68,8 @@ TfrmProperty::TfrmProperty(QWidget* parent) : QDialog(parent) {
   spbtnUp->setText(QStringLiteral("↑"));
   spbtnDown = new QToolButton(this);
   spbtnDown->setText(QStringLiteral("↓"));
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+  auto* buttons = new QDialogButtonBox(
+      QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
   btnHelp = buttons->button(QDialogButtonBox::Help);
   for (auto* b : {btnAllClear, btnDelete, btnAdd, btnReplace}) b->setAutoDefault(false);
   buildPopup();
@@ -87,7 +92,8 @@ TfrmProperty::TfrmProperty(QWidget* parent) : QDialog(parent) {
   layout->addWidget(buttons);
   resize(480, 420);
 
-  connect(lstbxList, &QListWidget::currentRowChanged, this, [this](int row) { lstbxListRowChanged(row); });
+  connect(lstbxList, &QListWidget::currentRowChanged, this,
+          [this](int row) { lstbxListRowChanged(row); });
   connect(btnAdd, &QPushButton::clicked, this, [this] { btnAddClick(); });
   connect(btnReplace, &QPushButton::clicked, this, [this] { btnReplaceClick(); });
   connect(btnDelete, &QPushButton::clicked, this, [this] { btnDeleteClick(); });
@@ -103,14 +109,19 @@ TfrmProperty::TfrmProperty(QWidget* parent) : QDialog(parent) {
 
 void TfrmProperty::buildPopup() {
   pupmProp = new QMenu(this);
-  pmCopyAll = pupmProp->addAction(QStringLiteral("全データコピー(&C)"), this, [this] { pmCopyAllClick(); });
-  pmPasteOver = pupmProp->addAction(QStringLiteral("上書き貼り付け(&P)"), this, [this] { pmPasteOverClick(); });
-  pmPasteAtEnd = pupmProp->addAction(QStringLiteral("末尾に追加貼り付け(&A)"), this, [this] { pmPasteAtEndClick(); });
-  pmInsertAtSelection =
-      pupmProp->addAction(QStringLiteral("選択位置に挿入(&I)"), this, [this] { pmInsertAtSelectionClick(); });
+  pmCopyAll =
+      pupmProp->addAction(QStringLiteral("全データコピー(&C)"), this, [this] { pmCopyAllClick(); });
+  pmPasteOver = pupmProp->addAction(QStringLiteral("上書き貼り付け(&P)"), this,
+                                    [this] { pmPasteOverClick(); });
+  pmPasteAtEnd = pupmProp->addAction(QStringLiteral("末尾に追加貼り付け(&A)"), this,
+                                     [this] { pmPasteAtEndClick(); });
+  pmInsertAtSelection = pupmProp->addAction(QStringLiteral("選択位置に挿入(&I)"), this,
+                                            [this] { pmInsertAtSelectionClick(); });
   pupmProp->addSeparator();
-  pmDelete = pupmProp->addAction(QStringLiteral("選択されたデータを消去(&D)"), this, [this] { btnDeleteClick(); });
-  pmClearAll = pupmProp->addAction(QStringLiteral("全データ消去(&E)"), this, [this] { btnAllClearClick(); });
+  pmDelete = pupmProp->addAction(QStringLiteral("選択されたデータを消去(&D)"), this,
+                                 [this] { btnDeleteClick(); });
+  pmClearAll =
+      pupmProp->addAction(QStringLiteral("全データ消去(&E)"), this, [this] { btnAllClearClick(); });
   connect(pupmProp, &QMenu::aboutToShow, this, [this] { pupmPropPopup(); });
   lstbxList->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(lstbxList, &QWidget::customContextMenuRequested, this,
@@ -119,9 +130,12 @@ void TfrmProperty::buildPopup() {
 
 QString TfrmProperty::captionFor(const QString& fieldName, ListKind kind) {
   switch (kind) {
-    case ListKind::LookupTable: return QStringLiteral("<< ") + fieldName + QStringLiteral(" : VLookup Table Data >>");
-    case ListKind::DataList: return QStringLiteral("<< ") + fieldName + QStringLiteral(" : DataList >>");
-    case ListKind::Constants: return QStringLiteral("<< ") + fieldName + QStringLiteral(" : ユーザー定義識別子 >>");
+    case ListKind::LookupTable:
+      return QStringLiteral("<< ") + fieldName + QStringLiteral(" : VLookup Table Data >>");
+    case ListKind::DataList:
+      return QStringLiteral("<< ") + fieldName + QStringLiteral(" : DataList >>");
+    case ListKind::Constants:
+      return QStringLiteral("<< ") + fieldName + QStringLiteral(" : ユーザー定義識別子 >>");
   }
   return {};
 }
@@ -135,8 +149,9 @@ QStringList TfrmProperty::storedLines(ListKind kind, const QStringList& fieldLin
   return kind == ListKind::Constants ? fieldLines.mid(0, referenceLines(isMain)) + edited : edited;
 }
 
-std::optional<QStringList> TfrmProperty::editList(QWidget* parent, const QString& fieldName, ListKind kind,
-                                                  const QStringList& fieldLines, bool& modified) {
+std::optional<QStringList> TfrmProperty::editList(QWidget* parent, const QString& fieldName,
+                                                  ListKind kind, const QStringList& fieldLines,
+                                                  bool& modified) {
   const bool isMain = fieldName == QStringLiteral("Main");
   const QStringList shown = shownLines(kind, fieldLines, isMain);
   TfrmProperty dialog(parent);

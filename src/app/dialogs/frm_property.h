@@ -48,8 +48,9 @@ class TfrmProperty : public QDialog {
   // list and sets `modified` when the lines changed (it is never cleared);
   // the caller stores the list and recalculates all fields. Nothing on
   // Cancel. The caller refuses beforehand while a formula is being edited.
-  static std::optional<QStringList> editList(QWidget* parent, const QString& fieldName, ListKind kind,
-                                             const QStringList& fieldLines, bool& modified);
+  static std::optional<QStringList> editList(QWidget* parent, const QString& fieldName,
+                                             ListKind kind, const QStringList& fieldLines,
+                                             bool& modified);
 
   void setLines(const QStringList& lines);
   QStringList lines() const;

@@ -7,7 +7,9 @@
 
 namespace vx::dialogs {
 
-int sjisByteLength(const QString& text) { return static_cast<int>(sjis::fromUtf8(text.toStdString()).size()); }
+int sjisByteLength(const QString& text) {
+  return static_cast<int>(sjis::fromUtf8(text.toStdString()).size());
+}
 
 SjisLengthLimit::SjisLengthLimit(QLineEdit* edit, int maxBytes)
     : QObject(edit), edit_(edit), maxBytes_(maxBytes), current_(edit->text()) {

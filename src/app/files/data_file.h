@@ -45,8 +45,8 @@ struct FieldTexts {
 
 struct DataFile {
   std::array<std::string, kScriptTextCount> scriptTexts;  // by ScriptTextIndex
-  DisplayBlock display;                      // stored order A, Main, B, ..., F
-  std::array<FieldTexts, kFieldCount> fields;  // stored order too
+  DisplayBlock display;                                   // stored order A, Main, B, ..., F
+  std::array<FieldTexts, kFieldCount> fields;             // stored order too
 
   bool operator==(const DataFile&) const = default;
 };

@@ -91,7 +91,8 @@ std::string readWholeFile(const fs::path& path, std::size_t maxSize,
   std::string bytes;
   // Growing by doubling copies and first-touches twice the file; the size
   // is only a hint, a file that changes while read is still read whole.
-  if (const auto size = fs::file_size(path, ec); !ec) bytes.reserve(std::min<std::uintmax_t>(size, maxSize));
+  if (const auto size = fs::file_size(path, ec); !ec)
+    bytes.reserve(std::min<std::uintmax_t>(size, maxSize));
   char chunk[65536];
   while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
     bytes.append(chunk, static_cast<std::size_t>(in.gcount()));

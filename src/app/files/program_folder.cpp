@@ -29,7 +29,8 @@ std::optional<fs::path> absoluteEnv(const char* name) {
 
 fs::path chooseProgramFolder(const ProgramFolderInputs& in) {
   if (in.home) return *in.home;
-  if (!in.executableFolder.empty() && writableFolder(in.executableFolder)) return in.executableFolder;
+  if (!in.executableFolder.empty() && writableFolder(in.executableFolder))
+    return in.executableFolder;
   fs::path data = in.xdgDataHome ? *in.xdgDataHome : in.userHome / ".local" / "share";
   return data / "Vantrix";
 }

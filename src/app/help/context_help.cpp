@@ -17,7 +17,8 @@ constexpr char kContextProperty[] = "vantrixHelpContext";
 class F1Filter : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1) return false;
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
+      return false;
     const int context = helpContext(qobject_cast<QWidget*>(watched));
     if (context == 0) return false;
     HelpBrowser::open()->showContext(context);
@@ -40,6 +41,8 @@ void setHelpContext(QWidget* widget, int helpContext) {
     widget->removeEventFilter(filter());
 }
 
-int helpContext(const QWidget* widget) { return widget ? widget->property(kContextProperty).toInt() : 0; }
+int helpContext(const QWidget* widget) {
+  return widget ? widget->property(kContextProperty).toInt() : 0;
+}
 
 }  // namespace vx::help

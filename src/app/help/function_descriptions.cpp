@@ -7,7 +7,9 @@
 namespace vx::help {
 namespace {
 
-constexpr char asciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr char asciiUpper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // Negative, zero or positive as a is before, equal to or after b, ignoring
 // ASCII case (the order the table is sorted in).
@@ -21,6 +23,7 @@ int compareIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 // {key, sample, description, syntax, argument notes, help context}
+// clang-format off
 constexpr std::array<FunctionDescription, 88> kDescriptions = {{
     {"ABS", "ABS( 数値 )",
      "　ABS は数値の絶対値を返します。",
@@ -622,6 +625,7 @@ constexpr std::array<FunctionDescription, 88> kDescriptions = {{
      "引数：　なし。",
      10095},
 }};
+// clang-format on
 
 }  // namespace
 
@@ -642,8 +646,9 @@ const FunctionDescription* findFunctionDescription(std::string_view name) {
 }
 
 const FunctionDescription* findFunctionDescriptionByContext(int helpContext) {
-  const auto it = std::find_if(kDescriptions.begin(), kDescriptions.end(),
-                               [helpContext](const FunctionDescription& d) { return d.helpContext == helpContext; });
+  const auto it = std::find_if(
+      kDescriptions.begin(), kDescriptions.end(),
+      [helpContext](const FunctionDescription& d) { return d.helpContext == helpContext; });
   return it == kDescriptions.end() ? nullptr : &*it;
 }
 

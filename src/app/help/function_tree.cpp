@@ -4,6 +4,7 @@
 namespace vx::help {
 
 std::span<const FunctionCategory> functionCategories() {
+  // clang-format off
   static const std::vector<FunctionCategory> categories = {
     {"数学関数",
      {"sin", "cos", "tan", "cotan", "arcsin", "arccos", "arctan", "arctan2", "sinh", "cosh", "tanh",
@@ -38,6 +39,7 @@ std::span<const FunctionCategory> functionCategories() {
       "SYDDepreciation", "tan", "tanh", "TotalVariance", "Tsubo2SqrM", "Variance", "VLookup",
       "Year"}},
   };
+  // clang-format on
   return categories;
 }
 

@@ -31,8 +31,8 @@ class HelpBrowser : public QWidget {
   // Each shows its page and brings the window up; false, with a page saying
   // so, when there is no such page.
   bool showTopic(const QString& name);
-  bool showContext(int helpContext);        // the program's controls
-  bool showFunction(int helpContext);       // the built-in functions
+  bool showContext(int helpContext);   // the program's controls
+  bool showFunction(int helpContext);  // the built-in functions
   bool showContents();
 
   QUrl currentPage() const;

@@ -21,7 +21,9 @@ constexpr char kContentsPath[] = "contents";
 constexpr int kMainFieldContext = 10027;
 constexpr int kFieldContext = 10028;
 
-QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString fromView(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // Table text to HTML: escaped, CR LF line breaks kept as breaks. The texts
 // indent with ideographic spaces, which HTML would collapse, so the pages
@@ -44,15 +46,18 @@ QString topicPage(const QString& name) {
 
 QString functionPage(const FunctionDescription& entry) {
   const QString key = fromView(entry.key);
-  return QStringLiteral("<html><head><title>%1 関数</title></head><body><h1>%1</h1>"
-                        "<div style=\"white-space: pre-wrap\"><p>%2</p><p>%3</p><p>%4</p></div>"
-                        "<p><a href=\"function:contents\">関数リファレンス</a>・"
-                        "<a href=\"topic:Vantrix_frmFx\">関数一覧</a></p></body></html>")
-      .arg(key.toHtmlEscaped(), toHtml(entry.description), toHtml(entry.syntax), toHtml(entry.arguments));
+  return QStringLiteral(
+             "<html><head><title>%1 関数</title></head><body><h1>%1</h1>"
+             "<div style=\"white-space: pre-wrap\"><p>%2</p><p>%3</p><p>%4</p></div>"
+             "<p><a href=\"function:contents\">関数リファレンス</a>・"
+             "<a href=\"topic:Vantrix_frmFx\">関数一覧</a></p></body></html>")
+      .arg(key.toHtmlEscaped(), toHtml(entry.description), toHtml(entry.syntax),
+           toHtml(entry.arguments));
 }
 
 QString functionContentsPage() {
-  QString html = QStringLiteral("<html><head><title>関数リファレンス</title></head><body><h1>関数リファレンス</h1>");
+  QString html = QStringLiteral(
+      "<html><head><title>関数リファレンス</title></head><body><h1>関数リファレンス</h1>");
   for (const FunctionCategory& category : functionCategories()) {
     html += QStringLiteral("<h2>%1</h2><p>").arg(fromView(category.name).toHtmlEscaped());
     for (std::string_view name : category.functions) {
@@ -68,7 +73,9 @@ QString functionContentsPage() {
 }  // namespace
 
 QUrl topicUrl(const QString& name) { return QUrl(QStringLiteral("topic:") + name); }
-QUrl functionUrl(int helpContext) { return QUrl(QStringLiteral("function:") + QString::number(helpContext)); }
+QUrl functionUrl(int helpContext) {
+  return QUrl(QStringLiteral("function:") + QString::number(helpContext));
+}
 QUrl functionContentsUrl() { return QUrl(QStringLiteral("function:contents")); }
 
 QString topicForContext(int helpContext) {

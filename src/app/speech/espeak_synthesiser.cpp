@@ -39,14 +39,16 @@ bool loaded() {
     espeak_ng_ERROR_CONTEXT context = nullptr;
     const bool initialised = espeak_ng_Initialize(&context) == ENS_OK;
     espeak_ng_ClearErrorContext(&context);
-    return initialised && espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) == ENS_OK;
+    return initialised &&
+           espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) == ENS_OK;
   }();
   return ok;
 }
 
 // The text goes to espeak-ng with its terminating zero.
 void synthesise(const std::string& text, SampleSink& sink) {
-  espeak_ng_Synthesize(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &sink);
+  espeak_ng_Synthesize(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
+                       nullptr, &sink);
 }
 
 }  // namespace
@@ -116,9 +118,11 @@ void EspeakSynthesiser::playOnDevice(const std::string& reading) {
   synthesise(reading, toDevice);
   // Synthesis runs ahead of the sound: wait for the sound in small steps,
   // so that a stop can still cut it off.
-  const auto heard = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                 std::chrono::duration<double>(static_cast<double>(written) / sampleRate_));
-  while (!cancel_ && std::chrono::steady_clock::now() < heard) std::this_thread::sleep_for(kStopCheck);
+  const auto heard =
+      start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                  std::chrono::duration<double>(static_cast<double>(written) / sampleRate_));
+  while (!cancel_ && std::chrono::steady_clock::now() < heard)
+    std::this_thread::sleep_for(kStopCheck);
   if (cancel_)
     device_->flush();
   else

@@ -7,8 +7,8 @@
 namespace vx::speech {
 namespace {
 
-constexpr std::array<const char*, 10> kDigit = {
-    "ぜろ", "いち", "に", "さん", "よん", "ご", "ろく", "なな", "はち", "きゅう"};
+constexpr std::array<const char*, 10> kDigit = {"ぜろ", "いち", "に",   "さん", "よん",
+                                                "ご",   "ろく", "なな", "はち", "きゅう"};
 
 // Units of the four-digit groups, lowest first. Longer integer parts than
 // these cover are read digit by digit rather than with an invented unit.
@@ -36,18 +36,29 @@ std::string readGroup(int value, std::size_t unit) {
   const int thousands = value / 1000, hundreds = value / 100 % 10;
   const int tens = value / 10 % 10, ones = value % 10;
   std::string out;
-  if (thousands == 1) out += unit > 0 ? "いっせん" : "せん";
-  else if (thousands == 3) out += "さんぜん";
-  else if (thousands == 8) out += "はっせん";
-  else if (thousands > 0) out += std::string(kDigit[thousands]) + "せん";
-  if (hundreds == 1) out += "ひゃく";
-  else if (hundreds == 3) out += "さんびゃく";
-  else if (hundreds == 6) out += "ろっぴゃく";
-  else if (hundreds == 8) out += "はっぴゃく";
-  else if (hundreds > 0) out += std::string(kDigit[hundreds]) + "ひゃく";
+  if (thousands == 1)
+    out += unit > 0 ? "いっせん" : "せん";
+  else if (thousands == 3)
+    out += "さんぜん";
+  else if (thousands == 8)
+    out += "はっせん";
+  else if (thousands > 0)
+    out += std::string(kDigit[thousands]) + "せん";
+  if (hundreds == 1)
+    out += "ひゃく";
+  else if (hundreds == 3)
+    out += "さんびゃく";
+  else if (hundreds == 6)
+    out += "ろっぴゃく";
+  else if (hundreds == 8)
+    out += "はっぴゃく";
+  else if (hundreds > 0)
+    out += std::string(kDigit[hundreds]) + "ひゃく";
   const bool tensBeforeGeminate = ones == 0 && (unit == 3 || unit == 4);
-  if (tens == 1) out += tensBeforeGeminate ? "じゅっ" : "じゅう";
-  else if (tens > 0) out += std::string(kDigit[tens]) + (tensBeforeGeminate ? "じゅっ" : "じゅう");
+  if (tens == 1)
+    out += tensBeforeGeminate ? "じゅっ" : "じゅう";
+  else if (tens > 0)
+    out += std::string(kDigit[tens]) + (tensBeforeGeminate ? "じゅっ" : "じゅう");
   if (ones > 0) out += onesBefore(ones, unit);
   return out + kGroupUnit[unit];
 }

@@ -14,7 +14,8 @@ bool pulseAudioServerRuns() {
   if (const char* server = std::getenv("PULSE_SERVER"); server && *server) return true;
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   std::error_code ec;
-  return runtime && *runtime && std::filesystem::exists(std::filesystem::path(runtime) / "pulse" / "native", ec);
+  return runtime && *runtime &&
+         std::filesystem::exists(std::filesystem::path(runtime) / "pulse" / "native", ec);
 }
 
 bool alsaHasACard() {
@@ -38,7 +39,8 @@ PcaudioOutput::~PcaudioOutput() {
 }
 
 bool PcaudioOutput::open(int sampleRate) {
-  open_ = audio_object_open(device_, AUDIO_OBJECT_FORMAT_S16LE, static_cast<uint32_t>(sampleRate), 1) == 0;
+  open_ = audio_object_open(device_, AUDIO_OBJECT_FORMAT_S16LE, static_cast<uint32_t>(sampleRate),
+                            1) == 0;
   return open_;
 }
 

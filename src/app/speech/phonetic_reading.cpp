@@ -45,14 +45,12 @@ void readMarks(std::string_view notation, std::string& out) {
   for (std::size_t pos = 0; pos < notation.size();) {
     char32_t c = decode(notation, pos);
     switch (c) {
-      case U'\'': case U'+': case U';': case U'_':
-        continue;
-      case U'/':
-        out += ' ';
-        continue;
-      case U',':
-        c = U'、';
-        break;
+      case U'\'':
+      case U'+':
+      case U';':
+      case U'_': continue;
+      case U'/': out += ' '; continue;
+      case U',': c = U'、'; break;
       case U'ー':
         if (previous == U'ー') continue;
         break;

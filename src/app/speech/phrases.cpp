@@ -21,7 +21,8 @@ std::string_view phraseText(Phrase phrase) {
 }
 
 std::string valuePhrase(std::string_view valueString, bool negative) {
-  if (valueString.find("Error") != std::string_view::npos) return std::string(phraseText(Phrase::Error));
+  if (valueString.find("Error") != std::string_view::npos)
+    return std::string(phraseText(Phrase::Error));
   std::string number;
   for (std::size_t i = 0; i < valueString.size(); ++i) {
     const char c = valueString[i];
@@ -40,7 +41,7 @@ std::string valuePhrase(std::string_view valueString, bool negative) {
 }
 
 Phrase scriptWindowPhrase(int secondsSinceMidnight, bool& nightPhraseSpoken) {
-  constexpr int kNightFrom = 2 * 3600;              // 02:00:00
+  constexpr int kNightFrom = 2 * 3600;                  // 02:00:00
   constexpr int kNightUntil = 3 * 3600 + 29 * 60 + 59;  // 03:29:59
   const bool night = secondsSinceMidnight > kNightFrom && secondsSinceMidnight < kNightUntil;
   if (!night || nightPhraseSpoken) return Phrase::ScriptMode;

@@ -29,7 +29,9 @@ class Speech {
 
   // Holding Shift and Ctrl at the moment of a phrase skips it. The default
   // asks the keyboard; tests put their own question here.
-  void setSkipRequested(std::function<bool()> skipRequested) { skipRequested_ = std::move(skipRequested); }
+  void setSkipRequested(std::function<bool()> skipRequested) {
+    skipRequested_ = std::move(skipRequested);
+  }
 
   // Says a phrase, cutting off one still being spoken. Only the closing
   // phrase waits.

@@ -32,7 +32,8 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(background);
   layout->setContentsMargins(16, 24, 16, 16);
   layout->addWidget(whiteLabel(QStringLiteral("数式電卓"), face(kFacePMincho, 22), background));
-  layout->addWidget(whiteLabel(QString::fromLatin1(kVersionText), face(kFacePMincho, 19), background));
+  layout->addWidget(
+      whiteLabel(QString::fromLatin1(kVersionText), face(kFacePMincho, 19), background));
   layout->addStretch();
   auto* ok = new QPushButton(QStringLiteral("OK"), background);
   ok->setDefault(true);

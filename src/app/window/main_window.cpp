@@ -70,8 +70,8 @@ TVarosGradEx* rowStrip(QWidget* parent) {
 
 }  // namespace
 
-TfrmVantrix::TfrmVantrix(std::filesystem::path programFolder, std::unique_ptr<speech::Speech> speech,
-                         QWidget* parent)
+TfrmVantrix::TfrmVantrix(std::filesystem::path programFolder,
+                         std::unique_ptr<speech::Speech> speech, QWidget* parent)
     : QMainWindow(parent),
       network_(std::make_unique<FieldNetwork>()),
       programFolder_(std::move(programFolder)),
@@ -104,8 +104,7 @@ TfrmVantrix::TfrmVantrix(std::filesystem::path programFolder, std::unique_ptr<sp
   loadSettings();
   fields_[kMain]->setFocus();
   refreshCaption();
-  if (const QScreen* s = screen())
-    move(s->availableGeometry().center() - rect().center());
+  if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
 TfrmVantrix::~TfrmVantrix() {
@@ -130,8 +129,9 @@ void TfrmVantrix::buildFields() {
     help::setHelpContext(f, tag == kMain ? kMainHelpContext : kLetterHelpContext);
     fields_[tag] = f;
     comments_[tag] = makeCommentLabel(tag == kMain ? Qt::white : kBrightGreen, nullptr);
-    comments_[tag]->setObjectName(tag == kMain ? QStringLiteral("lblCommentAns")
-                                               : QStringLiteral("lblComment") + dialogs::fieldName(tag));
+    comments_[tag]->setObjectName(tag == kMain
+                                      ? QStringLiteral("lblCommentAns")
+                                      : QStringLiteral("lblComment") + dialogs::fieldName(tag));
     // A double click on a comment edits it.
     comments_[tag]->installEventFilter(this);
   }
@@ -195,8 +195,8 @@ QWidget* TfrmVantrix::buildRows() {
   return central;
 }
 
-QAction* TfrmVantrix::command(const char* name, const QString& text,
-                              void (TfrmVantrix::*slot)(), bool available) {
+QAction* TfrmVantrix::command(const char* name, const QString& text, void (TfrmVantrix::*slot)(),
+                              bool available) {
   auto* a = new QAction(text, this);
   a->setObjectName(QString::fromLatin1(name));
   connect(a, &QAction::triggered, this, slot);
@@ -209,23 +209,32 @@ void TfrmVantrix::buildCommands() {
   mmNew_ = command("mmNew", QStringLiteral("新規(&N)"), &TfrmVantrix::onNew);
   mmOpen_ = command("mmOpen", QStringLiteral("開く(&O)..."), &TfrmVantrix::onOpen);
   mmSave_ = command("mmSave", QStringLiteral("上書き保存(&S)..."), &TfrmVantrix::onSave);
-  mmSaveAs_ = command("mmSaveAs", QStringLiteral("名前を付けて保存(&N)..."), &TfrmVantrix::onSaveAs);
+  mmSaveAs_ =
+      command("mmSaveAs", QStringLiteral("名前を付けて保存(&N)..."), &TfrmVantrix::onSaveAs);
   mmQuit_ = command("mmQuit", QStringLiteral("終了(&X)"), &TfrmVantrix::onQuit);
   mmCut_ = command("mmCut", QStringLiteral("数式を切り取り(&T)"), &TfrmVantrix::onCutFormula);
   mmCut_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-  mmCopyExp_ = command("mmCopyExp", QStringLiteral("数式をコピー(&C)"), &TfrmVantrix::onCopyFormula);
-  mmCopyResult_ = command("mmCopyResult", QStringLiteral("結果をコピー(&R)"), &TfrmVantrix::onCopyResult);
+  mmCopyExp_ =
+      command("mmCopyExp", QStringLiteral("数式をコピー(&C)"), &TfrmVantrix::onCopyFormula);
+  mmCopyResult_ =
+      command("mmCopyResult", QStringLiteral("結果をコピー(&R)"), &TfrmVantrix::onCopyResult);
   mmCopyResult_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
   mmPaste_ = command("mmPaste", QStringLiteral("貼り付け(&P)"), &TfrmVantrix::onPaste);
   mmPaste_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
-  mmVLookup_ = command("mmVLookup", QStringLiteral("VLookupTableの設定(&V)..."), &TfrmVantrix::onVLookupTable);
-  mmDataList_ = command("mmDataList", QStringLiteral("DataListの設定(&D)..."), &TfrmVantrix::onDataList);
+  mmVLookup_ = command("mmVLookup", QStringLiteral("VLookupTableの設定(&V)..."),
+                       &TfrmVantrix::onVLookupTable);
+  mmDataList_ =
+      command("mmDataList", QStringLiteral("DataListの設定(&D)..."), &TfrmVantrix::onDataList);
   mmConst_ = command("mmConst", QStringLiteral("定数の定義(&C)..."), &TfrmVantrix::onConstants);
-  mmFx_ = command("mmFx", QStringLiteral("関数一覧を表示する(&F)..."), &TfrmVantrix::onFunctionList);
-  mmScript_ = command("mmScript", QStringLiteral("スクリプトで計算する(&S)..."), &TfrmVantrix::onScript);
+  mmFx_ =
+      command("mmFx", QStringLiteral("関数一覧を表示する(&F)..."), &TfrmVantrix::onFunctionList);
+  mmScript_ =
+      command("mmScript", QStringLiteral("スクリプトで計算する(&S)..."), &TfrmVantrix::onScript);
   for (int tag = 0; tag < kFieldCount; ++tag) {
-    auto* a = new QAction(QString::fromUtf8(kWideLetters[tag]) + QStringLiteral(" のコメントを設定..."), this);
-    a->setObjectName(QStringLiteral("mmComment") + (tag == kMain ? QStringLiteral("Ans") : dialogs::fieldName(tag)));
+    auto* a = new QAction(
+        QString::fromUtf8(kWideLetters[tag]) + QStringLiteral(" のコメントを設定..."), this);
+    a->setObjectName(QStringLiteral("mmComment") +
+                     (tag == kMain ? QStringLiteral("Ans") : dialogs::fieldName(tag)));
     connect(a, &QAction::triggered, this, [this, tag] { onComment(tag); });
     mmComments_[tag] = a;
   }
@@ -234,7 +243,8 @@ void TfrmVantrix::buildCommands() {
   mmAbout_ = command("mmAbout", QStringLiteral("バージョン情報(&V)..."), &TfrmVantrix::onAbout);
   // Toolbar-only commands.
   tlbtnReCalc_ = command("tlbtnReCalc", QStringLiteral("再計算"), &TfrmVantrix::onRecalculate);
-  tlBtnSpeak_ = command("tlBtnSpeak", QStringLiteral("計算結果数値の読み上げ"), &TfrmVantrix::onSpeak);
+  tlBtnSpeak_ =
+      command("tlBtnSpeak", QStringLiteral("計算結果数値の読み上げ"), &TfrmVantrix::onSpeak);
 }
 
 void TfrmVantrix::buildMenus() {
@@ -273,6 +283,7 @@ void TfrmVantrix::buildToolbar() {
     QString hint;
     const char* icon;
   };
+  // clang-format off
   const Button buttons[] = {
       {"tlbtnNew", mmNew_, QStringLiteral("新規作成"), "new"},
       {"tlbtnOpen", mmOpen_, QStringLiteral("データ呼出"), "open"},
@@ -292,6 +303,7 @@ void TfrmVantrix::buildToolbar() {
       {"tlbtnHelp", mmHelp_, QStringLiteral("ヘルプ"), "help"},
       {"tlbtnQuit", mmQuit_, QStringLiteral("終了"), "quit"},
   };
+  // clang-format on
   for (const Button& b : buttons) {
     if (!b.action) {
       bar->addSeparator();
@@ -314,16 +326,23 @@ void TfrmVantrix::buildPopupMenu() {
   pupmMenu_->setObjectName(QStringLiteral("pupmMenu"));
   // The popup's own items: same commands, no shortcuts, and captions of
   // their own for some.
-  pupmMenu_->addAction(command("pmCut", QStringLiteral("数式を切り取り(&T)"), &TfrmVantrix::onCutFormula));
-  pupmMenu_->addAction(command("pmCopyExp", QStringLiteral("数式をコピー(&C)"), &TfrmVantrix::onCopyFormula));
-  pupmMenu_->addAction(command("pmCopyResult", QStringLiteral("結果をコピー(&R)"), &TfrmVantrix::onCopyResult));
+  pupmMenu_->addAction(
+      command("pmCut", QStringLiteral("数式を切り取り(&T)"), &TfrmVantrix::onCutFormula));
+  pupmMenu_->addAction(
+      command("pmCopyExp", QStringLiteral("数式をコピー(&C)"), &TfrmVantrix::onCopyFormula));
+  pupmMenu_->addAction(
+      command("pmCopyResult", QStringLiteral("結果をコピー(&R)"), &TfrmVantrix::onCopyResult));
   pupmMenu_->addAction(command("pmPaste", QStringLiteral("貼り付け(&P)"), &TfrmVantrix::onPaste));
   pupmMenu_->addSeparator();
-  pupmMenu_->addAction(command("pmVLookup", QStringLiteral("VLookupTabelの設定(&V)..."), &TfrmVantrix::onVLookupTable));
-  pupmMenu_->addAction(command("pmDataList", QStringLiteral("DataListの設定(&D)..."), &TfrmVantrix::onDataList));
-  pupmMenu_->addAction(command("pmConst", QStringLiteral("定数の定義(&S)..."), &TfrmVantrix::onConstants));
+  pupmMenu_->addAction(command("pmVLookup", QStringLiteral("VLookupTabelの設定(&V)..."),
+                               &TfrmVantrix::onVLookupTable));
+  pupmMenu_->addAction(
+      command("pmDataList", QStringLiteral("DataListの設定(&D)..."), &TfrmVantrix::onDataList));
+  pupmMenu_->addAction(
+      command("pmConst", QStringLiteral("定数の定義(&S)..."), &TfrmVantrix::onConstants));
   pupmMenu_->addSeparator();
-  pupmMenu_->addAction(command("pmFx", QStringLiteral("関数一覧を表示する(&F)..."), &TfrmVantrix::onFunctionList));
+  pupmMenu_->addAction(
+      command("pmFx", QStringLiteral("関数一覧を表示する(&F)..."), &TfrmVantrix::onFunctionList));
   for (TNValEditEx* f : fields_) f->setPopupMenu(pupmMenu_);
 }
 
@@ -344,9 +363,7 @@ void TfrmVantrix::wireField(TNValEditEx& f) {
 
 // ----- state ---------------------------------------------------------------
 
-void TfrmVantrix::refreshCaption() {
-  setWindowTitle(QString::fromStdString(network_->caption()));
-}
+void TfrmVantrix::refreshCaption() { setWindowTitle(QString::fromStdString(network_->caption())); }
 
 void TfrmVantrix::recalculateAfterDel() { network_->RecalculateAll(); }
 
@@ -394,7 +411,8 @@ void TfrmVantrix::onPaste() {
   const QMimeData* data = QApplication::clipboard()->mimeData();
   if (!f || !data || !data->hasText()) return;
   if (!f->Expression().isEmpty() &&
-      !confirm(this, QStringLiteral("現在の数式と置き換えてもよろしいですか？"), QStringLiteral("確認")))
+      !confirm(this, QStringLiteral("現在の数式と置き換えてもよろしいですか？"),
+               QStringLiteral("確認")))
     return;
   f->pasteFormula();
 }

@@ -97,6 +97,8 @@ void TfrmVantrix::onSpeak() {
     speech_->readOutValue(f->ValueString().toStdString(), f->field().Value() < 0);
 }
 
-void TfrmVantrix::onHelp() { help::HelpBrowser::open()->showTopic(QStringLiteral("Vantrix_frmVantrix")); }
+void TfrmVantrix::onHelp() {
+  help::HelpBrowser::open()->showTopic(QStringLiteral("Vantrix_frmVantrix"));
+}
 
 }  // namespace vx

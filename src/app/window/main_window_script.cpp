@@ -38,8 +38,12 @@ void TfrmVantrix::onScript() {
   script::TfrmScript* window = nullptr;
   script::ScriptWindowContext context;
   context.programFolder = programFolder_;
-  context.field = [self](int tag) -> CalcField* { return self ? &self->network().field(tag) : nullptr; };
-  context.dataName = [self] { return self ? QString::fromStdString(self->network().dataName()) : QString(); };
+  context.field = [self](int tag) -> CalcField* {
+    return self ? &self->network().field(tag) : nullptr;
+  };
+  context.dataName = [self] {
+    return self ? QString::fromStdString(self->network().dataName()) : QString();
+  };
   context.ownerModified = [self] { return self && self->network().Modified(); };
   context.save = [self, &window] {
     if (!self || !window) return;
@@ -74,7 +78,8 @@ void TfrmVantrix::fillScriptWindow(script::TfrmScript& w, bool shiftHeld) {
     if (const auto at = script::caretAfterBegin(source))
       w.ScriptCode().setCursorPosition(at->line, at->column);
   }
-  for (int tag = 0; tag < kFieldCount; ++tag) w.setEditText(tag, stored(*network_, scriptEditText(tag)));
+  for (int tag = 0; tag < kFieldCount; ++tag)
+    w.setEditText(tag, stored(*network_, scriptEditText(tag)));
   w.setUserFormText(stored(*network_, kScriptUserForm));
   w.setLoading(false);
   w.refreshTitle();

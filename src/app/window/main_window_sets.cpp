@@ -65,7 +65,9 @@ void TfrmVantrix::loadDisplayDefaults() {
   applyDisplaySettings();
 }
 
-void TfrmVantrix::applyDisplaySettings() { files::applyDisplaySettings(displaySettings_, *network_); }
+void TfrmVantrix::applyDisplaySettings() {
+  files::applyDisplaySettings(displaySettings_, *network_);
+}
 
 void TfrmVantrix::setMuted(bool muted) {
   textSettings_.speechMuted = muted;
@@ -158,7 +160,8 @@ void TfrmVantrix::saveTo(const QString& path) {
 
 void TfrmVantrix::onEnvironment() {
   TfrmDefault dialog({displaySettings_, dataFolder_, speech_->muted()}, this);
-  connect(&dialog, &TfrmDefault::quitTalkTicked, this, [this] { speech_->say(speech::Phrase::MutePlea); });
+  connect(&dialog, &TfrmDefault::quitTalkTicked, this,
+          [this] { speech_->say(speech::Phrase::MutePlea); });
   connect(&dialog, &TfrmDefault::helpRequested, this,
           [](const QString& topic) { help::HelpBrowser::open()->showTopic(topic); });
   if (dialog.exec() != QDialog::Accepted) return;

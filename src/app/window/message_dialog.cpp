@@ -29,15 +29,14 @@ QMessageBox::StandardButton showCenteredMessage(QWidget* owner, const QString& t
                                                 const QString& caption, MessageKind kind,
                                                 QMessageBox::StandardButtons buttons) {
   if (buttons == QMessageBox::NoButton)
-    buttons = kind == MessageKind::Question ? QMessageBox::Ok | QMessageBox::Cancel
-                                            : QMessageBox::Ok;
+    buttons =
+        kind == MessageKind::Question ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok;
   QMessageBox box(iconOf(kind), caption, text, buttons, owner);
   box.setTextFormat(Qt::PlainText);
   // Qt has one system sound; every kind rings it, as each kind had its own.
   QApplication::beep();
   box.adjustSize();
-  const QRect area = owner ? owner->window()->frameGeometry()
-                           : box.screen()->availableGeometry();
+  const QRect area = owner ? owner->window()->frameGeometry() : box.screen()->availableGeometry();
   box.move(centredOn(area, box.frameGeometry().size()));
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }

@@ -12,6 +12,7 @@ using script::DialogType;
 
 // Each script button with the dialog's button and the result it gives; the
 // All and Help buttons have no counterpart and are left out.
+// clang-format off
 constexpr std::pair<unsigned, std::pair<QMessageBox::StandardButton, int>> kButtons[] = {
     {script::mbYes, {QMessageBox::Yes, script::mrYes}},
     {script::mbNo, {QMessageBox::No, script::mrNo}},
@@ -23,6 +24,7 @@ constexpr std::pair<unsigned, std::pair<QMessageBox::StandardButton, int>> kButt
     {script::mbNoToAll, {QMessageBox::NoToAll, 9}},
     {script::mbYesToAll, {QMessageBox::YesToAll, 10}},
 };
+// clang-format on
 
 MessageKind kindOf(DialogType type) {
   switch (type) {
@@ -40,7 +42,8 @@ int showScriptMessage(QWidget* owner, const QString& text, const QString& captio
   QMessageBox::StandardButtons shown;
   for (const auto& [bit, button] : kButtons)
     if (buttons & bit) shown |= button.first;
-  const QMessageBox::StandardButton pressed = showCenteredMessage(owner, text, caption, kindOf(type), shown);
+  const QMessageBox::StandardButton pressed =
+      showCenteredMessage(owner, text, caption, kindOf(type), shown);
   for (const auto& [bit, button] : kButtons)
     if (button.first == pressed) return button.second;
   return script::mrCancel;

@@ -12,7 +12,7 @@ class QWidget;
 
 namespace vx {
 
-int showScriptMessage(QWidget* owner, const QString& text, const QString& caption, script::DialogType type,
-                      unsigned buttons);
+int showScriptMessage(QWidget* owner, const QString& text, const QString& caption,
+                      script::DialogType type, unsigned buttons);
 
 }  // namespace vx

@@ -47,7 +47,9 @@ std::string removeAll(std::string_view text, std::string_view what) {
   return rtl::stringReplace(text, what, "", {.replaceAll = true});
 }
 
-bool contains(std::string_view text, std::string_view what) { return rtl::ansiContainsStr(text, what); }
+bool contains(std::string_view text, std::string_view what) {
+  return rtl::ansiContainsStr(text, what);
+}
 
 std::string keepNumberChars(std::string_view text) {
   std::string out;
@@ -88,7 +90,8 @@ std::string blankZeroForm(std::string_view format, std::int64_t scaled) {
 std::string dateForm(std::string_view text, std::string_view format) {
   const std::string kept = keepNumberChars(text);
   const std::int64_t scaled =
-      kept.size() >= 8 ? toFixedPoint(kept) : toFixedPoint(std::string(text) + std::string(8 - kept.size(), '0'));
+      kept.size() >= 8 ? toFixedPoint(kept)
+                       : toFixedPoint(std::string(text) + std::string(8 - kept.size(), '0'));
   const std::int64_t v = widenYear(scaled / 10000);
   if (v == 0) return {};
   char buf[32];
@@ -139,17 +142,10 @@ CellText typedCellText(char type, char alignChar, std::string_view format, std::
   const std::string text = subtotalRow ? removeAll(cell, kKei) : std::string(cell);
   CellText out{text, CellAlign::Left};
   switch (type) {
-    case 'N':
-      out = numberText(text, format);
-      break;
-    case 'D':
-      out.text = dateForm(removeAll(removeAll(text, "/"), kKei), format);
-      break;
-    case 'T':
-      out.text = timeForm(removeAll(removeAll(text, ":"), kKei));
-      break;
-    default:
-      break;
+    case 'N': out = numberText(text, format); break;
+    case 'D': out.text = dateForm(removeAll(removeAll(text, "/"), kKei), format); break;
+    case 'T': out.text = timeForm(removeAll(removeAll(text, ":"), kKei)); break;
+    default: break;
   }
   if (markTotal && (type == 'C' || !out.text.empty())) out.text += kKei;
   if (subtotalRow)

@@ -16,8 +16,9 @@ struct Collation::Impl {
     std::u16string out(utf8.size() + 1, u'\0');
     int32_t len = 0;
     UErrorCode err = U_ZERO_ERROR;
-    u_strFromUTF8WithSub(reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()), &len,
-                         utf8.data(), static_cast<int32_t>(utf8.size()), 0xFFFD, nullptr, &err);
+    u_strFromUTF8WithSub(reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()),
+                         &len, utf8.data(), static_cast<int32_t>(utf8.size()), 0xFFFD, nullptr,
+                         &err);
     out.resize(U_SUCCESS(err) ? len : 0);
     return out;
   }
@@ -40,8 +41,9 @@ Collation::~Collation() {
 int Collation::compare(std::string_view a, std::string_view b) const {
   if (!impl_->collator) return sjis::toUtf8(a).compare(sjis::toUtf8(b));
   const std::u16string ua = impl_->utf16(a), ub = impl_->utf16(b);
-  return ucol_strcoll(impl_->collator, reinterpret_cast<const UChar*>(ua.data()), static_cast<int32_t>(ua.size()),
-                      reinterpret_cast<const UChar*>(ub.data()), static_cast<int32_t>(ub.size()));
+  return ucol_strcoll(impl_->collator, reinterpret_cast<const UChar*>(ua.data()),
+                      static_cast<int32_t>(ua.size()), reinterpret_cast<const UChar*>(ub.data()),
+                      static_cast<int32_t>(ub.size()));
 }
 
 std::string Collation::sortKey(std::string_view text) const {
@@ -49,12 +51,13 @@ std::string Collation::sortKey(std::string_view text) const {
   const std::u16string u = impl_->utf16(text);
   std::string key(u.size() * 4 + 16, '\0');
   const auto* src = reinterpret_cast<const UChar*>(u.data());
-  int32_t n = ucol_getSortKey(impl_->collator, src, static_cast<int32_t>(u.size()),
-                              reinterpret_cast<uint8_t*>(key.data()), static_cast<int32_t>(key.size()));
+  int32_t n =
+      ucol_getSortKey(impl_->collator, src, static_cast<int32_t>(u.size()),
+                      reinterpret_cast<uint8_t*>(key.data()), static_cast<int32_t>(key.size()));
   if (n > static_cast<int32_t>(key.size())) {
     key.resize(n);
-    n = ucol_getSortKey(impl_->collator, src, static_cast<int32_t>(u.size()), reinterpret_cast<uint8_t*>(key.data()),
-                        n);
+    n = ucol_getSortKey(impl_->collator, src, static_cast<int32_t>(u.size()),
+                        reinterpret_cast<uint8_t*>(key.data()), n);
   }
   key.resize(n > 0 ? n - 1 : 0);  // without the terminating zero
   return key;

@@ -13,7 +13,9 @@ namespace vx::grid {
 
 using TColor = std::int32_t;
 
-constexpr TColor systemColor(int index) { return static_cast<TColor>(0xFF000000u | unsigned(index)); }
+constexpr TColor systemColor(int index) {
+  return static_cast<TColor>(0xFF000000u | unsigned(index));
+}
 
 constexpr TColor clBlack = 0x000000;
 constexpr TColor clGray = 0x808080;
@@ -29,8 +31,12 @@ constexpr TColor clHighlightText = systemColor(14);
 constexpr TColor clWindow = systemColor(5);
 constexpr TColor clWindowText = systemColor(8);
 
-constexpr bool isSystemColor(TColor c) { return (static_cast<std::uint32_t>(c) & 0xFF000000u) == 0xFF000000u; }
-constexpr int systemColorIndex(TColor c) { return static_cast<int>(static_cast<std::uint32_t>(c) & 0xFFu); }
+constexpr bool isSystemColor(TColor c) {
+  return (static_cast<std::uint32_t>(c) & 0xFF000000u) == 0xFF000000u;
+}
+constexpr int systemColorIndex(TColor c) {
+  return static_cast<int>(static_cast<std::uint32_t>(c) & 0xFFu);
+}
 
 // The table name, else "$" and eight upper-case hexadecimal digits.
 std::string colorToString(TColor c);

@@ -24,7 +24,8 @@ std::size_t charLength(std::string_view s, std::size_t i) {
 bool needsQuotes(std::string_view item) {
   for (std::size_t k = 0; k < item.size(); k += charLength(item, k)) {
     const char c = item[k];
-    if (charLength(item, k) == 1 && (c == '"' || c == ',' || static_cast<unsigned char>(c) <= ' ')) return true;
+    if (charLength(item, k) == 1 && (c == '"' || c == ',' || static_cast<unsigned char>(c) <= ' '))
+      return true;
   }
   return false;
 }

@@ -6,7 +6,7 @@
 
 namespace vx::grid {
 
-inline constexpr std::string_view kKei = "\x8C\x76";              // 計
-inline constexpr std::string_view kGoukei = "\x8D\x87\x8C\x76";   // 合計
+inline constexpr std::string_view kKei = "\x8C\x76";             // 計
+inline constexpr std::string_view kGoukei = "\x8D\x87\x8C\x76";  // 合計
 
 }  // namespace vx::grid

@@ -13,7 +13,8 @@ namespace vx::grid {
 
 namespace rtl = pascal::rtl;
 
-const std::array<const char*, kFontStyleCount> kFontStyleNames{"Bold", "Italic", "Underline", "StrikeOut"};
+const std::array<const char*, kFontStyleCount> kFontStyleNames{"Bold", "Italic", "Underline",
+                                                               "StrikeOut"};
 
 namespace {
 
@@ -42,7 +43,9 @@ GridModel::GridModel() {
 }
 
 // Item i of a positional list belongs to column FixedCols + i.
-std::vector<std::string> GridModel::positional(std::string_view text) const { return splitCommaText(text); }
+std::vector<std::string> GridModel::positional(std::string_view text) const {
+  return splitCommaText(text);
+}
 
 // --- colours -------------------------------------------------------------
 
@@ -77,7 +80,8 @@ void GridModel::setDisplayColumnFixedBorder(std::string_view t) {
 }
 
 bool GridModel::hasFixedBorder(int c) const {
-  return ("," + displayColumnFixedBorder_ + ",").find("," + std::to_string(c) + ",") != std::string::npos;
+  return ("," + displayColumnFixedBorder_ + ",").find("," + std::to_string(c) + ",") !=
+         std::string::npos;
 }
 
 void GridModel::setDisplayColumnW(std::string_view t) {
@@ -159,7 +163,8 @@ void GridModel::setColsAttr() {
 
 void GridModel::regenerateTypeList() {
   std::vector<std::string> items;
-  for (int c = fixedCols(); c < colCount(); ++c) items.push_back(colType_[c] ? std::string(1, colType_[c]) : "");
+  for (int c = fixedCols(); c < colCount(); ++c)
+    items.push_back(colType_[c] ? std::string(1, colType_[c]) : "");
   displayDataType_ = quotedList(items);
 }
 
@@ -222,7 +227,8 @@ void GridModel::colSizing(std::string_view columns, int plus) {
   for (const std::string& item : splitCommaText(columns)) {
     const auto slash = item.find('/');
     const int c = rtl::tryStrToInt(item.substr(0, slash)).value_or(-1);
-    const int min = slash == std::string::npos ? 0 : rtl::tryStrToInt(item.substr(slash + 1)).value_or(0);
+    const int min =
+        slash == std::string::npos ? 0 : rtl::tryStrToInt(item.substr(slash + 1)).value_or(0);
     if (c < 0 || c >= colCount()) continue;
     std::string measure(std::max(0, min), 'X');
     const char type = colDataType(c);
@@ -230,7 +236,9 @@ void GridModel::colSizing(std::string_view columns, int plus) {
     for (int r = 0; r < rowCount(); ++r) {
       std::string t = cell(c, r);
       if (r == 0 && !t.empty() && (t[0] == '<' || t[0] == '^' || t[0] == '>')) t.erase(0, 1);
-      if (r >= fixedRows() && (type == 'D' || type == 'd') && format.find("/mm/") != std::string::npos) t += "//";
+      if (r >= fixedRows() && (type == 'D' || type == 'd') &&
+          format.find("/mm/") != std::string::npos)
+        t += "//";
       if (r >= fixedRows() && (type == 'N' || type == 'n') && !t.empty() && !format.empty()) {
         std::string n = removeAll(t, ",");
         if (n.find('.') == std::string::npos) n += ".0";
@@ -305,7 +313,9 @@ bool GridModel::selectNearest(int from, int step, int stop) {
 
 bool GridModel::selectNextCol() { return selectNearest(col() + 1, 1, colCount() - 1); }
 bool GridModel::selectPrevCol() { return selectNearest(col() - 1, -1, fixedCols()); }
-bool GridModel::selectEndCol() { return selectNearest(selectable ? selectableCol_ : colCount() - 1, -1, fixedCols()); }
+bool GridModel::selectEndCol() {
+  return selectNearest(selectable ? selectableCol_ : colCount() - 1, -1, fixedCols());
+}
 bool GridModel::selectHomeCol() { return selectNearest(fixedCols(), 1, colCount() - 1); }
 
 void GridModel::snapTopRow(bool scrolledDown) {
@@ -331,7 +341,8 @@ bool GridModel::canDropRow(int origin, int target) const {
 }
 
 bool GridModel::canDropColumn(int origin, int target) const {
-  if (target < fixedCols() || target >= colCount() || target <= fixedCols() + mergedCols_ - 1) return false;
+  if (target < fixedCols() || target >= colCount() || target <= fixedCols() + mergedCols_ - 1)
+    return false;
   return !selectable || (origin <= selectableCol_ && target <= selectableCol_);
 }
 
@@ -347,7 +358,8 @@ void GridModel::columnMoved(int from, int to) {
     }
     list = joinCommaText(items);
   };
-  for (std::string* list : {&displayColumnW_, &displayDataType_, &displayFormat_, &displayTotal_, &displayList_})
+  for (std::string* list :
+       {&displayColumnW_, &displayDataType_, &displayFormat_, &displayTotal_, &displayList_})
     moveItem(*list);
   setColsAttr();
   for (int& n : nonSelectCols_) {

@@ -20,8 +20,16 @@ namespace vx::grid {
 
 // The nine display colours, in the order of TColorsRec and SetRowColor.
 enum DisplayColor : int {
-  kColorEvenRow, kColorOddRow, kColorSelected, kColorSelectedText, kColorActive,
-  kColorTotalRow, kColorTotalRowFont, kColorGrandRow, kColorFixedBorder, kDisplayColorCount
+  kColorEvenRow,
+  kColorOddRow,
+  kColorSelected,
+  kColorSelectedText,
+  kColorActive,
+  kColorTotalRow,
+  kColorTotalRowFont,
+  kColorGrandRow,
+  kColorFixedBorder,
+  kDisplayColorCount
 };
 
 enum FontStyle : int { fsBold, fsItalic, fsUnderline, fsStrikeOut, kFontStyleCount };
@@ -117,7 +125,9 @@ class GridModel : public StringGridCore {
   void setColsAttr();  // rebuilds the tables from DisplayDataType / DisplayFormat
   char colDataType(int c) const { return c >= 0 && c < int(colType_.size()) ? colType_[c] : 0; }
   char colAlignment(int c) const { return c >= 0 && c < int(colAlign_.size()) ? colAlign_[c] : 0; }
-  std::string colDataFormat(int c) const { return c >= 0 && c < int(colFormat_.size()) ? colFormat_[c] : ""; }
+  std::string colDataFormat(int c) const {
+    return c >= 0 && c < int(colFormat_.size()) ? colFormat_[c] : "";
+  }
   // Writing regenerates DisplayDataType (DisplayFormat); c must be a column.
   void setColDataType(int c, char type);
   void setColAlignment(int c, char align);
@@ -128,8 +138,13 @@ class GridModel : public StringGridCore {
 
   // --- merged columns, sizing -----------------------------------------------
   int mergedCols() const { return mergedCols_; }
-  void setCellMerge(int count) { mergedCols_ = count > 0 ? count : 0; notify(false); }
-  bool isMergedColumn(int c) const { return mergedCols_ > 0 && c >= fixedCols() && c < fixedCols() + mergedCols_; }
+  void setCellMerge(int count) {
+    mergedCols_ = count > 0 ? count : 0;
+    notify(false);
+  }
+  bool isMergedColumn(int c) const {
+    return mergedCols_ > 0 && c >= fixedCols() && c < fixedCols() + mergedCols_;
+  }
   // Every cell from FixedCols up to c equals the one above it.
   bool likeRowAbove(int c, int r) const;
   void lastColWidth();
@@ -154,8 +169,8 @@ class GridModel : public StringGridCore {
   // neither wraps to another row. False when none.
   bool selectNextCol();
   bool selectPrevCol();
-  bool selectEndCol();    // End: the last selectable column
-  bool selectHomeCol();   // Home: the first selectable column
+  bool selectEndCol();   // End: the last selectable column
+  bool selectHomeCol();  // Home: the first selectable column
   // Snaps the top row to multiples of three data rows after a scroll.
   void snapTopRow(bool scrolledDown);
   // The row drag and column drag checks (goRowMoving / goColMoving).
@@ -194,8 +209,9 @@ class GridModel : public StringGridCore {
   std::vector<std::string> positional(std::string_view text) const;
 
   int displayBorderW_ = 2;
-  std::array<TColor, kDisplayColorCount> colors_{clWindow, clWindow, clHighlight, clHighlightText, clAqua,
-                                                 clWindowText, clBlack, clGray, clBtnFace};
+  std::array<TColor, kDisplayColorCount> colors_{clWindow,        clWindow, clHighlight,
+                                                 clHighlightText, clAqua,   clWindowText,
+                                                 clBlack,         clGray,   clBtnFace};
   bool displayColumnAdjust_ = false;
   std::string displayColumnFixedBorder_, displayColumnW_;
   bool displayCursor_ = false;

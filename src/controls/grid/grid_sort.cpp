@@ -59,13 +59,15 @@ void GridModel::sortGrid(int c, bool desc, int /*seq: kept for scripts, no effec
   // comparing whole lines (key and row texts) would, and keeps equal cells
   // in their row order.
   std::vector<std::string> keys(n);
-  for (int i = 0; i < n; ++i) keys[i] = gridCollation().sortKey(sortKeyText(cell(c, first + i), numeric, first + i));
+  for (int i = 0; i < n; ++i)
+    keys[i] = gridCollation().sortKey(sortKeyText(cell(c, first + i), numeric, first + i));
   std::vector<int> order(n);
   std::iota(order.begin(), order.end(), 0);
   std::sort(order.begin(), order.end(), [&](int a, int b) { return keys[a] < keys[b]; });
   std::vector<std::vector<std::string>> texts(n);
   for (int i = 0; i < n; ++i) texts[i] = takeRowTexts(first + i);
-  for (int i = 0; i < n; ++i) putRowTexts(desc ? rowCount() - 1 - i : first + i, std::move(texts[order[i]]));
+  for (int i = 0; i < n; ++i)
+    putRowTexts(desc ? rowCount() - 1 - i : first + i, std::move(texts[order[i]]));
   setLeftCol(left);
   focusCell(c, first, true);
 }

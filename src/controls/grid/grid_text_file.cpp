@@ -74,7 +74,8 @@ class Values {
   }
   // The value of "R[n]".
   std::string_view row(int n) const {
-    if (n >= 0 && n < static_cast<int>(rows_.size())) return rows_[n] ? *rows_[n] : std::string_view();
+    if (n >= 0 && n < static_cast<int>(rows_.size()))
+      return rows_[n] ? *rows_[n] : std::string_view();
     return (*this)["R[" + std::to_string(n) + "]"];
   }
 
@@ -111,7 +112,9 @@ class Values {
   // A number no file of this length can reach in order (a stray "R[n]")
   // stays with the names, so it cannot blow up the row table.
   bool addRow(std::string_view name, std::string_view value) {
-    if (name.size() < 4 || (name[0] != 'R' && name[0] != 'r') || name[1] != '[' || name.back() != ']') return false;
+    if (name.size() < 4 || (name[0] != 'R' && name[0] != 'r') || name[1] != '[' ||
+        name.back() != ']')
+      return false;
     const std::string_view digits = name.substr(2, name.size() - 3);
     if (digits.size() > 9 || (digits.size() > 1 && digits[0] == '0') ||
         !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
@@ -143,7 +146,8 @@ void resetForLoad(GridModel& g) {
 }
 
 void applyColWidths(GridModel& g, const std::vector<std::string>& items) {
-  for (std::size_t i = 1; i < items.size() && int(i) - 1 < g.colCount(); ++i) g.setColWidth(int(i) - 1, toInt(items[i]));
+  for (std::size_t i = 1; i < items.size() && int(i) - 1 < g.colCount(); ++i)
+    g.setColWidth(int(i) - 1, toInt(items[i]));
 }
 
 void applyLayout(GridModel& g, const Values& v, bool size, long long maxCells) {
@@ -219,7 +223,8 @@ void applyRows(GridModel& g, const Values& v, const std::vector<std::string>& wi
     if (n == 0 && g.fixedRows() >= kDashTitleRows)
       for (std::string& item : items)
         if (const auto dash = item.find('-'); dash != std::string::npos) item[dash] = '^';
-    for (std::size_t c = 0; c < items.size() && int(c) < g.colCount(); ++c) g.setCell(int(c), n, std::move(items[c]));
+    for (std::size_t c = 0; c < items.size() && int(c) < g.colCount(); ++c)
+      g.setCell(int(c), n, std::move(items[c]));
     if (n == 0) applyColWidths(g, widths);
   }
 }
@@ -253,8 +258,9 @@ std::string gridText(const GridModel& g) {
   line("ColWidths", joinCommaText(widths));
   line("Count", num(g.colCount()) + "," + num(g.rowCount()));
   line("Fixed", colorToString(k.fixedColor) + "," + num(g.fixedCols()) + "," + num(g.fixedRows()));
-  line("Font", joinCommaText({"SHIFTJIS_CHARSET", colorToString(k.fontColor), num(k.fontHeight), k.fontName, "Default",
-                              num(k.fontSize), setText(k.fontStyle, kFontStyleNames)}));
+  line("Font",
+       joinCommaText({"SHIFTJIS_CHARSET", colorToString(k.fontColor), num(k.fontHeight), k.fontName,
+                      "Default", num(k.fontSize), setText(k.fontStyle, kFontStyleNames)}));
   line("Hint", k.hint + "," + boolText(k.showHint));
   line("Options", setText(g.options(), kGridOptionNames));
   line("ParentFont", boolText(k.parentFont));
@@ -266,7 +272,8 @@ std::string gridText(const GridModel& g) {
   line("RowHeights", joinCommaText(heights));
   line("Tab", num(k.tabOrder) + "," + boolText(k.tabStop));
   line("Tag", num(k.tag));
-  line("Position", num(g.leftCol()) + "," + num(g.topRow()) + "," + num(g.col()) + "," + num(g.row()));
+  line("Position",
+       num(g.leftCol()) + "," + num(g.topRow()) + "," + num(g.col()) + "," + num(g.row()));
   line("DspColors", g.displayColors());
   line("DspColumnFB", g.displayColumnFixedBorder());
   line("DspColumnW", g.displayColumnW());

@@ -28,7 +28,8 @@ std::string gridText(const GridModel& grid);
 // width and height of "Bounds". A value the grid refuses (a size beyond
 // `maxCells`, a count that is not a number) raises GridError, leaving the
 // grid with what was applied so far.
-void applyGridText(GridModel& grid, std::string_view text, bool size, long long maxCells = kMaxGridCells);
+void applyGridText(GridModel& grid, std::string_view text, bool size,
+                   long long maxCells = kMaxGridCells);
 
 // The file forms. File errors raise vx::files::FileError; the write goes
 // through a temporary file, so a failed save leaves the old file intact.

@@ -14,7 +14,8 @@ TMyInplaceEdit::TMyInplaceEdit(TVrslGridEx* grid) : QLineEdit(grid->viewport()),
   setTextMargins(2, 2, 0, 0);
   setMaxLength(grid->model().limitEdit > 0 ? grid->model().limitEdit : 32767);
   hide();
-  connect(this, &QLineEdit::textEdited, grid_, [this](const QString& t) { grid_->editorTextChanged(t); });
+  connect(this, &QLineEdit::textEdited, grid_,
+          [this](const QString& t) { grid_->editorTextChanged(t); });
 }
 
 void TMyInplaceEdit::Deselect() { deselect(); }
@@ -46,12 +47,14 @@ void TMyInplaceEdit::startOn(int col, int row, const QString& text) {
 
 bool TMyInplaceEdit::caretAtStart() const {
   const int start = selectionStart();
-  return (start < 0 && cursorPosition() == 0) || (start == 0 && selectedText().size() == text().size());
+  return (start < 0 && cursorPosition() == 0) ||
+         (start == 0 && selectedText().size() == text().size());
 }
 
 bool TMyInplaceEdit::caretAtEnd() const {
   const int start = selectionStart();
-  return (start < 0 && cursorPosition() == text().size()) || (start == 0 && selectedText().size() == text().size());
+  return (start < 0 && cursorPosition() == text().size()) ||
+         (start == 0 && selectedText().size() == text().size());
 }
 
 bool TMyInplaceEdit::passesFilter(const QString& typed) const {
@@ -65,11 +68,13 @@ bool TMyInplaceEdit::passesFilter(const QString& typed) const {
 
 void TMyInplaceEdit::keyPressEvent(QKeyEvent* e) {
   const auto mods = e->modifiers();
-  const bool ctrl = mods & Qt::ControlModifier, always = grid_->model().hasOption(grid::goAlwaysShowEditor);
+  const bool ctrl = mods & Qt::ControlModifier,
+             always = grid_->model().hasOption(grid::goAlwaysShowEditor);
   switch (e->key()) {
-    case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_PageUp: case Qt::Key_PageDown:
-      grid_->gridKeyDown(e);
-      return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: grid_->gridKeyDown(e); return;
     case Qt::Key_Escape: {
       int key = Qt::Key_Escape;
       grid_->raiseKeyDown(key, mods);
@@ -86,13 +91,15 @@ void TMyInplaceEdit::keyPressEvent(QKeyEvent* e) {
       }
       if (mods == Qt::ShiftModifier && !grid_->canEditModify()) return;
       break;
-    case Qt::Key_Left: case Qt::Key_Home:
+    case Qt::Key_Left:
+    case Qt::Key_Home:
       if (always && (ctrl || caretAtStart())) {
         grid_->gridKeyDown(e);
         return;
       }
       break;
-    case Qt::Key_Right: case Qt::Key_End:
+    case Qt::Key_Right:
+    case Qt::Key_End:
       if (always && (ctrl || caretAtEnd())) {
         grid_->gridKeyDown(e);
         return;
@@ -107,17 +114,16 @@ void TMyInplaceEdit::keyPressEvent(QKeyEvent* e) {
       }
       return;
     }
-    case Qt::Key_Tab: case Qt::Key_Backtab:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
       if (!(mods & Qt::AltModifier)) {
         grid_->gridKeyDown(e);
         return;
       }
       break;
-    case Qt::Key_Return: case Qt::Key_Enter:
-      grid_->enterPressed(mods & Qt::ShiftModifier);
-      return;
-    default:
-      break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: grid_->enterPressed(mods & Qt::ShiftModifier); return;
+    default: break;
   }
   const bool editing = grid_->canEditModify();
   if (e->key() == Qt::Key_Delete && !editing) return;
@@ -136,9 +142,13 @@ void TMyInplaceEdit::keyPressEvent(QKeyEvent* e) {
 
 void TMyInplaceEdit::keyReleaseEvent(QKeyEvent* e) { QCoreApplication::sendEvent(grid_, e); }
 
-void TMyInplaceEdit::wheelEvent(QWheelEvent* e) { QCoreApplication::sendEvent(grid_->viewport(), e); }
+void TMyInplaceEdit::wheelEvent(QWheelEvent* e) {
+  QCoreApplication::sendEvent(grid_->viewport(), e);
+}
 
-void TMyInplaceEdit::mouseDoubleClickEvent(QMouseEvent* e) { QCoreApplication::sendEvent(grid_->viewport(), e); }
+void TMyInplaceEdit::mouseDoubleClickEvent(QMouseEvent* e) {
+  QCoreApplication::sendEvent(grid_->viewport(), e);
+}
 
 void TMyInplaceEdit::inputMethodEvent(QInputMethodEvent* e) {
   if (!grid_->canEditModify() && !e->commitString().isEmpty()) {
@@ -151,14 +161,16 @@ void TMyInplaceEdit::inputMethodEvent(QInputMethodEvent* e) {
   QLineEdit::inputMethodEvent(e);
   if (!committed.isEmpty()) {
     grid_->editorTextChanged(text());
-    if (grid_->OnGetFurigana) grid_->OnGetFurigana(reading_.isEmpty() ? committed : reading_, committed, text());
+    if (grid_->OnGetFurigana)
+      grid_->OnGetFurigana(reading_.isEmpty() ? committed : reading_, committed, text());
     reading_.clear();
   }
 }
 
 void TMyInplaceEdit::focusOutEvent(QFocusEvent* e) {
   QLineEdit::focusOutEvent(e);
-  if (QApplication::focusWidget() == grid_ && grid_->OnEditorModeChanged) grid_->OnEditorModeChanged();
+  if (QApplication::focusWidget() == grid_ && grid_->OnEditorModeChanged)
+    grid_->OnEditorModeChanged();
 }
 
 }  // namespace vx

@@ -64,7 +64,9 @@ void GridModel::doRenum(int renum, int digits) {
   const int dataRows = rowCount() - fixedRows();
   for (int r = fixedRows(); r < rowCount(); ++r) {
     const int k = r - fixedRows();
-    std::string t = renum > 0 ? numberText(k + 1, digits) : renum < 0 ? numberText(dataRows - k, digits) : "";
+    std::string t = renum > 0   ? numberText(k + 1, digits)
+                    : renum < 0 ? numberText(dataRows - k, digits)
+                                : "";
     setCell(0, r, r == row() ? "*" + t : t);
   }
 }
@@ -122,7 +124,8 @@ bool GridModel::moveRowTo(int r1, int r2, int renum) {
     for (int c = 0; c < colCount(); ++c) setObject(c, r, objects[r - lo][c]);
   }
   if (renum > 0)
-    for (int r = fixedRows(); r < rowCount(); ++r) setCell(0, r, std::to_string(r - fixedRows() + 1));
+    for (int r = fixedRows(); r < rowCount(); ++r)
+      setCell(0, r, std::to_string(r - fixedRows() + 1));
   return false;
 }
 
@@ -136,14 +139,16 @@ bool GridModel::swapRow(int r1, int r2) {
 }
 
 bool GridModel::isEmptyRow(int r) const {
-  if (r < fixedRows() || r >= rowCount()) throw GridError(sjis::fromUtf8("調査対象の行は範囲外です。"));
+  if (r < fixedRows() || r >= rowCount())
+    throw GridError(sjis::fromUtf8("調査対象の行は範囲外です。"));
   for (int c = fixedCols(); c < colCount(); ++c)
     if (!pascal::rtl::trim(cell(c, r)).empty()) return false;
   return true;
 }
 
 bool GridModel::isEmptyCol(int c) const {
-  if (c < fixedCols() || c >= colCount()) throw GridError(sjis::fromUtf8("調査対象の列は範囲外です。"));
+  if (c < fixedCols() || c >= colCount())
+    throw GridError(sjis::fromUtf8("調査対象の列は範囲外です。"));
   for (int r = fixedRows(); r < rowCount(); ++r)
     if (!pascal::rtl::trim(cell(c, r)).empty()) return false;
   return true;

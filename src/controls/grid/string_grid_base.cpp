@@ -59,10 +59,12 @@ void TStringGridBase::syncScrollBars() {
   const bool tracking = core_->hasOption(grid::goThumbTracking);
   verticalScrollBar()->setTracking(tracking);
   horizontalScrollBar()->setTracking(tracking);
-  verticalScrollBar()->setRange(core_->fixedRows(), std::max(core_->fixedRows(), core_->maxTopRow()));
+  verticalScrollBar()->setRange(core_->fixedRows(),
+                                std::max(core_->fixedRows(), core_->maxTopRow()));
   verticalScrollBar()->setValue(core_->topRow());
   verticalScrollBar()->setPageStep(std::max(1, core_->lastFullyVisibleRow() - core_->topRow()));
-  horizontalScrollBar()->setRange(core_->fixedCols(), std::max(core_->fixedCols(), core_->maxLeftCol()));
+  horizontalScrollBar()->setRange(core_->fixedCols(),
+                                  std::max(core_->fixedCols(), core_->maxLeftCol()));
   horizontalScrollBar()->setValue(core_->leftCol());
   syncing_ = false;
 }
@@ -96,7 +98,8 @@ void TStringGridBase::scrollContentsBy(int, int) { viewport()->update(); }
 // Indices laid out along one axis from the client edge: the fixed ones, then
 // those from the first scrolled one, until `limit` pixels are covered.
 template <class Extent>
-std::vector<std::pair<int, int>> laidOut(int count, int fixed, int first, int limit, Extent extent) {
+std::vector<std::pair<int, int>> laidOut(int count, int fixed, int first, int limit,
+                                         Extent extent) {
   std::vector<std::pair<int, int>> out;  // index, position
   int pos = 0;
   for (int i = 0; i < count && pos < limit; i = i + 1 == fixed ? std::max(i + 1, first) : i + 1) {
@@ -114,10 +117,10 @@ void TStringGridBase::paintEvent(QPaintEvent* e) {
   p.setFont(font());
   const grid::GridRect sel = core_->selection();
   const bool focused = hasFocus() || (editor_ && editor_->hasFocus());
-  const auto rows = laidOut(core_->rowCount(), core_->fixedRows(), core_->topRow(), viewport()->height(),
-                            [&](int r) { return core_->rowExtent(r); });
-  const auto cols = laidOut(core_->colCount(), core_->fixedCols(), core_->leftCol(), viewport()->width(),
-                            [&](int c) { return core_->colExtent(c); });
+  const auto rows = laidOut(core_->rowCount(), core_->fixedRows(), core_->topRow(),
+                            viewport()->height(), [&](int r) { return core_->rowExtent(r); });
+  const auto cols = laidOut(core_->colCount(), core_->fixedCols(), core_->leftCol(),
+                            viewport()->width(), [&](int c) { return core_->colExtent(c); });
   canvas_ = &p;
   for (const auto& [r, y] : rows) {
     if (core_->rowExtent(r) <= 0) continue;
@@ -154,7 +157,8 @@ void TStringGridBase::DrawCell(QPainter& p, int c, int r, const QRect& rect, TGr
   defaultDrawCell(p, c, r, rect, st);
 }
 
-void TStringGridBase::defaultDrawCell(QPainter& p, int c, int r, const QRect& rect, TGridDrawState st) {
+void TStringGridBase::defaultDrawCell(QPainter& p, int c, int r, const QRect& rect,
+                                      TGridDrawState st) {
   if (DefaultDrawing) {
     QColor bg = st.fixed ? FixedColor() : Color();
     QColor fg = palette().color(QPalette::Text);
@@ -191,7 +195,8 @@ bool TStringGridBase::canEditModify() const { return core_->hasOption(grid::goEd
 void TStringGridBase::showEditor() {
   if (!core_->hasOption(grid::goEditing) || core_->hasOption(grid::goRowSelect)) return;
   if (!editor_) editor_ = createEditor();
-  editor_->startOn(core_->col(), core_->row(), grid::toQString(core_->cell(core_->col(), core_->row())));
+  editor_->startOn(core_->col(), core_->row(),
+                   grid::toQString(core_->cell(core_->col(), core_->row())));
   placeEditor();
   const bool wasShown = editor_->isVisible();
   editor_->show();
@@ -234,7 +239,8 @@ void TStringGridBase::moveCurrent(int dc, int dr, bool extend) {
   const int c = std::clamp(core_->col() + dc, core_->fixedCols(), core_->colCount() - 1);
   int r = std::clamp(core_->row() + dr, core_->fixedRows(), core_->rowCount() - 1);
   // Hidden rows are stepped over in the direction of travel.
-  while (dr != 0 && r > core_->fixedRows() && r < core_->rowCount() - 1 && core_->rowHeight(r) <= 0) r += dr > 0 ? 1 : -1;
+  while (dr != 0 && r > core_->fixedRows() && r < core_->rowCount() - 1 && core_->rowHeight(r) <= 0)
+    r += dr > 0 ? 1 : -1;
   core_->focusCell(c, r, !range);
 }
 
@@ -251,7 +257,8 @@ void TStringGridBase::keyPressEvent(QKeyEvent* e) {
 }
 
 void TStringGridBase::gridKeyDown(QKeyEvent* e) {
-  const bool shift = e->modifiers() & Qt::ShiftModifier, ctrl = e->modifiers() & Qt::ControlModifier;
+  const bool shift = e->modifiers() & Qt::ShiftModifier,
+             ctrl = e->modifiers() & Qt::ControlModifier;
   const int page = std::max(1, core_->lastFullyVisibleRow() - core_->topRow());
   switch (e->key()) {
     case Qt::Key_Up: moveCurrent(0, -1, shift); return;
@@ -260,7 +267,9 @@ void TStringGridBase::gridKeyDown(QKeyEvent* e) {
     case Qt::Key_Right: moveCurrent(1, 0, shift); return;
     case Qt::Key_PageUp: moveCurrent(0, -page, shift); return;
     case Qt::Key_PageDown: moveCurrent(0, page, shift); return;
-    case Qt::Key_Home: moveCurrent(-core_->colCount(), ctrl ? -core_->rowCount() : 0, shift); return;
+    case Qt::Key_Home:
+      moveCurrent(-core_->colCount(), ctrl ? -core_->rowCount() : 0, shift);
+      return;
     case Qt::Key_End: moveCurrent(core_->colCount(), ctrl ? core_->rowCount() : 0, shift); return;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
@@ -273,8 +282,7 @@ void TStringGridBase::gridKeyDown(QKeyEvent* e) {
       showEditor();
       if (EditorMode()) editor_->deselect();
       return;
-    default:
-      break;
+    default: break;
   }
   const QString text = e->text();
   if (!text.isEmpty() && text[0].isPrint() && !ctrl && !EditorMode()) {
@@ -343,7 +351,8 @@ void TStringGridBase::mouseMoveEvent(QMouseEvent* e) {
     case TGridState::gsSelecting:
       if (core_->hasOption(grid::goRangeSelect)) {
         const grid::GridCoord at = core_->mouseToCell(pos.x(), pos.y());
-        if (at.col >= core_->fixedCols() && at.row >= core_->fixedRows()) core_->focusCell(at.col, at.row, false);
+        if (at.col >= core_->fixedCols() && at.row >= core_->fixedRows())
+          core_->focusCell(at.col, at.row, false);
       }
       break;
     default:
@@ -356,7 +365,8 @@ void TStringGridBase::mouseMoveEvent(QMouseEvent* e) {
 void TStringGridBase::mouseReleaseEvent(QMouseEvent* e) {
   const QPoint pos = e->position().toPoint();
   const grid::GridCoord at = core_->mouseToCell(pos.x(), pos.y());
-  if (state_ == TGridState::gsColMoving && at.col >= 0 && at.col != dragOrigin_ && canDropColumn(dragOrigin_, at.col)) {
+  if (state_ == TGridState::gsColMoving && at.col >= 0 && at.col != dragOrigin_ &&
+      canDropColumn(dragOrigin_, at.col)) {
     core_->moveColumn(dragOrigin_, at.col);
   } else if (state_ == TGridState::gsRowMoving && at.row >= 0 && at.row != dragOrigin_ &&
              canDropRow(dragOrigin_, at.row)) {

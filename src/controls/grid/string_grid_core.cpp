@@ -7,9 +7,9 @@
 namespace vx::grid {
 
 const std::array<const char*, kGridOptionCount> kGridOptionNames{
-    "FixedVertLine", "FixedHorzLine", "VertLine",  "HorzLine",  "RangeSelect",
-    "DrawFocusSelected", "RowSizing", "ColSizing", "RowMoving", "ColMoving",
-    "Editing",       "Tabs",          "RowSelect", "AlwaysShowEditor", "ThumbTracking"};
+    "FixedVertLine",     "FixedHorzLine", "VertLine",  "HorzLine",         "RangeSelect",
+    "DrawFocusSelected", "RowSizing",     "ColSizing", "RowMoving",        "ColMoving",
+    "Editing",           "Tabs",          "RowSelect", "AlwaysShowEditor", "ThumbTracking"};
 
 namespace {
 
@@ -70,7 +70,8 @@ void relayOut(V& v, int oldCols, int oldRows, int cols, int rows) {
   V wider(static_cast<std::size_t>(cols) * rows);
   for (int r = 0; r < std::min(rows, oldRows); ++r)
     for (int c = 0; c < std::min(cols, oldCols); ++c)
-      wider[static_cast<std::size_t>(r) * cols + c] = std::move(v[static_cast<std::size_t>(r) * oldCols + c]);
+      wider[static_cast<std::size_t>(r) * cols + c] =
+          std::move(v[static_cast<std::size_t>(r) * oldCols + c]);
   v = std::move(wider);
 }
 
@@ -79,13 +80,17 @@ int clampExtent(int v) { return std::clamp(v, -1, kMaxCellExtent); }
 }  // namespace
 
 StringGridCore::StringGridCore() {
-  options_.set(goFixedVertLine).set(goFixedHorzLine).set(goVertLine).set(goHorzLine).set(goRangeSelect);
+  options_.set(goFixedVertLine)
+      .set(goFixedHorzLine)
+      .set(goVertLine)
+      .set(goHorzLine)
+      .set(goRangeSelect);
   setSize(5, 5);
 }
 
 std::string gridSizeMessage(long long cols, long long rows, long long maxCells) {
-  return sjis::fromUtf8("グリッドの大きさ " + std::to_string(cols) + " x " + std::to_string(rows) + " は 1 から " +
-                        std::to_string(maxCells) + " セルの範囲を外れています。");
+  return sjis::fromUtf8("グリッドの大きさ " + std::to_string(cols) + " x " + std::to_string(rows) +
+                        " は 1 から " + std::to_string(maxCells) + " セルの範囲を外れています。");
 }
 
 void StringGridCore::checkSize(long long cols, long long rows) {
@@ -114,7 +119,8 @@ void StringGridCore::setColCount(int n) { setSize(n, rowCount()); }
 void StringGridCore::setRowCount(int n) { setSize(colCount(), n); }
 
 void StringGridCore::setFixedCols(int n) {
-  if (n < 0 || n >= colCount()) throw GridError("Fixed column count must be less than column count");
+  if (n < 0 || n >= colCount())
+    throw GridError("Fixed column count must be less than column count");
   fixedCols_ = n;
   forceCurrent(std::max(current_.col, n), current_.row);
   clampScroll();
@@ -166,7 +172,8 @@ std::vector<std::string> StringGridCore::rowTexts(int r) const {
 void StringGridCore::setRowTexts(int r, const std::vector<std::string>& texts) {
   if (r < 0 || r >= rowCount()) return;
   std::string* row = rowBegin(r);
-  for (std::size_t c = 0; c < std::size_t(colCount()); ++c) row[c] = c < texts.size() ? texts[c] : std::string();
+  for (std::size_t c = 0; c < std::size_t(colCount()); ++c)
+    row[c] = c < texts.size() ? texts[c] : std::string();
   clearObjects(0, r, colCount() - 1, r);
   notify(false);
 }
@@ -179,7 +186,8 @@ std::vector<std::string> StringGridCore::takeRowTexts(int r) {
 void StringGridCore::putRowTexts(int r, std::vector<std::string>&& texts) {
   if (r < 0 || r >= rowCount()) return;
   std::string* row = rowBegin(r);
-  for (std::size_t c = 0; c < std::size_t(colCount()); ++c) row[c] = c < texts.size() ? std::move(texts[c]) : std::string();
+  for (std::size_t c = 0; c < std::size_t(colCount()); ++c)
+    row[c] = c < texts.size() ? std::move(texts[c]) : std::string();
   notify(false);
 }
 
@@ -192,7 +200,8 @@ std::vector<std::string> StringGridCore::colTexts(int c) const {
 
 void StringGridCore::setColTexts(int c, const std::vector<std::string>& texts) {
   if (c < 0 || c >= colCount()) return;
-  for (std::size_t r = 0; r < std::size_t(rowCount()); ++r) texts_[index(c, int(r))] = r < texts.size() ? texts[r] : std::string();
+  for (std::size_t r = 0; r < std::size_t(rowCount()); ++r)
+    texts_[index(c, int(r))] = r < texts.size() ? texts[r] : std::string();
   clearObjects(c, 0, c, rowCount() - 1);
   notify(false);
 }
@@ -241,7 +250,8 @@ void StringGridCore::setOptions(const GridOptions& o) {
 
 GridRect StringGridCore::selection() const {
   if (options_.test(goRowSelect))
-    return {fixedCols_, std::min(anchor_.row, current_.row), colCount() - 1, std::max(anchor_.row, current_.row)};
+    return {fixedCols_, std::min(anchor_.row, current_.row), colCount() - 1,
+            std::max(anchor_.row, current_.row)};
   return {std::min(anchor_.col, current_.col), std::min(anchor_.row, current_.row),
           std::max(anchor_.col, current_.col), std::max(anchor_.row, current_.row)};
 }
@@ -287,11 +297,13 @@ void StringGridCore::scrollIntoView(int c, int r) {
   if (r < topRow_)
     setTopRow(r);
   else if (clientHeight_ > 0 && r > lastFullyVisibleRow())
-    setTopRow(firstShowing(r, fixedRows_, clientHeight_ - fixedHeight(), [&](int i) { return rowExtent(i); }));
+    setTopRow(firstShowing(r, fixedRows_, clientHeight_ - fixedHeight(),
+                           [&](int i) { return rowExtent(i); }));
   if (c < leftCol_) {
     setLeftCol(c);
   } else if (clientWidth_ > 0) {
-    const int left = firstShowing(c, fixedCols_, clientWidth_ - fixedWidth(), [&](int i) { return colExtent(i); });
+    const int left = firstShowing(c, fixedCols_, clientWidth_ - fixedWidth(),
+                                  [&](int i) { return colExtent(i); });
     if (left > leftCol_) setLeftCol(left);
   }
 }
@@ -358,12 +370,14 @@ int StringGridCore::lastFullyVisibleRow() const {
 
 int StringGridCore::maxLeftCol() const {
   if (clientWidth_ <= 0) return colCount() - 1;
-  return firstShowing(colCount() - 1, fixedCols_, clientWidth_ - fixedWidth(), [&](int i) { return colExtent(i); });
+  return firstShowing(colCount() - 1, fixedCols_, clientWidth_ - fixedWidth(),
+                      [&](int i) { return colExtent(i); });
 }
 
 int StringGridCore::maxTopRow() const {
   if (clientHeight_ <= 0) return rowCount() - 1;
-  return firstShowing(rowCount() - 1, fixedRows_, clientHeight_ - fixedHeight(), [&](int i) { return rowExtent(i); });
+  return firstShowing(rowCount() - 1, fixedRows_, clientHeight_ - fixedHeight(),
+                      [&](int i) { return rowExtent(i); });
 }
 
 void StringGridCore::moveRow(int from, int to) {

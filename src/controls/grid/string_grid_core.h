@@ -20,9 +20,21 @@
 namespace vx::grid {
 
 enum GridOption : int {
-  goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect,
-  goDrawFocusSelected, goRowSizing, goColSizing, goRowMoving, goColMoving,
-  goEditing, goTabs, goRowSelect, goAlwaysShowEditor, goThumbTracking,
+  goFixedVertLine,
+  goFixedHorzLine,
+  goVertLine,
+  goHorzLine,
+  goRangeSelect,
+  goDrawFocusSelected,
+  goRowSizing,
+  goColSizing,
+  goRowMoving,
+  goColMoving,
+  goEditing,
+  goTabs,
+  goRowSelect,
+  goAlwaysShowEditor,
+  goThumbTracking,
   kGridOptionCount
 };
 using GridOptions = std::bitset<kGridOptionCount>;

@@ -32,7 +32,9 @@ Qt::Alignment toQt(CellAlign a) {
   }
 }
 
-bool isTypedColumn(char t) { return t == 'C' || t == 'N' || t == 'D' || t == 'T' || t == 'K' || t == 'k'; }
+bool isTypedColumn(char t) {
+  return t == 'C' || t == 'N' || t == 'D' || t == 'T' || t == 'K' || t == 'k';
+}
 
 // Splits a multi-line cell at ';' into exactly n lines.
 std::vector<std::string> cellLines(const std::string& text, int n) {
@@ -52,14 +54,18 @@ std::vector<std::string> cellLines(const std::string& text, int n) {
 
 TVrslGridEx::TVrslGridEx(QWidget* parent) : TStringGridBase(std::make_unique<GridModel>(), parent) {
   model_ = static_cast<GridModel*>(&core());
-  model_->measureText = [this](std::string_view t) { return fontMetrics().horizontalAdvance(toQString(t)); };
+  model_->measureText = [this](std::string_view t) {
+    return fontMetrics().horizontalAdvance(toQString(t));
+  };
   model_->onUpdateSuspended = [this](bool suspended) { viewport()->setUpdatesEnabled(!suspended); };
   applyLook();
 }
 
 // --- look -------------------------------------------------------------------
 
-QColor TVrslGridEx::Color() const { return systemColor(model_->look.color, palette().color(QPalette::Base)); }
+QColor TVrslGridEx::Color() const {
+  return systemColor(model_->look.color, palette().color(QPalette::Base));
+}
 QColor TVrslGridEx::FixedColor() const {
   return systemColor(model_->look.fixedColor, palette().color(QPalette::Button));
 }
@@ -85,8 +91,10 @@ void TVrslGridEx::applyLook() {
   f.setStrikeOut(k.fontStyle.test(fsStrikeOut));
   setFont(f);
   static const Qt::ScrollBarPolicy on = Qt::ScrollBarAsNeeded, off = Qt::ScrollBarAlwaysOff;
-  setHorizontalScrollBarPolicy(k.scrollBars == ScrollBars::Both || k.scrollBars == ScrollBars::Horizontal ? on : off);
-  setVerticalScrollBarPolicy(k.scrollBars == ScrollBars::Both || k.scrollBars == ScrollBars::Vertical ? on : off);
+  setHorizontalScrollBarPolicy(
+      k.scrollBars == ScrollBars::Both || k.scrollBars == ScrollBars::Horizontal ? on : off);
+  setVerticalScrollBarPolicy(
+      k.scrollBars == ScrollBars::Both || k.scrollBars == ScrollBars::Vertical ? on : off);
 }
 
 void TVrslGridEx::refreshLook() {
@@ -141,7 +149,8 @@ void TVrslGridEx::DrawCell(QPainter& p, int c, int r, const QRect& rect, TGridDr
     if (model_->hasOption(goRowSelect)) {
       const GridRect s = model_->selection();
       frame = CellRect(std::max(s.left, LeftCol()), r).united(CellRect(s.right, r));
-      if (frame.isEmpty()) frame = QRect(rect.left(), rect.top(), viewport()->width(), rect.height());
+      if (frame.isEmpty())
+        frame = QRect(rect.left(), rect.top(), viewport()->width(), rect.height());
       frame.setTop(rect.top());
       frame.setBottom(rect.bottom());
     }
@@ -151,7 +160,8 @@ void TVrslGridEx::DrawCell(QPainter& p, int c, int r, const QRect& rect, TGridDr
 
 void TVrslGridEx::fillFixed(QPainter& p, const QRect& rect) {
   if (model_->gradientFillFixedCell)
-    GradientFillCanvas(p, systemColor(model_->fixedGradStartColor), systemColor(model_->fixedGradEndColor), rect,
+    GradientFillCanvas(p, systemColor(model_->fixedGradStartColor),
+                       systemColor(model_->fixedGradEndColor), rect,
                        TGradientDirection::gdVertical);
   else
     p.fillRect(rect, FixedColor());
@@ -198,8 +208,14 @@ void TVrslGridEx::drawFixedCell(QPainter& p, int c, int r, const QRect& rect, TG
   Qt::Alignment align = Qt::AlignLeft;
   if (!text.empty()) {
     switch (text[0]) {
-      case '^': align = Qt::AlignHCenter; text = pascal::rtl::trim(text.substr(1)); break;
-      case '>': align = Qt::AlignRight; text.erase(0, 1); break;
+      case '^':
+        align = Qt::AlignHCenter;
+        text = pascal::rtl::trim(text.substr(1));
+        break;
+      case '>':
+        align = Qt::AlignRight;
+        text.erase(0, 1);
+        break;
       case '<': text.erase(0, 1); break;
       case '-': defaultDrawCell(p, c, r, rect, st); return;
       default: break;
@@ -229,7 +245,8 @@ void TVrslGridEx::drawFixedCell(QPainter& p, int c, int r, const QRect& rect, TG
 
 QColor TVrslGridEx::rowColor(int c, int r) const {
   const bool odd = rowNumber(model_->cell(0, r)) % 2 != 0;
-  if (!model_->canSelectCell(c, r)) return systemColor(odd ? model_->nonSelColorOdd : model_->nonSelColorEven);
+  if (!model_->canSelectCell(c, r))
+    return systemColor(odd ? model_->nonSelColorOdd : model_->nonSelColorEven);
   return displayColor(odd ? kColorOddRow : kColorEvenRow);
 }
 
@@ -251,7 +268,8 @@ void TVrslGridEx::drawCheckBox(QPainter& p, int c, int r, const QRect& rect, TGr
   const int y = rect.top() + 3;
   QStyleOptionButton box;
   box.rect = QRect(x + bw, y + bw, size - bw, size - bw);
-  box.state = QStyle::State_Enabled | (model_->cell(c, r).empty() ? QStyle::State_Off : QStyle::State_On);
+  box.state =
+      QStyle::State_Enabled | (model_->cell(c, r).empty() ? QStyle::State_Off : QStyle::State_On);
   style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &p, this);
 }
 
@@ -269,8 +287,8 @@ void TVrslGridEx::drawTypedCell(QPainter& p, int c, int r, const QRect& rect, TG
   }
 }
 
-void TVrslGridEx::drawTypedLine(QPainter& p, int c, int r, const QRect& band, const std::string& text, int line,
-                                TGridDrawState st, bool fill) {
+void TVrslGridEx::drawTypedLine(QPainter& p, int c, int r, const QRect& band,
+                                const std::string& text, int line, TGridDrawState st, bool fill) {
   QFont f = font();
   f.setBold(false);
   f.setItalic(false);
@@ -318,8 +336,8 @@ void TVrslGridEx::drawTypedLine(QPainter& p, int c, int r, const QRect& band, co
   }
   if (fill) p.fillRect(band, brush);
   if (model_->rowHeight(r) <= 3) return;
-  CellText shown = typedCellText(model_->colDataType(c), model_->colAlignment(c), model_->colDataFormat(c), text,
-                                 labels != 0);
+  CellText shown = typedCellText(model_->colDataType(c), model_->colAlignment(c),
+                                 model_->colDataFormat(c), text, labels != 0);
   if (OnDrawCellColor) OnDrawCellColor(c, r, band, st, p, shown.text);
   const int inset = (f.bold() ? 1 : 2) + model_->displayBorderW();
   const int top = band.top() + (model_->defaultRowHeight() + fontHeight()) / 2;
@@ -340,8 +358,8 @@ void TVrslGridEx::drawMergedCell(QPainter& p, int c, int r, const QRect& rect, T
   const int grow = model_->gridLineWidth() + 1;
   QRect area = rect;
   if (like) area.setTop(area.top() - grow);
-  if (r + 1 < model_->rowCount() && r + 1 <= model_->lastVisibleRow() && model_->rowHeight(r + 1) > 0 &&
-      model_->likeRowAbove(c, r + 1))
+  if (r + 1 < model_->rowCount() && r + 1 <= model_->lastVisibleRow() &&
+      model_->rowHeight(r + 1) > 0 && model_->likeRowAbove(c, r + 1))
     area.setBottom(area.bottom() + grow);
   p.setClipRect(area);
   const int labels = model_->subtotalLabelCount(r);
@@ -391,7 +409,10 @@ void TVrslGridEx::LoadFromFile(const std::string& fileName, bool size) {
 
 void TVrslGridEx::SetIEAlignment(int align) {
   model_->ieAlignment = align;
-  if (editor_) editor_->setAlignment(align == 1 ? Qt::AlignHCenter : align == 2 ? Qt::AlignRight : Qt::AlignLeft);
+  if (editor_)
+    editor_->setAlignment(align == 1   ? Qt::AlignHCenter
+                          : align == 2 ? Qt::AlignRight
+                                       : Qt::AlignLeft);
 }
 
 void TVrslGridEx::setColorEditorActive(TColor c) {
@@ -488,7 +509,8 @@ void TVrslGridEx::mouseDoubleClickEvent(QMouseEvent* e) {
   if (EditorMode()) return;
   const QPoint pos = e->position().toPoint();
   const GridCoord at = MouseToCell(pos.x(), pos.y());
-  if (at.col >= 0 && model_->canSelectCell(at.col, at.row) && model_->hasOption(goEditing)) showEditor();
+  if (at.col >= 0 && model_->canSelectCell(at.col, at.row) && model_->hasOption(goEditing))
+    showEditor();
 }
 
 void TVrslGridEx::mousePressEvent(QMouseEvent* e) {

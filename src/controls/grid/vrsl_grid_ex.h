@@ -49,17 +49,20 @@ class TVrslGridEx : public TStringGridBase {
   QString selectionText() const;
 
   // --- events -----------------------------------------------------------------
-  std::function<void(int c, int r, const QRect& rect, TGridDrawState st, QPainter& canvas, std::string& text)>
+  std::function<void(int c, int r, const QRect& rect, TGridDrawState st, QPainter& canvas,
+                     std::string& text)>
       OnDrawCellColor;
-  std::function<void(int c, int r, const QRect& rect, QPainter& canvas, QBrush& brush)> OnBeforeFillCellRect;
-  std::function<void(int c, int r, const QRect& rect, TGridDrawState st, QPainter& canvas, std::string& text,
-                     bool& defaultDraw)>
+  std::function<void(int c, int r, const QRect& rect, QPainter& canvas, QBrush& brush)>
+      OnBeforeFillCellRect;
+  std::function<void(int c, int r, const QRect& rect, TGridDrawState st, QPainter& canvas,
+                     std::string& text, bool& defaultDraw)>
       OnDrawFixedCell;
   std::function<void()> OnEditorModeChanged;
-  std::function<void(TMyInplaceEdit* edit, int oldCol, int oldRow, int newCol, int newRow, int& slStart,
-                     int& slLength)>
+  std::function<void(TMyInplaceEdit* edit, int oldCol, int oldRow, int newCol, int newRow,
+                     int& slStart, int& slLength)>
       OnIEditMoveEvent;
-  std::function<void(const QString& furigana, const QString& kanji, const QString& text)> OnGetFurigana;
+  std::function<void(const QString& furigana, const QString& kanji, const QString& text)>
+      OnGetFurigana;
 
   // Enter, from the grid or its editor.
   void enterPressed(bool shift);
@@ -90,8 +93,8 @@ class TVrslGridEx : public TStringGridBase {
   void drawFixedCell(QPainter& p, int c, int r, const QRect& rect, TGridDrawState st);
   void drawCheckBox(QPainter& p, int c, int r, const QRect& rect, TGridDrawState st);
   void drawTypedCell(QPainter& p, int c, int r, const QRect& rect, TGridDrawState st);
-  void drawTypedLine(QPainter& p, int c, int r, const QRect& band, const std::string& text, int line,
-                     TGridDrawState st, bool fill);
+  void drawTypedLine(QPainter& p, int c, int r, const QRect& band, const std::string& text,
+                     int line, TGridDrawState st, bool fill);
   void drawMergedCell(QPainter& p, int c, int r, const QRect& rect, TGridDrawState st);
   void drawActiveFrame(QPainter& p, const QRect& rect);
   void fillFixed(QPainter& p, const QRect& rect);

@@ -105,7 +105,8 @@ class DateFormatter {
             number(date_.month, n);
           } else {
             // Month 0 (a date before year 1) has no name.
-            if (date_.month > 0) out_ += (n == 3 ? fs_.shortMonthNames : fs_.longMonthNames)[date_.month - 1];
+            if (date_.month > 0)
+              out_ += (n == 3 ? fs_.shortMonthNames : fs_.longMonthNames)[date_.month - 1];
           }
           break;
         case 'D':
@@ -155,15 +156,9 @@ class DateFormatter {
             appendNested(fs_.longTimeFormat, depth);
           }
           break;
-        case 'A':
-          n = amPm(f, i);
-          break;
-        case '/':
-          out_ += fs_.dateSeparator;
-          break;
-        case ':':
-          out_ += fs_.timeSeparator;
-          break;
+        case 'A': n = amPm(f, i); break;
+        case '/': out_ += fs_.dateSeparator; break;
+        case ':': out_ += fs_.timeSeparator; break;
         case '"':
         case '\'': {
           const std::size_t close = std::min(f.find(c, i + 1), f.size());
@@ -171,8 +166,7 @@ class DateFormatter {
           n = static_cast<int>(std::min(close + 1, f.size()) - i);
           break;
         }
-        default:
-          out_ += c;
+        default: out_ += c;
       }
       i += n;
     }

@@ -16,8 +16,7 @@
 namespace vx::pascal::rtl {
 
 // An empty format means "c".
-std::string formatDateTime(std::string_view format, TDateTime value,
-                           const FormatSettings& fs = {});
+std::string formatDateTime(std::string_view format, TDateTime value, const FormatSettings& fs = {});
 std::string dateToStr(TDateTime value, const FormatSettings& fs = {});
 std::string timeToStr(TDateTime value, const FormatSettings& fs = {});
 std::string dateTimeToStr(TDateTime value, const FormatSettings& fs = {});

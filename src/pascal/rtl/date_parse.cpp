@@ -39,7 +39,8 @@ class Scanner {
 
   std::optional<TDateTime> date() {
     int n1, n2, n3, len1, len3, unused;
-    if (!number(n1, len1) || !literal(fs_.dateSeparator) || !number(n2, unused)) return std::nullopt;
+    if (!number(n1, len1) || !literal(fs_.dateSeparator) || !number(n2, unused))
+      return std::nullopt;
     int year, month, day;
     const DateOrder order = dateOrder(fs_.shortDateFormat);
     if (literal(fs_.dateSeparator)) {
@@ -78,7 +79,6 @@ class Scanner {
     }
     return tryEncodeTime(hour, minute, second, ms);
   }
-
 
  private:
   void blanks() {

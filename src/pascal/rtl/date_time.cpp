@@ -28,9 +28,11 @@ constexpr double kMaxDays = 1e11;
 
 TimeStamp toTimeStamp(TDateTime value) {
   // Delphi's Round traps on these.
-  if (!(std::fabs(value) < kMaxDays)) throw RtlError("EInvalidOp", "Invalid floating point operation");
+  if (!(std::fabs(value) < kMaxDays))
+    throw RtlError("EInvalidOp", "Invalid floating point operation");
   // Round as Delphi's Round does: ties to even.
-  const auto ms = static_cast<std::int64_t>(std::nearbyint(static_cast<long double>(value) * kMsPerDay));
+  const auto ms =
+      static_cast<std::int64_t>(std::nearbyint(static_cast<long double>(value) * kMsPerDay));
   return {ms / kMsPerDay + kDateDelta, std::llabs(ms) % kMsPerDay};
 }
 
@@ -138,12 +140,14 @@ TimeParts decodeTime(TDateTime value) {
 TDateTime now() {
   const auto clock = std::chrono::system_clock::now();
   const std::time_t seconds = std::chrono::system_clock::to_time_t(clock);
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                      clock.time_since_epoch()).count() % 1000;
+  const auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(clock.time_since_epoch()).count() %
+      1000;
   std::tm local{};
   localtime_r(&seconds, &local);
   return *tryEncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
-         *tryEncodeTime(local.tm_hour, local.tm_min, std::min(local.tm_sec, 59), static_cast<int>(ms));
+         *tryEncodeTime(local.tm_hour, local.tm_min, std::min(local.tm_sec, 59),
+                        static_cast<int>(ms));
 }
 
 TDateTime date() { return std::floor(now()); }
@@ -188,10 +192,18 @@ int milliSecondOf(TDateTime value) { return decodeTime(value).millisecond; }
 
 TDateTime incYear(TDateTime value, int years) { return incMonth(value, years * 12); }
 TDateTime incWeek(TDateTime value, std::int64_t weeks) { return incDay(value, weeks * 7); }
-TDateTime incDay(TDateTime value, std::int64_t days) { return addMilliseconds(value, days * kMsPerDay); }
-TDateTime incHour(TDateTime value, std::int64_t hours) { return addMilliseconds(value, hours * 3'600'000); }
-TDateTime incMinute(TDateTime value, std::int64_t minutes) { return addMilliseconds(value, minutes * 60'000); }
-TDateTime incSecond(TDateTime value, std::int64_t seconds) { return addMilliseconds(value, seconds * 1000); }
+TDateTime incDay(TDateTime value, std::int64_t days) {
+  return addMilliseconds(value, days * kMsPerDay);
+}
+TDateTime incHour(TDateTime value, std::int64_t hours) {
+  return addMilliseconds(value, hours * 3'600'000);
+}
+TDateTime incMinute(TDateTime value, std::int64_t minutes) {
+  return addMilliseconds(value, minutes * 60'000);
+}
+TDateTime incSecond(TDateTime value, std::int64_t seconds) {
+  return addMilliseconds(value, seconds * 1000);
+}
 TDateTime incMilliSecond(TDateTime value, std::int64_t ms) { return addMilliseconds(value, ms); }
 
 std::int64_t daysBetween(TDateTime a, TDateTime b) { return msBetween(a, b) / kMsPerDay; }

@@ -49,7 +49,9 @@ TDateTime startOfTheWeek(TDateTime value) { return std::trunc(value) - (dayOfThe
 
 TDateTime endOfTheWeek(TDateTime value) { return endOfTheDay(startOfTheWeek(value) + 6); }
 
-TDateTime endOfTheDay(TDateTime value) { return withTime(std::trunc(value), encodeTime(23, 59, 59, 999)); }
+TDateTime endOfTheDay(TDateTime value) {
+  return withTime(std::trunc(value), encodeTime(23, 59, 59, 999));
+}
 
 std::optional<TDateTime> tryEncodeDateTime(int year, int month, int day, int hour, int minute,
                                            int second, int millisecond) {
@@ -101,6 +103,8 @@ std::int64_t dateTimeToUnix(TDateTime value) {
   return static_cast<std::int64_t>(std::llround((value - kUnixDateDelta) * kSecsPerDay));
 }
 
-TDateTime unixToDateTime(std::int64_t seconds) { return static_cast<double>(seconds) / kSecsPerDay + kUnixDateDelta; }
+TDateTime unixToDateTime(std::int64_t seconds) {
+  return static_cast<double>(seconds) / kSecsPerDay + kUnixDateDelta;
+}
 
 }  // namespace vx::pascal::rtl

@@ -205,8 +205,8 @@ std::string render(std::string_view s, const Picture& p, const Parts& parts,
 // section's picture and lays them out; `plain` formats the value when the
 // section is empty or the integer part too long for a picture.
 template <typename DigitsFor, typename Plain>
-std::string layOut(std::string_view format, bool negative, bool zero, DigitsFor digitsFor, Plain plain,
-                   const FormatSettings& fs) {
+std::string layOut(std::string_view format, bool negative, bool zero, DigitsFor digitsFor,
+                   Plain plain, const FormatSettings& fs) {
   const auto sections = splitSections(format);
   std::string_view section = sections[0];
   bool minus = false;
@@ -249,7 +249,8 @@ std::string formatCurr(std::string_view format, Currency value, const FormatSett
   return layOut(
       format, value.scaled < 0, value.scaled == 0,
       [&](const Picture& p) {
-        return p.scientific ? toDecimal(value, scientificPrecision(p)) : toDecimal(value, kMaxCurrencyDigits, p.fracMax);
+        return p.scientific ? toDecimal(value, scientificPrecision(p))
+                            : toDecimal(value, kMaxCurrencyDigits, p.fracMax);
       },
       [&] { return currToStr(value, fs); }, fs);
 }

@@ -10,8 +10,7 @@
 
 namespace vx::pascal::rtl {
 
-std::string formatFloat(std::string_view format, long double value,
-                        const FormatSettings& fs = {});
+std::string formatFloat(std::string_view format, long double value, const FormatSettings& fs = {});
 // Rounds the exact currency digits (halves away from zero), where
 // FormatFloat would round to 15 significant digits first.
 std::string formatCurr(std::string_view format, Currency value, const FormatSettings& fs = {});

@@ -44,8 +44,7 @@ std::string fixedMagnitude(const FloatDecimal& d, int decimals, bool thousands,
 
 std::string exponentText(int exponent, bool alwaysSign, int minDigits) {
   std::string digits = std::to_string(std::abs(exponent));
-  if (static_cast<int>(digits.size()) < minDigits)
-    digits.insert(0, minDigits - digits.size(), '0');
+  if (static_cast<int>(digits.size()) < minDigits) digits.insert(0, minDigits - digits.size(), '0');
   const char* sign = exponent < 0 ? "-" : alwaysSign ? "+" : "";
   return "E" + std::string(sign) + digits;
 }
@@ -63,8 +62,7 @@ std::string general(const FloatDecimal& d, int precision, const FormatSettings& 
   return sign(d) + fixedMagnitude(d, std::max(0, n - d.exponent), false, fs);
 }
 
-std::string exponent(const FloatDecimal& d, int precision, int digits,
-                     const FormatSettings& fs) {
+std::string exponent(const FloatDecimal& d, int precision, int digits, const FormatSettings& fs) {
   std::string out = sign(d) + digitAt(d, 0);
   if (precision > 1) {
     out += fs.decimalSeparator;
@@ -133,9 +131,8 @@ std::string floatToStrF(long double value, FloatFormat format, int precision, in
                         const FormatSettings& fs) {
   precision = std::clamp(precision, 1, kMaxExtendedDigits);
   digits = std::clamp(digits, 0, roundsAtDecimals(format) ? 18 : 4);
-  const FloatDecimal d = roundsAtDecimals(format)
-                             ? toDecimal(value, kMaxExtendedDigits, digits)
-                             : toDecimal(value, precision);
+  const FloatDecimal d = roundsAtDecimals(format) ? toDecimal(value, kMaxExtendedDigits, digits)
+                                                  : toDecimal(value, precision);
   return formatDecimal(d, format, precision, digits, fs);
 }
 
@@ -143,11 +140,10 @@ std::string floatToStr(long double value, const FormatSettings& fs) {
   return floatToStrF(value, FloatFormat::General, 15, 0, fs);
 }
 
-std::string currToStrF(Currency value, FloatFormat format, int digits,
-                       const FormatSettings& fs) {
+std::string currToStrF(Currency value, FloatFormat format, int digits, const FormatSettings& fs) {
   const int decimals = roundsAtDecimals(format) ? digits : 4;
-  return formatDecimal(toDecimal(value, kMaxCurrencyDigits, decimals), format,
-                       kMaxCurrencyDigits, digits, fs);
+  return formatDecimal(toDecimal(value, kMaxCurrencyDigits, decimals), format, kMaxCurrencyDigits,
+                       digits, fs);
 }
 
 std::string currToStr(Currency value, const FormatSettings& fs) {

@@ -1,5 +1,6 @@
 // Floats and currency as text: FloatToStr, FloatToStrF, FormatFloat,
-// CurrToStr, CurrToStrF (FormatFloat is in float_picture.h). Infinities and NaN print as Delphi prints them
+// CurrToStr, CurrToStrF (FormatFloat is in float_picture.h). Infinities and NaN print as Delphi
+// prints them
 // ("INF", "-INF", "NAN").
 #pragma once
 
@@ -17,8 +18,8 @@ enum class FloatFormat { General, Exponent, Fixed, Number, Currency };
 // Lays out rounded digits. `precision` counts significant digits (General,
 // Exponent); `digits` is the exponent's minimum width (Exponent) or the
 // number of decimals (Fixed, Number, Currency).
-std::string formatDecimal(const FloatDecimal& value, FloatFormat format, int precision,
-                          int digits, const FormatSettings& fs);
+std::string formatDecimal(const FloatDecimal& value, FloatFormat format, int precision, int digits,
+                          const FormatSettings& fs);
 
 std::string floatToStrF(long double value, FloatFormat format, int precision, int digits,
                         const FormatSettings& fs = {});

@@ -128,10 +128,16 @@ class Formatter {
       case 'U': return integerText(precision, true);
       case 'X': return hexText(precision);
       case 'E': return floatText(FloatFormat::Exponent, precision.value_or(kDefaultSignificant), 3);
-      case 'F': return floatText(FloatFormat::Fixed, kMaxFloatPrecision, precision.value_or(kDefaultDecimals));
+      case 'F':
+        return floatText(FloatFormat::Fixed, kMaxFloatPrecision,
+                         precision.value_or(kDefaultDecimals));
       case 'G': return floatText(FloatFormat::General, precision.value_or(kDefaultSignificant), 3);
-      case 'N': return floatText(FloatFormat::Number, kMaxFloatPrecision, precision.value_or(kDefaultDecimals));
-      case 'M': return floatText(FloatFormat::Currency, kMaxFloatPrecision, precision.value_or(fs_.currencyDecimals));
+      case 'N':
+        return floatText(FloatFormat::Number, kMaxFloatPrecision,
+                         precision.value_or(kDefaultDecimals));
+      case 'M':
+        return floatText(FloatFormat::Currency, kMaxFloatPrecision,
+                         precision.value_or(fs_.currencyDecimals));
       case 'S': return stringText(precision);
       case 'P': return pointerText();
       default: invalid();
@@ -184,7 +190,8 @@ class Formatter {
     digits = std::clamp(digits, 0, kMaxFloatPrecision);
     FloatDecimal d;
     if (a.kind == FormatArg::Kind::Extended) {
-      d = fixed ? toDecimal(a.extended, kMaxFloatPrecision, digits) : toDecimal(a.extended, precision);
+      d = fixed ? toDecimal(a.extended, kMaxFloatPrecision, digits)
+                : toDecimal(a.extended, precision);
     } else if (a.kind == FormatArg::Kind::Currency) {
       d = fixed ? toDecimal(Currency{a.integer}, kMaxCurrencyDigits, digits)
                 : toDecimal(Currency{a.integer}, precision);

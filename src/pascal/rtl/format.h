@@ -17,8 +17,18 @@ namespace vx::pascal::rtl {
 // (AnsiString, ShortString, PChar) all arrive as String; objects, classes
 // and nil arrive as Pointer.
 struct FormatArg {
-  enum class Kind { Integer, Int64, Extended, Currency, String, WideString, Char, WideChar,
-                    Boolean, Pointer };
+  enum class Kind {
+    Integer,
+    Int64,
+    Extended,
+    Currency,
+    String,
+    WideString,
+    Char,
+    WideChar,
+    Boolean,
+    Pointer
+  };
   Kind kind = Kind::Integer;
   std::int64_t integer = 0;  // Integer, Int64, Boolean, Char, WideChar, Currency (scaled)
   long double extended = 0;

@@ -33,15 +33,15 @@ struct FormatSettings {
   // "1".."12" and "1月".."12月", days "日".."土" and "日曜日".."土曜日".
   std::array<std::string, 12> shortMonthNames{"1", "2", "3", "4",  "5",  "6",
                                               "7", "8", "9", "10", "11", "12"};
-  std::array<std::string, 12> longMonthNames{
-      "1\x8C\x8E", "2\x8C\x8E", "3\x8C\x8E", "4\x8C\x8E",  "5\x8C\x8E",  "6\x8C\x8E",
-      "7\x8C\x8E", "8\x8C\x8E", "9\x8C\x8E", "10\x8C\x8E", "11\x8C\x8E", "12\x8C\x8E"};
+  std::array<std::string, 12> longMonthNames{"1\x8C\x8E", "2\x8C\x8E",  "3\x8C\x8E",  "4\x8C\x8E",
+                                             "5\x8C\x8E", "6\x8C\x8E",  "7\x8C\x8E",  "8\x8C\x8E",
+                                             "9\x8C\x8E", "10\x8C\x8E", "11\x8C\x8E", "12\x8C\x8E"};
   std::array<std::string, 7> shortDayNames{"\x93\xFA", "\x8C\x8E", "\x89\xCE", "\x90\x85",
-                                            "\x96\xD8", "\x8B\xE0", "\x93\x79"};
-  std::array<std::string, 7> longDayNames{
-      "\x93\xFA\x97\x6A\x93\xFA", "\x8C\x8E\x97\x6A\x93\xFA", "\x89\xCE\x97\x6A\x93\xFA",
-      "\x90\x85\x97\x6A\x93\xFA", "\x96\xD8\x97\x6A\x93\xFA", "\x8B\xE0\x97\x6A\x93\xFA",
-      "\x93\x79\x97\x6A\x93\xFA"};
+                                           "\x96\xD8", "\x8B\xE0", "\x93\x79"};
+  std::array<std::string, 7> longDayNames{"\x93\xFA\x97\x6A\x93\xFA", "\x8C\x8E\x97\x6A\x93\xFA",
+                                          "\x89\xCE\x97\x6A\x93\xFA", "\x90\x85\x97\x6A\x93\xFA",
+                                          "\x96\xD8\x97\x6A\x93\xFA", "\x8B\xE0\x97\x6A\x93\xFA",
+                                          "\x93\x79\x97\x6A\x93\xFA"};
   int twoDigitYearCenturyWindow = 50;
 };
 

@@ -14,7 +14,8 @@ bool isAlphaNumeric(char c) { return isAlpha(c) || (c >= '0' && c <= '9'); }
 
 bool isValidIdent(std::string_view s, bool allowDots) {
   if (s.empty() || !isAlpha(s[0])) return false;
-  return std::all_of(s.begin() + 1, s.end(), [&](char c) { return isAlphaNumeric(c) || (allowDots && c == '.'); });
+  return std::all_of(s.begin() + 1, s.end(),
+                     [&](char c) { return isAlphaNumeric(c) || (allowDots && c == '.'); });
 }
 
 }  // namespace vx::pascal::rtl

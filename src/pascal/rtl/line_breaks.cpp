@@ -29,8 +29,8 @@ bool isQuote(char c) { return c == '\'' || c == '"'; }
 }  // namespace
 
 // Positions are 1-based as in Delphi's WrapText, whose loop this follows.
-std::string wrapText(std::string_view line, std::string_view breakStr,
-                     std::string_view breakChars, int maxCol) {
+std::string wrapText(std::string_view line, std::string_view breakStr, std::string_view breakChars,
+                     int maxCol) {
   const auto at = [&](std::size_t pos) { return line[pos - 1]; };
   const std::size_t lineLen = line.size();
   const auto isBreakChar = [&](char c) { return breakChars.find(c) != std::string_view::npos; };
@@ -62,7 +62,8 @@ std::string wrapText(std::string_view line, std::string_view breakStr,
     }
     ++pos;
     ++col;
-    const bool wrap = existingBreak || (col > static_cast<std::size_t>(maxCol) && breakPos > linePos);
+    const bool wrap =
+        existingBreak || (col > static_cast<std::size_t>(maxCol) && breakPos > linePos);
     if (quoteChar == ' ' && wrap) {
       col = pos - breakPos;
       result.append(line.substr(linePos - 1, breakPos - linePos + 1));

@@ -10,7 +10,8 @@ enum class TextLineBreakStyle { LF, CRLF };
 
 // Every CR, LF, CRLF and LFCR becomes the style's break (CRLF by default,
 // as on Windows).
-std::string adjustLineBreaks(std::string_view s, TextLineBreakStyle style = TextLineBreakStyle::CRLF);
+std::string adjustLineBreaks(std::string_view s,
+                             TextLineBreakStyle style = TextLineBreakStyle::CRLF);
 
 // Breaks `line` after one of `breakChars` so that lines stay within
 // `maxCol` columns where possible. Text inside '...' or "..." is never

@@ -106,7 +106,9 @@ long double min(long double a, long double b) { return a < b ? a : b; }
 std::int64_t max(std::int64_t a, std::int64_t b) { return std::max(a, b); }
 std::int64_t min(std::int64_t a, std::int64_t b) { return std::min(a, b); }
 int sign(long double x) { return (x > 0) - (x < 0); }
-bool inRange(long double value, long double lo, long double hi) { return value >= lo && value <= hi; }
+bool inRange(long double value, long double lo, long double hi) {
+  return value >= lo && value <= hi;
+}
 
 long double ensureRange(long double value, long double lo, long double hi) {
   return value < lo ? lo : value > hi ? hi : value;
@@ -123,7 +125,8 @@ int compareValue(long double a, long double b, long double epsilon) {
 
 bool sameValue(long double a, long double b, long double epsilon) {
   if (epsilon == 0)
-    epsilon = std::max(std::min(std::fabs(a), std::fabs(b)) * kExtendedResolution, kExtendedResolution);
+    epsilon =
+        std::max(std::min(std::fabs(a), std::fabs(b)) * kExtendedResolution, kExtendedResolution);
   return a > b ? a - b <= epsilon : b - a <= epsilon;
 }
 
@@ -216,7 +219,8 @@ long double sumOfSquares(std::span<const long double> values) {
 }
 
 long double variance(std::span<const long double> values) {
-  return values.size() < 2 ? 0 : totalVariance(values) / static_cast<long double>(values.size() - 1);
+  return values.size() < 2 ? 0
+                           : totalVariance(values) / static_cast<long double>(values.size() - 1);
 }
 
 long double stdDev(std::span<const long double> values) { return std::sqrt(variance(values)); }
@@ -225,7 +229,9 @@ long double popnVariance(std::span<const long double> values) {
   return values.empty() ? 0 : totalVariance(values) / static_cast<long double>(values.size());
 }
 
-long double popnStdDev(std::span<const long double> values) { return std::sqrt(popnVariance(values)); }
+long double popnStdDev(std::span<const long double> values) {
+  return std::sqrt(popnVariance(values));
+}
 
 long double norm(std::span<const long double> values) { return std::sqrt(sumOfSquares(values)); }
 

@@ -37,7 +37,8 @@ std::optional<std::string> normalise(std::string_view s, const FormatSettings& f
     bool negative = false;
     if (i < end && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
     if (i >= end || !isDigit(s[i])) return std::nullopt;
-    for (; i < end && isDigit(s[i]); ++i) exponent = std::min(exponent * 10 + (s[i] - '0'), 100000L);
+    for (; i < end && isDigit(s[i]); ++i)
+      exponent = std::min(exponent * 10 + (s[i] - '0'), 100000L);
     if (negative) exponent = -exponent;
   }
   if (i != end) return std::nullopt;
@@ -73,8 +74,7 @@ std::optional<Currency> tryStrToCurr(std::string_view s, const FormatSettings& f
   if (!text) return std::nullopt;
   // Ties go to even, as the FPU's default rounding does in Delphi.
   const long double scaled = std::nearbyintl(std::strtold(text->c_str(), nullptr));
-  if (!(scaled >= -9223372036854775808.0L && scaled < 9223372036854775808.0L))
-    return std::nullopt;
+  if (!(scaled >= -9223372036854775808.0L && scaled < 9223372036854775808.0L)) return std::nullopt;
   return Currency{static_cast<std::int64_t>(scaled)};
 }
 

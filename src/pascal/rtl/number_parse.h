@@ -28,8 +28,7 @@ Currency strToCurr(std::string_view s, const FormatSettings& fs = {});
 
 std::int32_t strToIntDef(std::string_view s, std::int32_t fallback);
 std::int64_t strToInt64Def(std::string_view s, std::int64_t fallback);
-long double strToFloatDef(std::string_view s, long double fallback,
-                          const FormatSettings& fs = {});
+long double strToFloatDef(std::string_view s, long double fallback, const FormatSettings& fs = {});
 Currency strToCurrDef(std::string_view s, Currency fallback, const FormatSettings& fs = {});
 
 }  // namespace vx::pascal::rtl

@@ -21,7 +21,8 @@ std::uint32_t RandomGenerator::step() {
 std::int32_t RandomGenerator::next(std::int32_t range) {
   const std::uint32_t s = step();
   if (range <= 0) return 0;
-  return static_cast<std::int32_t>((static_cast<std::uint64_t>(s) * static_cast<std::uint32_t>(range)) >> 32);
+  return static_cast<std::int32_t>(
+      (static_cast<std::uint64_t>(s) * static_cast<std::uint32_t>(range)) >> 32);
 }
 
 double RandomGenerator::nextFloat() { return step() * kTwoToMinus32; }

@@ -64,7 +64,8 @@ std::int64_t Stream::copyFrom(Stream& source, std::int64_t count) {
 template <typename Bytes>
 std::int64_t BufferStream<Bytes>::read(void* buffer, std::int64_t count) {
   const auto size = static_cast<std::int64_t>(data_.size());
-  const std::int64_t n = std::clamp<std::int64_t>(size - position_, 0, std::max<std::int64_t>(count, 0));
+  const std::int64_t n =
+      std::clamp<std::int64_t>(size - position_, 0, std::max<std::int64_t>(count, 0));
   if (n > 0) std::memcpy(buffer, data_.data() + position_, static_cast<std::size_t>(n));
   position_ += n;
   return n;
@@ -143,7 +144,8 @@ FileStream::FileStream(std::string_view fileName, std::uint32_t mode) : fileName
   struct stat info {};
   if (::fstat(fd_, &info) == 0 && S_ISDIR(info.st_mode)) {
     ::close(fd_);
-    throw RtlError("EFOpenError", "Cannot open file \"" + fileName_ + "\". " + std::strerror(EISDIR));
+    throw RtlError("EFOpenError",
+                   "Cannot open file \"" + fileName_ + "\". " + std::strerror(EISDIR));
   }
 }
 
@@ -154,7 +156,8 @@ FileStream::~FileStream() {
 std::int64_t FileStream::read(void* buffer, std::int64_t count) {
   std::int64_t done = 0;
   while (done < count) {
-    const ssize_t n = ::read(fd_, static_cast<char*>(buffer) + done, static_cast<std::size_t>(count - done));
+    const ssize_t n =
+        ::read(fd_, static_cast<char*>(buffer) + done, static_cast<std::size_t>(count - done));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     done += n;
@@ -165,8 +168,8 @@ std::int64_t FileStream::read(void* buffer, std::int64_t count) {
 std::int64_t FileStream::write(const void* buffer, std::int64_t count) {
   std::int64_t done = 0;
   while (done < count) {
-    const ssize_t n =
-        ::write(fd_, static_cast<const char*>(buffer) + done, static_cast<std::size_t>(count - done));
+    const ssize_t n = ::write(fd_, static_cast<const char*>(buffer) + done,
+                              static_cast<std::size_t>(count - done));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     done += n;
@@ -190,8 +193,9 @@ void FileStream::setSize(std::int64_t size) {
 }
 
 std::string StringStream::readString(std::int64_t count) {
-  std::string out(static_cast<std::size_t>(std::clamp<std::int64_t>(
-                      static_cast<std::int64_t>(data_.size()) - position_, 0, std::max<std::int64_t>(count, 0))),
+  std::string out(static_cast<std::size_t>(
+                      std::clamp<std::int64_t>(static_cast<std::int64_t>(data_.size()) - position_,
+                                               0, std::max<std::int64_t>(count, 0))),
                   '\0');
   read(out.data(), static_cast<std::int64_t>(out.size()));
   return out;

@@ -153,8 +153,8 @@ std::string StringList::delimited(char delimiter, char quote, bool strict) const
     bool needsQuotes = false;
     for (std::size_t k = 0; k < s.size() && !needsQuotes; k += charLength(s, k)) {
       const char c = s[k];
-      needsQuotes = charLength(s, k) == 1 &&
-                    (c == quote || c == delimiter || (!strict && static_cast<unsigned char>(c) <= ' '));
+      needsQuotes = charLength(s, k) == 1 && (c == quote || c == delimiter ||
+                                              (!strict && static_cast<unsigned char>(c) <= ' '));
     }
     if (i > 0) out += delimiter;
     out += needsQuotes ? ansiQuotedStr(s, quote) : s;

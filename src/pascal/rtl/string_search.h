@@ -27,12 +27,22 @@ bool ansiStartsStr(std::string_view sub, std::string_view text);
 bool ansiStartsText(std::string_view sub, std::string_view text);
 bool ansiEndsStr(std::string_view sub, std::string_view text);
 bool ansiEndsText(std::string_view sub, std::string_view text);
-inline bool containsStr(std::string_view text, std::string_view sub) { return ansiContainsStr(text, sub); }
-inline bool containsText(std::string_view text, std::string_view sub) { return ansiContainsText(text, sub); }
-inline bool startsStr(std::string_view sub, std::string_view text) { return ansiStartsStr(sub, text); }
-inline bool startsText(std::string_view sub, std::string_view text) { return ansiStartsText(sub, text); }
+inline bool containsStr(std::string_view text, std::string_view sub) {
+  return ansiContainsStr(text, sub);
+}
+inline bool containsText(std::string_view text, std::string_view sub) {
+  return ansiContainsText(text, sub);
+}
+inline bool startsStr(std::string_view sub, std::string_view text) {
+  return ansiStartsStr(sub, text);
+}
+inline bool startsText(std::string_view sub, std::string_view text) {
+  return ansiStartsText(sub, text);
+}
 inline bool endsStr(std::string_view sub, std::string_view text) { return ansiEndsStr(sub, text); }
-inline bool endsText(std::string_view sub, std::string_view text) { return ansiEndsText(sub, text); }
+inline bool endsText(std::string_view sub, std::string_view text) {
+  return ansiEndsText(sub, text);
+}
 
 // Index of the first of `values` that equals `text` (AnsiSameStr, or
 // AnsiSameText for indexText); -1 when none does.

@@ -17,7 +17,8 @@ std::int64_t length(std::basic_string_view<Char> s) {
 
 // An index below 1 counts as 1; a count past the end stops at the end.
 template <class Char>
-std::basic_string<Char> copy(std::basic_string_view<Char> s, std::int64_t index, std::int64_t count) {
+std::basic_string<Char> copy(std::basic_string_view<Char> s, std::int64_t index,
+                             std::int64_t count) {
   index = std::max<std::int64_t>(index, 1);
   if (index > length(s) || count <= 0) return {};
   return std::basic_string<Char>(s.substr(index - 1, std::min(count, length(s) - index + 1)));

@@ -30,11 +30,17 @@ std::int64_t charCount(std::string_view s) {
 
 }  // namespace
 
-std::string copy(std::string_view s, std::int64_t index, std::int64_t count) { return slices::copy(s, index, count); }
+std::string copy(std::string_view s, std::int64_t index, std::int64_t count) {
+  return slices::copy(s, index, count);
+}
 
-void deleteStr(std::string& s, std::int64_t index, std::int64_t count) { slices::erase(s, index, count); }
+void deleteStr(std::string& s, std::int64_t index, std::int64_t count) {
+  slices::erase(s, index, count);
+}
 
-void insertStr(std::string_view source, std::string& s, std::int64_t index) { slices::insert(source, s, index); }
+void insertStr(std::string_view source, std::string& s, std::int64_t index) {
+  slices::insert(source, s, index);
+}
 
 std::int64_t pos(std::string_view sub, std::string_view s) { return posEx(sub, s, 1); }
 

@@ -39,8 +39,8 @@ ValResult<T> scanInteger(std::string_view s) {
     i += 2;
   }
   if (i >= s.size()) return failAt<T>(i);
-  const U limit = hex ? static_cast<U>(~U{0})
-                      : static_cast<U>(static_cast<U>(~U{0}) / 2 + (negative ? 1 : 0));
+  const U limit =
+      hex ? static_cast<U>(~U{0}) : static_cast<U>(static_cast<U>(~U{0}) / 2 + (negative ? 1 : 0));
   const unsigned base = hex ? 16 : 10;
   U v = 0;
   for (; i < s.size(); ++i) {

@@ -16,9 +16,13 @@ std::u16string copyWide(std::u16string_view s, std::int64_t index, std::int64_t 
   return slices::copy(s, index, count);
 }
 
-void deleteWide(std::u16string& s, std::int64_t index, std::int64_t count) { slices::erase(s, index, count); }
+void deleteWide(std::u16string& s, std::int64_t index, std::int64_t count) {
+  slices::erase(s, index, count);
+}
 
-void insertWide(std::u16string_view source, std::u16string& s, std::int64_t index) { slices::insert(source, s, index); }
+void insertWide(std::u16string_view source, std::u16string& s, std::int64_t index) {
+  slices::insert(source, s, index);
+}
 
 std::int64_t posWide(std::u16string_view sub, std::u16string_view s) {
   if (sub.empty()) return 0;

@@ -22,12 +22,16 @@ FontSpec& fontIn(ChartState& state, FontSlot slot) {
     case FontSlot::Title: return state.title.font;
     case FontSlot::Foot: return state.foot.font;
     case FontSlot::Legend: return state.legend.font;
-    case FontSlot::AxisTitleTop: case FontSlot::AxisTitleLeft:
-    case FontSlot::AxisTitleRight: case FontSlot::AxisTitleBottom:
+    case FontSlot::AxisTitleTop:
+    case FontSlot::AxisTitleLeft:
+    case FontSlot::AxisTitleRight:
+    case FontSlot::AxisTitleBottom:
       axis = int(slot) - int(FontSlot::AxisTitleTop);
       return state.axes[size_t(axis)].titleFont;
-    case FontSlot::AxisLabelsTop: case FontSlot::AxisLabelsLeft:
-    case FontSlot::AxisLabelsRight: case FontSlot::AxisLabelsBottom:
+    case FontSlot::AxisLabelsTop:
+    case FontSlot::AxisLabelsLeft:
+    case FontSlot::AxisLabelsRight:
+    case FontSlot::AxisLabelsBottom:
       axis = int(slot) - int(FontSlot::AxisLabelsTop);
       return state.axes[size_t(axis)].labelsFont;
   }
@@ -49,7 +53,9 @@ ChartTarget& TChartHelper::target() const {
 const ChartState& TChartHelper::view() const { return target().model().state(); }
 ChartState& TChartHelper::edit() { return target().model().edit(); }
 
-bool TChartHelper::hasSeries(int series) const { return series >= 0 && series < int(view().series.size()); }
+bool TChartHelper::hasSeries(int series) const {
+  return series >= 0 && series < int(view().series.size());
+}
 
 ChartSeries& TChartHelper::seriesAt(int series) {
   if (!hasSeries(series)) throw ChartError(kBadSeries);

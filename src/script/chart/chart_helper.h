@@ -17,9 +17,17 @@ namespace vx::script {
 
 // The fonts a chart hands out, one live TFont object each.
 enum class FontSlot {
-  Title, Foot, Legend,
-  AxisTitleTop, AxisTitleLeft, AxisTitleRight, AxisTitleBottom,
-  AxisLabelsTop, AxisLabelsLeft, AxisLabelsRight, AxisLabelsBottom,
+  Title,
+  Foot,
+  Legend,
+  AxisTitleTop,
+  AxisTitleLeft,
+  AxisTitleRight,
+  AxisTitleBottom,
+  AxisLabelsTop,
+  AxisLabelsLeft,
+  AxisLabelsRight,
+  AxisLabelsBottom,
 };
 inline constexpr int kFontSlotCount = 11;
 
@@ -40,14 +48,15 @@ class TChartHelper : public vx::pascal::Object {
   // result is -1 and nothing is made.
   int addSeries(int kind, const QString& name, TColor color);
   int getSeriesIndex(const QString& name) const;
-  int seriesCount() const;  // 0 without a chart, where everything else raises
+  int seriesCount() const;        // 0 without a chart, where everything else raises
   void removeSeries(int series);  // a bad index does nothing
   void clear();
-  void seriesClear(int series);   // a bad index does nothing
+  void seriesClear(int series);  // a bad index does nothing
   void seriesClearAll();
 
   // Points; each returns the new point's index.
-  int seriesAddXY(int series, double x, double y, const QString& label = {}, TColor color = clTeeColor);
+  int seriesAddXY(int series, double x, double y, const QString& label = {},
+                  TColor color = clTeeColor);
   int seriesAdd(int series, double value, const QString& label = {}, TColor color = clTeeColor);
   void seriesDelValue(int series, int index);
   void seriesFillSampleValues(int series, int count);

@@ -23,9 +23,10 @@ namespace vx::script {
 
 namespace {
 
-constexpr Qt::Alignment kAxisAlignment[kAxisCount] = {Qt::AlignTop, Qt::AlignLeft, Qt::AlignRight, Qt::AlignBottom};
-constexpr Qt::Alignment kLegendAlignment[kLegendAlignmentCount] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignTop,
-                                                                   Qt::AlignBottom};
+constexpr Qt::Alignment kAxisAlignment[kAxisCount] = {Qt::AlignTop, Qt::AlignLeft, Qt::AlignRight,
+                                                      Qt::AlignBottom};
+constexpr Qt::Alignment kLegendAlignment[kLegendAlignmentCount] = {Qt::AlignLeft, Qt::AlignRight,
+                                                                   Qt::AlignTop, Qt::AlignBottom};
 // Room between the plot and the foot text, in pixels.
 constexpr qreal kFootGap = 4;
 
@@ -130,10 +131,12 @@ void ChartScene::apply(const ChartState& state) {
   for (const ChartSeries& s : state.series) kinds.push_back(s.kind);
   if (kinds != kinds_) {
     kinds_ = std::move(kinds);
-    plotted_ = std::any_of(kinds_.begin(), kinds_.end(), [](SeriesKind k) { return k != SeriesKind::Pie; });
+    plotted_ = std::any_of(kinds_.begin(), kinds_.end(),
+                           [](SeriesKind k) { return k != SeriesKind::Pie; });
     rebuildSeries(state);
   }
-  for (size_t i = 0; i < series_.size(); ++i) applySeries(state.series[i], *series_[i], state.legend.textStyle);
+  for (size_t i = 0; i < series_.size(); ++i)
+    applySeries(state.series[i], *series_[i], state.legend.textStyle);
   applyAxes(state);
   applyTexts(state);
   applyBackground(state);
@@ -154,7 +157,8 @@ void ChartScene::rebuildSeries(const ChartState& state) {
   }
 }
 
-void ChartScene::applySeries(const ChartSeries& model, QAbstractSeries& series, LegendTextStyle style) {
+void ChartScene::applySeries(const ChartSeries& model, QAbstractSeries& series,
+                             LegendTextStyle style) {
   series.setName(model.title);
   QColor color = toQColor(model.color);
   switch (model.kind) {

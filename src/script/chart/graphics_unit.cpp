@@ -14,6 +14,7 @@ namespace {
 using vx::pascal::Call;
 using vx::pascal::ScriptException;
 
+// clang-format off
 const std::pair<const char*, TColor> kColors[] = {
     {"clBlack", 0x000000},  {"clMaroon", 0x000080}, {"clGreen", 0x008000},   {"clOlive", 0x008080},
     {"clNavy", 0x800000},   {"clPurple", 0x800080}, {"clTeal", 0x808000},    {"clGray", 0x808080},
@@ -21,6 +22,7 @@ const std::pair<const char*, TColor> kColors[] = {
     {"clBlue", 0xFF0000},   {"clFuchsia", 0xFF00FF}, {"clAqua", 0xFFFF00},   {"clWhite", 0xFFFFFF},
     {"clNone", clNone},     {"clDefault", clTeeColor},
 };
+// clang-format on
 
 ScriptFont& self(Call& k) {
   auto* f = dynamic_cast<ScriptFont*>(k.self());

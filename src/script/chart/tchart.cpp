@@ -20,15 +20,17 @@ namespace {
 void writeFile(const QString& fileName, const std::function<bool(QIODevice&)>& write) {
   QSaveFile file(fileName);
   if (file.open(QIODevice::WriteOnly) && write(file) && file.commit()) return;
-  throw ChartError("Cannot create file \"" + fileName.toStdString() + "\". " + file.errorString().toStdString(),
-                   "EFCreateError");
+  throw ChartError(
+      "Cannot create file \"" + fileName.toStdString() + "\". " + file.errorString().toStdString(),
+      "EFCreateError");
 }
 
 // The raster format a file name asks for; PNG when its extension names
 // none that Qt writes.
 QByteArray imageFormatFor(const QString& fileName) {
   QByteArray suffix = fileName.section(QLatin1Char('.'), -1).toLower().toLatin1();
-  if (fileName.contains(QLatin1Char('.')) && QImageWriter::supportedImageFormats().contains(suffix)) return suffix;
+  if (fileName.contains(QLatin1Char('.')) && QImageWriter::supportedImageFormats().contains(suffix))
+    return suffix;
   return "png";
 }
 
@@ -39,7 +41,9 @@ TChart::TChart(QWidget* parent) : QChartView(new QChart, parent) {
   scene_ = std::make_unique<ChartScene>(*chart());
   scene_->apply(model_.state());
   // Many edits in a row cost one redraw: the first one asks for it.
-  model_.onChanged = [this] { QMetaObject::invokeMethod(this, &TChart::refresh, Qt::QueuedConnection); };
+  model_.onChanged = [this] {
+    QMetaObject::invokeMethod(this, &TChart::refresh, Qt::QueuedConnection);
+  };
 }
 
 TChart::~TChart() { model_.onChanged = nullptr; }
@@ -84,7 +88,8 @@ void TChart::print(PrintOrientation orientation) {
   } else if (QPrinterInfo::defaultPrinter().isNull()) {
     throw ChartError("Printer selected is not valid", "EPrinter");
   }
-  if (orientation == PrintOrientation::Landscape) printer.setPageOrientation(QPageLayout::Landscape);
+  if (orientation == PrintOrientation::Landscape)
+    printer.setPageOrientation(QPageLayout::Landscape);
   if (orientation == PrintOrientation::Portrait) printer.setPageOrientation(QPageLayout::Portrait);
   QPainter painter;
   if (!painter.begin(&printer)) throw ChartError("Printer selected is not valid", "EPrinter");

@@ -12,14 +12,15 @@ namespace {
 // clHighlight, ...), by their palette index; the rest draw as window text.
 QPalette::ColorRole systemRole(int index) {
   switch (index) {
-    case 1: case 5: return QPalette::Base;                   // clBackground, clWindow
-    case 13: return QPalette::Highlight;                     // clHighlight
-    case 14: return QPalette::HighlightedText;               // clHighlightText
-    case 15: return QPalette::Button;                        // clBtnFace
-    case 16: return QPalette::Mid;                           // clBtnShadow
-    case 18: return QPalette::ButtonText;                    // clBtnText
-    case 20: return QPalette::Light;                         // clBtnHighlight
-    default: return QPalette::WindowText;                    // clWindowText and the rest
+    case 1:
+    case 5: return QPalette::Base;              // clBackground, clWindow
+    case 13: return QPalette::Highlight;        // clHighlight
+    case 14: return QPalette::HighlightedText;  // clHighlightText
+    case 15: return QPalette::Button;           // clBtnFace
+    case 16: return QPalette::Mid;              // clBtnShadow
+    case 18: return QPalette::ButtonText;       // clBtnText
+    case 20: return QPalette::Light;            // clBtnHighlight
+    default: return QPalette::WindowText;       // clWindowText and the rest
   }
 }
 

@@ -24,7 +24,8 @@ std::string encode(std::string_view bytes, unsigned char mask) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   size_t n = bytes.size(), i = 0;
   for (; i + 3 <= n; i += 3) {
-    uint32_t v = uint32_t(p[i] ^ mask) << 16 | uint32_t(p[i + 1] ^ mask) << 8 | uint32_t(p[i + 2] ^ mask);
+    uint32_t v =
+        uint32_t(p[i] ^ mask) << 16 | uint32_t(p[i + 1] ^ mask) << 8 | uint32_t(p[i + 2] ^ mask);
     *o++ = kAlphabet[v >> 18];
     *o++ = kAlphabet[(v >> 12) & 63];
     *o++ = kAlphabet[(v >> 6) & 63];

@@ -61,7 +61,9 @@ void FileStream::flush() {
   if (std::fflush(f_) != 0) throw FileError("ファイルに書き込めません。");
 }
 
-std::filesystem::path osPath(std::string_view cp932Name) { return std::filesystem::path(sjis::toUtf8(cp932Name)); }
+std::filesystem::path osPath(std::string_view cp932Name) {
+  return std::filesystem::path(sjis::toUtf8(cp932Name));
+}
 
 AtomicFileWriter::AtomicFileWriter(const std::filesystem::path& target) : target_(target) {
   std::random_device rd;
@@ -94,13 +96,15 @@ void writeWholeFile(const std::filesystem::path& target, std::string_view bytes,
   w.commit();
   if (!ownerOnly) return;
   std::error_code ec;
-  std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                               std::filesystem::perm_options::replace, ec);
+  std::filesystem::permissions(
+      target, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+      std::filesystem::perm_options::replace, ec);
 }
 
 std::optional<std::string> readSmallFile(const std::filesystem::path& path, uintmax_t maxBytes) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec) || std::filesystem::file_size(path, ec) > maxBytes || ec)
+  if (!std::filesystem::is_regular_file(path, ec) ||
+      std::filesystem::file_size(path, ec) > maxBytes || ec)
     return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;

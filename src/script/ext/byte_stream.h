@@ -95,7 +95,8 @@ class AtomicFileWriter {
 
 // The whole file through an AtomicFileWriter; `ownerOnly` leaves it
 // readable by its owner alone (key files). Throws FileError.
-void writeWholeFile(const std::filesystem::path& target, std::string_view bytes, bool ownerOnly = false);
+void writeWholeFile(const std::filesystem::path& target, std::string_view bytes,
+                    bool ownerOnly = false);
 
 // A regular file of at most maxBytes; nullopt for anything else.
 std::optional<std::string> readSmallFile(const std::filesystem::path& path, uintmax_t maxBytes);

@@ -28,7 +28,8 @@ fs::path acquireKeyContainer(const fs::path& programFolder, std::string_view nam
 
 std::string capiRc4Key(std::string_view password) {
   uint8_t digest[CryptoPP::SHA1::DIGESTSIZE];
-  CryptoPP::SHA1().CalculateDigest(digest, reinterpret_cast<const uint8_t*>(password.data()), password.size());
+  CryptoPP::SHA1().CalculateDigest(digest, reinterpret_cast<const uint8_t*>(password.data()),
+                                   password.size());
   return std::string(reinterpret_cast<const char*>(digest), 16);
 }
 

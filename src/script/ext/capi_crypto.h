@@ -29,7 +29,8 @@ inline constexpr unsigned kCapiRsaBits = 1024;
 
 // Creates the container folder (owner-only) when missing; its path.
 // Throws FileError when it cannot be created.
-std::filesystem::path acquireKeyContainer(const std::filesystem::path& programFolder, std::string_view name);
+std::filesystem::path acquireKeyContainer(const std::filesystem::path& programFolder,
+                                          std::string_view name);
 
 // The 16-byte RC4 key CryptDeriveKey makes from the password.
 std::string capiRc4Key(std::string_view password);

@@ -61,8 +61,9 @@ std::string exportPrivateKeyBlob(const CryptoPP::RSA::PrivateKey& key) {
   unsigned bits = key.GetModulus().BitCount();
   std::string out = header(kPrivateBlob, kMagicPrivate, bits, key.GetPublicExponent());
   putNumber(out, key.GetModulus(), bits / 8);
-  for (const Integer* n : {&key.GetPrime1(), &key.GetPrime2(), &key.GetModPrime1PrivateExponent(),
-                           &key.GetModPrime2PrivateExponent(), &key.GetMultiplicativeInverseOfPrime2ModPrime1()})
+  for (const Integer* n :
+       {&key.GetPrime1(), &key.GetPrime2(), &key.GetModPrime1PrivateExponent(),
+        &key.GetModPrime2PrivateExponent(), &key.GetMultiplicativeInverseOfPrime2ModPrime1()})
     putNumber(out, *n, bits / 16);
   putNumber(out, key.GetPrivateExponent(), bits / 8);
   return out;
@@ -71,11 +72,13 @@ std::string exportPrivateKeyBlob(const CryptoPP::RSA::PrivateKey& key) {
 std::optional<ImportedKey> importKeyBlob(std::string_view blob) {
   if (blob.size() < kHeaderBytes) return std::nullopt;
   const uint8_t type = uint8_t(blob[0]);
-  const uint32_t alg = getU32(blob, 4), magic = getU32(blob, 8), bits = getU32(blob, 12), e = getU32(blob, 16);
+  const uint32_t alg = getU32(blob, 4), magic = getU32(blob, 8), bits = getU32(blob, 12),
+                 e = getU32(blob, 16);
   const bool isPrivate = type == kPrivateBlob;
   if ((type != kPublicBlob && !isPrivate) || uint8_t(blob[1]) != kBlobVersion ||
-      (alg != kCalgRsaKeyx && alg != kCalgRsaSign) || magic != (isPrivate ? kMagicPrivate : kMagicPublic) ||
-      bits < 64 || bits > kMaxRsaBits || bits % 16 != 0 || e < 3 || e % 2 == 0)
+      (alg != kCalgRsaKeyx && alg != kCalgRsaSign) ||
+      magic != (isPrivate ? kMagicPrivate : kMagicPublic) || bits < 64 || bits > kMaxRsaBits ||
+      bits % 16 != 0 || e < 3 || e % 2 == 0)
     return std::nullopt;
   const size_t full = bits / 8, half = bits / 16;
   if (blob.size() < kHeaderBytes + full + (isPrivate ? 5 * half + full : 0)) return std::nullopt;

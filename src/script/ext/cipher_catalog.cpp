@@ -43,6 +43,7 @@ CipherInfo entry(const char* name, const char* description) {
 }  // namespace
 
 const std::vector<CipherInfo>& cipherAlgorithms() {
+  // clang-format off
   static const std::vector<CipherInfo> table = {
       entry<CryptoPP::Blowfish>("TCipher_Blowfish", "Blowfish"),
       entry<CryptoPP::Rijndael>("TCipher_Rijndael", "Rijndael (AES)"),
@@ -62,6 +63,7 @@ const std::vector<CipherInfo>& cipherAlgorithms() {
       entry<CryptoPP::GOST>("TCipher_Gost", "GOST 28147-89"),
       entry<CryptoPP::SHACAL2>("TCipher_Shacal2", "SHACAL-2"),
   };
+  // clang-format on
   return table;
 }
 

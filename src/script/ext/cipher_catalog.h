@@ -14,7 +14,7 @@ namespace vx::script {
 struct CipherInfo {
   const char* name;
   const char* description;
-  size_t keyBytes;    // the cipher's largest key, capped at 32 bytes where it allows more
+  size_t keyBytes;  // the cipher's largest key, capped at 32 bytes where it allows more
   size_t blockBytes;
   std::unique_ptr<CryptoPP::BlockCipher> (*make)(const uint8_t* key, size_t keyLen);
 };

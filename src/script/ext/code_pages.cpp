@@ -17,6 +17,7 @@ namespace {
 
 // uchardet reports some charsets under names other than iconv's; those are
 // listed as extra rows that only detection uses (same number, later row).
+// clang-format off
 const CodePage kCodePages[] = {
     {932, "CP932", "日本語 (シフト JIS)"},
     {65001, "UTF-8", "Unicode (UTF-8)"},
@@ -57,6 +58,7 @@ const CodePage kCodePages[] = {
     {949, "UHC", ""},
     {874, "TIS-620", ""},
 };
+// clang-format on
 
 std::optional<unsigned> byteOrderMark(std::string_view b) {
   if (b.substr(0, 4) == std::string_view("\xFF\xFE\0\0", 4)) return 12000;
@@ -87,7 +89,8 @@ const CodePage* findCodePage(unsigned number) {
 std::optional<unsigned> detectCodePage(std::string_view bytes) {
   if (bytes.empty()) return std::nullopt;
   if (auto bom = byteOrderMark(bytes)) return bom;
-  std::unique_ptr<std::remove_pointer_t<uchardet_t>, void (*)(uchardet_t)> ud(uchardet_new(), uchardet_delete);
+  std::unique_ptr<std::remove_pointer_t<uchardet_t>, void (*)(uchardet_t)> ud(uchardet_new(),
+                                                                              uchardet_delete);
   if (uchardet_handle_data(ud.get(), bytes.data(), bytes.size()) != 0) return std::nullopt;
   uchardet_data_end(ud.get());
   std::string_view name = uchardet_get_charset(ud.get());

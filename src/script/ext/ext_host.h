@@ -29,13 +29,29 @@ namespace vx::script {
 // TMsgDlgBtn enumerations number them.
 enum class DialogType { Warning, Error, Information, Confirmation, Custom };
 enum DialogButton : unsigned {
-  mbYes = 1u << 0, mbNo = 1u << 1, mbOK = 1u << 2, mbCancel = 1u << 3, mbAbort = 1u << 4,
-  mbRetry = 1u << 5, mbIgnore = 1u << 6, mbAll = 1u << 7, mbNoToAll = 1u << 8, mbYesToAll = 1u << 9,
+  mbYes = 1u << 0,
+  mbNo = 1u << 1,
+  mbOK = 1u << 2,
+  mbCancel = 1u << 3,
+  mbAbort = 1u << 4,
+  mbRetry = 1u << 5,
+  mbIgnore = 1u << 6,
+  mbAll = 1u << 7,
+  mbNoToAll = 1u << 8,
+  mbYesToAll = 1u << 9,
   mbHelp = 1u << 10,
 };
 // Modal results as scripts compare them (mrNone 0, mrOk 1, mrCancel 2, ...).
-enum ModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5,
-                         mrYes = 6, mrNo = 7 };
+enum ModalResult : int {
+  mrNone = 0,
+  mrOk = 1,
+  mrCancel = 2,
+  mrAbort = 3,
+  mrRetry = 4,
+  mrIgnore = 5,
+  mrYes = 6,
+  mrNo = 7
+};
 
 // A script list (TStrings) as the library fills it.
 class LineList {
@@ -52,13 +68,15 @@ class ExtHost {
   // Output pane and dialogs. Texts are CP932 bytes. Headless: output goes
   // to stdout, and every dialog answers as if cancelled.
   virtual void writeLine(const std::string& text) = 0;
-  virtual std::optional<std::string> readLine(const std::string& caption) = 0;  // nullopt: cancelled
+  virtual std::optional<std::string> readLine(
+      const std::string& caption) = 0;  // nullopt: cancelled
   virtual void showMessage(const std::string& text) = 0;
   // The main window's centred message dialog; returns the modal result.
   virtual int messageDialog(const std::string& text, const std::string& caption, DialogType type,
                             unsigned buttons) = 0;
   // Folder dialogs: the chosen folder, or nullopt when cancelled.
-  virtual std::optional<std::string> selectFolder(const std::string& caption, const std::string& root,
+  virtual std::optional<std::string> selectFolder(const std::string& caption,
+                                                  const std::string& root,
                                                   const std::string& start) = 0;
 
   // The data module's non-visual calculator nvxN.

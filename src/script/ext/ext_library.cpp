@@ -34,20 +34,24 @@ std::unique_ptr<ByteStream> streamArg(ExtHost& host, pascal::Call& c, int i) {
 void registerExtensionLibrary(pascal::Engine& engine, ExtHost& host) {
   // Scripts see the declarations in this order, each type just before its
   // first user.
+  // clang-format off
   static constexpr Registrar kInOrder[] = {
       registerIoFunctions,     registerCryptoApiFunctions, registerFileFunctions, registerCipherFunctions,
       registerWmiFunctions,    registerRsaFunctions,       registerOtherFunctions,
   };
+  // clang-format on
   for (Registrar r : kInOrder) r(engine, host);
 }
 
 void registerExtensionPrerequisites(pascal::Engine& engine) {
   engine.addType("TMsgDlgType", "(mtWarning, mtError, mtInformation, mtConfirmation, mtCustom)");
   engine.addType("TMsgDlgBtn",
-                 "(mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbHelp)");
+                 "(mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll, "
+                 "mbYesToAll, mbHelp)");
   engine.addType("TMsgDlgButtons", "set of TMsgDlgBtn");
   engine.addType("TModalResult", "Integer");
-  const char* results[] = {"mrNone", "mrOk", "mrCancel", "mrAbort", "mrRetry", "mrIgnore", "mrYes", "mrNo"};
+  const char* results[] = {"mrNone",  "mrOk",     "mrCancel", "mrAbort",
+                           "mrRetry", "mrIgnore", "mrYes",    "mrNo"};
   for (int i = 0; i < 8; ++i) engine.addConstant(results[i], "Integer", std::to_string(i));
   engine.addType("TCursor", "Integer");
   engine.addConstant("crDefault", "Integer", "0");

@@ -26,7 +26,9 @@ std::string extractFileDrive(std::string_view name) {
   return std::string(name.substr(0, share));
 }
 
-std::string extractFilePath(std::string_view name) { return std::string(name.substr(0, nameStart(name))); }
+std::string extractFilePath(std::string_view name) {
+  return std::string(name.substr(0, nameStart(name)));
+}
 
 std::string extractFileDir(std::string_view name) {
   size_t start = nameStart(name);
@@ -34,8 +36,12 @@ std::string extractFileDir(std::string_view name) {
   return std::string(name.substr(0, start - 1));
 }
 
-std::string extractFileName(std::string_view name) { return std::string(name.substr(nameStart(name))); }
-std::string extractFileExt(std::string_view name) { return std::string(name.substr(extStart(name))); }
+std::string extractFileName(std::string_view name) {
+  return std::string(name.substr(nameStart(name)));
+}
+std::string extractFileExt(std::string_view name) {
+  return std::string(name.substr(extStart(name)));
+}
 
 std::string changeFileExt(std::string_view name, std::string_view extension) {
   return std::string(name.substr(0, extStart(name))) + std::string(extension);

@@ -22,14 +22,17 @@ void centreOnScreen(QWidget& w) {
   if (!screen) return;
   QRect area = screen->availableGeometry();
   QSize size = w.sizeHint().expandedTo(w.size()).boundedTo(area.size());
-  int x = std::clamp(area.center().x() - size.width() / 2, area.left(), area.right() - size.width() + 1);
-  int y = std::clamp(area.center().y() - size.height() / 2, area.top(), area.bottom() - size.height() + 1);
+  int x = std::clamp(area.center().x() - size.width() / 2, area.left(),
+                     area.right() - size.width() + 1);
+  int y = std::clamp(area.center().y() - size.height() / 2, area.top(),
+                     area.bottom() - size.height() + 1);
   w.move(x, y);
 }
 
 }  // namespace
 
-QFileDialog* makeFolderDialog(QWidget* parent, const std::string& caption, const std::string& root) {
+QFileDialog* makeFolderDialog(QWidget* parent, const std::string& caption,
+                              const std::string& root) {
   auto* dlg = new QFileDialog(parent, fromCp932(caption));
   dlg->setAttribute(Qt::WA_DeleteOnClose, false);
   dlg->setOption(QFileDialog::DontUseNativeDialog);  // the status line needs Qt's own dialog
@@ -38,7 +41,8 @@ QFileDialog* makeFolderDialog(QWidget* parent, const std::string& caption, const
   dlg->setWindowModality(Qt::ApplicationModal);
   auto* status = new QLabel(dlg);
   status->setObjectName("statusLine");
-  if (auto* grid = qobject_cast<QGridLayout*>(dlg->layout())) grid->addWidget(status, grid->rowCount(), 0, 1, -1);
+  if (auto* grid = qobject_cast<QGridLayout*>(dlg->layout()))
+    grid->addWidget(status, grid->rowCount(), 0, 1, -1);
   QObject::connect(dlg, &QFileDialog::currentChanged, status, &QLabel::setText);
   QObject::connect(dlg, &QFileDialog::directoryEntered, status, &QLabel::setText);
   if (root.size() > 1) {
@@ -49,7 +53,8 @@ QFileDialog* makeFolderDialog(QWidget* parent, const std::string& caption, const
   return dlg;
 }
 
-std::optional<std::string> runFolderDialog(QWidget* parent, const std::string& caption, const std::string& root) {
+std::optional<std::string> runFolderDialog(QWidget* parent, const std::string& caption,
+                                           const std::string& root) {
   std::unique_ptr<QFileDialog> dlg(makeFolderDialog(parent, caption, root));
   if (dlg->exec() != QDialog::Accepted || dlg->selectedFiles().isEmpty()) return std::nullopt;
   return sjis::fromUtf8(dlg->selectedFiles().front().toStdString());

@@ -19,7 +19,8 @@ class QFileDialog;
 namespace vx::script {
 
 // Texts are CP932; the chosen folder, or nullopt when cancelled.
-std::optional<std::string> runFolderDialog(QWidget* parent, const std::string& caption, const std::string& root);
+std::optional<std::string> runFolderDialog(QWidget* parent, const std::string& caption,
+                                           const std::string& root);
 
 // The dialog as runFolderDialog shows it, for tests: not yet shown.
 QFileDialog* makeFolderDialog(QWidget* parent, const std::string& caption, const std::string& root);

@@ -46,7 +46,9 @@ struct Bin {
   int nearest = 0;
 };
 
-size_t binOf(uint32_t px) { return size_t((px >> 19 & 31) << 10 | (px >> 11 & 31) << 5 | (px >> 3 & 31)); }
+size_t binOf(uint32_t px) {
+  return size_t((px >> 19 & 31) << 10 | (px >> 11 & 31) << 5 | (px >> 3 & 31));
+}
 
 int nearestColour(const std::vector<GifColorType>& colours, double r, double g, double b) {
   int best = 0;
@@ -76,15 +78,18 @@ void refine(const RgbImage& img, Palette& p) {
     for (Bin* bin : used) {
       bin->nearest = nearestColour(p.colours, bin->r, bin->g, bin->b);
       Bin& s = sums[size_t(bin->nearest)];
-      s.r += bin->r * bin->weight, s.g += bin->g * bin->weight, s.b += bin->b * bin->weight, s.weight += bin->weight;
+      s.r += bin->r * bin->weight, s.g += bin->g * bin->weight, s.b += bin->b * bin->weight,
+          s.weight += bin->weight;
     }
     for (size_t k = 0; k < sums.size(); ++k)
       if (sums[k].weight > 0)
-        p.colours[k] = {GifByteType(sums[k].r / sums[k].weight + 0.5), GifByteType(sums[k].g / sums[k].weight + 0.5),
+        p.colours[k] = {GifByteType(sums[k].r / sums[k].weight + 0.5),
+                        GifByteType(sums[k].g / sums[k].weight + 0.5),
                         GifByteType(sums[k].b / sums[k].weight + 0.5)};
   }
   for (Bin* bin : used) bin->nearest = nearestColour(p.colours, bin->r, bin->g, bin->b);
-  for (size_t i = 0; i < img.pixels.size(); ++i) p.indices[i] = GifByteType(bins[binOf(img.pixels[i])].nearest);
+  for (size_t i = 0; i < img.pixels.size(); ++i)
+    p.indices[i] = GifByteType(bins[binOf(img.pixels[i])].nearest);
 }
 
 Palette medianCut(const RgbImage& img) {
@@ -99,8 +104,8 @@ Palette medianCut(const RgbImage& img) {
   p.colours.resize(256);
   p.indices.resize(n);
   int size = 256;
-  if (GifQuantizeBuffer(unsigned(img.width), unsigned(img.height), &size, r.data(), g.data(), b.data(),
-                        p.indices.data(), p.colours.data()) == GIF_ERROR)
+  if (GifQuantizeBuffer(unsigned(img.width), unsigned(img.height), &size, r.data(), g.data(),
+                        b.data(), p.indices.data(), p.colours.data()) == GIF_ERROR)
     throw std::runtime_error("GIF の減色に失敗しました。");
   p.colours.resize(size_t(size));
   refine(img, p);
@@ -108,7 +113,8 @@ Palette medianCut(const RgbImage& img) {
 }
 
 int appendBytes(GifFileType* gif, const GifByteType* data, int len) {
-  static_cast<std::string*>(gif->UserData)->append(reinterpret_cast<const char*>(data), size_t(len));
+  static_cast<std::string*>(gif->UserData)
+      ->append(reinterpret_cast<const char*>(data), size_t(len));
   return len;
 }
 
@@ -129,10 +135,12 @@ std::string encodeGif(const RgbImage& image) {
   if (!gif) throw std::runtime_error("GIF を作成できません。");
   std::unique_ptr<ColorMapObject, void (*)(ColorMapObject*)> map(
       GifMakeMapObject(int(p.colours.size()), p.colours.data()), GifFreeMapObject);
-  bool ok = map && EGifPutScreenDesc(gif, image.width, image.height, bits, 0, map.get()) != GIF_ERROR &&
+  bool ok = map &&
+            EGifPutScreenDesc(gif, image.width, image.height, bits, 0, map.get()) != GIF_ERROR &&
             EGifPutImageDesc(gif, 0, 0, image.width, image.height, false, nullptr) != GIF_ERROR;
   for (int y = 0; ok && y < image.height; ++y)
-    ok = EGifPutLine(gif, p.indices.data() + size_t(y) * size_t(image.width), image.width) != GIF_ERROR;
+    ok = EGifPutLine(gif, p.indices.data() + size_t(y) * size_t(image.width), image.width) !=
+         GIF_ERROR;
   if (EGifCloseFile(gif, &error) == GIF_ERROR) ok = false;
   if (!ok) throw std::runtime_error("GIF を書き出せません。");
   return out;

@@ -22,18 +22,21 @@ namespace {
 
 template <class H>
 HashInfo entry(const char* name, const char* description) {
-  return HashInfo{
-      name, description, [] { return std::unique_ptr<CryptoPP::HashTransformation>(new H); },
-      [](std::string_view password, std::string_view salt, unsigned iterations, uint8_t* out, size_t outLen) {
-        CryptoPP::PKCS5_PBKDF2_HMAC<H> kdf;
-        kdf.DeriveKey(out, outLen, 0, reinterpret_cast<const uint8_t*>(password.data()), password.size(),
-                      reinterpret_cast<const uint8_t*>(salt.data()), salt.size(), iterations);
-      }};
+  return HashInfo{name, description,
+                  [] { return std::unique_ptr<CryptoPP::HashTransformation>(new H); },
+                  [](std::string_view password, std::string_view salt, unsigned iterations,
+                     uint8_t* out, size_t outLen) {
+                    CryptoPP::PKCS5_PBKDF2_HMAC<H> kdf;
+                    kdf.DeriveKey(out, outLen, 0, reinterpret_cast<const uint8_t*>(password.data()),
+                                  password.size(), reinterpret_cast<const uint8_t*>(salt.data()),
+                                  salt.size(), iterations);
+                  }};
 }
 
 }  // namespace
 
 const std::vector<HashInfo>& hashAlgorithms() {
+  // clang-format off
   static const std::vector<HashInfo> table = {
       entry<CryptoPP::Weak::MD5>("THash_MD5", "Message Digest 5 (weak, for checking old digests)"),
       entry<CryptoPP::SHA1>("THash_SHA1", "Secure Hash Algorithm 1"),
@@ -53,12 +56,14 @@ const std::vector<HashInfo>& hashAlgorithms() {
       entry<CryptoPP::BLAKE2s>("THash_BLAKE2s", "BLAKE2s"),
       entry<CryptoPP::SM3>("THash_SM3", "ShangMi 3"),
   };
+  // clang-format on
   return table;
 }
 
 bool sameName(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](char x, char y) { return std::tolower(uint8_t(x)) == std::tolower(uint8_t(y)); });
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(uint8_t(x)) == std::tolower(uint8_t(y));
+  });
 }
 
 const HashInfo* findHash(std::string_view name) { return findNamed(hashAlgorithms(), name); }
@@ -80,8 +85,8 @@ std::string hashStream(const HashInfo& hash, ByteStream& in, int64_t count) {
 std::string hashBytes(const HashInfo& hash, std::string_view bytes) {
   auto h = hash.make();
   std::string digest(h->DigestSize(), '\0');
-  h->CalculateDigest(reinterpret_cast<uint8_t*>(digest.data()), reinterpret_cast<const uint8_t*>(bytes.data()),
-                     bytes.size());
+  h->CalculateDigest(reinterpret_cast<uint8_t*>(digest.data()),
+                     reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
   return digest;
 }
 

@@ -17,8 +17,8 @@ struct HashInfo {
   const char* description;
   std::unique_ptr<CryptoPP::HashTransformation> (*make)();
   // PBKDF2-HMAC with this hash: `out` is filled with derived bytes.
-  void (*derive)(std::string_view password, std::string_view salt, unsigned iterations, uint8_t* out,
-                 size_t outLen);
+  void (*derive)(std::string_view password, std::string_view salt, unsigned iterations,
+                 uint8_t* out, size_t outLen);
 };
 
 const std::vector<HashInfo>& hashAlgorithms();

@@ -14,7 +14,8 @@ void HeadlessExtHost::writeLine(const std::string& text) { *out_ << sjis::toUtf8
 
 void HeadlessExtHost::showMessage(const std::string& text) { messages_.push_back(text); }
 
-int HeadlessExtHost::messageDialog(const std::string& text, const std::string&, DialogType, unsigned) {
+int HeadlessExtHost::messageDialog(const std::string& text, const std::string&, DialogType,
+                                   unsigned) {
   messages_.push_back(text);
   return mrCancel;
 }

@@ -23,7 +23,8 @@ class HeadlessExtHost : public ExtHost {
   std::optional<std::string> readLine(const std::string&) override { return std::nullopt; }
   void showMessage(const std::string& text) override;
   int messageDialog(const std::string& text, const std::string&, DialogType, unsigned) override;
-  std::optional<std::string> selectFolder(const std::string&, const std::string&, const std::string&) override {
+  std::optional<std::string> selectFolder(const std::string&, const std::string&,
+                                          const std::string&) override {
     return std::nullopt;
   }
   TNValEditExN& calculator() override { return calculator_; }

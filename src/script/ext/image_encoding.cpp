@@ -16,8 +16,8 @@ std::string encodeImage(const RgbImage& image, ImageFormat format, int quality) 
     throw std::runtime_error("Quality の有効値は 1 から 100 です。");
   if (!image.valid()) throw std::runtime_error("Bitmap が不正です。");
   if (format == ImageFormat::Gif) return encodeGif(image);
-  QImage q(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height, image.width * 4,
-           QImage::Format_ARGB32);
+  QImage q(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height,
+           image.width * 4, QImage::Format_ARGB32);
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, format == ImageFormat::Jpeg ? "jpeg" : "png");

@@ -72,11 +72,12 @@ void ensureApplication() {
 
 }  // namespace
 
-StatementValue execStatement(const std::string& language, const std::string& statement, const std::string& expression,
-                             std::chrono::milliseconds limit) {
+StatementValue execStatement(const std::string& language, const std::string& statement,
+                             const std::string& expression, std::chrono::milliseconds limit) {
   std::string lang = language.empty() ? "VBScript" : language;
   if (!sameName(lang, "JScript") && !sameName(lang, "JavaScript"))
-    throw StatementError(lang + " のステートメントは実行できません。使える言語は JScript と JavaScript です。");
+    throw StatementError(
+        lang + " のステートメントは実行できません。使える言語は JScript と JavaScript です。");
   ensureApplication();
   QJSEngine js;
   Watchdog dog(js, limit);

@@ -26,7 +26,8 @@ struct StatementError : std::runtime_error {
 
 // Throws StatementError (with a message naming the cause) for an unknown
 // language, a JS exception, or the time limit.
-StatementValue execStatement(const std::string& language, const std::string& statement, const std::string& expression,
+StatementValue execStatement(const std::string& language, const std::string& statement,
+                             const std::string& expression,
                              std::chrono::milliseconds limit = kStatementTimeLimit);
 
 }  // namespace vx::script

@@ -46,8 +46,9 @@ bool writeBlob(const std::string& name, const std::string& blob, bool secret) {
 }
 
 void registerRc4(pascal::Engine& e, ExtHost& host) {
-  for (const char* decl : {"function StreamRSA_RC4Encrypt(PassWord: String; SrcStrm, DestStrm: TStream): Boolean;",
-                           "function StreamRSA_RC4Decrypt(PassWord: String; SrcStrm, DestStrm: TStream): Boolean;"}) {
+  for (const char* decl :
+       {"function StreamRSA_RC4Encrypt(PassWord: String; SrcStrm, DestStrm: TStream): Boolean;",
+        "function StreamRSA_RC4Decrypt(PassWord: String; SrcStrm, DestStrm: TStream): Boolean;"}) {
     // RC4 is its own inverse: both directions are one transformation.
     e.addFunction(decl, [&host](Call& c) {
       auto src = streamArg(host, c, 1), dst = streamArg(host, c, 2);
@@ -60,48 +61,59 @@ void registerRc4(pascal::Engine& e, ExtHost& host) {
 }
 
 void registerKeyBlobs(pascal::Engine& e, ExtHost& host) {
-  e.addFunction("function GenKeyAndExportToFile(const PublicKeyFile, PrivateKeyFile: String): Boolean;",
-                [&host](Call& c) {
-                  if (blank(c.string(0)) || blank(c.string(1)) || !acquireContext(host)) return c.returnOrdinal(false);
-                  KeyBlobPair pair = generateCapiKeyPair();
-                  if (!writeBlob(c.string(0), pair.publicBlob, false) || !writeBlob(c.string(1), pair.privateBlob, true))
-                    return c.returnOrdinal(failWith(host, "鍵ファイルを書き込めません。"));
-                  c.returnOrdinal(true);
-                });
-  e.addFunction("function DecryptStreamByKeyFile(const KeyFile: String; SrcStrm, DestStrm: TStream): Boolean;",
-                [&host](Call& c) {
-                  extState().stopDecrypt = false;
-                  auto src = streamArg(host, c, 1), dst = streamArg(host, c, 2);
-                  if (!src || !dst || src->size() == 0 || !acquireContext(host)) return c.returnOrdinal(false);
-                  std::optional<ImportedKey> key = readKeyFile(c.string(0));
-                  if (!key || !key->privateKey) return c.returnOrdinal(failWith(host, "秘密鍵ファイルが不正です。"));
-                  src->setPosition(0);
-                  dst->setPosition(0);
-                  auto proceed = [&host] {
-                    host.processEvents();
-                    return !extState().stopDecrypt;
-                  };
-                  try {
-                    if (!rsaDecryptBlocks(*key->privateKey, *src, *dst, BlockOrder::Reversed, proceed))
-                      return c.returnOrdinal(failWith(host, "ユーザーにより中断されました。"));
-                  } catch (const RsaError& err) {
-                    return c.returnOrdinal(failWith(host, err.what()));
-                  }
-                  c.returnOrdinal(true);
-                });
-  e.addFunction("function EncryptStreamByKeyFile(const KeyFile: String; SrcStrm, DestStrm: TStream): Boolean;",
-                [&host](Call& c) {
-                  auto src = streamArg(host, c, 1), dst = streamArg(host, c, 2);
-                  if (!src || !dst || src->size() == 0 || !acquireContext(host)) return c.returnOrdinal(false);
-                  std::optional<ImportedKey> key = readKeyFile(c.string(0));
-                  if (!key) return c.returnOrdinal(failWith(host, "鍵ファイルが不正です。"));
-                  if (rsaPlainBlockBytes(key->publicKey) == 0) return c.returnOrdinal(false);
-                  src->setPosition(0);
-                  dst->setPosition(0);
-                  rsaEncryptBlocks(key->publicKey, *src, *dst, BlockOrder::Reversed);
-                  c.returnOrdinal(true);
-                });
-  e.addFunction("procedure StopDecryptStreamByKeyFile;", [](Call&) { extState().stopDecrypt = true; });
+  e.addFunction(
+      "function GenKeyAndExportToFile(const PublicKeyFile, PrivateKeyFile: String): Boolean;",
+      [&host](Call& c) {
+        if (blank(c.string(0)) || blank(c.string(1)) || !acquireContext(host))
+          return c.returnOrdinal(false);
+        KeyBlobPair pair = generateCapiKeyPair();
+        if (!writeBlob(c.string(0), pair.publicBlob, false) ||
+            !writeBlob(c.string(1), pair.privateBlob, true))
+          return c.returnOrdinal(failWith(host, "鍵ファイルを書き込めません。"));
+        c.returnOrdinal(true);
+      });
+  e.addFunction(
+      "function DecryptStreamByKeyFile(const KeyFile: String; SrcStrm, DestStrm: TStream): "
+      "Boolean;",
+      [&host](Call& c) {
+        extState().stopDecrypt = false;
+        auto src = streamArg(host, c, 1), dst = streamArg(host, c, 2);
+        if (!src || !dst || src->size() == 0 || !acquireContext(host))
+          return c.returnOrdinal(false);
+        std::optional<ImportedKey> key = readKeyFile(c.string(0));
+        if (!key || !key->privateKey)
+          return c.returnOrdinal(failWith(host, "秘密鍵ファイルが不正です。"));
+        src->setPosition(0);
+        dst->setPosition(0);
+        auto proceed = [&host] {
+          host.processEvents();
+          return !extState().stopDecrypt;
+        };
+        try {
+          if (!rsaDecryptBlocks(*key->privateKey, *src, *dst, BlockOrder::Reversed, proceed))
+            return c.returnOrdinal(failWith(host, "ユーザーにより中断されました。"));
+        } catch (const RsaError& err) {
+          return c.returnOrdinal(failWith(host, err.what()));
+        }
+        c.returnOrdinal(true);
+      });
+  e.addFunction(
+      "function EncryptStreamByKeyFile(const KeyFile: String; SrcStrm, DestStrm: TStream): "
+      "Boolean;",
+      [&host](Call& c) {
+        auto src = streamArg(host, c, 1), dst = streamArg(host, c, 2);
+        if (!src || !dst || src->size() == 0 || !acquireContext(host))
+          return c.returnOrdinal(false);
+        std::optional<ImportedKey> key = readKeyFile(c.string(0));
+        if (!key) return c.returnOrdinal(failWith(host, "鍵ファイルが不正です。"));
+        if (rsaPlainBlockBytes(key->publicKey) == 0) return c.returnOrdinal(false);
+        src->setPosition(0);
+        dst->setPosition(0);
+        rsaEncryptBlocks(key->publicKey, *src, *dst, BlockOrder::Reversed);
+        c.returnOrdinal(true);
+      });
+  e.addFunction("procedure StopDecryptStreamByKeyFile;",
+                [](Call&) { extState().stopDecrypt = true; });
 }
 
 }  // namespace

@@ -46,8 +46,8 @@ void saveChoice(ExtHost& host) {
 
 // Switches the manager's algorithm to the named one, remembering it.
 template <class Info>
-const Info& choose(ExtHost& host, const std::vector<Info>& table, std::string& slot, const std::string& name,
-                   const char* unknownMessage) {
+const Info& choose(ExtHost& host, const std::vector<Info>& table, std::string& slot,
+                   const std::string& name, const char* unknownMessage) {
   loadChoice(host);
   const Info* info = findNamed(table, trimmed(name));
   if (!info) raiseScript(unknownMessage, name);
@@ -59,11 +59,13 @@ const Info& choose(ExtHost& host, const std::vector<Info>& table, std::string& s
 }
 
 const HashInfo& chooseHash(ExtHost& host, const std::string& name) {
-  return choose(host, hashAlgorithms(), extState().hash, name, "ハッシュアルゴリズムが見つかりません: ");
+  return choose(host, hashAlgorithms(), extState().hash, name,
+                "ハッシュアルゴリズムが見つかりません: ");
 }
 
 const CipherInfo& chooseCipher(ExtHost& host, const std::string& name) {
-  return choose(host, cipherAlgorithms(), extState().cipher, name, "暗号アルゴリズムが見つかりません: ");
+  return choose(host, cipherAlgorithms(), extState().cipher, name,
+                "暗号アルゴリズムが見つかりません: ");
 }
 
 const HashInfo& currentHash() { return *findHash(extState().hash); }
@@ -85,13 +87,15 @@ void guarded(F&& f) {
   }
 }
 
-void encryptOrDecrypt(ExtHost& host, bool encrypt, const std::string& algorithm, const std::string& password,
-                      ByteStream& in, int64_t count, ByteStream& out) {
+void encryptOrDecrypt(ExtHost& host, bool encrypt, const std::string& algorithm,
+                      const std::string& password, ByteStream& in, int64_t count, ByteStream& out) {
   const CipherInfo& cipher = chooseCipher(host, algorithm);
   loadChoice(host);
   guarded([&] {
-    if (encrypt) sealStream(cipher, currentHash(), password, in, count, out);
-    else openStream(cipher, password, in, count, out);
+    if (encrypt)
+      sealStream(cipher, currentHash(), password, in, count, out);
+    else
+      openStream(cipher, password, in, count, out);
   });
 }
 
@@ -115,8 +119,9 @@ void registerLists(Engine& e, ExtHost& host) {
       }
     };
   };
-  e.addFunction("procedure GetHashAlgorithmListEx(fList: TStrings);",
-                described(hashAlgorithms, [](const HashInfo& h) { return h.make()->DigestSize() * 8; }));
+  e.addFunction(
+      "procedure GetHashAlgorithmListEx(fList: TStrings);",
+      described(hashAlgorithms, [](const HashInfo& h) { return h.make()->DigestSize() * 8; }));
   e.addFunction("procedure GetCipherAlgorithmListEx(fList: TStrings);",
                 described(cipherAlgorithms, [](const CipherInfo& c) { return c.keyBytes * 8; }));
 }
@@ -130,28 +135,33 @@ void registerFileAndStreamCiphers(Engine& e, ExtHost& host) {
                     guarded([&] {
                       FileStream in(osPath(c.string(2)), FileStream::Mode::Read);
                       AtomicFileWriter out(osPath(c.string(3)));
-                      encryptOrDecrypt(host, encrypt, c.string(0), c.string(1), in, in.size(), out.stream());
+                      encryptOrDecrypt(host, encrypt, c.string(0), c.string(1), in, in.size(),
+                                       out.stream());
                       out.commit();
                     });
                   });
   }
   for (bool encrypt : {true, false}) {
-    e.addFunction(encrypt ? "procedure EncryptStream(Algorithm, Password: String; SrcStream, DstStream: TStream);"
-                          : "procedure DecryptStream(Algorithm, Password: String; SrcStream, DstStream: TStream);",
-                  [&host, encrypt](Call& c) {
-                    requireTexts({c.string(0), c.string(1)});
-                    auto src = streamArg(host, c, 2), dst = streamArg(host, c, 3);
-                    if (!src || !dst || src->size() == 0) raiseScript(kBadParameter);
-                    // The plain text reaches the destination only once the tag has been checked.
-                    MemoryStream result;
-                    encryptOrDecrypt(host, encrypt, c.string(0), c.string(1), *src,
-                                     src->size() - src->position(), result);
-                    dst->write(result.bytes());
-                  });
+    e.addFunction(
+        encrypt
+            ? "procedure EncryptStream(Algorithm, Password: String; SrcStream, DstStream: TStream);"
+            : "procedure DecryptStream(Algorithm, Password: String; SrcStream, DstStream: "
+              "TStream);",
+        [&host, encrypt](Call& c) {
+          requireTexts({c.string(0), c.string(1)});
+          auto src = streamArg(host, c, 2), dst = streamArg(host, c, 3);
+          if (!src || !dst || src->size() == 0) raiseScript(kBadParameter);
+          // The plain text reaches the destination only once the tag has been checked.
+          MemoryStream result;
+          encryptOrDecrypt(host, encrypt, c.string(0), c.string(1), *src,
+                           src->size() - src->position(), result);
+          dst->write(result.bytes());
+        });
   }
   for (bool encrypt : {true, false}) {
-    e.addFunction(encrypt ? "function EncryptString(Algorithm, Password, SrcString: String): String;"
-                          : "function DecryptString(Algorithm, Password, SrcString: String): String;",
+    e.addFunction(encrypt
+                      ? "function EncryptString(Algorithm, Password, SrcString: String): String;"
+                      : "function DecryptString(Algorithm, Password, SrcString: String): String;",
                   [&host, encrypt](Call& c) {
                     requireTexts({c.string(0), c.string(1), c.string(2)});
                     MemoryStream in(c.string(2)), out;
@@ -167,17 +177,20 @@ void returnDigest(Call& c, const std::string& digest) {
 }
 
 void registerHashes(Engine& e, ExtHost& host) {
-  e.addFunction("procedure CalcHashFile(Algorithm, FileName: String; var HashHex: String; var HashBase64: String);",
-                [&host](Call& c) {
-                  requireTexts({c.string(0), c.string(1)});
-                  const HashInfo& h = chooseHash(host, c.string(0));
-                  guarded([&] {
-                    FileStream in(osPath(c.string(1)), FileStream::Mode::Read);
-                    returnDigest(c, hashStream(h, in, in.size()));
-                  });
-                });
   e.addFunction(
-      "procedure CalcHashStream(Algorithm: String; Stream: TStream; var HashHex: String; var HashBase64: String);",
+      "procedure CalcHashFile(Algorithm, FileName: String; var HashHex: String; var HashBase64: "
+      "String);",
+      [&host](Call& c) {
+        requireTexts({c.string(0), c.string(1)});
+        const HashInfo& h = chooseHash(host, c.string(0));
+        guarded([&] {
+          FileStream in(osPath(c.string(1)), FileStream::Mode::Read);
+          returnDigest(c, hashStream(h, in, in.size()));
+        });
+      });
+  e.addFunction(
+      "procedure CalcHashStream(Algorithm: String; Stream: TStream; var HashHex: String; var "
+      "HashBase64: String);",
       [&host](Call& c) {
         requireTexts({c.string(0)});
         auto s = streamArg(host, c, 1);
@@ -186,11 +199,13 @@ void registerHashes(Engine& e, ExtHost& host) {
         s->setPosition(0);
         returnDigest(c, hashStream(h, *s, s->size()));
       });
-  e.addFunction("procedure CalcHashString(Algorithm: String; Str: String; var HashHex: String; var HashBase64: String);",
-                [&host](Call& c) {
-                  requireTexts({c.string(0), c.string(1)});
-                  returnDigest(c, hashBytes(chooseHash(host, c.string(0)), c.string(1)));
-                });
+  e.addFunction(
+      "procedure CalcHashString(Algorithm: String; Str: String; var HashHex: String; var "
+      "HashBase64: String);",
+      [&host](Call& c) {
+        requireTexts({c.string(0), c.string(1)});
+        returnDigest(c, hashBytes(chooseHash(host, c.string(0)), c.string(1)));
+      });
 }
 
 }  // namespace

@@ -25,11 +25,13 @@ void registerOutputAndDialogs(Engine& e, ExtHost& host) {
   e.addFunction("procedure Writeln(s: String);", [&host](Call& c) { host.writeLine(c.string(0)); });
   e.addFunction("function Readln(question: String): String;",
                 [&host](Call& c) { c.returnString(host.readLine(c.string(0)).value_or("")); });
-  e.addFunction("procedure ShowMessage(msg: String);", [&host](Call& c) { host.showMessage(c.string(0)); });
+  e.addFunction("procedure ShowMessage(msg: String);",
+                [&host](Call& c) { host.showMessage(c.string(0)); });
 }
 
 void registerFileNames(Engine& e) {
   using Part = std::string (*)(std::string_view);
+  // clang-format off
   static constexpr std::pair<const char*, Part> kParts[] = {
       {"function ExtractFileDrive(const FileName: String): String;", extractFileDrive},
       {"function ExtractFileDir(const FileName: String): String;", extractFileDir},
@@ -37,7 +39,9 @@ void registerFileNames(Engine& e) {
       {"function ExtractFileName(const FileName: String): String;", extractFileName},
       {"function ExtractFileExt(const FileName: String): String;", extractFileExt},
   };
-  for (const auto& [decl, part] : kParts) e.addFunction(decl, [part](Call& c) { c.returnString(part(c.string(0))); });
+  // clang-format on
+  for (const auto& [decl, part] : kParts)
+    e.addFunction(decl, [part](Call& c) { c.returnString(part(c.string(0))); });
   e.addFunction("function FileExists(const FileName: String): Boolean;", [](Call& c) {
     std::error_code ec;
     c.returnOrdinal(fs::is_regular_file(osPath(c.string(0)), ec));
@@ -56,11 +60,13 @@ void registerMessageBoxes(Engine& e, ExtHost& host) {
     c.returnOrdinal(r == mrOk);
   });
   e.addFunction(
-      "function MessageBoxEx(AMessage, TitleCaption: String; DlgType: TMsgDlgType; Buttons: TMsgDlgButtons): "
+      "function MessageBoxEx(AMessage, TitleCaption: String; DlgType: TMsgDlgType; Buttons: "
+      "TMsgDlgButtons): "
       "TModalResult;",
       [&host](Call& c) {
         unsigned buttons = unsigned(c.value(3).set.to_ulong());
-        c.returnOrdinal(host.messageDialog(c.string(0), c.string(1), DialogType(c.ordinal(2)), buttons));
+        c.returnOrdinal(
+            host.messageDialog(c.string(0), c.string(1), DialogType(c.ordinal(2)), buttons));
       });
 }
 
@@ -74,16 +80,19 @@ void registerFormulaAndArithmetic(Engine& e, ExtHost& host) {
   });
   e.addType("TReplaceFlagsAll", "(rfReplaceAll, rfIgnoreCase)");
   e.addType("TReplaceFlags", "set of TReplaceFlagsAll");
-  e.addFunction("function StringReplace(const Str, OldPattern, NewPattern: String; Flags: TReplaceFlags): String;",
-                [](Call& c) {
-                  auto flags = c.value(3).set;
-                  c.returnString(stringReplace(c.string(0), c.string(1), c.string(2), flags[0], flags[1]));
-                });
+  e.addFunction(
+      "function StringReplace(const Str, OldPattern, NewPattern: String; Flags: TReplaceFlags): "
+      "String;",
+      [](Call& c) {
+        auto flags = c.value(3).set;
+        c.returnString(stringReplace(c.string(0), c.string(1), c.string(2), flags[0], flags[1]));
+      });
   e.addFunction("function Sqr_Int(x: Integer): Integer;", [](Call& c) {
     uint32_t x = uint32_t(c.ordinal(0));
     c.returnOrdinal(int32_t(x * x));
   });
-  e.addFunction("function Sqr_Extended(x: Extended): Extended;", [](Call& c) { c.returnReal(c.real(0) * c.real(0)); });
+  e.addFunction("function Sqr_Extended(x: Extended): Extended;",
+                [](Call& c) { c.returnReal(c.real(0) * c.real(0)); });
   e.addFunction("function VarTypeToString(v: Variant): String;", [](Call&) {
     raiseScript("VarTypeToString: このスクリプトエンジンは Variant 引数をまだ渡せません。");
   });
@@ -96,24 +105,29 @@ void registerFormulaAndArithmetic(Engine& e, ExtHost& host) {
 void registerFolderDialogs(Engine& e, ExtHost& host) {
   e.addType("TSelectDirOpt", "(sdAllowCreate, sdPerformCreate, sdPrompt)");
   e.addType("TSelectDirOpts", "set of TSelectDirOpt");
-  e.addFunction("function SelectDir(var Directory: string; Options: TSelectDirOpts; HelpCtx: Longint): Boolean;",
-                [&host](Call& c) {
-                  std::optional<std::string> dir = host.selectFolder({}, {}, c.string(0));
-                  if (dir && c.value(1).set[kSdPerformCreate]) {
-                    std::error_code ec;
-                    fs::create_directories(osPath(*dir), ec);
-                  }
-                  if (dir) c.setString(0, *dir);
-                  c.returnOrdinal(dir.has_value());
-                });
-  e.addFunction("function SelectDirectory(const Caption: String; const Root: String; var Directory: String): Boolean;",
-                [&host](Call& c) {
-                  c.setString(2, "");
-                  std::string root = c.string(1);
-                  std::optional<std::string> dir = host.selectFolder(c.string(0), root.size() > 1 ? root : "", "");
-                  if (dir) c.setString(2, *dir);
-                  c.returnOrdinal(dir.has_value());
-                });
+  e.addFunction(
+      "function SelectDir(var Directory: string; Options: TSelectDirOpts; HelpCtx: Longint): "
+      "Boolean;",
+      [&host](Call& c) {
+        std::optional<std::string> dir = host.selectFolder({}, {}, c.string(0));
+        if (dir && c.value(1).set[kSdPerformCreate]) {
+          std::error_code ec;
+          fs::create_directories(osPath(*dir), ec);
+        }
+        if (dir) c.setString(0, *dir);
+        c.returnOrdinal(dir.has_value());
+      });
+  e.addFunction(
+      "function SelectDirectory(const Caption: String; const Root: String; var Directory: String): "
+      "Boolean;",
+      [&host](Call& c) {
+        c.setString(2, "");
+        std::string root = c.string(1);
+        std::optional<std::string> dir =
+            host.selectFolder(c.string(0), root.size() > 1 ? root : "", "");
+        if (dir) c.setString(2, *dir);
+        c.returnOrdinal(dir.has_value());
+      });
 }
 
 void registerTextAndBase64(Engine& e, ExtHost& host) {
@@ -125,20 +139,23 @@ void registerTextAndBase64(Engine& e, ExtHost& host) {
                 [](Call& c) { c.returnString(maskedBase64Encode(c.string(0))); });
   e.addFunction("function Base64Decode(Str: String): String;",
                 [](Call& c) { c.returnString(maskedBase64Decode(c.string(0))); });
-  e.addFunction("function StreamBase64Encode(Stream: TStream; Size: Integer): string;", [&host](Call& c) {
-    auto s = streamArg(host, c, 0);
-    if (!s) raiseScript(kBadParameter);
-    std::string bytes(size_t(std::max<int64_t>(0, std::min<int64_t>(c.ordinal(1), s->size()))), '\0');
-    bytes.resize(s->read(bytes.data(), bytes.size()));
-    c.returnString(base64Encode(bytes));
-  });
-  e.addFunction("function StreamBase64Decode(Stream: TStream; Text: string): Integer;", [&host](Call& c) {
-    auto s = streamArg(host, c, 0);
-    if (!s) raiseScript(kBadParameter);
-    std::string bytes = base64Decode(c.string(1));
-    s->write(bytes);
-    c.returnOrdinal(int64_t(bytes.size()));
-  });
+  e.addFunction(
+      "function StreamBase64Encode(Stream: TStream; Size: Integer): string;", [&host](Call& c) {
+        auto s = streamArg(host, c, 0);
+        if (!s) raiseScript(kBadParameter);
+        std::string bytes(size_t(std::max<int64_t>(0, std::min<int64_t>(c.ordinal(1), s->size()))),
+                          '\0');
+        bytes.resize(s->read(bytes.data(), bytes.size()));
+        c.returnString(base64Encode(bytes));
+      });
+  e.addFunction("function StreamBase64Decode(Stream: TStream; Text: string): Integer;",
+                [&host](Call& c) {
+                  auto s = streamArg(host, c, 0);
+                  if (!s) raiseScript(kBadParameter);
+                  std::string bytes = base64Decode(c.string(1));
+                  s->write(bytes);
+                  c.returnOrdinal(int64_t(bytes.size()));
+                });
   e.addFunction("function IsKeyPushed(VKey: Integer): Boolean;",
                 [&host](Call& c) { c.returnOrdinal(host.isKeyDown(int(c.ordinal(0)))); });
 }

@@ -35,6 +35,7 @@ void registerImageSavers(pascal::Engine& e, ExtHost& host) {
     ImageFormat format;
     bool toStream;
   };
+  // clang-format off
   static constexpr Saver kSavers[] = {
       {"function SaveBmpToJpgFile(Bitmap: TBitmap; Quality: Byte; FileName: String): Boolean;", ImageFormat::Jpeg, false},
       {"function SaveBmpToGifFile(Bitmap: TBitmap; FileName: String): Boolean;", ImageFormat::Gif, false},
@@ -43,21 +44,27 @@ void registerImageSavers(pascal::Engine& e, ExtHost& host) {
       {"function SaveBmpToGifStream(Bitmap: TBitmap; Stream: TStream): Boolean;", ImageFormat::Gif, true},
       {"function SaveBmpToPngStream(Bitmap: TBitmap; Stream: TStream): Boolean;", ImageFormat::Png, true},
   };
+  // clang-format on
   for (const Saver& saver : kSavers) {
     e.addFunction(saver.declaration, [&host, saver](Call& c) {
       const bool jpeg = saver.format == ImageFormat::Jpeg;
       const int target = jpeg ? 2 : 1;
       try {
         std::unique_ptr<ByteStream> stream = saver.toStream ? streamArg(host, c, target) : nullptr;
-        if (saver.toStream && !stream) throw std::runtime_error("Stream が不正です。事前に生成して下さい。");
+        if (saver.toStream && !stream)
+          throw std::runtime_error("Stream が不正です。事前に生成して下さい。");
         std::optional<RgbImage> image = c.object(0) ? host.bitmap(c.object(0)) : std::nullopt;
-        std::string bytes = encodeImage(image.value_or(RgbImage{}), saver.format, jpeg ? int(c.ordinal(1)) : 0);
-        if (stream) stream->write(bytes);
-        else writeWholeFile(osPath(c.string(target)), bytes);
+        std::string bytes =
+            encodeImage(image.value_or(RgbImage{}), saver.format, jpeg ? int(c.ordinal(1)) : 0);
+        if (stream)
+          stream->write(bytes);
+        else
+          writeWholeFile(osPath(c.string(target)), bytes);
         c.returnOrdinal(true);
       } catch (const std::exception& err) {
         // Messages of ours are UTF-8; a file error carries the CP932 name already.
-        std::string text = dynamic_cast<const FileError*>(&err) ? std::string(err.what()) : cp932(err.what());
+        std::string text =
+            dynamic_cast<const FileError*>(&err) ? std::string(err.what()) : cp932(err.what());
         host.messageDialog(text + "\r\n\r\n", cp932("エラー発生！"), DialogType::Warning, mbOK);
         c.returnOrdinal(false);
       }
@@ -66,39 +73,46 @@ void registerImageSavers(pascal::Engine& e, ExtHost& host) {
 }
 
 void registerStatementsAndCodePages(pascal::Engine& e, ExtHost& host) {
-  e.addFunction("function WScriptExecStatement(LanguageStr: String; Statement: String; EvalStr: String): Variant;",
-                [](Call& c) {
-                  StatementValue v;
-                  try {
-                    v = execStatement(sjis::toUtf8(trimmed(c.string(0))), sjis::toUtf8(c.string(1)),
-                                      sjis::toUtf8(trimmed(c.string(2))));
-                  } catch (const StatementError& err) {
-                    raiseScript(err.what());
-                  }
-                  // The engine's host interface cannot hand back a Variant yet: the
-                  // result stays Unassigned, and a value to return is reported.
-                  if (!std::holds_alternative<std::monostate>(v))
-                    raiseScript("WScriptExecStatement: スクリプトエンジンが Variant の戻り値にまだ対応していません。");
-                });
-  e.addFunction("function DetectCodePage(fStrm: TStream; out iCodePage: Cardinal): String;", [&host](Call& c) {
-    c.setOrdinal(1, 0);
-    auto s = streamArg(host, c, 0);
-    if (!s || s->size() == 0) return c.returnString("");
-    s->setPosition(0);
-    std::string bytes = s->readRest();
-    s->setPosition(0);
-    std::optional<unsigned> cp = detectCodePage(bytes);
-    if (!cp) return c.returnString("");
-    c.setOrdinal(1, *cp);
-    c.returnString(cp932(findCodePage(*cp)->displayName));
-  });
   e.addFunction(
-      "function ConvertCharset(SrcCodePage: Cardinal; DstCodePage: Cardinal; SrcStrm: TStream; DstStrm: TStream): Boolean;",
+      "function WScriptExecStatement(LanguageStr: String; Statement: String; EvalStr: String): "
+      "Variant;",
+      [](Call& c) {
+        StatementValue v;
+        try {
+          v = execStatement(sjis::toUtf8(trimmed(c.string(0))), sjis::toUtf8(c.string(1)),
+                            sjis::toUtf8(trimmed(c.string(2))));
+        } catch (const StatementError& err) {
+          raiseScript(err.what());
+        }
+        // The engine's host interface cannot hand back a Variant yet: the
+        // result stays Unassigned, and a value to return is reported.
+        if (!std::holds_alternative<std::monostate>(v))
+          raiseScript(
+              "WScriptExecStatement: スクリプトエンジンが Variant "
+              "の戻り値にまだ対応していません。");
+      });
+  e.addFunction("function DetectCodePage(fStrm: TStream; out iCodePage: Cardinal): String;",
+                [&host](Call& c) {
+                  c.setOrdinal(1, 0);
+                  auto s = streamArg(host, c, 0);
+                  if (!s || s->size() == 0) return c.returnString("");
+                  s->setPosition(0);
+                  std::string bytes = s->readRest();
+                  s->setPosition(0);
+                  std::optional<unsigned> cp = detectCodePage(bytes);
+                  if (!cp) return c.returnString("");
+                  c.setOrdinal(1, *cp);
+                  c.returnString(cp932(findCodePage(*cp)->displayName));
+                });
+  e.addFunction(
+      "function ConvertCharset(SrcCodePage: Cardinal; DstCodePage: Cardinal; SrcStrm: TStream; "
+      "DstStrm: TStream): Boolean;",
       [&host](Call& c) {
         auto src = streamArg(host, c, 2), dst = streamArg(host, c, 3);
         if (c.ordinal(0) == 0 || c.ordinal(1) == 0 || !src || !dst) return c.returnOrdinal(false);
         src->setPosition(0);
-        std::optional<std::string> out = convertCodePage(unsigned(c.ordinal(0)), unsigned(c.ordinal(1)), src->readRest());
+        std::optional<std::string> out =
+            convertCodePage(unsigned(c.ordinal(0)), unsigned(c.ordinal(1)), src->readRest());
         if (!out || out->empty()) return c.returnOrdinal(false);
         dst->write(*out);
         c.returnOrdinal(true);

@@ -29,7 +29,8 @@ template <class Key>
 Key loadKey(Call& c, std::optional<Key> (*read)(std::string_view), const char* kind) {
   std::optional<Key> key = read(keyFileText(c.string(1)));
   if (!key) raiseScript(kind, c.string(1));
-  if (key->GetModulus().BitCount() != keyBits(c)) raiseScript("鍵ファイルの鍵長が KeySize と違います: ", c.string(1));
+  if (key->GetModulus().BitCount() != keyBits(c))
+    raiseScript("鍵ファイルの鍵長が KeySize と違います: ", c.string(1));
   return *key;
 }
 
@@ -96,26 +97,34 @@ void addStreamFunction(pascal::Engine& e, ExtHost& host, const char* decl, Trans
 
 void registerRsaFunctions(pascal::Engine& e, ExtHost& host) {
   e.addType("TKeyBit", "(ks128bit, ks256bit, ks512bit, ks768bit, ks1024bit);");
-  e.addFunction("function RSAGenKeyPair(KeySize: TKeyBit; PublicKeyFile, PrivateKeyFile: String): Boolean;",
-                [](Call& c) {
-                  requireNames({c.string(1), c.string(2)});
-                  CryptoPP::RSA::PrivateKey key = generateRsaKey(keyBits(c));
-                  writeKeyFile(c.string(2), privateKeyFileText(key), true);
-                  writeKeyFile(c.string(1), publicKeyFileText(key), false);
-                  c.returnOrdinal(true);
-                });
-  addFileFunction(e, "function RSAEncryptFile(KeySize: TKeyBit; PublicKeyFile, SourceFile, DestFile: String): Boolean;",
-                  encryptWith);
-  addFileFunction(e, "function RSADecryptFile(KeySize: TKeyBit; PrivateKeyFile, SourceFile, DestFile: String): Boolean;",
-                  decryptWith);
-  addStreamFunction(
-      e, host, "function RSAEncryptStream(KeySize: TKeyBit; PublicKeyFile: String; SourceStream, DestStream: TStream): Boolean;",
-      encryptWith);
-  addStreamFunction(
-      e, host, "function RSADecryptStream(KeySize: TKeyBit; PrivateKeyFile: String; SourceStream, DestStream: TStream): Boolean;",
-      decryptWith);
   e.addFunction(
-      "function RSAEncryptString(KeySize: TKeyBit; PublicKeyFile: String; var SourceStr: String; var DestStr: String): Boolean;",
+      "function RSAGenKeyPair(KeySize: TKeyBit; PublicKeyFile, PrivateKeyFile: String): Boolean;",
+      [](Call& c) {
+        requireNames({c.string(1), c.string(2)});
+        CryptoPP::RSA::PrivateKey key = generateRsaKey(keyBits(c));
+        writeKeyFile(c.string(2), privateKeyFileText(key), true);
+        writeKeyFile(c.string(1), publicKeyFileText(key), false);
+        c.returnOrdinal(true);
+      });
+  addFileFunction(e,
+                  "function RSAEncryptFile(KeySize: TKeyBit; PublicKeyFile, SourceFile, DestFile: "
+                  "String): Boolean;",
+                  encryptWith);
+  addFileFunction(e,
+                  "function RSADecryptFile(KeySize: TKeyBit; PrivateKeyFile, SourceFile, DestFile: "
+                  "String): Boolean;",
+                  decryptWith);
+  addStreamFunction(e, host,
+                    "function RSAEncryptStream(KeySize: TKeyBit; PublicKeyFile: String; "
+                    "SourceStream, DestStream: TStream): Boolean;",
+                    encryptWith);
+  addStreamFunction(e, host,
+                    "function RSADecryptStream(KeySize: TKeyBit; PrivateKeyFile: String; "
+                    "SourceStream, DestStream: TStream): Boolean;",
+                    decryptWith);
+  e.addFunction(
+      "function RSAEncryptString(KeySize: TKeyBit; PublicKeyFile: String; var SourceStr: String; "
+      "var DestStr: String): Boolean;",
       [](Call& c) {
         if (blank(c.string(1)) || c.string(2).empty()) raiseScript(kBadParameter);
         MemoryStream in(c.string(2)), out;
@@ -124,7 +133,8 @@ void registerRsaFunctions(pascal::Engine& e, ExtHost& host) {
         c.returnOrdinal(true);
       });
   e.addFunction(
-      "function RSADecryptString(KeySize: TKeyBit; PrivateKeyFile: String; var SourceStr: String; var DestStr: String): Boolean;",
+      "function RSADecryptString(KeySize: TKeyBit; PrivateKeyFile: String; var SourceStr: String; "
+      "var DestStr: String): Boolean;",
       [](Call& c) {
         if (blank(c.string(1)) || c.string(2).empty()) raiseScript(kBadParameter);
         MemoryStream in(base64Decode(c.string(2))), out;

@@ -17,8 +17,9 @@ std::string selectAll(const std::string& wmiClass, const std::string& where) {
 
 // The lines of GetWMIPropertyWhere: "name=value" for the one property, or
 // for every property of every object.
-void propertyLines(std::unique_ptr<LineList> list, const std::string& wmiHost, const std::string& wmiClass,
-                   const std::string& where, const std::string& property) {
+void propertyLines(std::unique_ptr<LineList> list, const std::string& wmiHost,
+                   const std::string& wmiClass, const std::string& where,
+                   const std::string& property) {
   if (!list) return;
   list->clear();
   for (const WmiObject& o : wmiQuery(wmiHost, selectAll(wmiClass, where))) {
@@ -32,28 +33,33 @@ void propertyLines(std::unique_ptr<LineList> list, const std::string& wmiHost, c
   }
 }
 
-std::unique_ptr<LineList> listArg(ExtHost& host, Call& c, int i) { return c.object(i) ? host.lines(c.object(i)) : nullptr; }
+std::unique_ptr<LineList> listArg(ExtHost& host, Call& c, int i) {
+  return c.object(i) ? host.lines(c.object(i)) : nullptr;
+}
 
 }  // namespace
 
 void registerWmiFunctions(pascal::Engine& e, ExtHost& host) {
-  e.addFunction("function GetWMIString(wmiHost, wmiClass, wmiProperty: String): String;", [](Call& c) {
-    std::string value;
-    for (const WmiObject& o : wmiQuery(c.string(0), selectAll(c.string(1), ""))) {
-      const auto* v = o.find(c.string(2));
-      if (!v) return c.returnString("");
-      value = v->value_or("");
-    }
-    c.returnString(value);
-  });
-  e.addFunction("procedure GetWMIPropertyWhere(wmiHost, wmiClass, where, PropertyName: String; PropList: TStrings);",
-                [&host](Call& c) {
-                  propertyLines(listArg(host, c, 4), c.string(0), c.string(1), trimmed(c.string(2)),
-                                trimmed(c.string(3)));
+  e.addFunction("function GetWMIString(wmiHost, wmiClass, wmiProperty: String): String;",
+                [](Call& c) {
+                  std::string value;
+                  for (const WmiObject& o : wmiQuery(c.string(0), selectAll(c.string(1), ""))) {
+                    const auto* v = o.find(c.string(2));
+                    if (!v) return c.returnString("");
+                    value = v->value_or("");
+                  }
+                  c.returnString(value);
                 });
-  e.addFunction("procedure GetWMIProperty(wmiHost, wmiClass: String; PropList: TStrings);", [&host](Call& c) {
-    propertyLines(listArg(host, c, 2), c.string(0), c.string(1), "", "");
-  });
+  e.addFunction(
+      "procedure GetWMIPropertyWhere(wmiHost, wmiClass, where, PropertyName: String; PropList: "
+      "TStrings);",
+      [&host](Call& c) {
+        propertyLines(listArg(host, c, 4), c.string(0), c.string(1), trimmed(c.string(2)),
+                      trimmed(c.string(3)));
+      });
+  e.addFunction(
+      "procedure GetWMIProperty(wmiHost, wmiClass: String; PropList: TStrings);",
+      [&host](Call& c) { propertyLines(listArg(host, c, 2), c.string(0), c.string(1), "", ""); });
 }
 
 }  // namespace vx::script

@@ -10,7 +10,9 @@ namespace vx::script {
 struct RgbImage {
   int width = 0, height = 0;
   std::vector<uint32_t> pixels;
-  bool valid() const { return width > 0 && height > 0 && pixels.size() == size_t(width) * size_t(height); }
+  bool valid() const {
+    return width > 0 && height > 0 && pixels.size() == size_t(width) * size_t(height);
+  }
 };
 
 }  // namespace vx::script

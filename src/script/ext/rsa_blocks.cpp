@@ -21,21 +21,23 @@ size_t rsaPlainBlockBytes(const CryptoPP::RSA::PublicKey& key) {
   return k > 11 ? k - 11 : 0;
 }
 
-void rsaEncryptBlocks(const CryptoPP::RSA::PublicKey& key, ByteStream& in, ByteStream& out, BlockOrder order) {
+void rsaEncryptBlocks(const CryptoPP::RSA::PublicKey& key, ByteStream& in, ByteStream& out,
+                      BlockOrder order) {
   const size_t m = rsaPlainBlockBytes(key);
   if (m == 0) throw RsaError("鍵が小さすぎます。");
   CryptoPP::RSAES_PKCS1v15_Encryptor enc(key);
   CryptoPP::AutoSeededRandomPool rng;
   std::string plain(m, '\0'), block(enc.FixedCiphertextLength(), '\0');
   for (size_t n; (n = in.read(plain.data(), m)) > 0;) {
-    enc.Encrypt(rng, reinterpret_cast<const uint8_t*>(plain.data()), n, reinterpret_cast<uint8_t*>(block.data()));
+    enc.Encrypt(rng, reinterpret_cast<const uint8_t*>(plain.data()), n,
+                reinterpret_cast<uint8_t*>(block.data()));
     if (order == BlockOrder::Reversed) std::reverse(block.begin(), block.end());
     out.write(block);
   }
 }
 
-bool rsaDecryptBlocks(const CryptoPP::RSA::PrivateKey& key, ByteStream& in, ByteStream& out, BlockOrder order,
-                      const std::function<bool()>& proceed) {
+bool rsaDecryptBlocks(const CryptoPP::RSA::PrivateKey& key, ByteStream& in, ByteStream& out,
+                      BlockOrder order, const std::function<bool()>& proceed) {
   CryptoPP::RSAES_PKCS1v15_Decryptor dec(key);
   CryptoPP::AutoSeededRandomPool rng;
   const size_t k = dec.FixedCiphertextLength();
@@ -47,11 +49,13 @@ bool rsaDecryptBlocks(const CryptoPP::RSA::PrivateKey& key, ByteStream& in, Byte
     if (order == BlockOrder::Reversed) std::reverse(block.begin(), block.end());
     CryptoPP::DecodingResult r;
     try {
-      r = dec.Decrypt(rng, reinterpret_cast<const uint8_t*>(block.data()), k, reinterpret_cast<uint8_t*>(plain.data()));
+      r = dec.Decrypt(rng, reinterpret_cast<const uint8_t*>(block.data()), k,
+                      reinterpret_cast<uint8_t*>(plain.data()));
     } catch (const CryptoPP::Exception&) {
       // A block that is no number below the modulus.
     }
-    if (!r.isValidCoding) throw RsaError("暗号文を復号できません。鍵が違うか、暗号文が壊れています。");
+    if (!r.isValidCoding)
+      throw RsaError("暗号文を復号できません。鍵が違うか、暗号文が壊れています。");
     out.write(plain.data(), r.messageLength);
   }
   return true;

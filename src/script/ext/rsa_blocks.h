@@ -23,13 +23,14 @@ struct RsaError : std::runtime_error {
 // Bytes of plain text per block: k - 11, 0 when the key is too small.
 size_t rsaPlainBlockBytes(const CryptoPP::RSA::PublicKey& key);
 
-void rsaEncryptBlocks(const CryptoPP::RSA::PublicKey& key, ByteStream& in, ByteStream& out, BlockOrder order);
+void rsaEncryptBlocks(const CryptoPP::RSA::PublicKey& key, ByteStream& in, ByteStream& out,
+                      BlockOrder order);
 
 // `proceed` is asked before blocks 100, 200, ... (counted from 1); when it
 // answers false the decryption stops and the function returns false.
 // Throws RsaError for a cipher text that is not whole blocks of this key or
 // does not decrypt.
-bool rsaDecryptBlocks(const CryptoPP::RSA::PrivateKey& key, ByteStream& in, ByteStream& out, BlockOrder order,
-                      const std::function<bool()>& proceed = {});
+bool rsaDecryptBlocks(const CryptoPP::RSA::PrivateKey& key, ByteStream& in, ByteStream& out,
+                      BlockOrder order, const std::function<bool()>& proceed = {});
 
 }  // namespace vx::script

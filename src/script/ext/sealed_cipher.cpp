@@ -41,9 +41,10 @@ CryptoPP::SecByteBlock deriveKeys(const CipherInfo& c, const HashInfo& h, std::s
 }
 
 // Runs CTR over `count` input bytes, macing the cipher text side.
-void transform(CryptoPP::BlockCipher& cipher, std::string_view iv, CryptoPP::BLAKE2b& mac, bool macAfter,
-               ByteStream& in, int64_t count, ByteStream& out) {
-  CryptoPP::CTR_Mode_ExternalCipher::Encryption ctr(cipher, reinterpret_cast<const uint8_t*>(iv.data()));
+void transform(CryptoPP::BlockCipher& cipher, std::string_view iv, CryptoPP::BLAKE2b& mac,
+               bool macAfter, ByteStream& in, int64_t count, ByteStream& out) {
+  CryptoPP::CTR_Mode_ExternalCipher::Encryption ctr(cipher,
+                                                    reinterpret_cast<const uint8_t*>(iv.data()));
   std::vector<uint8_t> buf(kChunk);
   while (count > 0) {
     size_t n = in.read(buf.data(), size_t(std::min<int64_t>(count, int64_t(kChunk))));
@@ -58,8 +59,8 @@ void transform(CryptoPP::BlockCipher& cipher, std::string_view iv, CryptoPP::BLA
 
 }  // namespace
 
-void sealStream(const CipherInfo& cipher, const HashInfo& hash, std::string_view password, ByteStream& in,
-                int64_t count, ByteStream& out) {
+void sealStream(const CipherInfo& cipher, const HashInfo& hash, std::string_view password,
+                ByteStream& in, int64_t count, ByteStream& out) {
   CryptoPP::AutoSeededRandomPool rng;
   std::string salt(kSaltBytes, '\0'), iv(cipher.blockBytes, '\0');
   rng.GenerateBlock(reinterpret_cast<uint8_t*>(salt.data()), salt.size());
@@ -109,7 +110,8 @@ void openStream(const CipherInfo& cipher, std::string_view password, ByteStream&
   if (uint8_t(header[at]) != cipher.blockBytes) throw SealedError(kDamaged);
   std::string iv = header.substr(at + 1, cipher.blockBytes);
   uint32_t iterations = 0;
-  for (int i = 3; i >= 0; --i) iterations = iterations << 8 | uint8_t(header[headerBytes - 4 + size_t(i)]);
+  for (int i = 3; i >= 0; --i)
+    iterations = iterations << 8 | uint8_t(header[headerBytes - 4 + size_t(i)]);
   if (iterations == 0 || iterations > kMaxIterations) throw SealedError(kDamaged);
 
   CryptoPP::SecByteBlock derived = deriveKeys(cipher, *hash, password, salt, iterations);

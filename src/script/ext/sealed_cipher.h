@@ -44,12 +44,12 @@ struct SealedError : std::runtime_error {
 };
 
 // Encrypts `count` bytes from the input's position into `out`.
-void sealStream(const CipherInfo& cipher, const HashInfo& hash, std::string_view password, ByteStream& in,
-                int64_t count, ByteStream& out);
+void sealStream(const CipherInfo& cipher, const HashInfo& hash, std::string_view password,
+                ByteStream& in, int64_t count, ByteStream& out);
 // Checks and decrypts `count` bytes of cipher text. Plain text is written to
 // `out` as it is produced, so callers give a sink they discard on
 // SealedError (a memory stream or an uncommitted AtomicFileWriter).
-void openStream(const CipherInfo& cipher, std::string_view password, ByteStream& in,
-                int64_t count, ByteStream& out);
+void openStream(const CipherInfo& cipher, std::string_view password, ByteStream& in, int64_t count,
+                ByteStream& out);
 
 }  // namespace vx::script

@@ -42,8 +42,8 @@ bool both(uint32_t flags, uint32_t a, uint32_t b) { return (flags & a) && (flags
 std::string strConv(std::string_view text, uint32_t flags) {
   using namespace lcmap;
   const uint32_t known = kLowercase | kUppercase | kHiragana | kKatakana | kHalfwidth | kFullwidth;
-  if (!(flags & known) || both(flags, kLowercase, kUppercase) || both(flags, kHiragana, kKatakana) ||
-      both(flags, kHalfwidth, kFullwidth))
+  if (!(flags & known) || both(flags, kLowercase, kUppercase) ||
+      both(flags, kHiragana, kKatakana) || both(flags, kHalfwidth, kFullwidth))
     return std::string(text);
   icu::UnicodeString s = icu::UnicodeString::fromUTF8(sjis::toUtf8(text));
   bool ok = true;

@@ -12,16 +12,18 @@ std::string folded(std::string_view s, bool ignoreCase) {
   if (!ignoreCase) return out;
   for (size_t i = 0; i < out.size(); ++i) {
     unsigned char b = uint8_t(out[i]);
-    if (sjis::isLeadByte(b)) ++i;
-    else if (b >= 'a' && b <= 'z') out[i] = char(b - 'a' + 'A');
+    if (sjis::isLeadByte(b))
+      ++i;
+    else if (b >= 'a' && b <= 'z')
+      out[i] = char(b - 'a' + 'A');
   }
   return out;
 }
 
 }  // namespace
 
-std::string stringReplace(std::string_view text, std::string_view oldPattern, std::string_view newPattern,
-                          bool replaceAll, bool ignoreCase) {
+std::string stringReplace(std::string_view text, std::string_view oldPattern,
+                          std::string_view newPattern, bool replaceAll, bool ignoreCase) {
   if (oldPattern.empty()) return std::string(text);
   const std::string hay = folded(text, ignoreCase), needle = folded(oldPattern, ignoreCase);
   std::string out;

@@ -8,7 +8,7 @@
 
 namespace vx::script {
 
-std::string stringReplace(std::string_view text, std::string_view oldPattern, std::string_view newPattern,
-                          bool replaceAll, bool ignoreCase);
+std::string stringReplace(std::string_view text, std::string_view oldPattern,
+                          std::string_view newPattern, bool replaceAll, bool ignoreCase);
 
 }  // namespace vx::script

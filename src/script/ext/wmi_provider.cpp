@@ -75,20 +75,25 @@ std::string hostName() {
   return buf;
 }
 
-Value dmi(const fs::path& root, const char* name) { return firstLine(root / "sys/class/dmi/id" / name); }
+Value dmi(const fs::path& root, const char* name) {
+  return firstLine(root / "sys/class/dmi/id" / name);
+}
 
 // The board's UUID needs root to read; the machine id, unique per install, is
 // the stand-in then, written in UUID form.
 Value machineUuid(const fs::path& root) {
   if (Value v = dmi(root, "product_uuid")) {
-    std::transform(v->begin(), v->end(), v->begin(), [](char c) { return char(std::toupper(uint8_t(c))); });
+    std::transform(v->begin(), v->end(), v->begin(),
+                   [](char c) { return char(std::toupper(uint8_t(c))); });
     return v;
   }
   Value id = firstLine(root / "etc/machine-id");
   if (!id || id->size() != 32) return std::nullopt;
   std::string u = *id;
-  std::transform(u.begin(), u.end(), u.begin(), [](char c) { return char(std::toupper(uint8_t(c))); });
-  return u.substr(0, 8) + "-" + u.substr(8, 4) + "-" + u.substr(12, 4) + "-" + u.substr(16, 4) + "-" + u.substr(20);
+  std::transform(u.begin(), u.end(), u.begin(),
+                 [](char c) { return char(std::toupper(uint8_t(c))); });
+  return u.substr(0, 8) + "-" + u.substr(8, 4) + "-" + u.substr(12, 4) + "-" + u.substr(16, 4) +
+         "-" + u.substr(20);
 }
 
 std::vector<std::map<std::string, std::string>> cpuBlocks(const fs::path& root) {
@@ -119,11 +124,14 @@ WmiObject computerSystem(const fs::path& root) {
            {"Model", dmi(root, "product_name")},
            {"Name", hostName()},
            {"NumberOfLogicalProcessors", std::to_string(cpuBlocks(root).size())},
-           {"NumberOfProcessors", std::to_string(std::max<size_t>(1, [&] {
-              std::set<std::string> ids;
-              for (const auto& b : cpuBlocks(root)) ids.insert(lookup(b, "physical id").value_or("0"));
-              return ids.size();
-            }()))},
+           {"NumberOfProcessors",
+            std::to_string(std::max<size_t>(1,
+                                            [&] {
+                                              std::set<std::string> ids;
+                                              for (const auto& b : cpuBlocks(root))
+                                                ids.insert(lookup(b, "physical id").value_or("0"));
+                                              return ids.size();
+                                            }()))},
            {"SystemType", "x64-based PC"},
            {"TotalPhysicalMemory", times1024(memKb(root, "MemTotal"))},
            {"UserName", user ? Value(user) : Value()}}};
@@ -172,15 +180,18 @@ WmiObject bios(const fs::path& root) {
 }
 
 std::vector<WmiObject> logicalDisks(const fs::path& root) {
-  static const std::set<std::string> kDiskTypes = {"ext2", "ext3", "ext4", "xfs", "btrfs", "vfat", "exfat",
-                                                   "ntfs", "ntfs3", "zfs", "f2fs", "overlay"};
+  static const std::set<std::string> kDiskTypes = {"ext2",  "ext3", "ext4",  "xfs",
+                                                   "btrfs", "vfat", "exfat", "ntfs",
+                                                   "ntfs3", "zfs",  "f2fs",  "overlay"};
   std::vector<WmiObject> out;
   std::istringstream in(fileText(root / "proc/mounts"));
   for (std::string dev, dir, type, rest; in >> dev >> dir >> type && std::getline(in, rest);) {
     if (!kDiskTypes.count(type)) continue;
     struct statvfs st {};
     bool known = statvfs(dir.c_str(), &st) == 0;
-    auto bytes = [&](unsigned long long blocks) { return known ? Value(std::to_string(blocks * st.f_frsize)) : Value(); };
+    auto bytes = [&](unsigned long long blocks) {
+      return known ? Value(std::to_string(blocks * st.f_frsize)) : Value();
+    };
     out.push_back({{{"DeviceID", dir},
                     {"DriveType", "3"},
                     {"FileSystem", type},
@@ -206,12 +217,15 @@ std::vector<WmiObject> networkAdapters(const fs::path& root) {
   std::vector<WmiObject> out;
   std::error_code ec;
   std::vector<fs::path> names;
-  for (const auto& e : fs::directory_iterator(root / "sys/class/net", ec)) names.push_back(e.path());
+  for (const auto& e : fs::directory_iterator(root / "sys/class/net", ec))
+    names.push_back(e.path());
   std::sort(names.begin(), names.end());
   for (const fs::path& p : names) {
     std::string name = p.filename().string();
     Value mac = firstLine(p / "address");
-    if (mac) std::transform(mac->begin(), mac->end(), mac->begin(), [](char c) { return char(std::toupper(uint8_t(c))); });
+    if (mac)
+      std::transform(mac->begin(), mac->end(), mac->begin(),
+                     [](char c) { return char(std::toupper(uint8_t(c))); });
     auto ip = addresses.find(name);
     out.push_back({{{"Description", name},
                     {"Index", firstLine(p / "ifindex")},
@@ -232,7 +246,8 @@ std::vector<WmiObject> processes(const fs::path& root) {
   std::vector<long> pids;
   for (const auto& e : fs::directory_iterator(root / "proc", ec)) {
     std::string n = e.path().filename().string();
-    if (!n.empty() && std::all_of(n.begin(), n.end(), [](char c) { return std::isdigit(uint8_t(c)); }))
+    if (!n.empty() &&
+        std::all_of(n.begin(), n.end(), [](char c) { return std::isdigit(uint8_t(c)); }))
       pids.push_back(std::stol(n));
   }
   std::sort(pids.begin(), pids.end());
@@ -246,13 +261,14 @@ std::vector<WmiObject> processes(const fs::path& root) {
     std::error_code linkError;
     fs::path exe = fs::read_symlink(dir / "exe", linkError);
     Value rss = lookup(status, "VmRSS");
-    out.push_back({{{"CommandLine", cmd.empty() ? Value() : Value(cmd)},
-                    {"ExecutablePath", linkError ? Value() : Value(exe.string())},
-                    {"Name", lookup(status, "Name")},
-                    {"ParentProcessId", lookup(status, "PPid")},
-                    {"ProcessId", std::to_string(pid)},
-                    {"ThreadCount", lookup(status, "Threads")},
-                    {"WorkingSetSize", rss ? times1024(rss->substr(0, rss->find(' '))) : Value()}}});
+    out.push_back(
+        {{{"CommandLine", cmd.empty() ? Value() : Value(cmd)},
+          {"ExecutablePath", linkError ? Value() : Value(exe.string())},
+          {"Name", lookup(status, "Name")},
+          {"ParentProcessId", lookup(status, "PPid")},
+          {"ProcessId", std::to_string(pid)},
+          {"ThreadCount", lookup(status, "Threads")},
+          {"WorkingSetSize", rss ? times1024(rss->substr(0, rss->find(' '))) : Value()}}});
   }
   return out;
 }
@@ -261,6 +277,7 @@ std::vector<WmiObject> processes(const fs::path& root) {
 
 std::vector<WmiObject> wmiInstances(std::string_view className, const fs::path& root) {
   using Maker = std::function<std::vector<WmiObject>(const fs::path&)>;
+  // clang-format off
   static const std::pair<const char*, Maker> kClasses[] = {
       {"Win32_ComputerSystemProduct", [](const fs::path& r) { return std::vector{computerSystemProduct(r)}; }},
       {"Win32_ComputerSystem", [](const fs::path& r) { return std::vector{computerSystem(r)}; }},
@@ -272,13 +289,15 @@ std::vector<WmiObject> wmiInstances(std::string_view className, const fs::path& 
       {"Win32_PhysicalMemory", [](const fs::path& r) { return std::vector{physicalMemory(r)}; }},
       {"Win32_Process", processes},
   };
+  // clang-format on
   for (const auto& [name, make] : kClasses)
     if (sameName(name, className)) return make(root);
   return {};
 }
 
 std::vector<WmiObject> wmiQuery(std::string_view host, std::string_view wql) {
-  if (!host.empty() && host != "." && !sameName(host, "localhost") && !sameName(host, hostName())) return {};
+  if (!host.empty() && host != "." && !sameName(host, "localhost") && !sameName(host, hostName()))
+    return {};
   std::optional<WqlQuery> q = parseWql(wql);
   if (!q) return {};
   std::vector<WmiObject> out;

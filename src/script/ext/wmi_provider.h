@@ -14,7 +14,8 @@ namespace vx::script {
 
 // The instances of a class; empty for a class we do not provide. `root` is
 // the file-system root to read from ("/" for this machine).
-std::vector<WmiObject> wmiInstances(std::string_view className, const std::filesystem::path& root = "/");
+std::vector<WmiObject> wmiInstances(std::string_view className,
+                                    const std::filesystem::path& root = "/");
 
 // Runs a query on this machine; `host` other than empty, ".", "localhost"
 // or this machine's name gives no objects, as a failed remote connection does.

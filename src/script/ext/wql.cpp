@@ -33,13 +33,17 @@ std::optional<std::vector<Token>> tokenize(std::string_view s) {
   size_t i = 0;
   while (i < s.size()) {
     unsigned char c = uint8_t(s[i]);
-    if (std::isspace(c)) { ++i; continue; }
+    if (std::isspace(c)) {
+      ++i;
+      continue;
+    }
     if (c == '\'' || c == '"') {
       size_t end = s.find(char(c), i + 1);
       if (end == std::string_view::npos) return std::nullopt;
       out.push_back({Token::Kind::Text, std::string(s.substr(i + 1, end - i - 1))});
       i = end + 1;
-    } else if (std::isdigit(c) || (c == '-' && i + 1 < s.size() && std::isdigit(uint8_t(s[i + 1])))) {
+    } else if (std::isdigit(c) ||
+               (c == '-' && i + 1 < s.size() && std::isdigit(uint8_t(s[i + 1])))) {
       size_t j = i + 1;
       while (j < s.size() && (std::isdigit(uint8_t(s[j])) || s[j] == '.')) ++j;
       out.push_back({Token::Kind::Number, std::string(s.substr(i, j - i))});
@@ -50,10 +54,14 @@ std::optional<std::vector<Token>> tokenize(std::string_view s) {
       out.push_back({Token::Kind::Word, std::string(s.substr(i, j - i))});
       i = j;
     } else {
-      static const char* const kSymbols[] = {"<>", "!=", "<=", ">=", "=", "<", ">", "(", ")", "*", ","};
+      static const char* const kSymbols[] = {"<>", "!=", "<=", ">=", "=", "<",
+                                             ">",  "(",  ")",  "*",  ","};
       const char* hit = nullptr;
       for (const char* sym : kSymbols)
-        if (s.substr(i, std::strlen(sym)) == sym) { hit = sym; break; }
+        if (s.substr(i, std::strlen(sym)) == sym) {
+          hit = sym;
+          break;
+        }
       if (!hit) return std::nullopt;
       out.push_back({Token::Kind::Symbol, hit});
       i += std::strlen(hit);
@@ -70,7 +78,8 @@ class Parser {
   // query -> SELECT * FROM class [WHERE condition]
   std::optional<WqlQuery> query() {
     WqlQuery q;
-    if (!word("SELECT") || !symbol("*") || !word("FROM") || peek().kind != Token::Kind::Word) return std::nullopt;
+    if (!word("SELECT") || !symbol("*") || !word("FROM") || peek().kind != Token::Kind::Word)
+      return std::nullopt;
     q.className = next().text;
     if (word("WHERE")) {
       q.where = condition(0);
@@ -104,7 +113,8 @@ class Parser {
   }
 
   // One level of a chain of the same operator: operand {keyword operand}.
-  Node chain(int depth, const char* keyword, WqlCondition::Kind kind, Node (Parser::*operand)(int)) {
+  Node chain(int depth, const char* keyword, WqlCondition::Kind kind,
+             Node (Parser::*operand)(int)) {
     Node l = (this->*operand)(depth);
     while (l && word(keyword)) {
       Node r = (this->*operand)(depth);
@@ -142,10 +152,14 @@ class Parser {
       if (n->op.empty() && symbol(op)) n->op = std::string(op) == "!=" ? "<>" : op;
     if (n->op.empty()) return nullptr;
     const Token& lit = next();
-    if (lit.kind == Token::Kind::Text || lit.kind == Token::Kind::Number) n->literal = lit.text;
-    else if (lit.kind == Token::Kind::Word && sameName(lit.text, "TRUE")) n->literal = "True";
-    else if (lit.kind == Token::Kind::Word && sameName(lit.text, "FALSE")) n->literal = "False";
-    else if (!(lit.kind == Token::Kind::Word && sameName(lit.text, "NULL"))) return nullptr;
+    if (lit.kind == Token::Kind::Text || lit.kind == Token::Kind::Number)
+      n->literal = lit.text;
+    else if (lit.kind == Token::Kind::Word && sameName(lit.text, "TRUE"))
+      n->literal = "True";
+    else if (lit.kind == Token::Kind::Word && sameName(lit.text, "FALSE"))
+      n->literal = "False";
+    else if (!(lit.kind == Token::Kind::Word && sameName(lit.text, "NULL")))
+      return nullptr;
     return n;
   }
 
@@ -167,10 +181,17 @@ char fold(char c) { return char(std::tolower(uint8_t(c))); }
 bool like(std::string_view s, std::string_view p) {
   size_t si = 0, pi = 0, starP = std::string_view::npos, starS = 0;
   while (si < s.size()) {
-    if (pi < p.size() && (p[pi] == '_' || fold(p[pi]) == fold(s[si]))) { ++si; ++pi; }
-    else if (pi < p.size() && p[pi] == '%') { starP = pi++; starS = si; }
-    else if (starP != std::string_view::npos) { pi = starP + 1; si = ++starS; }
-    else return false;
+    if (pi < p.size() && (p[pi] == '_' || fold(p[pi]) == fold(s[si]))) {
+      ++si;
+      ++pi;
+    } else if (pi < p.size() && p[pi] == '%') {
+      starP = pi++;
+      starS = si;
+    } else if (starP != std::string_view::npos) {
+      pi = starP + 1;
+      si = ++starS;
+    } else
+      return false;
   }
   while (pi < p.size() && p[pi] == '%') ++pi;
   return pi == p.size();

@@ -28,7 +28,8 @@ grid::GridModel& modelOf(Call& k) { return gridOf(k).model(); }
 
 TMyInplaceEdit& editorOf(Call& k) {
   auto* o = dynamic_cast<GridObject*>(k.self());
-  if (!o || !o->grid || !o->grid->InplaceEditor()) throw ScriptException("Access violation", "EAccessViolation");
+  if (!o || !o->grid || !o->grid->InplaceEditor())
+    throw ScriptException("Access violation", "EAccessViolation");
   return *o->grid->InplaceEditor();
 }
 
@@ -56,35 +57,42 @@ ScriptValue rectValue(const QRect& r) {
 }
 
 QRect rectOf(const ScriptValue& v) {
-  auto at = [&](std::size_t i) { return i < v.items.size() ? static_cast<int>(v.items[i].ordinal) : 0; };
+  auto at = [&](std::size_t i) {
+    return i < v.items.size() ? static_cast<int>(v.items[i].ordinal) : 0;
+  };
   return QRect(QPoint(at(0), at(1)), QPoint(at(2) - 1, at(3) - 1));
 }
 
 // An integer property of the grid's model.
 void intProperty(ClassBuilder& b, const char* name, int (grid::GridModel::*get)() const,
                  void (grid::GridModel::*set)(int)) {
-  b.property(name, "Integer", set == nullptr, guarded([get](Call& k) { k.returnOrdinal((modelOf(k).*get)()); }),
-             set ? guarded([set](Call& k) { (modelOf(k).*set)(arg(k, 0)); }) : pascal::NativeRoutine{});
+  b.property(
+      name, "Integer", set == nullptr,
+      guarded([get](Call& k) { k.returnOrdinal((modelOf(k).*get)()); }),
+      set ? guarded([set](Call& k) { (modelOf(k).*set)(arg(k, 0)); }) : pascal::NativeRoutine{});
 }
 
 void registerTypes(pascal::Engine& e) {
   e.addType("TGridCoord", "record X, Y: Integer; end");
   e.addType("TGradientDirection", "(gdHorizontal, gdVertical)");
-  e.addType("TGridState", "(gsNormal, gsSelecting, gsRowSizing, gsColSizing, gsRowMoving, gsColMoving)");
+  e.addType("TGridState",
+            "(gsNormal, gsSelecting, gsRowSizing, gsColSizing, gsRowMoving, gsColMoving)");
   e.addType("TAllowKeys", "set of Char");
   e.addType("TColorsRec",
             "record FColorEvenRow, FColorOddRow, FColorSelected, FColorSelectedText, FColorActive, "
             "FColorTotalRow, FColorTotalRowFont, FColorGrandRow, FColorFixedBorder: Integer; end");
   e.addFunction(
-      "procedure GradientFillCanvas(ACanvas: TCanvas; AStartColor, AEndColor: Integer; ARect: TRect; "
+      "procedure GradientFillCanvas(ACanvas: TCanvas; AStartColor, AEndColor: Integer; ARect: "
+      "TRect; "
       "Direction: TGradientDirection);",
       [](Call& k) {
         auto* canvas = dynamic_cast<ScriptCanvas*>(k.object(0));
         if (!canvas || !canvas->painter) return;
         const QPalette pal;
-        GradientFillCanvas(*canvas->painter, grid::toQColor(arg(k, 1), pal), grid::toQColor(arg(k, 2), pal),
-                           rectOf(k.value(3)),
-                           k.ordinal(4) ? TGradientDirection::gdVertical : TGradientDirection::gdHorizontal);
+        GradientFillCanvas(
+            *canvas->painter, grid::toQColor(arg(k, 1), pal), grid::toQColor(arg(k, 2), pal),
+            rectOf(k.value(3)),
+            k.ordinal(4) ? TGradientDirection::gdVertical : TGradientDirection::gdHorizontal);
       });
 }
 
@@ -95,51 +103,54 @@ void registerEditor(pascal::Engine& e) {
   b.method("procedure Deselect;", guarded([](Call& k) { editorOf(k).Deselect(); }));
   b.method("procedure Hide;", guarded([](Call& k) { editorOf(k).Hide(); }));
   b.method("procedure Invalidate;", guarded([](Call& k) { editorOf(k).Invalidate(); }));
-  b.method("procedure Move(const Loc: TRect);", guarded([](Call& k) { editorOf(k).Move(rectOf(k.value(0))); }));
+  b.method("procedure Move(const Loc: TRect);",
+           guarded([](Call& k) { editorOf(k).Move(rectOf(k.value(0))); }));
   b.method("function PosEqual(const Rect: TRect): Boolean;",
            guarded([](Call& k) { k.returnOrdinal(editorOf(k).PosEqual(rectOf(k.value(0)))); }));
   b.method("procedure SetFocus;", guarded([](Call& k) { editorOf(k).SetFocus(); }));
   b.method("procedure UpdateLoc(const Loc: TRect);",
            guarded([](Call& k) { editorOf(k).UpdateLoc(rectOf(k.value(0))); }));
-  b.property("Visible", "Boolean", true, guarded([](Call& k) { k.returnOrdinal(editorOf(k).Visible()); }));
-  b.property("CurrCol", "Integer", true, guarded([](Call& k) { k.returnOrdinal(editorOf(k).CurrCol()); }));
-  b.property("CurrRow", "Integer", true, guarded([](Call& k) { k.returnOrdinal(editorOf(k).CurrRow()); }));
-  b.property(
-      "AllowKeys", "TAllowKeys", false,
-      guarded([](Call& k) {
-        ScriptValue v;
-        for (const QChar ch : editorOf(k).AllowKeys.toLatin1()) v.set.set(static_cast<unsigned char>(ch.unicode()));
-        k.returnValue(v);
-      }),
-      guarded([](Call& k) {
-        const ScriptValue v = k.value(0);
-        QString keys;
-        for (int c = 0; c < 256; ++c)
-          if (v.set.test(c)) keys += QChar::fromLatin1(static_cast<char>(c));
-        editorOf(k).AllowKeys = keys;
-      }));
+  b.property("Visible", "Boolean", true,
+             guarded([](Call& k) { k.returnOrdinal(editorOf(k).Visible()); }));
+  b.property("CurrCol", "Integer", true,
+             guarded([](Call& k) { k.returnOrdinal(editorOf(k).CurrCol()); }));
+  b.property("CurrRow", "Integer", true,
+             guarded([](Call& k) { k.returnOrdinal(editorOf(k).CurrRow()); }));
+  b.property("AllowKeys", "TAllowKeys", false, guarded([](Call& k) {
+               ScriptValue v;
+               for (const QChar ch : editorOf(k).AllowKeys.toLatin1())
+                 v.set.set(static_cast<unsigned char>(ch.unicode()));
+               k.returnValue(v);
+             }),
+             guarded([](Call& k) {
+               const ScriptValue v = k.value(0);
+               QString keys;
+               for (int c = 0; c < 256; ++c)
+                 if (v.set.test(c)) keys += QChar::fromLatin1(static_cast<char>(c));
+               editorOf(k).AllowKeys = keys;
+             }));
 }
 
 void registerStringGrid(pascal::Engine& e) {
   auto& b = e.addClass("TStringGrid", "TPersistent");
-  b.property(
-      "Cells[ACol, ARow: Integer]", "String", false,
-      guarded([](Call& k) { k.returnString(modelOf(k).cell(arg(k, 0), arg(k, 1))); }),
-      guarded([](Call& k) { modelOf(k).setCell(arg(k, 0), arg(k, 1), k.string(2)); }));
+  b.property("Cells[ACol, ARow: Integer]", "String", false,
+             guarded([](Call& k) { k.returnString(modelOf(k).cell(arg(k, 0), arg(k, 1))); }),
+             guarded([](Call& k) { modelOf(k).setCell(arg(k, 0), arg(k, 1), k.string(2)); }));
   // Attached objects are plain numbers to scripts (subtotal rows use them
   // so); a number never passes for an object pointer.
-  b.property(
-      "Objects[ACol, ARow: Integer]", "Integer", false,
-      guarded([](Call& k) { k.returnOrdinal(modelOf(k).object(arg(k, 0), arg(k, 1))); }),
-      guarded([](Call& k) { modelOf(k).setObject(arg(k, 0), arg(k, 1), k.ordinal(2)); }));
+  b.property("Objects[ACol, ARow: Integer]", "Integer", false,
+             guarded([](Call& k) { k.returnOrdinal(modelOf(k).object(arg(k, 0), arg(k, 1))); }),
+             guarded([](Call& k) { modelOf(k).setObject(arg(k, 0), arg(k, 1), k.ordinal(2)); }));
   b.property(
       "Rows[Index: Integer]", "String", false,
       guarded([](Call& k) { k.returnString(grid::joinCommaText(modelOf(k).rowTexts(arg(k, 0)))); }),
-      guarded([](Call& k) { modelOf(k).setRowTexts(arg(k, 0), grid::splitCommaText(k.string(1))); }));
+      guarded(
+          [](Call& k) { modelOf(k).setRowTexts(arg(k, 0), grid::splitCommaText(k.string(1))); }));
   b.property(
       "Cols[Index: Integer]", "String", false,
       guarded([](Call& k) { k.returnString(grid::joinCommaText(modelOf(k).colTexts(arg(k, 0)))); }),
-      guarded([](Call& k) { modelOf(k).setColTexts(arg(k, 0), grid::splitCommaText(k.string(1))); }));
+      guarded(
+          [](Call& k) { modelOf(k).setColTexts(arg(k, 0), grid::splitCommaText(k.string(1))); }));
   intProperty(b, "ColCount", &grid::GridModel::colCount, &grid::GridModel::setColCount);
   intProperty(b, "RowCount", &grid::GridModel::rowCount, &grid::GridModel::setRowCount);
   intProperty(b, "FixedCols", &grid::GridModel::fixedCols, &grid::GridModel::setFixedCols);
@@ -148,24 +159,26 @@ void registerStringGrid(pascal::Engine& e) {
   intProperty(b, "Row", &grid::GridModel::row, &grid::GridModel::setRow);
   intProperty(b, "LeftCol", &grid::GridModel::leftCol, &grid::GridModel::setLeftCol);
   intProperty(b, "TopRow", &grid::GridModel::topRow, &grid::GridModel::setTopRow);
-  intProperty(b, "DefaultRowHeight", &grid::GridModel::defaultRowHeight, &grid::GridModel::setDefaultRowHeight);
-  intProperty(b, "DefaultColWidth", &grid::GridModel::defaultColWidth, &grid::GridModel::setDefaultColWidth);
-  b.property(
-      "ColWidths[Index: Integer]", "Integer", false,
-      guarded([](Call& k) { k.returnOrdinal(modelOf(k).colWidth(arg(k, 0))); }),
-      guarded([](Call& k) { modelOf(k).setColWidth(arg(k, 0), arg(k, 1)); }));
-  b.property(
-      "RowHeights[Index: Integer]", "Integer", false,
-      guarded([](Call& k) { k.returnOrdinal(modelOf(k).rowHeight(arg(k, 0))); }),
-      guarded([](Call& k) { modelOf(k).setRowHeight(arg(k, 0), arg(k, 1)); }));
-  b.property(
-      "EditorMode", "Boolean", false, guarded([](Call& k) { k.returnOrdinal(gridOf(k).EditorMode()); }),
-      guarded([](Call& k) { gridOf(k).setEditorMode(k.boolean(0)); }));
-  b.method("function CellRect(ACol, ARow: Integer): TRect;",
-           guarded([](Call& k) { k.returnValue(rectValue(gridOf(k).CellRect(arg(k, 0), arg(k, 1)))); }));
+  intProperty(b, "DefaultRowHeight", &grid::GridModel::defaultRowHeight,
+              &grid::GridModel::setDefaultRowHeight);
+  intProperty(b, "DefaultColWidth", &grid::GridModel::defaultColWidth,
+              &grid::GridModel::setDefaultColWidth);
+  b.property("ColWidths[Index: Integer]", "Integer", false,
+             guarded([](Call& k) { k.returnOrdinal(modelOf(k).colWidth(arg(k, 0))); }),
+             guarded([](Call& k) { modelOf(k).setColWidth(arg(k, 0), arg(k, 1)); }));
+  b.property("RowHeights[Index: Integer]", "Integer", false,
+             guarded([](Call& k) { k.returnOrdinal(modelOf(k).rowHeight(arg(k, 0))); }),
+             guarded([](Call& k) { modelOf(k).setRowHeight(arg(k, 0), arg(k, 1)); }));
+  b.property("EditorMode", "Boolean", false,
+             guarded([](Call& k) { k.returnOrdinal(gridOf(k).EditorMode()); }),
+             guarded([](Call& k) { gridOf(k).setEditorMode(k.boolean(0)); }));
+  b.method("function CellRect(ACol, ARow: Integer): TRect;", guarded([](Call& k) {
+             k.returnValue(rectValue(gridOf(k).CellRect(arg(k, 0), arg(k, 1))));
+           }));
   b.method("function MouseToCell(X, Y: Integer): TGridCoord;", guarded([](Call& k) {
              const grid::GridCoord at = gridOf(k).MouseToCell(arg(k, 0), arg(k, 1));
-             k.returnValue(ScriptValue::ofItems({ScriptValue::ofOrdinal(at.col), ScriptValue::ofOrdinal(at.row)}));
+             k.returnValue(ScriptValue::ofItems(
+                 {ScriptValue::ofOrdinal(at.col), ScriptValue::ofOrdinal(at.row)}));
            }));
   b.property("Canvas", "TCanvas", true, guarded([](Call& k) {
                static ScriptCanvas canvas;
@@ -180,12 +193,14 @@ void registerRowOperations(ClassBuilder& b) {
            guarded([](Call& k) { modelOf(k).doRenum(arg(k, 0), arg(k, 1)); }));
   b.method("function InsertRow(ARow, Renum: Integer): Boolean;",
            guarded([](Call& k) { k.returnOrdinal(modelOf(k).insertRow(arg(k, 0), arg(k, 1))); }));
-  b.method("function DeleteRow(ARow, Renum: Integer; Count, StopReDraw: Boolean): Boolean;",
-           guarded([](Call& k) {
-             k.returnOrdinal(modelOf(k).deleteRow(arg(k, 0), arg(k, 1), k.boolean(2), k.boolean(3)));
+  b.method(
+      "function DeleteRow(ARow, Renum: Integer; Count, StopReDraw: Boolean): Boolean;",
+      guarded([](Call& k) {
+        k.returnOrdinal(modelOf(k).deleteRow(arg(k, 0), arg(k, 1), k.boolean(2), k.boolean(3)));
+      }));
+  b.method("function MoveRow(ARow1, ARow2, Renum: Integer): Boolean;", guarded([](Call& k) {
+             k.returnOrdinal(modelOf(k).moveRowTo(arg(k, 0), arg(k, 1), arg(k, 2)));
            }));
-  b.method("function MoveRow(ARow1, ARow2, Renum: Integer): Boolean;",
-           guarded([](Call& k) { k.returnOrdinal(modelOf(k).moveRowTo(arg(k, 0), arg(k, 1), arg(k, 2))); }));
   b.method("function SwapRow(ARow1, ARow2: Integer): Boolean;",
            guarded([](Call& k) { k.returnOrdinal(modelOf(k).swapRow(arg(k, 0), arg(k, 1))); }));
   b.method("procedure SortGrid(ACol: Integer; desc: Boolean; Seq: Integer);",
@@ -200,7 +215,8 @@ void registerRowOperations(ClassBuilder& b) {
            guarded([](Call& k) { modelOf(k).colAndRow(arg(k, 0), arg(k, 1)); }));
   b.method("procedure FocusCell(ACol, ARow: Integer; MoveAnchor: Boolean);",
            guarded([](Call& k) { gridOf(k).FocusCell(arg(k, 0), arg(k, 1), k.boolean(2)); }));
-  b.method("procedure SaveToFile(FileName: String);", guarded([](Call& k) { gridOf(k).SaveToFile(k.string(0)); }));
+  b.method("procedure SaveToFile(FileName: String);",
+           guarded([](Call& k) { gridOf(k).SaveToFile(k.string(0)); }));
   b.method("procedure LoadFromFile(FileName: String; size: Boolean);",
            guarded([](Call& k) { gridOf(k).LoadFromFile(k.string(0), k.boolean(1)); }));
 }
@@ -213,37 +229,45 @@ void registerDisplay(ClassBuilder& b) {
   b.method("procedure SetWESpace(pixel: Integer);",
            guarded([](Call& k) { modelOf(k).setDisplayBorderW(arg(k, 0)); }));
   // The style set as bits: 1 bold, 2 italic, 4 underline, 8 strike-out.
-  b.method("procedure SetTotalFontStyle(fnt: Integer);",
-           guarded([](Call& k) { modelOf(k).totalFontStyle = grid::FontStyles(k.ordinal(0) & 0xF); }));
+  b.method("procedure SetTotalFontStyle(fnt: Integer);", guarded([](Call& k) {
+             modelOf(k).totalFontStyle = grid::FontStyles(k.ordinal(0) & 0xF);
+           }));
   b.method("procedure LastColWidth;", guarded([](Call& k) { gridOf(k).LastColWidth(); }));
-  b.method("function GetCellMerge: Integer;", guarded([](Call& k) { k.returnOrdinal(modelOf(k).mergedCols()); }));
-  b.method("procedure SetCellMerge(ACol: Integer);", guarded([](Call& k) { modelOf(k).setCellMerge(arg(k, 0)); }));
+  b.method("function GetCellMerge: Integer;",
+           guarded([](Call& k) { k.returnOrdinal(modelOf(k).mergedCols()); }));
+  b.method("procedure SetCellMerge(ACol: Integer);",
+           guarded([](Call& k) { modelOf(k).setCellMerge(arg(k, 0)); }));
   intProperty(b, "MergedCols", &grid::GridModel::mergedCols, &grid::GridModel::setCellMerge);
-  b.method("procedure SetIEAlignment(Align: Integer);", guarded([](Call& k) { gridOf(k).SetIEAlignment(arg(k, 0)); }));
+  b.method("procedure SetIEAlignment(Align: Integer);",
+           guarded([](Call& k) { gridOf(k).SetIEAlignment(arg(k, 0)); }));
   b.method("procedure ColSizing(Columns: String; plus: Integer);",
            guarded([](Call& k) { gridOf(k).ColSizing(k.string(0), arg(k, 1)); }));
   b.method("procedure SetColsAttr;", guarded([](Call& k) { modelOf(k).setColsAttr(); }));
   b.method("function GetColTypeChar(ACol: Integer): String;",
            guarded([](Call& k) { k.returnString(modelOf(k).getColTypeChar(arg(k, 0))); }));
-  b.property(
-      "ColDataType[Index: Integer]", "Char", false,
-      guarded([](Call& k) { k.returnOrdinal(static_cast<unsigned char>(modelOf(k).colDataType(arg(k, 0)))); }),
-      guarded([](Call& k) { modelOf(k).setColDataType(arg(k, 0), static_cast<char>(k.ordinal(1))); }));
-  b.property(
-      "ColAlignment[Index: Integer]", "Char", false,
-      guarded([](Call& k) { k.returnOrdinal(static_cast<unsigned char>(modelOf(k).colAlignment(arg(k, 0)))); }),
-      guarded([](Call& k) { modelOf(k).setColAlignment(arg(k, 0), static_cast<char>(k.ordinal(1))); }));
-  b.property(
-      "ColDataFormat[Index: Integer]", "String", false,
-      guarded([](Call& k) { k.returnString(modelOf(k).colDataFormat(arg(k, 0))); }),
-      guarded([](Call& k) { modelOf(k).setColDataFormat(arg(k, 0), k.string(1)); }));
+  b.property("ColDataType[Index: Integer]", "Char", false, guarded([](Call& k) {
+               k.returnOrdinal(static_cast<unsigned char>(modelOf(k).colDataType(arg(k, 0))));
+             }),
+             guarded([](Call& k) {
+               modelOf(k).setColDataType(arg(k, 0), static_cast<char>(k.ordinal(1)));
+             }));
+  b.property("ColAlignment[Index: Integer]", "Char", false, guarded([](Call& k) {
+               k.returnOrdinal(static_cast<unsigned char>(modelOf(k).colAlignment(arg(k, 0))));
+             }),
+             guarded([](Call& k) {
+               modelOf(k).setColAlignment(arg(k, 0), static_cast<char>(k.ordinal(1)));
+             }));
+  b.property("ColDataFormat[Index: Integer]", "String", false,
+             guarded([](Call& k) { k.returnString(modelOf(k).colDataFormat(arg(k, 0))); }),
+             guarded([](Call& k) { modelOf(k).setColDataFormat(arg(k, 0), k.string(1)); }));
 }
 
 void registerNavigation(ClassBuilder& b) {
   b.method("procedure SelectNextCol;", guarded([](Call& k) { modelOf(k).selectNextCol(); }));
   b.method("procedure SelectPrevCol;", guarded([](Call& k) { modelOf(k).selectPrevCol(); }));
-  b.method("function CanSelectCell(ACol, ARow: Integer): Boolean;",
-           guarded([](Call& k) { k.returnOrdinal(modelOf(k).canSelectCell(arg(k, 0), arg(k, 1))); }));
+  b.method("function CanSelectCell(ACol, ARow: Integer): Boolean;", guarded([](Call& k) {
+             k.returnOrdinal(modelOf(k).canSelectCell(arg(k, 0), arg(k, 1)));
+           }));
   b.property("IEditor", "TMyInplaceEdit", true, guarded([](Call& k) {
                k.returnObject(gridOf(k).InplaceEditor() ? k.self() : nullptr);
              }));

@@ -23,7 +23,8 @@ CalcField& TCalcEdit::field() const {
 }
 
 void declareCalcEdit(pascal::Engine& engine) {
-  engine.addClass("TCalcEdit", "TObject")
+  engine
+      .addClass("TCalcEdit", "TObject")
       // A different formula is evaluated at once (unless the field's editor
       // is open); the same formula again does nothing.
       .property(

@@ -31,7 +31,8 @@ BufferCoord coordArg(pascal::Call& call, int i) {
 // CaretX or CaretY: one coordinate of the caret, the other kept.
 void caretPart(pascal::ClassBuilder& cls, const char* name, int BufferCoord::*part) {
   cls.property(
-      name, "Integer", false, [part](pascal::Call& c) { c.returnOrdinal(editorOf(c).caret().*part); },
+      name, "Integer", false,
+      [part](pascal::Call& c) { c.returnOrdinal(editorOf(c).caret().*part); },
       [part](pascal::Call& c) {
         BufferCoord at = editorOf(c).caret();
         at.*part = static_cast<int>(c.ordinal(0));
@@ -47,15 +48,16 @@ void declareCodeEditorProxy(pascal::Engine& engine) {
   caretPart(cls, "CaretX", &BufferCoord::ch);
   caretPart(cls, "CaretY", &BufferCoord::line);
   cls.property(
-          "CaretXY", "TBufferCoord", false,
-          [](pascal::Call& c) { c.returnValue(coordValue(editorOf(c).caret())); },
-          [](pascal::Call& c) { editorOf(c).setCaret(coordArg(c, 0)); })
+         "CaretXY", "TBufferCoord", false,
+         [](pascal::Call& c) { c.returnValue(coordValue(editorOf(c).caret())); },
+         [](pascal::Call& c) { editorOf(c).setCaret(coordArg(c, 0)); })
       .property("WordAtCursor", "string", true,
                 [](pascal::Call& c) { c.returnString(editorOf(c).wordAtCursor()); })
       .property("WordAtMouse", "string", true,
                 [](pascal::Call& c) { c.returnString(editorOf(c).wordAtMouse()); })
       .property(
-          "LineText", "string", false, [](pascal::Call& c) { c.returnString(editorOf(c).lineText()); },
+          "LineText", "string", false,
+          [](pascal::Call& c) { c.returnString(editorOf(c).lineText()); },
           [](pascal::Call& c) { editorOf(c).setLineText(c.string(0)); })
       .method("Procedure SetCaretAndSelection( const ptCaret, ptBefore, ptAfter : TBufferCoord);",
               [](pascal::Call& c) {

@@ -9,6 +9,7 @@ void addNumbered(std::vector<FixedVariable>& table, const std::string& prefix, c
 }
 
 std::vector<FixedVariable> buildTable() {
+  // clang-format off
   std::vector<FixedVariable> t = {
       {"Application", "TApplication"}, {"Self", "TForm"},       {"ScriptCode", "TPSSynEdit"},
       {"Output", "TMemo"},             {"EditMain", "TEdit"},   {"EditA", "TEdit"},
@@ -18,11 +19,15 @@ std::vector<FixedVariable> buildTable() {
       {"B", "TCalcEdit"},              {"C", "TCalcEdit"},      {"D", "TCalcEdit"},
       {"E", "TCalcEdit"},              {"F", "TCalcEdit"},
   };
-  for (const char* page : {"btnImage", "btnGrid", "btnChart", "btnMemo"}) addNumbered(t, page, "TSpeedButton");
+  // clang-format on
+  for (const char* page : {"btnImage", "btnGrid", "btnChart", "btnMemo"})
+    addNumbered(t, page, "TSpeedButton");
   t.push_back({"Image", "TImage"});
   t.push_back({"Grid", "TVrslGridEx"});
-  for (const char* page : {"spBtnCode", "spBtnImage", "spBtnGrid", "spBtnChart", "spBtnMemo", "spBtnUser"})
+  for (const char* page :
+       {"spBtnCode", "spBtnImage", "spBtnGrid", "spBtnChart", "spBtnMemo", "spBtnUser"})
     t.push_back({page, "TSpeedButton"});
+  // clang-format off
   const std::vector<FixedVariable> rest = {
       {"PrintDialog", "TPrintDialog"}, {"PrinterSetupDialog", "TPrinterSetupDialog"},
       {"PageSetupDialog", "TPageSetupDialog"}, {"ibDB", "TIBDatabase"},
@@ -30,6 +35,7 @@ std::vector<FixedVariable> buildTable() {
       {"ibTable", "TIBTable"}, {"Chart", "TChartHelper"},
       {"Memo", "TMemo"},
   };
+  // clang-format on
   t.insert(t.end(), rest.begin(), rest.end());
   return t;
 }

@@ -18,7 +18,8 @@ std::filesystem::path nativePath(const std::string& name) {
 
 }  // namespace
 
-bool findIncludeFile(const std::filesystem::path& programFolder, std::string& name, std::string& text) {
+bool findIncludeFile(const std::filesystem::path& programFolder, std::string& name,
+                     std::string& text) {
   std::filesystem::path path = nativePath(name);
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) {

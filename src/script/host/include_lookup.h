@@ -12,6 +12,7 @@ namespace vx::script {
 // The engine's OnNeedFile: `name` becomes the path that was tried last;
 // `text` receives the file's text (CP932). False when neither place holds a
 // readable file.
-bool findIncludeFile(const std::filesystem::path& programFolder, std::string& name, std::string& text);
+bool findIncludeFile(const std::filesystem::path& programFolder, std::string& name,
+                     std::string& text);
 
 }  // namespace vx::script

@@ -11,6 +11,7 @@ const QString kRule = QString(79, QLatin1Char('-'));
 }  // namespace
 
 QString sampleSource() {
+  // clang-format off
   const QStringList lines = {
       QStringLiteral("{") + kRule,
       QStringLiteral("   ・数式電卓部の各入力欄は、Main, A, B, C, D, E, F  という名前の"),
@@ -30,14 +31,17 @@ QString sampleSource() {
       QString(),
       QStringLiteral("end."),
   };
+  // clang-format on
   return lines.join(QStringLiteral("\r\n"));
 }
 
 QString templateSource() {
+  // clang-format off
   const QStringList lines = {
       QStringLiteral("{") + kRule, kRule + QStringLiteral("}"), QStringLiteral("program VantrixScript;"),
       QStringLiteral("begin"),     QString(),                   QStringLiteral("end."),
   };
+  // clang-format on
   return lines.join(QStringLiteral("\r\n"));
 }
 

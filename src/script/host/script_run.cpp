@@ -28,7 +28,8 @@ Caret caretAt(const std::vector<std::string>& lines, int offset) {
 }  // namespace
 
 std::string runtimeErrorLine(const pascal::RuntimeError& error) {
-  return error.message + " at " + std::to_string(error.procNo) + "." + std::to_string(error.position);
+  return error.message + " at " + std::to_string(error.procNo) + "." +
+         std::to_string(error.position);
 }
 
 ScriptRun::ScriptRun(pascal::Engine& engine, RunView& view, std::filesystem::path programFolder)

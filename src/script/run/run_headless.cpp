@@ -57,7 +57,8 @@ std::optional<RunRequest> parseRequest(int argc, char** argv) {
 // Qt's notices about the missing desktop (no runtime folder, no display)
 // say nothing about the script; only its real failures reach stderr.
 void keepQtFailuresOnly(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
+  if (type == QtCriticalMsg || type == QtFatalMsg)
+    std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
 volatile std::sig_atomic_t interrupted = 0;

@@ -6,10 +6,10 @@
 
 namespace vx::script {
 
-inline constexpr int kRunExitSuccess = 0;       // the run finished or was aborted (Ctrl+C)
+inline constexpr int kRunExitSuccess = 0;  // the run finished or was aborted (Ctrl+C)
 inline constexpr int kRunExitCompileFailed = 1;
 inline constexpr int kRunExitRuntimeError = 2;
-inline constexpr int kRunExitUsage = 2;         // bad arguments, unreadable script or data file
+inline constexpr int kRunExitUsage = 2;  // bad arguments, unreadable script or data file
 
 // argv[0] is the first argument after "--run".
 int runHeadless(int argc, char** argv);

@@ -25,7 +25,9 @@ std::string toScript(const QString& s) { return sjis::fromUtf8(s.toStdString());
 void textProperty(pascal::ClassBuilder& cls, const char* name, const char* qtName) {
   cls.property(
       name, "String", false,
-      [qtName](pascal::Call& c) { c.returnString(toScript(widgetOf(c).property(qtName).toString())); },
+      [qtName](pascal::Call& c) {
+        c.returnString(toScript(widgetOf(c).property(qtName).toString()));
+      },
       [qtName](pascal::Call& c) { widgetOf(c).setProperty(qtName, fromScript(c.string(0))); });
 }
 
@@ -48,7 +50,8 @@ void geometryProperties(pascal::ClassBuilder& cls) {
           "Width", "Integer", false, [](pascal::Call& c) { c.returnOrdinal(widgetOf(c).width()); },
           [](pascal::Call& c) { widgetOf(c).resize(int(c.ordinal(0)), widgetOf(c).height()); })
       .property(
-          "Height", "Integer", false, [](pascal::Call& c) { c.returnOrdinal(widgetOf(c).height()); },
+          "Height", "Integer", false,
+          [](pascal::Call& c) { c.returnOrdinal(widgetOf(c).height()); },
           [](pascal::Call& c) { widgetOf(c).resize(widgetOf(c).width(), int(c.ordinal(0))); });
 }
 

@@ -179,10 +179,11 @@ void TfrmScript::done(int result) {
   }
   closeAfterRun_.reset();
   if (modified_ && result != QDialog::Accepted && context_.confirm &&
-      !context_.confirm(this,
-                        QStringLiteral("Script、Main、A ～ F の変更分は破棄されますがよろしいですか？") +
-                            QString(10, QLatin1Char(' ')) + QStringLiteral("\r\n\r\n"),
-                        QStringLiteral("確認")))
+      !context_.confirm(
+          this,
+          QStringLiteral("Script、Main、A ～ F の変更分は破棄されますがよろしいですか？") +
+              QString(10, QLatin1Char(' ')) + QStringLiteral("\r\n\r\n"),
+          QStringLiteral("確認")))
     return;
   QDialog::done(result);
 }

@@ -23,7 +23,8 @@ namespace vx::script {
 
 namespace {
 
-constexpr const char* kEditVariables[7] = {"EditMain", "EditA", "EditB", "EditC", "EditD", "EditE", "EditF"};
+constexpr const char* kEditVariables[7] = {"EditMain", "EditA", "EditB", "EditC",
+                                           "EditD",    "EditE", "EditF"};
 constexpr const char* kCalcVariables[7] = {"Main", "A", "B", "C", "D", "E", "F"};
 
 }  // namespace

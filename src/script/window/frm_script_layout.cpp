@@ -105,8 +105,9 @@ void TfrmScript::buildWindow() {
   StatusBar1_->setObjectName(QStringLiteral("StatusBar1"));
   StatusBar1_->setSizeGripEnabled(false);
   statusPanel_ = new QLabel(
-      QStringLiteral(" ※[CTRL]+[SPACE] で関数・手続一覧表示。 [CTRL]+[SHIFT]+[I] で選択行をインデント。（逆は "
-                     "[CTRL]+[SHIFT]+[U] ）"),
+      QStringLiteral(
+          " ※[CTRL]+[SPACE] で関数・手続一覧表示。 [CTRL]+[SHIFT]+[I] で選択行をインデント。（逆は "
+          "[CTRL]+[SHIFT]+[U] ）"),
       StatusBar1_);
   statusPanel_->setMinimumWidth(300);
   StatusBar1_->addWidget(statusPanel_, 1);
@@ -129,12 +130,12 @@ QWidget* TfrmScript::buildTitlePanel() {
   lblTitle_->setStyleSheet(QStringLiteral("color: grey;"));
   lblTitle_->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
   row->addWidget(lblTitle_, 1);
-  const char* const names[kPageCount] = {"spBtnCode", "spBtnImage", "spBtnGrid",
-                                         "spBtnChart", "spBtnMemo", "spBtnUser"};
+  const char* const names[kPageCount] = {"spBtnCode",  "spBtnImage", "spBtnGrid",
+                                         "spBtnChart", "spBtnMemo",  "spBtnUser"};
   const char* const captions[kPageCount] = {"Code", "Image", "Grid", "Chart", "Memo", "User"};
   for (int page = 0; page < kPageCount; ++page) {
-    pageButtons_[page] = flatButton(QString::fromLatin1(names[page]), QString::fromLatin1(captions[page]),
-                                    QSize(37, 22));
+    pageButtons_[page] = flatButton(QString::fromLatin1(names[page]),
+                                    QString::fromLatin1(captions[page]), QSize(37, 22));
     connect(pageButtons_[page], &QToolButton::clicked, this, [this, page] { showPage(page); });
     row->addWidget(pageButtons_[page]);
   }
@@ -183,8 +184,9 @@ QWidget* TfrmScript::buildLeftPanel() {
     e->setObjectName(QString::fromLatin1(kFieldNames[tag]));
     e->setFixedSize(159, 24);
     e->setFont(faceFont("ＭＳ Ｐ明朝", 16));
-    e->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: black; }"
-                                    "QLineEdit:focus { background: rgb(204, 204, 255); }"));
+    e->setStyleSheet(
+        QStringLiteral("QLineEdit { background: white; color: black; }"
+                       "QLineEdit:focus { background: rgb(204, 204, 255); }"));
     e->installEventFilter(this);
     connect(e, &QLineEdit::textChanged, this, &TfrmScript::markModified);
     column->addWidget(e);
@@ -228,13 +230,15 @@ QWidget* TfrmScript::buildResultPanel() {
   command->setFixedHeight(kCommandRowHeight);
   auto* row = new QHBoxLayout(command);
   const QSize size(128, 28);
-  spBtnPaste_ = flatButton(QStringLiteral("spBtnPaste"), QStringLiteral("Main && A - F (&P)"), size);
+  spBtnPaste_ =
+      flatButton(QStringLiteral("spBtnPaste"), QStringLiteral("Main && A - F (&P)"), size);
   spBtnRun_ = flatButton(QStringLiteral("spBtnRun"), QStringLiteral("Run Script! (&R)"), size);
   spBtnAbort_ = flatButton(QStringLiteral("spBtnAbort"), QStringLiteral("Abort! (&A)"), size);
   spBtnAbort_->hide();
   spBtnSave_ = flatButton(QStringLiteral("spBtnSave"), QStringLiteral("Save (&S)"), QSize(96, 28));
   spBtnOK_ = flatButton(QStringLiteral("spBtnOK"), QStringLiteral("OK (&O)"), QSize(96, 28));
-  spBtnCancel_ = flatButton(QStringLiteral("spBtnCancel"), QStringLiteral("閉じる (&X)"), QSize(96, 28));
+  spBtnCancel_ =
+      flatButton(QStringLiteral("spBtnCancel"), QStringLiteral("閉じる (&X)"), QSize(96, 28));
   for (QToolButton* b : {spBtnPaste_, spBtnRun_, spBtnAbort_}) row->addWidget(b);
   row->addStretch(1);
   for (QToolButton* b : {spBtnSave_, spBtnOK_, spBtnCancel_}) row->addWidget(b);

@@ -28,7 +28,8 @@ bool GridPageEditing::isCheckColumn(int c) const {
 void GridPageEditing::cellSelected(int c, int r) {
   grid::GridModel& m = grid_.model();
   grid::GridOptions o = m.options();
-  if (o.test(grid::goEditing) == isCheckColumn(c)) m.setOptions(o.set(grid::goEditing, !isCheckColumn(c)));
+  if (o.test(grid::goEditing) == isCheckColumn(c))
+    m.setOptions(o.set(grid::goEditing, !isCheckColumn(c)));
   undoText_ = m.cell(c, r);
 }
 
@@ -79,9 +80,12 @@ void GridPageEditing::clickReleased(const QPoint& at) {
   if (grid_.GridState() != TGridState::gsSelecting) return;
   const grid::GridCoord cell = grid_.MouseToCell(at.x(), at.y());
   const grid::GridModel& m = grid_.model();
-  if (cell.col >= m.fixedCols() && cell.row >= m.fixedRows() && isCheckColumn(cell.col)) toggle(cell.col, cell.row);
+  if (cell.col >= m.fixedCols() && cell.row >= m.fixedRows() && isCheckColumn(cell.col))
+    toggle(cell.col, cell.row);
 }
 
-void GridPageEditing::toggle(int c, int r) { grid_.model().setCell(c, r, grid_.model().cell(c, r).empty() ? "1" : ""); }
+void GridPageEditing::toggle(int c, int r) {
+  grid_.model().setCell(c, r, grid_.model().cell(c, r).empty() ? "1" : "");
+}
 
 }  // namespace vx::script

@@ -22,10 +22,14 @@ bool blank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std:
 GridPageMenu::GridPageMenu(TVrslGridEx& grid, const GridPageEditing& editing)
     : QObject(&grid), grid_(grid), editing_(editing), menu_(new QMenu(&grid)) {
   menu_->setObjectName(QStringLiteral("pmGrid"));
-  undo_ = addItem("CtrlZ", QStringLiteral("元に戻す(&U)"), QStringLiteral("Ctrl+Z"), &GridPageMenu::undo);
-  cut_ = addItem("CtrlX", QStringLiteral("切り取り(&T)"), QStringLiteral("Ctrl+X"), &GridPageMenu::cut);
-  copy_ = addItem("CtrlC", QStringLiteral("コピー(&C)"), QStringLiteral("Ctrl+C"), &GridPageMenu::copy);
-  paste_ = addItem("CtrlV", QStringLiteral("貼り付け(&P)"), QStringLiteral("Ctrl+V"), &GridPageMenu::paste);
+  undo_ = addItem("CtrlZ", QStringLiteral("元に戻す(&U)"), QStringLiteral("Ctrl+Z"),
+                  &GridPageMenu::undo);
+  cut_ = addItem("CtrlX", QStringLiteral("切り取り(&T)"), QStringLiteral("Ctrl+X"),
+                 &GridPageMenu::cut);
+  copy_ =
+      addItem("CtrlC", QStringLiteral("コピー(&C)"), QStringLiteral("Ctrl+C"), &GridPageMenu::copy);
+  paste_ = addItem("CtrlV", QStringLiteral("貼り付け(&P)"), QStringLiteral("Ctrl+V"),
+                   &GridPageMenu::paste);
   menu_->addSeparator();
   addItem("pmgFit", QStringLiteral("列幅自動調整(&F)"), QString(), &GridPageMenu::fitColumn);
 
@@ -46,12 +50,17 @@ QAction* GridPageMenu::addItem(const char* name, const QString& caption, const Q
 
 bool GridPageMenu::servesCell() const {
   const grid::GridModel& m = grid_.model();
-  return grid_.hasFocus() && !grid_.EditorMode() && grid_.Col() >= m.fixedCols() && grid_.Row() >= m.fixedRows();
+  return grid_.hasFocus() && !grid_.EditorMode() && grid_.Col() >= m.fixedCols() &&
+         grid_.Row() >= m.fixedRows();
 }
 
-std::string GridPageMenu::currentText() const { return grid_.model().cell(grid_.Col(), grid_.Row()); }
+std::string GridPageMenu::currentText() const {
+  return grid_.model().cell(grid_.Col(), grid_.Row());
+}
 
-void GridPageMenu::setCurrentText(const std::string& text) { grid_.model().setCell(grid_.Col(), grid_.Row(), text); }
+void GridPageMenu::setCurrentText(const std::string& text) {
+  grid_.model().setCell(grid_.Col(), grid_.Row(), text);
+}
 
 void GridPageMenu::updateItems() {
   const bool serves = servesCell();
@@ -72,7 +81,9 @@ void GridPageMenu::cut() {
 
 void GridPageMenu::copy() { QGuiApplication::clipboard()->setText(grid::toQString(currentText())); }
 
-void GridPageMenu::paste() { setCurrentText(grid::fromQString(QGuiApplication::clipboard()->text())); }
+void GridPageMenu::paste() {
+  setCurrentText(grid::fromQString(QGuiApplication::clipboard()->text()));
+}
 
 void GridPageMenu::fitColumn() { grid_.ColSizing(std::to_string(grid_.Col()), kFitMargin); }
 
@@ -87,8 +98,11 @@ void GridPageMenu::popUp(const QPoint& at) {
 
 void GridPageMenu::onKey(int& key, Qt::KeyboardModifiers mods) {
   if (!(mods & Qt::ControlModifier) || grid_.EditorMode()) return;
-  QAction* item = key == Qt::Key_Z ? undo_ : key == Qt::Key_X ? cut_ : key == Qt::Key_C ? copy_
-                : key == Qt::Key_V ? paste_ : nullptr;
+  QAction* item = key == Qt::Key_Z   ? undo_
+                  : key == Qt::Key_X ? cut_
+                  : key == Qt::Key_C ? copy_
+                  : key == Qt::Key_V ? paste_
+                                     : nullptr;
   if (!item) return;
   updateItems();
   if (item->isEnabled()) item->trigger();

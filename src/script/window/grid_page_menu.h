@@ -28,7 +28,8 @@ class GridPageMenu : public QObject {
   void updateItems();
 
  private:
-  QAction* addItem(const char* name, const QString& caption, const QString& shortcut, void (GridPageMenu::*act)());
+  QAction* addItem(const char* name, const QString& caption, const QString& shortcut,
+                   void (GridPageMenu::*act)());
   bool servesCell() const;
   std::string currentText() const;
   void setCurrentText(const std::string& text);

@@ -11,9 +11,9 @@ constexpr int kRows = 201;
 
 grid::GridOptions pageOptions() {
   grid::GridOptions o;
-  for (grid::GridOption opt : {grid::goFixedVertLine, grid::goFixedHorzLine, grid::goVertLine, grid::goHorzLine,
-                               grid::goColSizing, grid::goRowMoving, grid::goColMoving, grid::goEditing,
-                               grid::goThumbTracking})
+  for (grid::GridOption opt : {grid::goFixedVertLine, grid::goFixedHorzLine, grid::goVertLine,
+                               grid::goHorzLine, grid::goColSizing, grid::goRowMoving,
+                               grid::goColMoving, grid::goEditing, grid::goThumbTracking})
     o.set(opt);
   return o;
 }

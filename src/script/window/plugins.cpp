@@ -18,6 +18,7 @@ namespace vx::script {
 //   28 FMTBcd  29 UBigIntsV3  30 Fractions
 // The engine itself brings the Classes and DateUtils declarations.
 const std::vector<Plugin>& plugins() {
+  // clang-format off
   static const std::vector<Plugin> list = {
       // TColor, TFont, TRect and TCanvas, which the controls and the chart
       // and grid units share: registered once, before any of them.
@@ -31,6 +32,7 @@ const std::vector<Plugin>& plugins() {
       {"PSImport_VrslGridEx1", registerGridUnit},
       {"PSImport_ChartHelper1", registerChartUnit},
   };
+  // clang-format on
   return list;
 }
 

@@ -21,6 +21,7 @@ struct StyleColour {
   int style;
   QColor colour;
 };
+// clang-format off
 const StyleColour kStyleColours[] = {
     {QsciLexerPascal::Default, Qt::white},
     {QsciLexerPascal::Identifier, Qt::white},
@@ -38,6 +39,7 @@ const StyleColour kStyleColours[] = {
     {QsciLexerPascal::Operator, QColor(210, 210, 255)},
     {QsciLexerPascal::Asm, QColor(128, 128, 0)},
 };
+// clang-format on
 
 }  // namespace
 
@@ -91,7 +93,8 @@ void ScriptCodeEditor::applyColours() {
 void ScriptCodeEditor::numberLines() {
   const int digits = std::max(kGutterDigits, static_cast<int>(QString::number(lines()).size()));
   for (int line = 0; line < lines(); ++line)
-    setMarginText(line, QStringLiteral("%1 ").arg(line + 1, digits, 10, QLatin1Char('0')), gutterStyle_);
+    setMarginText(line, QStringLiteral("%1 ").arg(line + 1, digits, 10, QLatin1Char('0')),
+                  gutterStyle_);
   // Room for the digits, the left offset and the right offset.
   setMarginWidth(0, QStringLiteral("  ") + QString(digits + 1, QLatin1Char('0')));
 }
@@ -127,14 +130,17 @@ std::vector<std::string> ScriptCodeEditor::cp932Lines() const {
 // QScintilla counts a line's characters; scripts count its CP932 bytes.
 int ScriptCodeEditor::indexOfByte(int line, int column) const {
   const std::string bytes = toCp932(text(line));
-  const std::string head = bytes.substr(0, static_cast<size_t>(std::clamp(column - 1, 0, int(bytes.size()))));
+  const std::string head =
+      bytes.substr(0, static_cast<size_t>(std::clamp(column - 1, 0, int(bytes.size()))));
   return static_cast<int>(fromCp932(head).toUcs4().size());
 }
 
 int ScriptCodeEditor::byteOfIndex(int line, int index) const {
   const QList<uint> chars = text(line).toUcs4();
   const QList<uint> head = chars.mid(0, index);
-  return static_cast<int>(toCp932(QString::fromUcs4(reinterpret_cast<const char32_t*>(head.data()), head.size())).size());
+  return static_cast<int>(
+      toCp932(QString::fromUcs4(reinterpret_cast<const char32_t*>(head.data()), head.size()))
+          .size());
 }
 
 void ScriptCodeEditor::moveCaretToByte(int line, int column) {
@@ -197,7 +203,8 @@ BufferCoord ScriptCodeEditor::wordEnd() const {
   return coordOfPosition(SendScintilla(SCI_WORDENDPOSITION, pos, true));
 }
 
-void ScriptCodeEditor::setCaretAndSelection(BufferCoord caretAt, BufferCoord before, BufferCoord after) {
+void ScriptCodeEditor::setCaretAndSelection(BufferCoord caretAt, BufferCoord before,
+                                            BufferCoord after) {
   const auto pos = [this](BufferCoord c) {
     const int l = std::clamp(c.line - 1, 0, std::max(lines() - 1, 0));
     return positionFromLineIndex(l, indexOfByte(l, c.ch));

@@ -15,7 +15,7 @@ class QWidget;
 namespace vx::script {
 
 struct ScriptWindowContext {
-  std::filesystem::path programFolder;   // holds the INCLUDE folder
+  std::filesystem::path programFolder;       // holds the INCLUDE folder
   std::function<CalcField*(int tag)> field;  // the live field, or nullptr once gone
   std::function<QString()> dataName;         // the data file's name for the title
   std::function<bool()> ownerModified;       // the main window's modified mark

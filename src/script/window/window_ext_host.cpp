@@ -23,7 +23,8 @@ std::string toCp932(const QString& s) { return sjis::fromUtf8(s.toStdString()); 
 
 }  // namespace
 
-WindowExtHost::WindowExtHost(QWidget& window, OutputPane& output, const ScriptWindowContext& context)
+WindowExtHost::WindowExtHost(QWidget& window, OutputPane& output,
+                             const ScriptWindowContext& context)
     : window_(window), output_(output), context_(context) {}
 
 void WindowExtHost::writeLine(const std::string& text) { output_.addLine(text); }
@@ -31,22 +32,25 @@ void WindowExtHost::writeLine(const std::string& text) { output_.addLine(text); 
 std::optional<std::string> WindowExtHost::readLine(const std::string& caption) {
   if (!interactive()) return std::nullopt;
   bool ok = false;
-  const QString answer = QInputDialog::getText(&window_, QString(), fromCp932(caption), QLineEdit::Normal, {}, &ok);
+  const QString answer =
+      QInputDialog::getText(&window_, QString(), fromCp932(caption), QLineEdit::Normal, {}, &ok);
   if (!ok) return std::nullopt;
   return toCp932(answer);
 }
 
 void WindowExtHost::showMessage(const std::string& text) {
-  messageDialog(text, toCp932(QApplication::applicationDisplayName()), DialogType::Information, mbOK);
+  messageDialog(text, toCp932(QApplication::applicationDisplayName()), DialogType::Information,
+                mbOK);
 }
 
-int WindowExtHost::messageDialog(const std::string& text, const std::string& caption, DialogType type,
-                                 unsigned buttons) {
+int WindowExtHost::messageDialog(const std::string& text, const std::string& caption,
+                                 DialogType type, unsigned buttons) {
   if (!interactive()) return mrCancel;
   return context_.messageDialog(&window_, fromCp932(text), fromCp932(caption), type, buttons);
 }
 
-std::optional<std::string> WindowExtHost::selectFolder(const std::string& caption, const std::string& root,
+std::optional<std::string> WindowExtHost::selectFolder(const std::string& caption,
+                                                       const std::string& root,
                                                        const std::string& start) {
   if (!interactive()) return std::nullopt;
   const QString from = fromCp932(start.empty() ? root : start);

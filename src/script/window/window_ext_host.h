@@ -23,7 +23,8 @@ class WindowExtHost : public ExtHost {
   void writeLine(const std::string& text) override;
   std::optional<std::string> readLine(const std::string& caption) override;
   void showMessage(const std::string& text) override;
-  int messageDialog(const std::string& text, const std::string& caption, DialogType type, unsigned buttons) override;
+  int messageDialog(const std::string& text, const std::string& caption, DialogType type,
+                    unsigned buttons) override;
   std::optional<std::string> selectFolder(const std::string& caption, const std::string& root,
                                           const std::string& start) override;
   TNValEditExN& calculator() override;

@@ -39,12 +39,13 @@ GridModel filledGrid() {
 TEST(GridTextFile, WritesTheNamedLinesInOrder) {
   const std::string text = gridText(filledGrid());
   EXPECT_EQ(text.substr(0, text.find("\r\n")), "object grdGrid: TVrslGridEx version:1.0");
-  for (const char* line : {"  Count = 4,6\r\n", "  Fixed = clBtnFace,1,1\r\n",
-                           "  ColWidths = 64,14,64,90,64\r\n", "  RowHeights = 18,18,3\r\n",
-                           "  Options = [Editing,RowSelect]\r\n", "  ScrollBars = Both\r\n",
-                           "  Hint = hint,False\r\n", "  Tag = 5\r\n", "  DspColumnFB = 1,3\r\n",
-                           "  TotalFontStyle = [Italic]\r\n", "  R[0] = ,^Name,>Amount,Date\r\n",
-                           "  Font = SHIFTJIS_CHARSET,clWindowText,-12,IPAPGothic,Default,9,[]\r\n"})
+  for (const char* line :
+       {"  Count = 4,6\r\n", "  Fixed = clBtnFace,1,1\r\n", "  ColWidths = 64,14,64,90,64\r\n",
+        "  RowHeights = 18,18,3\r\n", "  Options = [Editing,RowSelect]\r\n",
+        "  ScrollBars = Both\r\n", "  Hint = hint,False\r\n", "  Tag = 5\r\n",
+        "  DspColumnFB = 1,3\r\n", "  TotalFontStyle = [Italic]\r\n",
+        "  R[0] = ,^Name,>Amount,Date\r\n",
+        "  Font = SHIFTJIS_CHARSET,clWindowText,-12,IPAPGothic,Default,9,[]\r\n"})
     EXPECT_NE(text.find(line), std::string::npos) << line;
   EXPECT_EQ(text.substr(text.size() - 15), "end //grdGrid\r\n");
 }
@@ -105,6 +106,7 @@ TEST(GridTextFile, BoundsApplyOnlyWithSize) {
 }
 
 TEST(GridTextFile, RefusedFilesLeaveAUsableGrid) {
+  // clang-format off
   const char* bad[] = {
       "",                                                         // no Count
       "Color = clWindow\nCount = 1000000000,1000000000\n",        // absurd size
@@ -113,6 +115,7 @@ TEST(GridTextFile, RefusedFilesLeaveAUsableGrid) {
       "Color = nonsense\nCount = 3,3\n",
       "Color = clWindow\nCount = 3,3\nFixed = clBtnFace,3,1\n",    // as many fixed as all columns
   };
+  // clang-format on
   for (const char* text : bad) {
     GridModel g;
     EXPECT_THROW(applyGridText(g, text, false), GridError) << text;
@@ -123,8 +126,9 @@ TEST(GridTextFile, RefusedFilesLeaveAUsableGrid) {
   try {
     applyGridText(g, "Color = clWindow\nCount = 1000000000,1000000000\n", false);
   } catch (const GridError& e) {
-    EXPECT_EQ(sjis::toUtf8(e.what()),
-              "グリッドの大きさ 1000000000 x 1000000000 は 1 から 10000000 セルの範囲を外れています。");
+    EXPECT_EQ(
+        sjis::toUtf8(e.what()),
+        "グリッドの大きさ 1000000000 x 1000000000 は 1 から 10000000 セルの範囲を外れています。");
   }
 }
 

@@ -20,11 +20,11 @@ TEST(CommaText, ReadsItemsAsTheListDoes) {
   } cases[] = {
       {"", {}},
       {"a,b", {"a", "b"}},
-      {"a b", {"a", "b"}},                   // a blank separates too
+      {"a b", {"a", "b"}},  // a blank separates too
       {"  a ,  b", {"a", "b"}},
       {"\"x \"\"y\"\"\",z", {"x \"y\"", "z"}},  // doubled quote inside quotes
-      {"\"open", {"open"}},                  // missing closing quote takes the rest
-      {"a,", {"a", ""}},                     // a final comma adds an empty item
+      {"\"open", {"open"}},                     // missing closing quote takes the rest
+      {"a,", {"a", ""}},                        // a final comma adds an empty item
       {"a,,,b", {"a", "", "", "b"}},
       {"\"\"", {""}},
   };
@@ -32,10 +32,12 @@ TEST(CommaText, ReadsItemsAsTheListDoes) {
 }
 
 TEST(CommaText, AgreesWithTheRunTimeLibrarysCommaText) {
+  // clang-format off
   const std::string texts[] = {
       "a, b ,c", ",", ",,", " , x", "\"a\"b,c", "\"a\"\"", "x\x01y", "a\0b,c", "\x82\xA0 \x82\xA2",
       "\"\x82\xA0,\x82\xA2\"", "\"\"\"\"", "a,\t", "\x95\x5C,\"\x95\x5C x\"",
   };
+  // clang-format on
   for (const std::string& t : texts) {
     pascal::rtl::StringList list;
     list.setCommaText(t);
@@ -50,7 +52,8 @@ TEST(CommaText, QuotesOnlyWhereReadingNeedsIt) {
   EXPECT_EQ(joinCommaText({"a b", "c", "d,e", "q\"", "\t"}), "\"a b\",c,\"d,e\",\"q\"\"\",\"\t\"");
   EXPECT_EQ(joinCommaText({""}), "\"\"");
   EXPECT_EQ(joinCommaText({}), "");
-  const std::vector<std::string> round{"", " lead", "x", "", "\x8C\x76", ",,\x8E", "\x81\" ", "\x81"};
+  const std::vector<std::string> round{"",         " lead",  "x",       "",
+                                       "\x8C\x76", ",,\x8E", "\x81\" ", "\x81"};
   EXPECT_EQ(splitCommaText(joinCommaText(round)), round);  // stray lead bytes included
 }
 
@@ -64,6 +67,7 @@ struct Shown {
 };
 
 TEST(CellFormat, TypedCellsShowTheirDisplayForm) {
+  // clang-format off
   const Shown cases[] = {
       {'N', 0, "#_##0", sj("1,234円"), "1,234", CellAlign::Right},
       {'N', 0, "#_##0", "abc", "abc", CellAlign::Center},
@@ -94,6 +98,7 @@ TEST(CellFormat, TypedCellsShowTheirDisplayForm) {
       {'T', '>', "", "123", "12", CellAlign::Right},
       {'C', '^', "", " text ", " text ", CellAlign::Center},
   };
+  // clang-format on
   for (const Shown& c : cases) {
     const CellText t = typedCellText(c.type, c.align, c.format, c.cell, false);
     EXPECT_EQ(t.text, c.text) << c.type << " '" << c.cell << "' " << c.format;
@@ -105,7 +110,7 @@ TEST(CellFormat, SubtotalRowsKeepTheirMarkAndAlignRight) {
   const std::string kei = sj("計");
   EXPECT_EQ(typedCellText('N', '<', "#_##0", "1000" + kei, true).text, "1,000" + kei);
   EXPECT_EQ(typedCellText('N', '<', "#_##0", "1000" + kei, true).align, CellAlign::Right);
-  EXPECT_EQ(typedCellText('C', 0, "", kei, true).text, kei);       // text columns always keep it
+  EXPECT_EQ(typedCellText('C', 0, "", kei, true).text, kei);  // text columns always keep it
   EXPECT_EQ(typedCellText('D', 0, "yyyy/mm/dd", kei, true).text, "");  // an empty date does not
   EXPECT_EQ(typedCellText('N', 0, "#_##0", "1000" + kei, false).text, "1,000");
 }
@@ -132,8 +137,9 @@ class GridTest : public ::testing::Test {
 };
 
 TEST_F(GridTest, DisplayColorsReadAndWriteByName) {
-  EXPECT_EQ(g.displayColors(),
-            "clWindow,clWindow,clHighlight,clHighlightText,clAqua,clWindowText,clBlack,clGray,clBtnFace");
+  EXPECT_EQ(
+      g.displayColors(),
+      "clWindow,clWindow,clHighlight,clHighlightText,clAqua,clWindowText,clBlack,clGray,clBtnFace");
   g.setDisplayColors("clRed,nonsense,,$00CCFFCC");
   EXPECT_EQ(g.displayColor(kColorEvenRow), 0x0000FF);
   EXPECT_EQ(g.displayColor(kColorOddRow), clWindow);  // unreadable items leave colours alone
@@ -175,9 +181,9 @@ TEST_F(GridTest, TitlesFillTheLastFixedRowAndWidenOnly) {
   g.setDisplayTitle("^Name,\"Long title\"");
   EXPECT_EQ(g.cell(1, 0), "^Name");
   EXPECT_EQ(g.cell(2, 0), "Long title");
-  EXPECT_EQ(g.cell(4, 0), "");        // unlisted titles become empty
-  EXPECT_EQ(g.colWidth(1), 64);       // 4 bytes of '@' fit in the default width
-  EXPECT_EQ(g.colWidth(2), 300);      // never narrowed
+  EXPECT_EQ(g.cell(4, 0), "");    // unlisted titles become empty
+  EXPECT_EQ(g.colWidth(1), 64);   // 4 bytes of '@' fit in the default width
+  EXPECT_EQ(g.colWidth(2), 300);  // never narrowed
   g.setDisplayTitle("\">A very long column title\"");
   EXPECT_EQ(g.colWidth(1), 24 * 7 + 5);
 }
@@ -200,7 +206,11 @@ TEST_F(GridTest, ColumnWidthsAndLinesPerRow) {
 TEST_F(GridTest, SizesStayWithinTheirLimits) {
   struct Case {
     int set, expected;
-  } cases[] = {{-1, -1}, {-7, -1}, {0, 0}, {kMaxCellExtent, kMaxCellExtent}, {kMaxCellExtent + 1, kMaxCellExtent}};
+  } cases[] = {{-1, -1},
+               {-7, -1},
+               {0, 0},
+               {kMaxCellExtent, kMaxCellExtent},
+               {kMaxCellExtent + 1, kMaxCellExtent}};
   for (const Case& k : cases) {
     g.setColWidth(2, k.set);
     g.setRowHeight(2, k.set);
@@ -350,7 +360,7 @@ TEST_F(GridTest, InsertAndDeleteRows) {
   EXPECT_TRUE(g.deleteRow(2, 0, true, false));
   EXPECT_EQ(g.rowCount(), 7);  // Count keeps the row count with an empty last row
   EXPECT_EQ(column(1), (std::vector<std::string>{"r1", "r2", "r3", "r4", "r5", ""}));
-  EXPECT_EQ(g.row(), 3);       // the current row moved up with its text
+  EXPECT_EQ(g.row(), 3);  // the current row moved up with its text
 
   g.setSize(3, 2);
   g.setCell(1, 1, "only");

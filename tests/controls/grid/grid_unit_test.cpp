@@ -24,7 +24,8 @@ struct GridScript {
     engine.onCompile = [this](pascal::Engine& e) {
       registerGraphicsUnit(e);
       registerGridUnit(e);
-      e.addFunction("procedure Writeln(s: String);", [this](pascal::Call& k) { output.push_back(k.string(0)); });
+      e.addFunction("procedure Writeln(s: String);",
+                    [this](pascal::Call& k) { output.push_back(k.string(0)); });
       e.addVariable("Grid", "TVrslGridEx");
     };
     engine.onExecute = [this](pascal::Engine& e) { e.bindObject("Grid", &handle); };
@@ -57,11 +58,13 @@ TEST(GridUnit, AScriptFillsFormatsAndSortsTheGrid) {
       "  Grid.Objects[0, 2] := 1;\n"
       "  Grid.SortGrid(1, False, 0);\n"
       "  Writeln(Grid.Rows[1]);\n"
-      "  Writeln(IntToStr(Grid.GetCellMerge) + ' ' + Grid.GetColTypeChar(2) + ' ' + Grid.ColDataFormat[2]);\n"
+      "  Writeln(IntToStr(Grid.GetCellMerge) + ' ' + Grid.GetColTypeChar(2) + ' ' + "
+      "Grid.ColDataFormat[2]);\n"
       "  Writeln(IntToStr(Grid.Objects[0, 2]) + ' ' + IntToStr(Grid.Row));\n"
       "  Grid.DoRenum(1, 2);\n"
       "  Writeln(Grid.Cols[0]);\n"
-      "  if Grid.InsertRow(2, 1) and not Grid.DeleteRow(0, 0, False, False) then Writeln('rows ok');\n"
+      "  if Grid.InsertRow(2, 1) and not Grid.DeleteRow(0, 0, False, False) then Writeln('rows "
+      "ok');\n"
       "  r := Grid.CellRect(0, 0);\n"
       "  Writeln(IntToStr(r.Right - r.Left));\n"
       "end.\n");
@@ -72,10 +75,12 @@ TEST(GridUnit, AScriptFillsFormatsAndSortsTheGrid) {
 
 TEST(GridUnit, GridErrorsStopTheScriptWithTheirMessage) {
   GridScript s;
-  std::string out = s.run("begin Grid.ColCount := 3; Writeln('a'); if Grid.IsEmptyRow(0) then Writeln('b'); end.");
+  std::string out = s.run(
+      "begin Grid.ColCount := 3; Writeln('a'); if Grid.IsEmptyRow(0) then Writeln('b'); end.");
   EXPECT_EQ(sjis::toUtf8(out), "a|error: 調査対象の行は範囲外です。");
   out = s.run("begin Grid.RowCount := 2000000000; end.");
-  EXPECT_NE(sjis::toUtf8(out).find("error: グリッドの大きさ 3 x 2000000000"), std::string::npos) << out;
+  EXPECT_NE(sjis::toUtf8(out).find("error: グリッドの大きさ 3 x 2000000000"), std::string::npos)
+      << out;
   EXPECT_EQ(s.grid.model().rowCount(), 5);
 }
 

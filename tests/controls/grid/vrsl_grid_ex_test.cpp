@@ -90,7 +90,8 @@ TEST_F(GridWidget, DisplayTextsPassThroughTheColourEvent) {
   g.model().setCell(2, 1, "20240115");
   g.model().setCell(3, 1, "0930");
   std::map<int, std::string> shown;
-  g.OnDrawCellColor = [&](int c, int r, const QRect&, TGridDrawState, QPainter&, std::string& text) {
+  g.OnDrawCellColor = [&](int c, int r, const QRect&, TGridDrawState, QPainter&,
+                          std::string& text) {
     if (r == 1) shown[c] = text;
   };
   shot();
@@ -254,8 +255,8 @@ TEST_F(GridWidget, CtrlCCopiesACellOrABlockAsTabSeparatedLines) {
 TEST_F(GridWidget, WheelScrollingSnapsWithRowScrollStep) {
   g.model().setRowCount(100);
   g.model().setRowScrollStep(2);
-  QWheelEvent wheel(QPointF(50, 50), g.viewport()->mapToGlobal(QPointF(50, 50)), {}, QPoint(0, -120), Qt::NoButton,
-                    {}, Qt::NoScrollPhase, false);
+  QWheelEvent wheel(QPointF(50, 50), g.viewport()->mapToGlobal(QPointF(50, 50)), {},
+                    QPoint(0, -120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
   QCoreApplication::sendEvent(g.viewport(), &wheel);
   EXPECT_EQ(g.TopRow(), 4);
   EXPECT_EQ(g.model().rowScrollStep(), 3);

@@ -113,6 +113,7 @@ TEST_F(ChartHelperTest, ClearAllEmptiesSeriesWhileClearRemovesThem) {
 TEST(ChartHelperWithoutChart, CountsNothingAndRaisesOnEverythingElse) {
   TChartHelper helper;
   EXPECT_EQ(helper.seriesCount(), 0);
+  // clang-format off
   const std::pair<const char*, std::function<void()>> calls[] = {
       {"AddSeries", [&] { helper.addSeries(0, "A", clRed); }},
       {"GetSeriesIndex", [&] { helper.getSeriesIndex("A"); }},
@@ -127,6 +128,7 @@ TEST(ChartHelperWithoutChart, CountsNothingAndRaisesOnEverythingElse) {
       {"Print", [&] { helper.print(PrintOrientation::Landscape); }},
       {"SaveToBitmapFile", [&] { helper.saveToBitmapFile("x.png"); }},
   };
+  // clang-format on
   for (const auto& [name, call] : calls) EXPECT_EQ(raised(call), kNoChart) << name;
 }
 
@@ -255,7 +257,9 @@ TEST_F(ChartOutputTest, MetafileIsAnSvgDrawing) {
 
 TEST_F(ChartOutputTest, AFileThatCannotBeWrittenRaisesAndLeavesNothingBehind) {
   QString bad = path("missing/chart.png");
-  EXPECT_EQ(raised([&] { helper.saveToBitmapFile(bad); }).rfind("Cannot create file \"" + bad.toStdString() + "\".", 0),
+  EXPECT_EQ(raised([&] {
+              helper.saveToBitmapFile(bad);
+            }).rfind("Cannot create file \"" + bad.toStdString() + "\".", 0),
             0u);
   EXPECT_FALSE(QFile::exists(bad));
 }
@@ -285,7 +289,8 @@ TEST_F(ChartOutputTest, PartialPrintDrawsIntoTheGivenRectangleOnly) {
   }
   EXPECT_EQ(page.pixelColor(50, 50), QColor(Qt::black));
   EXPECT_NE(page.pixelColor(150, 102), QColor(Qt::black));
-  EXPECT_EQ(raised([&] { helper.printPartial(nullptr, QRect()); }), "Canvas does not allow drawing");
+  EXPECT_EQ(raised([&] { helper.printPartial(nullptr, QRect()); }),
+            "Canvas does not allow drawing");
 }
 
 }  // namespace

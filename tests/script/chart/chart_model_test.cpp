@@ -27,6 +27,7 @@ struct RangeCase {
 
 TEST(AxisRange, AutomaticRangeHoldsThePointsDrawnAgainstTheAxis) {
   const double inf = std::numeric_limits<double>::infinity();
+  // clang-format off
   const RangeCase cases[] = {
       {"line x on the bottom", {series(SeriesKind::Line, {{2, 5}, {7, -1}})}, AxisSide::Bottom, 2, 7},
       {"line y on the left", {series(SeriesKind::Line, {{2, 5}, {7, -1}})}, AxisSide::Left, -1, 5},
@@ -39,6 +40,7 @@ TEST(AxisRange, AutomaticRangeHoldsThePointsDrawnAgainstTheAxis) {
       {"non-finite values are left out", {series(SeriesKind::Line, {{0, inf}, {1, 2}, {2, 4}})}, AxisSide::Left, 2, 4},
       {"top repeats bottom", {series(SeriesKind::Line, {{-3, 0}, {3, 1}})}, AxisSide::Top, -3, 3},
   };
+  // clang-format on
   for (const RangeCase& c : cases) {
     ChartState state;
     state.series = c.series;
@@ -62,14 +64,18 @@ TEST(AxisRange, ManualRangeIsKeptAsWritten) {
 
 TEST(LegendText, EachStyleShowsItsPartOfThePoint) {
   ChartPoint p{4, 25, QStringLiteral("Tea"), clTeeColor};
+  // clang-format off
   const std::pair<LegendTextStyle, const char*> cases[] = {
       {LegendTextStyle::Plain, "Tea"},          {LegendTextStyle::LeftValue, "25 Tea"},
       {LegendTextStyle::RightValue, "Tea 25"},  {LegendTextStyle::LeftPercent, "12.5 % Tea"},
       {LegendTextStyle::RightPercent, "Tea 12.5 %"}, {LegendTextStyle::XValue, "4"},
   };
-  for (auto [style, expected] : cases) EXPECT_EQ(legendText(style, p, 200).toStdString(), expected) << expected;
+  // clang-format on
+  for (auto [style, expected] : cases)
+    EXPECT_EQ(legendText(style, p, 200).toStdString(), expected) << expected;
   EXPECT_EQ(legendText(LegendTextStyle::RightPercent, p, 0).toStdString(), "Tea 0 %");
-  EXPECT_EQ(legendText(LegendTextStyle::RightValue, {0, 1.5, {}, clTeeColor}, 1).toStdString(), "1.5");
+  EXPECT_EQ(legendText(LegendTextStyle::RightValue, {0, 1.5, {}, clTeeColor}, 1).toStdString(),
+            "1.5");
 }
 
 TEST(TColor, PlainColoursAreBlueGreenRedBytes) {

@@ -33,7 +33,9 @@ class ChartScriptTest : public ::testing::Test {
     host.engine.onExecute = [this](vx::pascal::Engine& e) { e.bindObject("Chart", &helper); };
   }
   // Output lines (UTF-8) of a script written in UTF-8.
-  std::string run(const std::string& source) { return sjis::toUtf8(host.run(sjis::fromUtf8(source))); }
+  std::string run(const std::string& source) {
+    return sjis::toUtf8(host.run(sjis::fromUtf8(source)));
+  }
   std::string file(const char* name) { return dir.filePath(name).toStdString(); }
 
   QTemporaryDir dir;
@@ -65,7 +67,8 @@ begin
   Chart.LegendAlignment := laBottom;
   Chart.LegendTextStyle := ltsRightPercent;
   Writeln(IntToStr(Chart.SeriesCount) + ' ' + IntToStr(Chart.GetSeriesIndex('Pie')));
-  Chart.SaveToBitmapFile(')" + shot.toStdString() + R"(');
+  Chart.SaveToBitmapFile(')" +
+                        shot.toStdString() + R"(');
 end.)");
   EXPECT_EQ(out, "5 4\n");
   QImage image(shot);
@@ -164,7 +167,8 @@ begin
   Chart.PrintLandscape;
   Chart.PrintPortrait;
   Chart.Print;
-  Chart.SaveToMetafileEnh(')" + file("chart.svg") + R"(');
+  Chart.SaveToMetafileEnh(')" +
+                        file("chart.svg") + R"(');
   try
     Chart.PrintPartialCanvas(nil, r);
   except

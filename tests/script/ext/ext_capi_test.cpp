@@ -36,8 +36,9 @@ std::string le(const Integer& n, size_t bytes) {
 std::string handMadePrivateBlob(const CryptoPP::RSA::PrivateKey& k, unsigned bits) {
   std::string b = "\x07\x02\x00\x00"s + le32(0xA400) + "RSA2" + le32(bits) + le32(65537);
   b += le(k.GetModulus(), bits / 8);
-  for (const Integer* n : {&k.GetPrime1(), &k.GetPrime2(), &k.GetModPrime1PrivateExponent(),
-                           &k.GetModPrime2PrivateExponent(), &k.GetMultiplicativeInverseOfPrime2ModPrime1()})
+  for (const Integer* n :
+       {&k.GetPrime1(), &k.GetPrime2(), &k.GetModPrime1PrivateExponent(),
+        &k.GetModPrime2PrivateExponent(), &k.GetMultiplicativeInverseOfPrime2ModPrime1()})
     b += le(*n, bits / 16);
   return b + le(k.GetPrivateExponent(), bits / 8);
 }
@@ -62,15 +63,14 @@ std::string rc4(const std::string& key, std::string data) {
 
 }  // namespace
 
-
 TEST(CapiBlobs, ExportMatchesTheDocumentedLayoutAndImportsBack) {
   CryptoPP::AutoSeededRandomPool rng;
   CryptoPP::RSA::PrivateKey key;
   key.Initialize(rng, 1024, Integer(65537));
   std::string blob = handMadePrivateBlob(key, 1024);
   EXPECT_EQ(exportPrivateKeyBlob(key), blob);
-  EXPECT_EQ(exportPublicKeyBlob(key), "\x06\x02\x00\x00"s + le32(0xA400) + "RSA1" + le32(1024) + le32(65537) +
-                                          le(key.GetModulus(), 128));
+  EXPECT_EQ(exportPublicKeyBlob(key), "\x06\x02\x00\x00"s + le32(0xA400) + "RSA1" + le32(1024) +
+                                          le32(65537) + le(key.GetModulus(), 128));
   auto imported = importKeyBlob(blob);
   ASSERT_TRUE(imported && imported->privateKey);
   EXPECT_EQ(imported->privateKey->GetPrivateExponent(), key.GetPrivateExponent());
@@ -90,16 +90,18 @@ TEST(CapiScripts, Rc4UsesTheFirst16BytesOfTheSha1OfThePassword) {
   uint8_t digest[20];
   CryptoPP::SHA1().CalculateDigest(digest, reinterpret_cast<const uint8_t*>("secret"), 6);
   std::string expected = rc4(std::string(reinterpret_cast<char*>(digest), 16), plain);
-  EXPECT_EQ(s.run("var a, b, c: TTestStream; begin"
-                  "  a := TTestStream.Create(StringOfChar('p', 600000)); b := TTestStream.Create('');"
-                  "  c := TTestStream.Create('');"
-                  "  if StreamRSA_RC4Encrypt('secret', a, b) then Writeln(IntToStr(Length(b.Data)));"
-                  "  if StreamRSA_RC4Decrypt('secret', b, c) and (c.Data = a.Data) then Writeln('back');"
-                  "  if not StreamRSA_RC4Encrypt('', a, b) then Writeln('empty password');"
-                  "  if not StreamRSA_RC4Encrypt('x', nil, b) then Writeln('nil stream');"
-                  "  b.MoveTo(524280); Writeln(StreamBase64Encode(b, 16));"
-                  "end."),
-            "600000\nback\nempty password\nnil stream\n" + base64Encode(expected.substr(524280, 16)) + "\n");
+  EXPECT_EQ(
+      s.run("var a, b, c: TTestStream; begin"
+            "  a := TTestStream.Create(StringOfChar('p', 600000)); b := TTestStream.Create('');"
+            "  c := TTestStream.Create('');"
+            "  if StreamRSA_RC4Encrypt('secret', a, b) then Writeln(IntToStr(Length(b.Data)));"
+            "  if StreamRSA_RC4Decrypt('secret', b, c) and (c.Data = a.Data) then Writeln('back');"
+            "  if not StreamRSA_RC4Encrypt('', a, b) then Writeln('empty password');"
+            "  if not StreamRSA_RC4Encrypt('x', nil, b) then Writeln('nil stream');"
+            "  b.MoveTo(524280); Writeln(StreamBase64Encode(b, 16));"
+            "end."),
+      "600000\nback\nempty password\nnil stream\n" + base64Encode(expected.substr(524280, 16)) +
+          "\n");
   EXPECT_EQ(s.host.messages().size(), 1u);
   EXPECT_TRUE(std::filesystem::is_directory(s.folder / "KeyContainers"));
 }
@@ -112,17 +114,28 @@ TEST(CapiScripts, KeyFileEncryptionIsPkcs1Type2InReversedBlocks) {
   ExtScript s;
   std::string pub = (s.folder / "pub.key").string(), priv = (s.folder / "priv.key").string();
   std::string plain(300, 'm');  // two blocks of 117 bytes and a short one
-  std::string out = s.run("var a, b, c: TTestStream; begin"
-                          "  if GenKeyAndExportToFile('" + pub + "', '" + priv + "') then Writeln('keys');"
-                          "  a := TTestStream.Create(StringOfChar('m', 300)); b := TTestStream.Create('');"
-                          "  if EncryptStreamByKeyFile('" + pub + "', a, b) then Writeln(IntToStr(Length(b.Data)));"
-                          "  c := TTestStream.Create('');"
-                          "  if DecryptStreamByKeyFile('" + priv + "', b, c) and (c.Data = a.Data) then Writeln('back');"
-                          "  b.Rewind; Writeln(StreamBase64Encode(b, 128));"
-                          "  if not DecryptStreamByKeyFile('" + pub + "', b, c) then Writeln('public key refused');"
-                          "  if not EncryptStreamByKeyFile('/no/such/key', a, b) then Writeln('missing');"
-                          "  if not EncryptStreamByKeyFile('" + pub + "', TTestStream.Create(''), b) then Writeln('empty');"
-                          "end.");
+  std::string out = s.run(
+      "var a, b, c: TTestStream; begin"
+      "  if GenKeyAndExportToFile('" +
+      pub + "', '" + priv +
+      "') then Writeln('keys');"
+      "  a := TTestStream.Create(StringOfChar('m', 300)); b := TTestStream.Create('');"
+      "  if EncryptStreamByKeyFile('" +
+      pub +
+      "', a, b) then Writeln(IntToStr(Length(b.Data)));"
+      "  c := TTestStream.Create('');"
+      "  if DecryptStreamByKeyFile('" +
+      priv +
+      "', b, c) and (c.Data = a.Data) then Writeln('back');"
+      "  b.Rewind; Writeln(StreamBase64Encode(b, 128));"
+      "  if not DecryptStreamByKeyFile('" +
+      pub +
+      "', b, c) then Writeln('public key refused');"
+      "  if not EncryptStreamByKeyFile('/no/such/key', a, b) then Writeln('missing');"
+      "  if not EncryptStreamByKeyFile('" +
+      pub +
+      "', TTestStream.Create(''), b) then Writeln('empty');"
+      "end.");
   ASSERT_EQ(out.substr(0, 14), "keys\n384\nback\n") << out;
   std::ifstream in(priv, std::ios::binary);
   auto key = importKeyBlob(std::string((std::istreambuf_iterator<char>(in)), {}));
@@ -133,7 +146,8 @@ TEST(CapiScripts, KeyFileEncryptionIsPkcs1Type2InReversedBlocks) {
   ASSERT_EQ(block.size(), 128u);
   CryptoPP::Integer c;
   for (size_t i = block.size(); i-- > 0;) c = c * 256 + CryptoPP::Integer(long(uint8_t(block[i])));
-  CryptoPP::Integer m = a_exp_b_mod_c(c, key->privateKey->GetPrivateExponent(), key->privateKey->GetModulus());
+  CryptoPP::Integer m =
+      a_exp_b_mod_c(c, key->privateKey->GetPrivateExponent(), key->privateKey->GetModulus());
   std::string em(128, '\0');
   m.Encode(reinterpret_cast<uint8_t*>(em.data()), em.size());
   EXPECT_EQ(em.substr(0, 2), std::string("\x00\x02", 2));
@@ -148,14 +162,21 @@ TEST(CapiScripts, StopRequestEndsALongDecryption) {
   ExtScript s;
   std::string pub = (s.folder / "pub.key").string(), priv = (s.folder / "priv.key").string();
   s.host.onProcessEvents = [&] { s.engine.invoke(s.engine.findProc("RequestStop")); };
-  EXPECT_EQ(s.run("procedure RequestStop; begin StopDecryptStreamByKeyFile; end;"
-                  "var a, b: TTestStream; begin"
-                  "  GenKeyAndExportToFile('" + pub + "', '" + priv + "');"
-                  "  a := TTestStream.Create(StringOfChar('x', 117 * 150)); b := TTestStream.Create('');"
-                  "  EncryptStreamByKeyFile('" + pub + "', a, b);"
-                  "  if not DecryptStreamByKeyFile('" + priv + "', b, a) then Writeln('stopped');"
-                  "end."),
-            "stopped\n");
+  EXPECT_EQ(
+      s.run("procedure RequestStop; begin StopDecryptStreamByKeyFile; end;"
+            "var a, b: TTestStream; begin"
+            "  GenKeyAndExportToFile('" +
+            pub + "', '" + priv +
+            "');"
+            "  a := TTestStream.Create(StringOfChar('x', 117 * 150)); b := TTestStream.Create('');"
+            "  EncryptStreamByKeyFile('" +
+            pub +
+            "', a, b);"
+            "  if not DecryptStreamByKeyFile('" +
+            priv +
+            "', b, a) then Writeln('stopped');"
+            "end."),
+      "stopped\n");
   EXPECT_EQ(sjis::toUtf8(s.host.messages().back()), "ユーザーにより中断されました。");
 }
 
@@ -172,9 +193,13 @@ TEST(CapiBlobs, OpenSslReadsOursAndWeReadOpenSsls) {
   if (std::system("command -v openssl >/dev/null") != 0) GTEST_SKIP() << "openssl is not installed";
   auto dir = freshFolder();
   std::string d = dir.string() + "/";
-  ASSERT_EQ(std::system(("openssl genrsa -traditional -out " + d + "k.pem 1024 2>/dev/null && "
-                         "openssl rsa -in " + d + "k.pem -outform MSBLOB -out " + d + "k.blob 2>/dev/null && "
-                         "openssl rsa -in " + d + "k.pem -pubout -outform MSBLOB -out " + d + "kpub.blob 2>/dev/null")
+  ASSERT_EQ(std::system(("openssl genrsa -traditional -out " + d +
+                         "k.pem 1024 2>/dev/null && "
+                         "openssl rsa -in " +
+                         d + "k.pem -outform MSBLOB -out " + d +
+                         "k.blob 2>/dev/null && "
+                         "openssl rsa -in " +
+                         d + "k.pem -pubout -outform MSBLOB -out " + d + "kpub.blob 2>/dev/null")
                             .c_str()),
             0);
   auto pem = readPrivateKeyFile(*readSmallFile(d + "k.pem", 1 << 20));
@@ -187,8 +212,13 @@ TEST(CapiBlobs, OpenSslReadsOursAndWeReadOpenSsls) {
   KeyBlobPair ours = generateCapiKeyPair();
   writeWholeFile(d + "ours.blob", ours.privateBlob);
   writeWholeFile(d + "ourspub.blob", ours.publicBlob);
-  EXPECT_EQ(std::system(("openssl rsa -inform MSBLOB -in " + d + "ours.blob -check -noout >/dev/null 2>&1").c_str()), 0);
-  EXPECT_EQ(std::system(("openssl rsa -pubin -inform MSBLOB -in " + d + "ourspub.blob -noout >/dev/null 2>&1").c_str()),
+  EXPECT_EQ(std::system(
+                ("openssl rsa -inform MSBLOB -in " + d + "ours.blob -check -noout >/dev/null 2>&1")
+                    .c_str()),
+            0);
+  EXPECT_EQ(std::system(("openssl rsa -pubin -inform MSBLOB -in " + d +
+                         "ourspub.blob -noout >/dev/null 2>&1")
+                            .c_str()),
             0);
   std::filesystem::remove_all(dir);
 }

@@ -23,6 +23,7 @@ TEST(ExtHashes, DigestsMatchPublishedVectors) {
 }
 
 TEST(ExtHashes, ParameterChecksRaiseTheDesignedMessage) {
+  // clang-format off
   const char* calls[] = {
       "CalcHashString('THash_SHA1', '   ', h, b);",
       "CalcHashString('  ', 'abc', h, b);",
@@ -34,9 +35,11 @@ TEST(ExtHashes, ParameterChecksRaiseTheDesignedMessage) {
       "EncryptStream('TCipher_Blowfish', 'pw', TTestStream.Create('x'), nil);",
       "EncryptFile('TCipher_Blowfish', 'pw', 'a', '');",
   };
+  // clang-format on
   for (const char* call : calls) {
     ExtScript s;
-    EXPECT_EQ(s.run(std::string("var h, b: String; begin ") + call + " end."), "error: パラメータが不正です。")
+    EXPECT_EQ(s.run(std::string("var h, b: String; begin ") + call + " end."),
+              "error: パラメータが不正です。")
         << call;
   }
 }
@@ -58,7 +61,8 @@ TEST(ExtCiphers, ListsNameEveryAlgorithmWithItsSize) {
       "end.");
   EXPECT_NE(out.find("TCipher_Blowfish [Blowfish, 256 bit]|"), std::string::npos) << out;
   EXPECT_NE(out.find("TCipher_3DES [Triple DES, 192 bit]|"), std::string::npos) << out;
-  EXPECT_NE(out.find("THash_RipeMD256 [RACE Integrity Primitives Evaluation MD, 256 bit]|"), std::string::npos);
+  EXPECT_NE(out.find("THash_RipeMD256 [RACE Integrity Primitives Evaluation MD, 256 bit]|"),
+            std::string::npos);
   EXPECT_NE(out.find("THash_Whirlpool [Whirlpool, 512 bit]|"), std::string::npos);
 }
 
@@ -72,7 +76,8 @@ TEST(ExtCiphers, EveryCipherRoundTripsStringsOfEveryShortLength) {
       "    for n := 0 to 4 do begin"
       "      plain := StringOfChar('x', n * 8 - 1) + #0 + 'z';"
       "      sealed := EncryptString(name, 'パスワード', plain);"
-      "      if (DecryptString(name, 'パスワード', sealed) <> plain) or (Pos('xxx', sealed) > 0) then begin"
+      "      if (DecryptString(name, 'パスワード', sealed) <> plain) or (Pos('xxx', sealed) > 0) "
+      "then begin"
       "        Writeln(name); Inc(bad); end;"
       "    end;"
       "  end;"
@@ -85,7 +90,8 @@ TEST(ExtCiphers, WrongPasswordDamageAndForeignTextRaiseClearErrors) {
   ExtScript s;
   const std::string setup =
       "var c: String; begin c := EncryptString('TCipher_Rijndael', 'right', 'secret text');";
-  EXPECT_EQ(s.run(setup + "Writeln(DecryptString('TCipher_Rijndael', 'right', c)); end."), "secret text\n");
+  EXPECT_EQ(s.run(setup + "Writeln(DecryptString('TCipher_Rijndael', 'right', c)); end."),
+            "secret text\n");
   EXPECT_EQ(s.run(setup + "c := DecryptString('TCipher_Rijndael', 'wrong', c); end."),
             "error: パスワードが違うか、暗号文が壊れています。");
   EXPECT_EQ(s.run(setup + "c[Length(c) - 40] := Chr(Ord(c[Length(c) - 40]) xor 1);"
@@ -95,7 +101,8 @@ TEST(ExtCiphers, WrongPasswordDamageAndForeignTextRaiseClearErrors) {
             "error: 暗号化に使われたアルゴリズムと違います。");
   EXPECT_EQ(s.run(setup + "c := DecryptString('TCipher_Rijndael', 'right', Copy(c, 1, 20)); end."),
             "error: 暗号文の形式が不正です。");
-  EXPECT_EQ(s.run("var c: String; begin c := DecryptString('TCipher_Blowfish', 'pw', 'not a cipher text at all, "
+  EXPECT_EQ(s.run("var c: String; begin c := DecryptString('TCipher_Blowfish', 'pw', 'not a cipher "
+                  "text at all, "
                   "but long enough to hold a header and a tag.....'); end."),
             "error: 暗号文の形式が不正です。");
 }
@@ -112,10 +119,18 @@ TEST(ExtCiphers, StreamsAndFilesRoundTripAndTheChoiceIsRemembered) {
                   "  EncryptStream('TCipher_Serpent', 'pw', a, b); b.Rewind;"
                   "  a := TTestStream.Create('');"
                   "  DecryptStream('TCipher_Serpent', 'pw', b, a); Writeln(a.Data);"
-                  "  EncryptFile('TCipher_Cast128', 'pw', '" + src + "', '" + enc + "');"
-                  "  DecryptFile('TCipher_Cast128', 'pw', '" + enc + "', '" + dec + "');"
-                  "  CalcHashFile('THash_SHA512', '" + src + "', h, x);"
-                  "  CalcHashFile('THash_SHA512', '" + dec + "', x, b64); if x = h then Writeln(h);"
+                  "  EncryptFile('TCipher_Cast128', 'pw', '" +
+                  src + "', '" + enc +
+                  "');"
+                  "  DecryptFile('TCipher_Cast128', 'pw', '" +
+                  enc + "', '" + dec +
+                  "');"
+                  "  CalcHashFile('THash_SHA512', '" +
+                  src +
+                  "', h, x);"
+                  "  CalcHashFile('THash_SHA512', '" +
+                  dec +
+                  "', x, b64); if x = h then Writeln(h);"
                   "end."),
             "stream data\n" + hexUpper(hashBytes(*findHash("THash_SHA512"), data)) + "\n");
   std::ifstream choice(s.folder / "ExtAlgorithms.ini");
@@ -126,12 +141,15 @@ TEST(ExtCiphers, StreamsAndFilesRoundTripAndTheChoiceIsRemembered) {
 TEST(ExtCiphers, AFailedFileDecryptionLeavesNoPlainText) {
   ExtScript s;
   std::string enc = (s.folder / "sealed.bin").string(), dec = (s.folder / "back.bin").string();
-  std::ofstream(enc, std::ios::binary) << "VXC1 damaged beyond repair, and long enough for a header...........";
-  EXPECT_EQ(s.run("begin DecryptFile('TCipher_Blowfish', 'pw', '" + enc + "', '" + dec + "'); end."),
-            "error: 暗号文の形式が不正です。");
+  std::ofstream(enc, std::ios::binary)
+      << "VXC1 damaged beyond repair, and long enough for a header...........";
+  EXPECT_EQ(
+      s.run("begin DecryptFile('TCipher_Blowfish', 'pw', '" + enc + "', '" + dec + "'); end."),
+      "error: 暗号文の形式が不正です。");
   EXPECT_FALSE(std::filesystem::exists(dec));
   for (const auto& f : std::filesystem::directory_iterator(s.folder))
-    EXPECT_TRUE(f.path().filename() == "sealed.bin" || f.path().filename() == "ExtAlgorithms.ini") << f.path();
+    EXPECT_TRUE(f.path().filename() == "sealed.bin" || f.path().filename() == "ExtAlgorithms.ini")
+        << f.path();
 }
 
 }  // namespace vx::script::test

@@ -65,7 +65,8 @@ class TestHost : public HeadlessExtHost {
     answers.erase(answers.begin());
     return a;
   }
-  int messageDialog(const std::string& text, const std::string& caption, DialogType type, unsigned buttons) override {
+  int messageDialog(const std::string& text, const std::string& caption, DialogType type,
+                    unsigned buttons) override {
     HeadlessExtHost::messageDialog(text, caption, type, buttons);
     lastCaption = caption;
     lastButtons = buttons;
@@ -128,11 +129,13 @@ struct ExtScript {
                 })
         .method("function Data: String;",
                 [](Call& k) { k.returnString(static_cast<TestStream*>(k.self())->data.bytes()); })
-        .method("procedure Rewind;", [](Call& k) { static_cast<TestStream*>(k.self())->data.setPosition(0); })
+        .method("procedure Rewind;",
+                [](Call& k) { static_cast<TestStream*>(k.self())->data.setPosition(0); })
         .method("procedure MoveTo(P: Integer);",
                 [](Call& k) { static_cast<TestStream*>(k.self())->data.setPosition(k.ordinal(0)); })
-        .method("function Pos: Integer;",
-                [](Call& k) { k.returnOrdinal(static_cast<TestStream*>(k.self())->data.position()); });
+        .method("function Pos: Integer;", [](Call& k) {
+          k.returnOrdinal(static_cast<TestStream*>(k.self())->data.position());
+        });
     e.addClass("TTestList", "TStrings")
         .method("constructor Create;", [](Call& k) { k.returnObject(new TestList); })
         .method("function Text: String;",
@@ -141,8 +144,9 @@ struct ExtScript {
                   for (const auto& l : static_cast<TestList*>(k.self())->lines) t += l + "|";
                   k.returnString(t);
                 })
-        .method("function Count: Integer;",
-                [](Call& k) { k.returnOrdinal(int64_t(static_cast<TestList*>(k.self())->lines.size())); });
+        .method("function Count: Integer;", [](Call& k) {
+          k.returnOrdinal(int64_t(static_cast<TestList*>(k.self())->lines.size()));
+        });
     e.addClass("TBitmap", "TObject")
         .method("constructor Create(W, H: Integer; Color: Cardinal);", [](Call& k) {
           auto* b = new TestBitmap;

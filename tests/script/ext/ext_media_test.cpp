@@ -14,8 +14,12 @@ TEST(ExtImages, SaversWriteReadableFilesAndStreams) {
   ExtScript s;
   std::string dir = s.folder.string() + "/";
   EXPECT_EQ(s.run("var b: TBitmap; m: TTestStream; begin b := TBitmap.Create(40, 30, $FF3366CC);"
-                  "  if SaveBmpToPngFile(b, '" + dir + "a.png') and SaveBmpToJpgFile(b, 90, '" + dir + "a.jpg') and"
-                  "     SaveBmpToGifFile(b, '" + dir + "a.gif') then Writeln('files');"
+                  "  if SaveBmpToPngFile(b, '" +
+                  dir + "a.png') and SaveBmpToJpgFile(b, 90, '" + dir +
+                  "a.jpg') and"
+                  "     SaveBmpToGifFile(b, '" +
+                  dir +
+                  "a.gif') then Writeln('files');"
                   "  m := TTestStream.Create('');"
                   "  if SaveBmpToGifStream(b, m) then Writeln(Copy(m.Data, 1, 6));"
                   "end."),
@@ -42,10 +46,11 @@ TEST(ExtImages, FailuresAreShownAndReturnFalse) {
   };
   for (const Case& c : cases) {
     ExtScript s;
-    EXPECT_EQ(s.run(std::string("var b: TBitmap; m: TTestStream; begin b := TBitmap.Create(2, 2, 0);"
-                                " m := TTestStream.Create(''); if not ") +
-                    c.call + " then Writeln('false'); end."),
-              "false\n")
+    EXPECT_EQ(
+        s.run(std::string("var b: TBitmap; m: TTestStream; begin b := TBitmap.Create(2, 2, 0);"
+                          " m := TTestStream.Create(''); if not ") +
+              c.call + " then Writeln('false'); end."),
+        "false\n")
         << c.call;
     ASSERT_FALSE(s.host.messages().empty());
     EXPECT_EQ(sjis::toUtf8(s.host.messages().back()), std::string(c.message) + "\r\n\r\n");
@@ -56,26 +61,31 @@ TEST(ExtImages, FailuresAreShownAndReturnFalse) {
 TEST(GifWriter, ManyColoursAreReducedToAGoodPalette) {
   RgbImage img{64, 64, {}};
   for (int y = 0; y < 64; ++y)
-    for (int x = 0; x < 64; ++x) img.pixels.push_back(0xFF000000u | uint32_t(x * 4) << 16 | uint32_t(y * 4) << 8 | 128);
+    for (int x = 0; x < 64; ++x)
+      img.pixels.push_back(0xFF000000u | uint32_t(x * 4) << 16 | uint32_t(y * 4) << 8 | 128);
   std::string gif = encodeGif(img);
-  QImage back = QImage::fromData(reinterpret_cast<const uchar*>(gif.data()), int(gif.size()), "GIF");
+  QImage back =
+      QImage::fromData(reinterpret_cast<const uchar*>(gif.data()), int(gif.size()), "GIF");
   ASSERT_FALSE(back.isNull());
   int worst = 0;
   for (int y = 0; y < 64; ++y)
     for (int x = 0; x < 64; ++x) {
       QRgb p = back.pixel(x, y);
-      worst = std::max({worst, std::abs(qRed(p) - x * 4), std::abs(qGreen(p) - y * 4), std::abs(qBlue(p) - 128)});
+      worst = std::max({worst, std::abs(qRed(p) - x * 4), std::abs(qGreen(p) - y * 4),
+                        std::abs(qBlue(p) - 128)});
     }
   EXPECT_LE(worst, 20);  // median cut alone: 32
 }
 
 TEST(JsStatements, StatementThenExpressionOnAFreshEngine) {
   EXPECT_EQ(std::get<double>(execStatement("JScript", "var x = 6 * 7;", "x")), 42.0);
-  EXPECT_EQ(std::get<std::string>(execStatement("javascript", "var s = 'a' + 'b';", "s + 'c'")), "abc");
+  EXPECT_EQ(std::get<std::string>(execStatement("javascript", "var s = 'a' + 'b';", "s + 'c'")),
+            "abc");
   EXPECT_TRUE(std::get<bool>(execStatement("JavaScript", "", "1 < 2")));
   EXPECT_TRUE(std::holds_alternative<NullValue>(execStatement("JScript", "", "null")));
   EXPECT_TRUE(std::holds_alternative<std::monostate>(execStatement("JScript", "var x = 1;", "")));
-  EXPECT_THROW(execStatement("JScript", "", "x"), StatementError);  // nothing survives from the last engine
+  EXPECT_THROW(execStatement("JScript", "", "x"),
+               StatementError);  // nothing survives from the last engine
 }
 
 TEST(JsStatements, ErrorsLoopsAndOtherLanguagesRaiseClearErrors) {
@@ -88,19 +98,23 @@ TEST(JsStatements, ErrorsLoopsAndOtherLanguagesRaiseClearErrors) {
     return std::string("no error");
   };
   EXPECT_EQ(message("JScript", "throw new Error('boom');"), "JavaScript のエラー: Error: boom");
-  EXPECT_EQ(message("JScript", "while (true) {}"), "JavaScript の実行が制限時間を超えたため中断しました。");
-  EXPECT_EQ(message("", "x = 1"), "VBScript のステートメントは実行できません。使える言語は JScript と JavaScript です。");
+  EXPECT_EQ(message("JScript", "while (true) {}"),
+            "JavaScript の実行が制限時間を超えたため中断しました。");
+  EXPECT_EQ(message("", "x = 1"),
+            "VBScript のステートメントは実行できません。使える言語は JScript と JavaScript です。");
 }
 
 TEST(ExtStatements, ScriptsRunStatementsAndSeeErrors) {
   ExtScript s;
   EXPECT_EQ(s.run("begin WScriptExecStatement('JScript', 'var a = 1;', ''); Writeln('ran');"
                   " WScriptExecStatement('VBScript', 'a = 1', ''); end."),
-            "ran\nerror: VBScript のステートメントは実行できません。使える言語は JScript と JavaScript です。");
+            "ran\nerror: VBScript のステートメントは実行できません。使える言語は JScript と "
+            "JavaScript です。");
 }
 
 TEST(CodePages, DetectionNamesTheWindowsCodePage) {
-  const std::string japanese = "日本語の文章です。これはテストのための少し長めの文章で、判定しやすくしています。";
+  const std::string japanese =
+      "日本語の文章です。これはテストのための少し長めの文章で、判定しやすくしています。";
   EXPECT_EQ(detectCodePage(sjis::fromUtf8(japanese)), 932u);
   EXPECT_EQ(detectCodePage(japanese), 65001u);
   EXPECT_EQ(detectCodePage(*convertCodePage(65001, 51932, japanese)), 51932u);
@@ -114,22 +128,28 @@ TEST(CodePages, ConversionRoundTripsAndReplacesBadBytes) {
   const std::string text = "漢字とかな ABC";
   for (unsigned cp : {932u, 51932u, 50220u, 1200u, 1201u, 65001u})
     EXPECT_EQ(convertCodePage(cp, 65001, *convertCodePage(65001, cp, text)), text) << cp;
-  EXPECT_EQ(convertCodePage(65001, 932, "a\xFF" "b"), "a?b");
+  EXPECT_EQ(convertCodePage(65001, 932,
+                            "a\xFF"
+                            "b"),
+            "a?b");
   EXPECT_FALSE(convertCodePage(12345, 65001, "x"));
 }
 
 TEST(ExtCodePages, ScriptsDetectAndConvertStreams) {
   ExtScript s;
-  EXPECT_EQ(s.run("var a, b: TTestStream; cp: Cardinal; name: String; begin"
-                  "  a := TTestStream.Create('日本語の文章です。これはテストのための少し長めの文章です。');"
-                  "  name := DetectCodePage(a, cp); Writeln(name + ' ' + IntToStr(cp)); Writeln(IntToStr(a.Pos));"
-                  "  b := TTestStream.Create('');"
-                  "  if ConvertCharset(932, 65001, a, b) then Writeln(IntToStr(Length(b.Data)));"
-                  "  if not ConvertCharset(0, 65001, a, b) then Writeln('zero');"
-                  "  name := DetectCodePage(nil, cp); Writeln('[' + name + '] ' + IntToStr(cp));"
-                  "  name := DetectCodePage(TTestStream.Create(#$82), cp); Writeln('one byte');"
-                  "end."),
-            "日本語 (シフト JIS) 932\n0\n87\nzero\n[] 0\none byte\n");
+  EXPECT_EQ(
+      s.run(
+          "var a, b: TTestStream; cp: Cardinal; name: String; begin"
+          "  a := TTestStream.Create('日本語の文章です。これはテストのための少し長めの文章です。');"
+          "  name := DetectCodePage(a, cp); Writeln(name + ' ' + IntToStr(cp)); "
+          "Writeln(IntToStr(a.Pos));"
+          "  b := TTestStream.Create('');"
+          "  if ConvertCharset(932, 65001, a, b) then Writeln(IntToStr(Length(b.Data)));"
+          "  if not ConvertCharset(0, 65001, a, b) then Writeln('zero');"
+          "  name := DetectCodePage(nil, cp); Writeln('[' + name + '] ' + IntToStr(cp));"
+          "  name := DetectCodePage(TTestStream.Create(#$82), cp); Writeln('one byte');"
+          "end."),
+      "日本語 (シフト JIS) 932\n0\n87\nzero\n[] 0\none byte\n");
 }
 
 }  // namespace vx::script::test

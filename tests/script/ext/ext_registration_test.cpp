@@ -32,10 +32,12 @@ TEST(ExtRegistration, TheSampleTourRuns) {
 }
 
 TEST(VarTypeName, NamesCodesWithTheirFlags) {
+  // clang-format off
   const std::pair<int, const char*> cases[] = {
       {3, "varInteger"},          {0x200C, "array of varVariant"}, {0x4008, "Byref varOleStr"},
       {0x6011, "Byref array of varByte"}, {256, "varString"},     {0x1F, "unknown typecode $1F"},
   };
+  // clang-format on
   for (const auto& [code, name] : cases) EXPECT_EQ(varTypeName(code), name) << code;
 }
 

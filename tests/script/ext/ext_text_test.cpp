@@ -15,10 +15,12 @@ class ExtScriptCases : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ExtScriptCases, PrintsExpectedOutput) {
   ExtScript s;
-  std::string source = std::string("var t: String; w: WideString; i: Integer;\nbegin\n") + GetParam().body + "\nend.";
+  std::string source = std::string("var t: String; w: WideString; i: Integer;\nbegin\n") +
+                       GetParam().body + "\nend.";
   EXPECT_EQ(s.run(source), GetParam().expected);
 }
 
+// clang-format off
 const Case kCases[] = {
     {"MaskedBase64OfAbcIsFourCharsAndRoundTrips",
      "t := Base64Encode('abc'); Writeln(IntToStr(Length(t))); Writeln(Base64Decode(t));", "4\nabc\n"},
@@ -73,6 +75,7 @@ const Case kCases[] = {
      " then Writeln('wrong') else Writeln('none');",
      "none\n"},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Ext, ExtScriptCases, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -89,7 +92,8 @@ TEST(ExtDialogs, MessageBoxWidensTextAndAsksOkCancel) {
 TEST(ExtDialogs, MessageBoxExPassesTypeButtonsAndReturnsTheResult) {
   ExtScript s;
   s.host.dialogAnswer = mrYes;
-  EXPECT_EQ(s.run("begin if MessageBoxEx('m', 'c', mtWarning, [mbYes, mbNo]) = mrYes then Writeln('yes'); end."),
+  EXPECT_EQ(s.run("begin if MessageBoxEx('m', 'c', mtWarning, [mbYes, mbNo]) = mrYes then "
+                  "Writeln('yes'); end."),
             "yes\n");
   EXPECT_EQ(s.host.lastButtons, unsigned(mbYes | mbNo));
 }

@@ -8,18 +8,30 @@
 namespace vx::script::test {
 
 TEST(Wql, ConditionsSelectTheExpectedObjects) {
-  const WmiObject disk{{{"DeviceID", "/home"}, {"Size", "1000"}, {"FileSystem", "ext4"}, {"Label", std::nullopt}}};
+  const WmiObject disk{
+      {{"DeviceID", "/home"}, {"Size", "1000"}, {"FileSystem", "ext4"}, {"Label", std::nullopt}}};
   struct Case {
     const char* where;
     bool matches;
   } cases[] = {
-      {"Size = 1000", true},           {"size > 999", true},           {"Size < 200", false},
-      {"Size >= 1000", true},          {"Size <= 999", false},         {"Size <> 1000", false},
-      {"Size != 5", true},             {"FileSystem = 'EXT4'", true},  {"DeviceID LIKE '/h%'", true},
-      {"DeviceID LIKE '/h_me'", true}, {"DeviceID LIKE '%x%'", false}, {"NOT FileSystem = \"ext4\"", false},
-      {"Size = 1 OR FileSystem = 'ext4'", true},  {"Size = 1000 AND FileSystem = 'xfs'", false},
+      {"Size = 1000", true},
+      {"size > 999", true},
+      {"Size < 200", false},
+      {"Size >= 1000", true},
+      {"Size <= 999", false},
+      {"Size <> 1000", false},
+      {"Size != 5", true},
+      {"FileSystem = 'EXT4'", true},
+      {"DeviceID LIKE '/h%'", true},
+      {"DeviceID LIKE '/h_me'", true},
+      {"DeviceID LIKE '%x%'", false},
+      {"NOT FileSystem = \"ext4\"", false},
+      {"Size = 1 OR FileSystem = 'ext4'", true},
+      {"Size = 1000 AND FileSystem = 'xfs'", false},
       {"(Size = 1 OR Size = 1000) AND NOT (DeviceID = '/')", true},
-      {"Label = 'x'", false},          {"Missing = 'x'", false},       {"Label <> NULL", false},
+      {"Label = 'x'", false},
+      {"Missing = 'x'", false},
+      {"Label <> NULL", false},
   };
   for (const Case& c : cases) {
     auto q = parseWql(std::string("select * from Win32_LogicalDisk where ") + c.where);
@@ -30,11 +42,19 @@ TEST(Wql, ConditionsSelectTheExpectedObjects) {
 }
 
 TEST(Wql, TextsOutsideTheSubsetAreRefused) {
-  const char* bad[] = {"", "SELECT Name FROM X", "SELECT * FROM", "SELECT * FROM X WHERE",
-                       "SELECT * FROM X WHERE a = 'open", "SELECT * FROM X WHERE (a = 1", "SELECT * FROM X WHERE a",
-                       "SELECT * FROM X WHERE a = 1 b", "SELECT * FROM X WHERE a LIKE", "DELETE FROM X"};
+  const char* bad[] = {"",
+                       "SELECT Name FROM X",
+                       "SELECT * FROM",
+                       "SELECT * FROM X WHERE",
+                       "SELECT * FROM X WHERE a = 'open",
+                       "SELECT * FROM X WHERE (a = 1",
+                       "SELECT * FROM X WHERE a",
+                       "SELECT * FROM X WHERE a = 1 b",
+                       "SELECT * FROM X WHERE a LIKE",
+                       "DELETE FROM X"};
   for (const char* text : bad) EXPECT_FALSE(parseWql(text)) << text;
-  EXPECT_FALSE(parseWql("SELECT * FROM X WHERE " + std::string(10000, '(') + "a=1" + std::string(10000, ')')));
+  EXPECT_FALSE(parseWql("SELECT * FROM X WHERE " + std::string(10000, '(') + "a=1" +
+                        std::string(10000, ')')));
 }
 
 TEST(ExtWmi, ScriptsQueryThisMachine) {
@@ -46,7 +66,8 @@ TEST(ExtWmi, ScriptsQueryThisMachine) {
       "  Writeln('[' + GetWMIString('', 'Win32_NoSuchClass', 'Name') + ']');"
       "  Writeln('[' + GetWMIString('', 'Win32_OperatingSystem', 'NoSuchProperty') + ']');"
       "  l := TTestList.Create;"
-      "  GetWMIPropertyWhere('', 'Win32_Process', 'ProcessId = 1', 'ProcessId', l); Writeln(l.Text);"
+      "  GetWMIPropertyWhere('', 'Win32_Process', 'ProcessId = 1', 'ProcessId', l); "
+      "Writeln(l.Text);"
       "  GetWMIPropertyWhere('', 'Win32_Process', 'Name = ''no such process''', '', l);"
       "  Writeln(IntToStr(l.Count));"
       "  GetWMIProperty('.', 'Win32_OperatingSystem', l); if l.Count > 5 then Writeln('os');"
