@@ -1,43 +1,17 @@
 // The non-visual classes of the Classes unit: TPersistent, TStrings,
 // TStringList and the streams, over the run-time library's implementations.
+#include "pascal/classes_objects.h"
 #include "pascal/compiler.h"
 #include "pascal/library.h"
-#include "pascal/rtl/streams.h"
-#include "pascal/rtl/string_list.h"
 
 namespace vx::pascal {
 
 namespace {
 
-struct StringsObject : Object {
-  rtl::StringList list;
-};
-
-struct StreamObject : Object {
-  std::unique_ptr<rtl::Stream> stream;
-};
-
-rtl::StringList& listOf(Object* o) {
-  auto* s = dynamic_cast<StringsObject*>(o);
-  if (!s) throw ScriptException("Access violation", "EAccessViolation");
-  return s->list;
-}
-
-rtl::Stream& streamOf(Object* o) {
-  auto* s = dynamic_cast<StreamObject*>(o);
-  if (!s || !s->stream) throw ScriptException("Access violation", "EAccessViolation");
-  return *s->stream;
-}
-
 rtl::StringList& self(Call& k) { return listOf(k.self()); }
 rtl::Stream& selfStream(Call& k) { return streamOf(k.self()); }
 
-template <class S>
-Object* newStream(std::unique_ptr<S> s) {
-  auto* o = new StreamObject;
-  o->stream = std::move(s);
-  return o;
-}
+Object* newStream(std::unique_ptr<rtl::Stream> s) { return new StreamObject(std::move(s)); }
 
 void registerStringListClasses(Compiler& c) {
   ClassInfo* strings = c.addClass("TStrings", "TPersistent");
