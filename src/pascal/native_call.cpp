@@ -109,7 +109,11 @@ rtl::StringList* NativeCall::stringList(int i) const {
   return o ? &listOf(o) : nullptr;
 }
 
-Object* NativeCall::newStringList() { return vm_.adopt(new StringsObject, vm_.classNamed("TStringList")); }
+Object* NativeCall::newStringList(rtl::StringList list) {
+  auto* o = new StringsObject;
+  o->list = std::move(list);
+  return vm_.adopt(o, vm_.classNamed("TStringList"));
+}
 
 Object* NativeCall::newStream(std::unique_ptr<rtl::Stream> stream) {
   if (!stream) throw EngineUsageError("newStream needs a stream");

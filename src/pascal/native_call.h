@@ -26,7 +26,7 @@ class NativeCall : public Call {
   ScriptValue arrayValue(int i, int k) const override;
   rtl::Stream* stream(int i) const override;
   rtl::StringList* stringList(int i) const override;
-  Object* newStringList() override;
+  Object* newStringList(rtl::StringList list) override;
   Object* newStream(std::unique_ptr<rtl::Stream> stream) override;
   void setValue(int i, const ScriptValue& v) override;
   void returnValue(const ScriptValue& v) override;

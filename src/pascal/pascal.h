@@ -236,11 +236,11 @@ class Call {
   virtual void returnObject(Object* v) = 0;
   virtual void returnValue(const ScriptValue& v) = 0;  // records, sets, variants, ...
   // New engine objects for a routine to hand to the script (returnObject,
-  // setObject): a TStringList, or the stream as a TMemoryStream,
+  // setObject): the list as a TStringList, the stream as a TMemoryStream,
   // TFileStream or TStringStream by what it is (any other as a TStream).
   // The script owns them as if it had created them: Free deletes them, and
   // so does unloading the program.
-  virtual Object* newStringList() = 0;
+  virtual Object* newStringList(rtl::StringList list) = 0;
   virtual Object* newStream(std::unique_ptr<rtl::Stream> stream) = 0;
 
   virtual Object* self() const = 0;  // nil for global routines

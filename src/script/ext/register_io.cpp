@@ -3,11 +3,12 @@
 #include <filesystem>
 
 #include "engine/calculator.h"
+#include "pascal/rtl/file_names.h"
+#include "pascal/rtl/string_search.h"
 #include "script/ext/base64.h"
 #include "script/ext/file_name_parts.h"
 #include "script/ext/register_context.h"
 #include "script/ext/str_conv.h"
-#include "script/ext/string_replace.h"
 #include "script/ext/var_type_name.h"
 
 namespace vx::script {
@@ -32,10 +33,10 @@ void registerFileNames(Engine& e) {
   using Part = std::string (*)(std::string_view);
   static constexpr std::pair<const char*, Part> kParts[] = {
       {"function ExtractFileDrive(const FileName: String): String;", extractFileDrive},
-      {"function ExtractFileDir(const FileName: String): String;", extractFileDir},
-      {"function ExtractFilePath(const FileName: String): String;", extractFilePath},
-      {"function ExtractFileName(const FileName: String): String;", extractFileName},
-      {"function ExtractFileExt(const FileName: String): String;", extractFileExt},
+      {"function ExtractFileDir(const FileName: String): String;", pascal::rtl::extractFileDir},
+      {"function ExtractFilePath(const FileName: String): String;", pascal::rtl::extractFilePath},
+      {"function ExtractFileName(const FileName: String): String;", pascal::rtl::extractFileName},
+      {"function ExtractFileExt(const FileName: String): String;", pascal::rtl::extractFileExt},
   };
   for (const auto& [decl, part] : kParts) e.addFunction(decl, [part](Call& c) { c.returnString(part(c.string(0))); });
   e.addFunction("function FileExists(const FileName: String): Boolean;", [](Call& c) {
@@ -77,16 +78,15 @@ void registerFormulaAndArithmetic(Engine& e, ExtHost& host) {
   e.addFunction("function StringReplace(const Str, OldPattern, NewPattern: String; Flags: TReplaceFlags): String;",
                 [](Call& c) {
                   auto flags = c.value(3).set;
-                  c.returnString(stringReplace(c.string(0), c.string(1), c.string(2), flags[0], flags[1]));
+                  c.returnString(pascal::rtl::stringReplace(c.string(0), c.string(1), c.string(2), {flags[0], flags[1]}));
                 });
   e.addFunction("function Sqr_Int(x: Integer): Integer;", [](Call& c) {
     uint32_t x = uint32_t(c.ordinal(0));
     c.returnOrdinal(int32_t(x * x));
   });
   e.addFunction("function Sqr_Extended(x: Extended): Extended;", [](Call& c) { c.returnReal(c.real(0) * c.real(0)); });
-  e.addFunction("function VarTypeToString(v: Variant): String;", [](Call&) {
-    raiseScript("VarTypeToString: このスクリプトエンジンは Variant 引数をまだ渡せません。");
-  });
+  e.addFunction("function VarTypeToString(v: Variant): String;",
+                [](Call& c) { c.returnString(varTypeName(c.value(0).variant.type)); });
   e.addFunction("function Frac(X: Extended): Extended;", [](Call& c) {
     long double x = c.real(0);
     c.returnReal(x - std::trunc(x));
@@ -125,15 +125,15 @@ void registerTextAndBase64(Engine& e, ExtHost& host) {
                 [](Call& c) { c.returnString(maskedBase64Encode(c.string(0))); });
   e.addFunction("function Base64Decode(Str: String): String;",
                 [](Call& c) { c.returnString(maskedBase64Decode(c.string(0))); });
-  e.addFunction("function StreamBase64Encode(Stream: TStream; Size: Integer): string;", [&host](Call& c) {
-    auto s = streamArg(host, c, 0);
+  e.addFunction("function StreamBase64Encode(Stream: TStream; Size: Integer): string;", [](Call& c) {
+    auto s = streamArg(c, 0);
     if (!s) raiseScript(kBadParameter);
     std::string bytes(size_t(std::max<int64_t>(0, std::min<int64_t>(c.ordinal(1), s->size()))), '\0');
     bytes.resize(s->read(bytes.data(), bytes.size()));
     c.returnString(base64Encode(bytes));
   });
-  e.addFunction("function StreamBase64Decode(Stream: TStream; Text: string): Integer;", [&host](Call& c) {
-    auto s = streamArg(host, c, 0);
+  e.addFunction("function StreamBase64Decode(Stream: TStream; Text: string): Integer;", [](Call& c) {
+    auto s = streamArg(c, 0);
     if (!s) raiseScript(kBadParameter);
     std::string bytes = base64Decode(c.string(1));
     s->write(bytes);
@@ -168,7 +168,7 @@ void registerFileFunctions(Engine& e, ExtHost& host) {
     c.returnOrdinal(!ec);
   });
   e.addFunction("function ChangeFileExt(const FileName, Extension: String): String;",
-                [](Call& c) { c.returnString(changeFileExt(c.string(0), c.string(1))); });
+                [](Call& c) { c.returnString(pascal::rtl::changeFileExt(c.string(0), c.string(1))); });
 }
 
 }  // namespace vx::script

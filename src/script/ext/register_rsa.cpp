@@ -83,9 +83,9 @@ void addFileFunction(pascal::Engine& e, const char* decl, Transform t) {
   });
 }
 
-void addStreamFunction(pascal::Engine& e, ExtHost& host, const char* decl, Transform t) {
-  e.addFunction(decl, [&host, t](Call& c) {
-    auto src = streamArg(host, c, 2), dst = streamArg(host, c, 3);
+void addStreamFunction(pascal::Engine& e, const char* decl, Transform t) {
+  e.addFunction(decl, [t](Call& c) {
+    auto src = streamArg(c, 2), dst = streamArg(c, 3);
     if (blank(c.string(1)) || !src || !dst) raiseScript(kBadParameter);
     t(c, *src, *dst);
     c.returnOrdinal(true);
@@ -94,7 +94,7 @@ void addStreamFunction(pascal::Engine& e, ExtHost& host, const char* decl, Trans
 
 }  // namespace
 
-void registerRsaFunctions(pascal::Engine& e, ExtHost& host) {
+void registerRsaFunctions(pascal::Engine& e, ExtHost&) {
   e.addType("TKeyBit", "(ks128bit, ks256bit, ks512bit, ks768bit, ks1024bit);");
   e.addFunction("function RSAGenKeyPair(KeySize: TKeyBit; PublicKeyFile, PrivateKeyFile: String): Boolean;",
                 [](Call& c) {
@@ -109,10 +109,10 @@ void registerRsaFunctions(pascal::Engine& e, ExtHost& host) {
   addFileFunction(e, "function RSADecryptFile(KeySize: TKeyBit; PrivateKeyFile, SourceFile, DestFile: String): Boolean;",
                   decryptWith);
   addStreamFunction(
-      e, host, "function RSAEncryptStream(KeySize: TKeyBit; PublicKeyFile: String; SourceStream, DestStream: TStream): Boolean;",
+      e, "function RSAEncryptStream(KeySize: TKeyBit; PublicKeyFile: String; SourceStream, DestStream: TStream): Boolean;",
       encryptWith);
   addStreamFunction(
-      e, host, "function RSADecryptStream(KeySize: TKeyBit; PrivateKeyFile: String; SourceStream, DestStream: TStream): Boolean;",
+      e, "function RSADecryptStream(KeySize: TKeyBit; PrivateKeyFile: String; SourceStream, DestStream: TStream): Boolean;",
       decryptWith);
   e.addFunction(
       "function RSAEncryptString(KeySize: TKeyBit; PublicKeyFile: String; var SourceStr: String; var DestStr: String): Boolean;",

@@ -15,15 +15,15 @@ TEST(ExtRsa, EveryKeySizeRoundTripsFilesStreamsAndStrings) {
   std::string dir = s.folder.string() + "/";
   std::ofstream(dir + "plain.txt") << std::string(1000, 'r');
   std::string out = s.run(
-      "var k: TKeyBit; src, enc: String; a, b, c: TTestStream; begin"
+      "var k: TKeyBit; src, enc: String; a, b, c: TStringStream; begin"
       "  for k := ks128bit to ks1024bit do begin"
       "    RSAGenKeyPair(k, '" + dir + "pub.pem', '" + dir + "priv.pem');"
       "    src := 'テキスト' + IntToStr(Ord(k));"
       "    RSAEncryptString(k, '" + dir + "pub.pem', src, enc);"
       "    RSADecryptString(k, '" + dir + "priv.pem', enc, src); Writeln(src);"
-      "    a := TTestStream.Create(StringOfChar('s', 200)); b := TTestStream.Create(''); c := TTestStream.Create('');"
-      "    RSAEncryptStream(k, '" + dir + "pub.pem', a, b); b.Rewind;"
-      "    RSADecryptStream(k, '" + dir + "priv.pem', b, c); if c.Data = a.Data then Writeln('stream');"
+      "    a := TStringStream.Create(StringOfChar('s', 200)); b := TStringStream.Create(''); c := TStringStream.Create('');"
+      "    RSAEncryptStream(k, '" + dir + "pub.pem', a, b); b.Position := 0;"
+      "    RSADecryptStream(k, '" + dir + "priv.pem', b, c); if c.DataString = a.DataString then Writeln('stream');"
       "  end;"
       "  RSAEncryptFile(ks1024bit, '" + dir + "pub.pem', '" + dir + "plain.txt', '" + dir + "enc.bin');"
       "  RSADecryptFile(ks1024bit, '" + dir + "priv.pem', '" + dir + "enc.bin', '" + dir + "back.txt');"
@@ -63,7 +63,7 @@ TEST(ExtRsa, BadNamesKeysAndCipherTextsRaiseClearErrors) {
        "暗号文を復号できません。鍵が違うか、暗号文が壊れています。"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(s.run("var a: TTestStream; t, u: String; begin a := TTestStream.Create('x'); t := 'x'; " + c.statements +
+    EXPECT_EQ(s.run("var a: TStringStream; t, u: String; begin a := TStringStream.Create('x'); t := 'x'; " + c.statements +
                     " end."),
               "error: " + c.error)
         << c.statements;
