@@ -3,13 +3,15 @@
 
 namespace vx::pascal {
 
+void raiseInvalidCast() { throw ScriptException("Invalid class typecast", "EInvalidCast"); }
+
 namespace {
 
 template <class Wanted>
 Wanted& checkedCast(Object* o) {
   if (!o) throw ScriptException("Access violation", "EAccessViolation");
   auto* w = dynamic_cast<Wanted*>(o);
-  if (!w) throw ScriptException("Invalid class typecast", "EInvalidCast");
+  if (!w) raiseInvalidCast();
   return *w;
 }
 

@@ -26,6 +26,17 @@ struct StreamObject : Object {
 rtl::StringList& listOf(Object* o);
 rtl::Stream& streamOf(Object* o);
 
+[[noreturn]] void raiseInvalidCast();
+
+// The stream as the kind a method needs (TMemoryStream's own methods on a
+// memory stream, ...); EInvalidCast for another kind.
+template <class Kind>
+Kind& streamAs(Object* o) {
+  auto* s = dynamic_cast<Kind*>(&streamOf(o));
+  if (!s) raiseInvalidCast();
+  return *s;
+}
+
 // The Classes unit's class of a stream: TMemoryStream, TFileStream,
 // TStringStream, else TStream.
 const char* streamClassName(const rtl::Stream& s);

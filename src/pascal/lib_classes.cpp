@@ -124,7 +124,7 @@ void registerStreams(Compiler& c) {
       [](Call& k) { selfStream(k).setSize(k.ordinal(0)); }, false);
 
   ClassInfo* memory = c.addClass("TMemoryStream", "TStream");
-  auto memoryOf = [](Call& k) -> rtl::MemoryStream& { return dynamic_cast<rtl::MemoryStream&>(selfStream(k)); };
+  auto memoryOf = [](Call& k) -> rtl::MemoryStream& { return streamAs<rtl::MemoryStream>(k.self()); };
   method(memory, "constructor Create;", [](Call& k) { k.returnObject(newStream(std::make_unique<rtl::MemoryStream>())); });
   method(memory, "procedure Clear;", [memoryOf](Call& k) { memoryOf(k).clear(); });
   method(memory, "procedure LoadFromFile(const FileName: String);", [memoryOf](Call& k) { memoryOf(k).loadFromFile(k.string(0)); });
@@ -147,7 +147,7 @@ void registerStreams(Compiler& c) {
   for (const auto& [name, value] : modes) c.addConstant(name, "Word", std::to_string(value));
 
   ClassInfo* str = c.addClass("TStringStream", "TStream");
-  auto stringOf = [](Call& k) -> rtl::StringStream& { return dynamic_cast<rtl::StringStream&>(selfStream(k)); };
+  auto stringOf = [](Call& k) -> rtl::StringStream& { return streamAs<rtl::StringStream>(k.self()); };
   method(str, "constructor Create(const AString: String);",
          [](Call& k) { k.returnObject(newStream(std::make_unique<rtl::StringStream>(k.string(0)))); });
   method(str, "function ReadString(Count: Integer): String;",

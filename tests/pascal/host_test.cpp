@@ -244,23 +244,25 @@ TEST(PascalHost, HostRoutinesWorkOnTheEnginesStreamsAndLists) {
 }
 
 // Another class, or an object already freed, is a script exception the
-// script can catch, never a host routine working on the wrong memory.
+// script can catch, never a routine working on the wrong memory.
 TEST(PascalHost, WrongOrFreedObjectsForAStreamOrListRaise) {
   ScriptHost host;
   host.extraDeclarations = [](Engine& e) {
     e.addFunction("function LineCount(L: TStrings): Integer;", [](Call& k) { k.returnOrdinal(k.stringList(0)->count()); });
     e.addFunction("function StreamSize(S: TStream): Integer;", [](Call& k) { k.returnOrdinal(k.stream(0)->size()); });
   };
-  EXPECT_EQ(host.run("var l: TStringList; m: TMemoryStream;\n"
+  EXPECT_EQ(host.run("var l: TStringList; m: TMemoryStream; s: TStringStream;\n"
                      "begin\n"
                      "  m := TMemoryStream.Create; l := TStringList.Create;\n"
                      "  try LineCount(TStringList(m)); except on E: EInvalidCast do Writeln('list: ' + E.Message); end;\n"
                      "  try StreamSize(TMemoryStream(l)); except on E: EInvalidCast do Writeln('stream: ' + E.Message); end;\n"
+                     "  s := TStringStream.Create('x');\n"
+                     "  try TMemoryStream(s).Clear; except on E: EInvalidCast do Writeln('method: ' + E.Message); end;\n"
                      "  l.Free; m.Free;\n"
                      "  try LineCount(l); except on E: EAccessViolation do Writeln('freed list: ' + E.Message); end;\n"
                      "  try StreamSize(m); except on E: EAccessViolation do Writeln('freed stream: ' + E.Message); end;\n"
                      "end.\n"),
-            "list: Invalid class typecast\nstream: Invalid class typecast\n"
+            "list: Invalid class typecast\nstream: Invalid class typecast\nmethod: Invalid class typecast\n"
             "freed list: Access violation\nfreed stream: Access violation\n");
 }
 
