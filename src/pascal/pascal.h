@@ -116,7 +116,6 @@ struct ScriptVariant {
   }
   static ScriptVariant ofDouble(long double v) { return {varDouble, 0, v, {}}; }
   static ScriptVariant ofBoolean(bool v) { return {varBoolean, v, (long double)v, {}}; }
-  static ScriptVariant ofDate(long double days) { return {varDate, 0, days, {}}; }
   static ScriptVariant ofString(std::string v) { return {varString, 0, 0, std::move(v)}; }
 };
 
