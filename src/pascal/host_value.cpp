@@ -2,6 +2,7 @@
 #include "pascal/host_value.h"
 
 #include "pascal/native_call.h"
+#include "pascal/variants.h"
 
 namespace vx::pascal {
 
@@ -45,6 +46,12 @@ void writeValue(Slot* s, const Type* t, const ScriptValue& v) {
       std::memcpy(static_cast<void*>(s), bytes, sizeof bytes);
       return;
     }
+    case TypeKind::Variant: {
+      void* old = s->p;
+      s->p = variantFromHost(v.variant);
+      release(old);
+      return;
+    }
     case TypeKind::Record:
       for (size_t k = 0; k < t->fields.size() && k < v.items.size(); ++k)
         writeValue(s + t->fields[k].offset, t->fields[k].type, v.items[k]);
@@ -80,6 +87,7 @@ ScriptValue readValue(const Slot* s, const Type* t) {
       for (size_t k = 0; k < 256; ++k) v.set[k] = (bytes[k >> 3] >> (k & 7)) & 1;
       break;
     }
+    case TypeKind::Variant: v.variant = hostVariant(static_cast<const VarRep*>(s->p)); break;
     case TypeKind::Record:
       for (const Field& f : t->fields) v.items.push_back(readValue(s + f.offset, f.type));
       break;

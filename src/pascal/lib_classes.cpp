@@ -1,43 +1,17 @@
 // The non-visual classes of the Classes unit: TPersistent, TStrings,
 // TStringList and the streams, over the run-time library's implementations.
+#include "pascal/classes_objects.h"
 #include "pascal/compiler.h"
 #include "pascal/library.h"
-#include "pascal/rtl/streams.h"
-#include "pascal/rtl/string_list.h"
 
 namespace vx::pascal {
 
 namespace {
 
-struct StringsObject : Object {
-  rtl::StringList list;
-};
-
-struct StreamObject : Object {
-  std::unique_ptr<rtl::Stream> stream;
-};
-
-rtl::StringList& listOf(Object* o) {
-  auto* s = dynamic_cast<StringsObject*>(o);
-  if (!s) throw ScriptException("Access violation", "EAccessViolation");
-  return s->list;
-}
-
-rtl::Stream& streamOf(Object* o) {
-  auto* s = dynamic_cast<StreamObject*>(o);
-  if (!s || !s->stream) throw ScriptException("Access violation", "EAccessViolation");
-  return *s->stream;
-}
-
 rtl::StringList& self(Call& k) { return listOf(k.self()); }
 rtl::Stream& selfStream(Call& k) { return streamOf(k.self()); }
 
-template <class S>
-Object* newStream(std::unique_ptr<S> s) {
-  auto* o = new StreamObject;
-  o->stream = std::move(s);
-  return o;
-}
+Object* newStream(std::unique_ptr<rtl::Stream> s) { return new StreamObject(std::move(s)); }
 
 void registerStringListClasses(Compiler& c) {
   ClassInfo* strings = c.addClass("TStrings", "TPersistent");
@@ -171,7 +145,7 @@ void registerStreams(Compiler& c) {
 
   ClassInfo* memory = c.addClass("TMemoryStream", "TStream");
   auto memoryOf = [](Call& k) -> rtl::MemoryStream& {
-    return dynamic_cast<rtl::MemoryStream&>(selfStream(k));
+    return streamAs<rtl::MemoryStream>(k.self());
   };
   method(memory, "constructor Create;",
          [](Call& k) { k.returnObject(newStream(std::make_unique<rtl::MemoryStream>())); });
@@ -202,7 +176,7 @@ void registerStreams(Compiler& c) {
 
   ClassInfo* str = c.addClass("TStringStream", "TStream");
   auto stringOf = [](Call& k) -> rtl::StringStream& {
-    return dynamic_cast<rtl::StringStream&>(selfStream(k));
+    return streamAs<rtl::StringStream>(k.self());
   };
   method(str, "constructor Create(const AString: String);", [](Call& k) {
     k.returnObject(newStream(std::make_unique<rtl::StringStream>(k.string(0))));

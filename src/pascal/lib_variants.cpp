@@ -33,26 +33,7 @@ VarRep* newVariant(uint16_t vt) {
 
 namespace {
 
-// Delphi's variant type codes.
-enum : uint16_t {
-  varEmpty = 0,
-  varNull = 1,
-  varSmallint = 2,
-  varInteger = 3,
-  varSingle = 4,
-  varDouble = 5,
-  varCurrency = 6,
-  varDate = 7,
-  varOleStr = 8,
-  varBoolean = 11,
-  varVariant = 12,
-  varShortInt = 16,
-  varByte = 17,
-  varWord = 18,
-  varLongWord = 19,
-  varInt64 = 20,
-  varString = 256
-};
+using enum ScriptVariant::Code;
 
 // What a type code holds, for the conversions and operators.
 enum class Holds { Empty, Null, Int, Float, Bool, Str, Array };
@@ -596,21 +577,57 @@ void registerVariantTests(Compiler& c) {
 
 }  // namespace
 
-void describeVariant(const VarRep* v, Call::ConstItem& item) {
-  item.varType = typeOf(v);
+ScriptVariant hostVariant(const VarRep* v) {
+  ScriptVariant r;
+  r.type = typeOf(v);
   switch (holds(typeOf(v))) {
     case Holds::Int:
+      r.ordinal = v->i;
+      r.real = (long double)v->i;
+      break;
     case Holds::Bool:
-      item.i = v->i;
-      item.f = (long double)v->i;
+      r.ordinal = v->i != 0;
+      r.real = (long double)r.ordinal;
       break;
     case Holds::Float:
-      item.f = v->x;
-      item.i = int64_t(std::nearbyint(v->x));
+      r.real = v->x;
+      r.ordinal = int64_t(std::nearbyint(v->x));
       break;
     default: break;
   }
-  if (holds(typeOf(v)) != Holds::Array) item.s = toStr(v);
+  if (holds(typeOf(v)) != Holds::Array) r.string = toStr(v);
+  return r;
+}
+
+VarRep* variantFromHost(const ScriptVariant& v) {
+  const auto vt = uint16_t(v.type);
+  if (v.type != vt) throw ScriptException("Invalid variant type cast", "EVariantTypeCastError");
+  // The host's value in its plain box, then cast as VarAsType would.
+  VarRep* plain = nullptr;
+  switch (holds(vt)) {
+    case Holds::Int:
+    case Holds::Bool: plain = ofInt(v.ordinal); break;
+    case Holds::Float: plain = ofFloat(v.real); break;
+    case Holds::Str: plain = ofString(v.string); break;
+    default: break;
+  }
+  VarRep* r = nullptr;
+  try {
+    r = asType(plain, vt);
+  } catch (...) {
+    release(plain);
+    throw;
+  }
+  release(plain);
+  return r;
+}
+
+void describeVariant(const VarRep* v, Call::ConstItem& item) {
+  ScriptVariant h = hostVariant(v);
+  item.varType = h.type;
+  item.i = h.ordinal;
+  item.f = h.real;
+  item.s = std::move(h.string);
 }
 
 void registerVariants(Compiler& c) {

@@ -1,6 +1,7 @@
 // Argument marshalling between the VM's slots and native routines.
 #include "pascal/native_call.h"
 
+#include "pascal/classes_objects.h"
 #include "pascal/currency.h"
 #include "pascal/rtl/wide_strings.h"
 #include "pascal/wide_string.h"
@@ -94,6 +95,34 @@ ScriptValue NativeCall::value(int i) const { return readValue(&slot(i), paramTyp
 ScriptValue NativeCall::arrayValue(int i, int k) const {
   const Type* e = paramType(i)->base;
   return readValue(static_cast<Slot*>(args_[offsets_[size_t(i)]].p) + k * e->slots, e);
+}
+
+Object* NativeCall::liveObject(int i) const {
+  Object* o = object(i);
+  if (o && vm_.freed_.count(o)) throw ScriptException("Access violation", "EAccessViolation");
+  return o;
+}
+
+rtl::Stream* NativeCall::stream(int i) const {
+  Object* o = liveObject(i);
+  return o ? &streamOf(o) : nullptr;
+}
+
+rtl::StringList* NativeCall::stringList(int i) const {
+  Object* o = liveObject(i);
+  return o ? &listOf(o) : nullptr;
+}
+
+Object* NativeCall::newStringList(rtl::StringList list) {
+  auto* o = new StringsObject;
+  o->list = std::move(list);
+  return vm_.adopt(o, vm_.classNamed("TStringList"));
+}
+
+Object* NativeCall::newStream(std::unique_ptr<rtl::Stream> stream) {
+  if (!stream) throw EngineUsageError("newStream needs a stream");
+  const char* cls = streamClassName(*stream);
+  return vm_.adopt(new StreamObject(std::move(stream)), vm_.classNamed(cls));
 }
 
 void NativeCall::setValue(int i, const ScriptValue& v) { writeValue(&slot(i), paramType(i), v); }

@@ -24,6 +24,10 @@ class NativeCall : public Call {
   std::vector<ConstItem> constArray(int i) const override;
   ScriptValue value(int i) const override;
   ScriptValue arrayValue(int i, int k) const override;
+  rtl::Stream* stream(int i) const override;
+  rtl::StringList* stringList(int i) const override;
+  Object* newStringList(rtl::StringList list) override;
+  Object* newStream(std::unique_ptr<rtl::Stream> stream) override;
   void setValue(int i, const ScriptValue& v) override;
   void returnValue(const ScriptValue& v) override;
   void setOrdinal(int i, int64_t v) override;
@@ -49,6 +53,9 @@ class NativeCall : public Call {
   Slot& resultSlot() const { return *result_; }
 
  private:
+  // An object argument that has not been freed (nullptr for nil).
+  Object* liveObject(int i) const;
+
   VM& vm_;
   const NativeFunction& fn_;
   Slot* args_;

@@ -19,6 +19,11 @@ class Engine;
 class Call;
 struct ClassInfo;
 
+namespace rtl {
+class Stream;
+class StringList;
+}  // namespace rtl
+
 enum class MessageKind { Error, Warning, Hint };
 
 struct CompilerMessage {
@@ -86,11 +91,55 @@ struct ScriptProc {
   explicit operator bool() const { return function >= 0 || native >= 0; }
 };
 
+// A Variant crossing between host and script: its VarType code and value.
+// Reading one fills `ordinal` and `real` for every number and boolean
+// (True is 1), and `string` with its text for everything but arrays.
+// Writing one takes the member its type code names: `ordinal` for the
+// integer codes and varBoolean, `real` for varSingle, varDouble,
+// varCurrency and varDate (TDateTime days), `string` for varString and
+// varOleStr; varEmpty and varNull need none. Other codes (arrays,
+// varDispatch, ...) cannot be written and raise EVariantTypeCastError.
+struct ScriptVariant {
+  enum Code : int {
+    varEmpty = 0,
+    varNull = 1,
+    varSmallint = 2,
+    varInteger = 3,
+    varSingle = 4,
+    varDouble = 5,
+    varCurrency = 6,
+    varDate = 7,
+    varOleStr = 8,
+    varBoolean = 11,
+    varVariant = 12,
+    varShortInt = 16,
+    varByte = 17,
+    varWord = 18,
+    varLongWord = 19,
+    varInt64 = 20,
+    varString = 256,
+    varArray = 0x2000
+  };
+  int type = varEmpty;
+  int64_t ordinal = 0;
+  long double real = 0;
+  std::string string;  // CP932 bytes
+
+  static ScriptVariant null() { return {varNull, 0, 0, {}}; }
+  static ScriptVariant ofInteger(int64_t v) {
+    return {v >= INT32_MIN && v <= INT32_MAX ? varInteger : varInt64, v, (long double)v, {}};
+  }
+  static ScriptVariant ofDouble(long double v) { return {varDouble, 0, v, {}}; }
+  static ScriptVariant ofBoolean(bool v) { return {varBoolean, v, (long double)v, {}}; }
+  static ScriptVariant ofString(std::string v) { return {varString, 0, 0, std::move(v)}; }
+};
+
 // A value crossing between host and script. The declared type of the
 // parameter (or field) it meets says which member counts: `ordinal` for
 // integers, enumerations, Boolean and Char; `real` for floating-point types;
 // `string`; `object`; `classRef`; `proc`; `set` (element ordinals);
-// `items` for records (fields in declaration order) and static arrays.
+// `items` for records (fields in declaration order) and static arrays;
+// `variant` for Variant.
 struct ScriptValue {
   int64_t ordinal = 0;
   long double real = 0;
@@ -100,6 +149,7 @@ struct ScriptValue {
   ScriptProc proc;
   std::bitset<256> set;
   std::vector<ScriptValue> items;
+  ScriptVariant variant;
 
   static ScriptValue ofOrdinal(int64_t v) {
     ScriptValue r;
@@ -124,6 +174,11 @@ struct ScriptValue {
   static ScriptValue ofItems(std::vector<ScriptValue> v) {
     ScriptValue r;
     r.items = std::move(v);
+    return r;
+  }
+  static ScriptValue ofVariant(ScriptVariant v) {
+    ScriptValue r;
+    r.variant = std::move(v);
     return r;
   }
 };
@@ -172,6 +227,14 @@ class Call {
   // an element of an open array of any type (`array of TPoint`).
   virtual ScriptValue value(int i) const = 0;
   virtual ScriptValue arrayValue(int i, int k) const = 0;
+  // The engine's own stream or string list behind an object argument
+  // (TStream: TMemoryStream, TFileStream, TStringStream; TStrings:
+  // TStringList), for routines that work on its bytes or lines. Nil gives
+  // nullptr, since to many routines a missing object means something; an
+  // object of another class, or one the script has freed, raises a script
+  // exception.
+  virtual rtl::Stream* stream(int i) const = 0;
+  virtual rtl::StringList* stringList(int i) const = 0;
 
   virtual void setOrdinal(int i, int64_t v) = 0;
   virtual void setReal(int i, long double v) = 0;
@@ -185,7 +248,14 @@ class Call {
   virtual void returnString(std::string_view v) = 0;
   virtual void returnWide(std::u16string_view v) = 0;
   virtual void returnObject(Object* v) = 0;
-  virtual void returnValue(const ScriptValue& v) = 0;  // records, sets, ...
+  virtual void returnValue(const ScriptValue& v) = 0;  // records, sets, variants, ...
+  // New engine objects for a routine to hand to the script (returnObject,
+  // setObject): the list as a TStringList, the stream as a TMemoryStream,
+  // TFileStream or TStringStream by what it is (any other as a TStream).
+  // The script owns them as if it had created them: Free deletes them, and
+  // so does unloading the program.
+  virtual Object* newStringList(rtl::StringList list) = 0;
+  virtual Object* newStream(std::unique_ptr<rtl::Stream> stream) = 0;
 
   virtual Object* self() const = 0;  // nil for global routines
   // The class a method works on: the class named in the call for class

@@ -8,11 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "pascal/pascal.h"
 #include "pascal/value.h"
 
 namespace vx::pascal {
 
-constexpr uint16_t kVarArrayFlag = 0x2000;
+constexpr uint16_t kVarArrayFlag = ScriptVariant::varArray;
 constexpr uint16_t kVarTypeMask = 0x0FFF;
 // Elements one variant array may hold.
 constexpr int64_t kMaxVarArrayItems = int64_t(1) << 24;

@@ -13,4 +13,9 @@ VarRep* newVariant(uint16_t vt);
 // Call::ConstItem).
 void describeVariant(const VarRep* v, Call::ConstItem& item);
 
+// A variant as the host reads it, and a new box (nullptr for Empty) from
+// what the host gives (see ScriptVariant).
+ScriptVariant hostVariant(const VarRep* v);
+VarRep* variantFromHost(const ScriptVariant& v);
+
 }  // namespace vx::pascal

@@ -3,6 +3,8 @@
 // binding, and script routines called back by the host after the run.
 #include <gtest/gtest.h>
 
+#include "pascal/rtl/streams.h"
+#include "pascal/rtl/string_list.h"
 #include "script_host.h"
 
 namespace vx::pascal::test {
@@ -216,6 +218,127 @@ TEST(PascalHost, UseAfterFreeIsAnAccessViolation) {
                      "' + E.Message); end;\n"
                      "end.\n"),
             "method: Access violation\nproperty: Access violation\n");
+}
+
+// Host routines take the engine's own streams and lists (the script sees
+// what they did to them), hand back new ones the script owns, and get nil
+// as nullptr.
+TEST(PascalHost, HostRoutinesWorkOnTheEnginesStreamsAndLists) {
+  ScriptHost host;
+  host.extraDeclarations = [](Engine& e) {
+    e.addFunction("procedure AppendBytes(S: TStream; const Bytes: String);", [](Call& k) {
+      std::string bytes = k.string(1);
+      k.stream(0)->writeBuffer(bytes.data(), int64_t(bytes.size()));
+    });
+    e.addFunction("function LineCount(L: TStrings): Integer;", [](Call& k) {
+      k.returnOrdinal(k.stringList(0) ? k.stringList(0)->count() : -1);
+    });
+    e.addFunction("function MakeList(const Items: String): TStringList;", [](Call& k) {
+      rtl::StringList items;
+      items.setCommaText(k.string(0));
+      k.returnObject(k.newStringList(std::move(items)));
+    });
+    e.addFunction("function MakeStream(const Bytes: String): TStream;", [](Call& k) {
+      k.returnObject(k.newStream(std::make_unique<rtl::StringStream>(k.string(0))));
+    });
+  };
+  EXPECT_EQ(host.run("var m: TMemoryStream; s: TStringStream; l: TStringList; r: TStream;\n"
+                     "begin\n"
+                     "  m := TMemoryStream.Create; AppendBytes(m, 'abc'); AppendBytes(m, 'de');\n"
+                     "  Writeln(IntToStr(m.Size) + ' ' + IntToStr(m.Position));\n"
+                     "  s := TStringStream.Create('wx'); s.Position := 1; AppendBytes(s, 'yz'); "
+                     "Writeln(s.DataString);\n"
+                     "  l := TStringList.Create; l.Add('a'); l.Add('b');\n"
+                     "  Writeln(IntToStr(LineCount(l)) + ' ' + IntToStr(LineCount(nil)));\n"
+                     "  l := MakeList('p,q,r'); Writeln(l.ClassName + ' ' + IntToStr(l.Count) + ' "
+                     "' + l[2]); l.Free;\n"
+                     "  r := MakeStream('hello'); Writeln(r.ClassName + ' ' + IntToStr(r.Size));\n"
+                     "  if r is TStringStream then Writeln(TStringStream(r).DataString);\n"
+                     "end.\n"),
+            "5 5\nwyz\n2 -1\nTStringList 3 r\nTStringStream 5\nhello\n");
+}
+
+// Another class, or an object already freed, is a script exception the
+// script can catch, never a routine working on the wrong memory.
+TEST(PascalHost, WrongOrFreedObjectsForAStreamOrListRaise) {
+  ScriptHost host;
+  host.extraDeclarations = [](Engine& e) {
+    e.addFunction("function LineCount(L: TStrings): Integer;",
+                  [](Call& k) { k.returnOrdinal(k.stringList(0)->count()); });
+    e.addFunction("function StreamSize(S: TStream): Integer;",
+                  [](Call& k) { k.returnOrdinal(k.stream(0)->size()); });
+  };
+  EXPECT_EQ(host.run("var l: TStringList; m: TMemoryStream; s: TStringStream;\n"
+                     "begin\n"
+                     "  m := TMemoryStream.Create; l := TStringList.Create;\n"
+                     "  try LineCount(TStringList(m)); except on E: EInvalidCast do Writeln('list: "
+                     "' + E.Message); end;\n"
+                     "  try StreamSize(TMemoryStream(l)); except on E: EInvalidCast do "
+                     "Writeln('stream: ' + E.Message); end;\n"
+                     "  s := TStringStream.Create('x');\n"
+                     "  try TMemoryStream(s).Clear; except on E: EInvalidCast do Writeln('method: "
+                     "' + E.Message); end;\n"
+                     "  l.Free; m.Free;\n"
+                     "  try LineCount(l); except on E: EAccessViolation do Writeln('freed list: ' "
+                     "+ E.Message); end;\n"
+                     "  try StreamSize(m); except on E: EAccessViolation do Writeln('freed stream: "
+                     "' + E.Message); end;\n"
+                     "end.\n"),
+            "list: Invalid class typecast\nstream: Invalid class typecast\nmethod: Invalid class "
+            "typecast\n"
+            "freed list: Access violation\nfreed stream: Access violation\n");
+}
+
+// Variant arguments arrive as type code and value; Variant results are
+// built from one, each type code as the script's own conversions make it.
+TEST(PascalHost, VariantsCrossToTheHostAndBack) {
+  ScriptHost host;
+  host.extraDeclarations = [](Engine& e) {
+    e.addFunction("function Describe(V: Variant): String;", [](Call& k) {
+      ScriptVariant v = k.value(0).variant;
+      k.returnString(std::to_string(v.type) + "|" + std::to_string(v.ordinal) + "|" + v.string);
+    });
+    e.addFunction("function Make(Code: Integer): Variant;", [](Call& k) {
+      ScriptVariant v;
+      v.type = int(k.ordinal(0));
+      v.ordinal = -7;
+      v.real = 2.5;
+      v.string = "txt";
+      k.returnValue(ScriptValue::ofVariant(v));
+    });
+  };
+  EXPECT_EQ(
+      host.run(
+          "var i: Integer;\n"
+          "const Codes: array[0..10] of Integer = (0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 256);\n"
+          "begin\n"
+          "  Writeln(Describe(5)); Writeln(Describe('ab')); Writeln(Describe(True));\n"
+          "  Writeln(Describe(Null)); Writeln(Describe(Unassigned)); Writeln(Describe(2.5));\n"
+          "  Writeln(Describe(VarFromDateTime(EncodeDate(2024, 2, 29))));\n"
+          "  for i := 0 to 10 do Writeln(IntToStr(VarType(Make(Codes[i]))) + ' ' + "
+          "VarToStr(Make(Codes[i])));\n"
+          "  try Make(9); except on E: Exception do Writeln(E.ClassName + ': ' + E.Message); end;\n"
+          "end.\n"),
+      "3|5|5\n256|0|ab\n11|1|True\n1|0|\n0|0|\n5|2|2.5\n7|45351|2024/02/29\n"
+      "0 \n1 \n2 -7\n3 -7\n4 2.5\n5 2.5\n6 2.5\n7 1900/01/01 12:00:00\n8 txt\n11 True\n256 txt\n"
+      "EVariantTypeCastError: Invalid variant type cast\n");
+}
+
+// A script routine the host calls takes and gives Variants too.
+TEST(PascalHost, InvokedRoutinesTakeAndGiveVariants) {
+  ScriptHost host;
+  ASSERT_TRUE(
+      host.compile("function Twice(V: Variant): Variant; begin Result := V + V; end;\n"
+                   "begin end.\n"));
+  ASSERT_TRUE(host.engine.execute());
+  std::vector<ScriptValue> args{ScriptValue::ofVariant(ScriptVariant::ofInteger(21))};
+  ScriptValue result;
+  ASSERT_TRUE(host.engine.invoke(host.engine.findProc("Twice"), args, &result));
+  EXPECT_EQ(result.variant.type, ScriptVariant::varInteger);
+  EXPECT_EQ(result.variant.ordinal, 42);
+  args[0] = ScriptValue::ofVariant(ScriptVariant::ofString("ab"));
+  ASSERT_TRUE(host.engine.invoke(host.engine.findProc("Twice"), args, &result));
+  EXPECT_EQ(result.variant.string, "abab");
 }
 
 }  // namespace

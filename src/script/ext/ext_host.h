@@ -1,19 +1,18 @@
 // What the extension function library needs from the program around it: the
 // output pane, the input and message dialogs, the folder dialog, the
 // calculator that evaluates formulas, key and cursor state, the program
-// folder, and a view of the script objects (streams, string lists, bitmaps)
-// that scripts hand to the library. The script window implements it over its
-// widgets; HeadlessExtHost (headless_ext_host.h) serves tests and --run.
+// folder, and the pixels of the bitmaps scripts hand to the library (their
+// streams and string lists are the engine's own, read through the call). The
+// script window implements it over its widgets; HeadlessExtHost
+// (headless_ext_host.h) serves tests and --run.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "script/ext/byte_stream.h"
 #include "script/ext/rgb_image.h"
 
 namespace vx {
@@ -53,14 +52,6 @@ enum ModalResult : int {
   mrNo = 7
 };
 
-// A script list (TStrings) as the library fills it.
-class LineList {
- public:
-  virtual ~LineList() = default;
-  virtual void clear() = 0;
-  virtual void add(const std::string& line) = 0;
-};
-
 class ExtHost {
  public:
   virtual ~ExtHost() = default;
@@ -88,10 +79,8 @@ class ExtHost {
   // Lets the window handle pending events during a long operation.
   virtual void processEvents() = 0;
 
-  // The script objects behind object arguments; nullptr (nullopt) when the
-  // object is nil or not of that kind.
-  virtual std::unique_ptr<ByteStream> stream(pascal::Object* object) = 0;
-  virtual std::unique_ptr<LineList> lines(pascal::Object* object) = 0;
+  // The pixels of a TBitmap argument; nullopt when the object is nil or no
+  // bitmap.
   virtual std::optional<RgbImage> bitmap(pascal::Object* object) = 0;
 };
 

@@ -26,11 +26,6 @@ std::string trimmed(std::string_view s) {
 
 bool blank(std::string_view s) { return trimmed(s).empty(); }
 
-std::unique_ptr<ByteStream> streamArg(ExtHost& host, pascal::Call& c, int i) {
-  pascal::Object* o = c.object(i);
-  return o ? host.stream(o) : nullptr;
-}
-
 void registerExtensionLibrary(pascal::Engine& engine, ExtHost& host) {
   // Scripts see the declarations in this order, each type just before its
   // first user.

@@ -1,5 +1,6 @@
-// File-name parts as scripts take them apart (ExtractFilePath and its
-// kin), for '/'-separated names. A "//server/share" prefix is the drive.
+// ExtractFileDrive for '/'-separated names: a "//server/share" prefix is
+// the drive, and there is none otherwise (no drive letters). The other
+// file-name parts are the engine's run-time library routines.
 #pragma once
 
 #include <string>
@@ -8,12 +9,5 @@
 namespace vx::script {
 
 std::string extractFileDrive(std::string_view name);
-std::string extractFilePath(std::string_view name);  // up to and including the last '/'
-std::string extractFileDir(
-    std::string_view name);  // the same without that '/', except for the root
-std::string extractFileName(std::string_view name);
-std::string extractFileExt(
-    std::string_view name);  // from the last '.' of the name part, '.' included
-std::string changeFileExt(std::string_view name, std::string_view extension);
 
 }  // namespace vx::script

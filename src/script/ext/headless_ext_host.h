@@ -1,11 +1,8 @@
 // The extension library's host for runs without a window (tests and
 // `vantrix --run`): output lines go to a stream (stdout by default), every
 // dialog answers as cancelled, no key is down, and the calculator is its own.
-//
-// Script objects: the engine does not yet let a host reach the bytes of its
-// TStream instances or the lines of its TStrings, so this host sees none of
-// them (nil to every function that takes one) unless a subclass maps its own
-// classes, as the tests do.
+// It has no bitmaps: an image saver meets nil unless a subclass maps its own
+// class, as the tests do.
 #pragma once
 
 #include <iosfwd>
@@ -32,8 +29,6 @@ class HeadlessExtHost : public ExtHost {
   void setScreenCursor(int) override {}
   std::filesystem::path programFolder() override { return programFolder_; }
   void processEvents() override {}
-  std::unique_ptr<ByteStream> stream(pascal::Object*) override { return nullptr; }
-  std::unique_ptr<LineList> lines(pascal::Object*) override { return nullptr; }
   std::optional<RgbImage> bitmap(pascal::Object*) override { return std::nullopt; }
 
   // Messages the dialogs would have shown, in order (CP932).

@@ -51,7 +51,7 @@ void registerRc4(pascal::Engine& e, ExtHost& host) {
         "function StreamRSA_RC4Decrypt(PassWord: String; SrcStrm, DestStrm: TStream): Boolean;"}) {
     // RC4 is its own inverse: both directions are one transformation.
     e.addFunction(decl, [&host](Call& c) {
-      auto src = streamArg(host, c, 1), dst = streamArg(host, c, 2);
+      auto src = streamArg(c, 1), dst = streamArg(c, 2);
       if (!src || !dst || !acquireContext(host)) return c.returnOrdinal(false);
       if (c.string(0).empty()) return c.returnOrdinal(failWith(host, "パスワードが空です。"));
       capiRc4Transform(c.string(0), *src, *dst);
@@ -77,7 +77,7 @@ void registerKeyBlobs(pascal::Engine& e, ExtHost& host) {
       "Boolean;",
       [&host](Call& c) {
         extState().stopDecrypt = false;
-        auto src = streamArg(host, c, 1), dst = streamArg(host, c, 2);
+        auto src = streamArg(c, 1), dst = streamArg(c, 2);
         if (!src || !dst || src->size() == 0 || !acquireContext(host))
           return c.returnOrdinal(false);
         std::optional<ImportedKey> key = readKeyFile(c.string(0));
@@ -101,7 +101,7 @@ void registerKeyBlobs(pascal::Engine& e, ExtHost& host) {
       "function EncryptStreamByKeyFile(const KeyFile: String; SrcStrm, DestStrm: TStream): "
       "Boolean;",
       [&host](Call& c) {
-        auto src = streamArg(host, c, 1), dst = streamArg(host, c, 2);
+        auto src = streamArg(c, 1), dst = streamArg(c, 2);
         if (!src || !dst || src->size() == 0 || !acquireContext(host))
           return c.returnOrdinal(false);
         std::optional<ImportedKey> key = readKeyFile(c.string(0));

@@ -4,6 +4,7 @@
 // across runs.
 #include <fstream>
 
+#include "pascal/rtl/string_list.h"
 #include "script/ext/base64.h"
 #include "script/ext/register_context.h"
 #include "script/ext/sealed_cipher.h"
@@ -99,19 +100,19 @@ void encryptOrDecrypt(ExtHost& host, bool encrypt, const std::string& algorithm,
   });
 }
 
-void registerLists(Engine& e, ExtHost& host) {
-  auto names = [&host](auto table) {
-    return [&host, table](Call& c) {
-      auto list = c.object(0) ? host.lines(c.object(0)) : nullptr;
+void registerLists(Engine& e) {
+  auto names = [](auto table) {
+    return [table](Call& c) {
+      pascal::rtl::StringList* list = c.stringList(0);
       if (!list) return;
       for (const auto& a : table()) list->add(a.name);
     };
   };
   e.addFunction("procedure GetHashAlgorithmList(fList: TStrings);", names(hashAlgorithms));
   e.addFunction("procedure GetCipherAlgorithmList(fList: TStrings);", names(cipherAlgorithms));
-  auto described = [&host](auto table, auto bits) {
-    return [&host, table, bits](Call& c) {
-      auto list = c.object(0) ? host.lines(c.object(0)) : nullptr;
+  auto described = [](auto table, auto bits) {
+    return [table, bits](Call& c) {
+      pascal::rtl::StringList* list = c.stringList(0);
       if (!list) return;
       for (const auto& a : table()) {
         std::string desc = *a.description ? std::string(a.description) + ", " : "";
@@ -149,7 +150,7 @@ void registerFileAndStreamCiphers(Engine& e, ExtHost& host) {
               "TStream);",
         [&host, encrypt](Call& c) {
           requireTexts({c.string(0), c.string(1)});
-          auto src = streamArg(host, c, 2), dst = streamArg(host, c, 3);
+          auto src = streamArg(c, 2), dst = streamArg(c, 3);
           if (!src || !dst || src->size() == 0) raiseScript(kBadParameter);
           // The plain text reaches the destination only once the tag has been checked.
           MemoryStream result;
@@ -193,7 +194,7 @@ void registerHashes(Engine& e, ExtHost& host) {
       "HashBase64: String);",
       [&host](Call& c) {
         requireTexts({c.string(0)});
-        auto s = streamArg(host, c, 1);
+        auto s = streamArg(c, 1);
         if (!s || s->size() == 0) raiseScript(kBadParameter);
         const HashInfo& h = chooseHash(host, c.string(0));
         s->setPosition(0);
@@ -211,7 +212,7 @@ void registerHashes(Engine& e, ExtHost& host) {
 }  // namespace
 
 void registerCipherFunctions(Engine& e, ExtHost& host) {
-  registerLists(e, host);
+  registerLists(e);
   registerFileAndStreamCiphers(e, host);
   registerHashes(e, host);
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "pascal/pascal.h"
+#include "script/ext/byte_stream.h"
 #include "script/ext/ext_host.h"
 
 namespace vx::script {
@@ -38,8 +39,9 @@ inline constexpr uintmax_t kMaxKeyFileBytes = 1 << 20;
 std::string trimmed(std::string_view s);
 bool blank(std::string_view s);
 
-// The stream behind a TStream argument; nullptr for nil.
-std::unique_ptr<ByteStream> streamArg(ExtHost& host, pascal::Call& c, int i);
+// The engine stream behind a TStream argument, seen as a ByteStream;
+// nullptr for nil.
+std::unique_ptr<ByteStream> streamArg(pascal::Call& c, int i);
 
 using Registrar = void (*)(pascal::Engine& e, ExtHost& host);
 void registerIoFunctions(pascal::Engine& e, ExtHost& host);

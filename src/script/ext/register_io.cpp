@@ -3,11 +3,12 @@
 #include <filesystem>
 
 #include "engine/calculator.h"
+#include "pascal/rtl/file_names.h"
+#include "pascal/rtl/string_search.h"
 #include "script/ext/base64.h"
 #include "script/ext/file_name_parts.h"
 #include "script/ext/register_context.h"
 #include "script/ext/str_conv.h"
-#include "script/ext/string_replace.h"
 #include "script/ext/var_type_name.h"
 
 namespace vx::script {
@@ -34,10 +35,10 @@ void registerFileNames(Engine& e) {
   // clang-format off
   static constexpr std::pair<const char*, Part> kParts[] = {
       {"function ExtractFileDrive(const FileName: String): String;", extractFileDrive},
-      {"function ExtractFileDir(const FileName: String): String;", extractFileDir},
-      {"function ExtractFilePath(const FileName: String): String;", extractFilePath},
-      {"function ExtractFileName(const FileName: String): String;", extractFileName},
-      {"function ExtractFileExt(const FileName: String): String;", extractFileExt},
+      {"function ExtractFileDir(const FileName: String): String;", pascal::rtl::extractFileDir},
+      {"function ExtractFilePath(const FileName: String): String;", pascal::rtl::extractFilePath},
+      {"function ExtractFileName(const FileName: String): String;", pascal::rtl::extractFileName},
+      {"function ExtractFileExt(const FileName: String): String;", pascal::rtl::extractFileExt},
   };
   // clang-format on
   for (const auto& [decl, part] : kParts)
@@ -85,7 +86,8 @@ void registerFormulaAndArithmetic(Engine& e, ExtHost& host) {
       "String;",
       [](Call& c) {
         auto flags = c.value(3).set;
-        c.returnString(stringReplace(c.string(0), c.string(1), c.string(2), flags[0], flags[1]));
+        c.returnString(pascal::rtl::stringReplace(c.string(0), c.string(1), c.string(2),
+                                                  {flags[0], flags[1]}));
       });
   e.addFunction("function Sqr_Int(x: Integer): Integer;", [](Call& c) {
     uint32_t x = uint32_t(c.ordinal(0));
@@ -93,9 +95,8 @@ void registerFormulaAndArithmetic(Engine& e, ExtHost& host) {
   });
   e.addFunction("function Sqr_Extended(x: Extended): Extended;",
                 [](Call& c) { c.returnReal(c.real(0) * c.real(0)); });
-  e.addFunction("function VarTypeToString(v: Variant): String;", [](Call&) {
-    raiseScript("VarTypeToString: このスクリプトエンジンは Variant 引数をまだ渡せません。");
-  });
+  e.addFunction("function VarTypeToString(v: Variant): String;",
+                [](Call& c) { c.returnString(varTypeName(c.value(0).variant.type)); });
   e.addFunction("function Frac(X: Extended): Extended;", [](Call& c) {
     long double x = c.real(0);
     c.returnReal(x - std::trunc(x));
@@ -140,8 +141,8 @@ void registerTextAndBase64(Engine& e, ExtHost& host) {
   e.addFunction("function Base64Decode(Str: String): String;",
                 [](Call& c) { c.returnString(maskedBase64Decode(c.string(0))); });
   e.addFunction(
-      "function StreamBase64Encode(Stream: TStream; Size: Integer): string;", [&host](Call& c) {
-        auto s = streamArg(host, c, 0);
+      "function StreamBase64Encode(Stream: TStream; Size: Integer): string;", [](Call& c) {
+        auto s = streamArg(c, 0);
         if (!s) raiseScript(kBadParameter);
         std::string bytes(size_t(std::max<int64_t>(0, std::min<int64_t>(c.ordinal(1), s->size()))),
                           '\0');
@@ -149,8 +150,8 @@ void registerTextAndBase64(Engine& e, ExtHost& host) {
         c.returnString(base64Encode(bytes));
       });
   e.addFunction("function StreamBase64Decode(Stream: TStream; Text: string): Integer;",
-                [&host](Call& c) {
-                  auto s = streamArg(host, c, 0);
+                [](Call& c) {
+                  auto s = streamArg(c, 0);
                   if (!s) raiseScript(kBadParameter);
                   std::string bytes = base64Decode(c.string(1));
                   s->write(bytes);
@@ -184,8 +185,9 @@ void registerFileFunctions(Engine& e, ExtHost& host) {
     fs::rename(osPath(c.string(0)), osPath(c.string(1)), ec);
     c.returnOrdinal(!ec);
   });
-  e.addFunction("function ChangeFileExt(const FileName, Extension: String): String;",
-                [](Call& c) { c.returnString(changeFileExt(c.string(0), c.string(1))); });
+  e.addFunction("function ChangeFileExt(const FileName, Extension: String): String;", [](Call& c) {
+    c.returnString(pascal::rtl::changeFileExt(c.string(0), c.string(1)));
+  });
 }
 
 }  // namespace vx::script

@@ -2,8 +2,10 @@
 // pages, IntToHex. The image savers report their failures in the message
 // dialog and return False, as the design has them; the others raise.
 #include <algorithm>
-#include <cstdio>
+#include <cmath>
 
+#include "pascal/rtl/byte_type.h"
+#include "pascal/rtl/int_text.h"
 #include "script/ext/code_pages.h"
 #include "script/ext/image_encoding.h"
 #include "script/ext/js_statement.h"
@@ -15,19 +17,6 @@ namespace vx::script {
 using pascal::Call;
 
 namespace {
-
-// mbSingleByte, mbLeadByte, mbTrailByte: walks the text from its start,
-// since a byte's role depends on the bytes before it.
-int byteType(std::string_view s, int64_t index) {
-  if (index < 1 || index > int64_t(s.size())) return 0;
-  for (size_t i = 0; i < s.size(); ++i) {
-    bool lead = sjis::isLeadByte(uint8_t(s[i])) && i + 1 < s.size();
-    if (int64_t(i) + 1 == index) return lead ? 1 : 0;
-    if (lead && int64_t(i) + 2 == index) return 2;
-    if (lead) ++i;
-  }
-  return 0;
-}
 
 void registerImageSavers(pascal::Engine& e, ExtHost& host) {
   struct Saver {
@@ -50,7 +39,7 @@ void registerImageSavers(pascal::Engine& e, ExtHost& host) {
       const bool jpeg = saver.format == ImageFormat::Jpeg;
       const int target = jpeg ? 2 : 1;
       try {
-        std::unique_ptr<ByteStream> stream = saver.toStream ? streamArg(host, c, target) : nullptr;
+        std::unique_ptr<ByteStream> stream = saver.toStream ? streamArg(c, target) : nullptr;
         if (saver.toStream && !stream)
           throw std::runtime_error("Stream が不正です。事前に生成して下さい。");
         std::optional<RgbImage> image = c.object(0) ? host.bitmap(c.object(0)) : std::nullopt;
@@ -72,7 +61,24 @@ void registerImageSavers(pascal::Engine& e, ExtHost& host) {
   }
 }
 
-void registerStatementsAndCodePages(pascal::Engine& e, ExtHost& host) {
+// The value as the script control hands it back: a whole number in the
+// Integer range as varInteger (JScript keeps such numbers as integers),
+// other numbers as varDouble, text as varOleStr.
+pascal::ScriptVariant statementVariant(const StatementValue& v) {
+  using pascal::ScriptVariant;
+  if (std::holds_alternative<NullValue>(v)) return ScriptVariant::null();
+  if (const bool* b = std::get_if<bool>(&v)) return ScriptVariant::ofBoolean(*b);
+  if (const double* d = std::get_if<double>(&v)) {
+    if (*d == std::trunc(*d) && *d >= INT32_MIN && *d <= INT32_MAX)
+      return ScriptVariant::ofInteger(int64_t(*d));
+    return ScriptVariant::ofDouble(*d);
+  }
+  if (const std::string* text = std::get_if<std::string>(&v))
+    return {ScriptVariant::varOleStr, 0, 0, sjis::fromUtf8(*text)};
+  return {};
+}
+
+void registerStatementsAndCodePages(pascal::Engine& e) {
   e.addFunction(
       "function WScriptExecStatement(LanguageStr: String; Statement: String; EvalStr: String): "
       "Variant;",
@@ -84,17 +90,12 @@ void registerStatementsAndCodePages(pascal::Engine& e, ExtHost& host) {
         } catch (const StatementError& err) {
           raiseScript(err.what());
         }
-        // The engine's host interface cannot hand back a Variant yet: the
-        // result stays Unassigned, and a value to return is reported.
-        if (!std::holds_alternative<std::monostate>(v))
-          raiseScript(
-              "WScriptExecStatement: スクリプトエンジンが Variant "
-              "の戻り値にまだ対応していません。");
+        c.returnValue(pascal::ScriptValue::ofVariant(statementVariant(v)));
       });
   e.addFunction("function DetectCodePage(fStrm: TStream; out iCodePage: Cardinal): String;",
-                [&host](Call& c) {
+                [](Call& c) {
                   c.setOrdinal(1, 0);
-                  auto s = streamArg(host, c, 0);
+                  auto s = streamArg(c, 0);
                   if (!s || s->size() == 0) return c.returnString("");
                   s->setPosition(0);
                   std::string bytes = s->readRest();
@@ -107,8 +108,8 @@ void registerStatementsAndCodePages(pascal::Engine& e, ExtHost& host) {
   e.addFunction(
       "function ConvertCharset(SrcCodePage: Cardinal; DstCodePage: Cardinal; SrcStrm: TStream; "
       "DstStrm: TStream): Boolean;",
-      [&host](Call& c) {
-        auto src = streamArg(host, c, 2), dst = streamArg(host, c, 3);
+      [](Call& c) {
+        auto src = streamArg(c, 2), dst = streamArg(c, 3);
         if (c.ordinal(0) == 0 || c.ordinal(1) == 0 || !src || !dst) return c.returnOrdinal(false);
         src->setPosition(0);
         std::optional<std::string> out =
@@ -123,15 +124,16 @@ void registerStatementsAndCodePages(pascal::Engine& e, ExtHost& host) {
 
 void registerOtherFunctions(pascal::Engine& e, ExtHost& host) {
   e.addType("TMbcsByteType", "(mbSingleByte, mbLeadByte, mbTrailByte);");
-  e.addFunction("function ByteType(const S: string; Index: Integer): TMbcsByteType;",
-                [](Call& c) { c.returnOrdinal(byteType(c.string(0), c.ordinal(1))); });
+  e.addFunction("function ByteType(const S: string; Index: Integer): TMbcsByteType;", [](Call& c) {
+    c.returnOrdinal(int(pascal::rtl::byteType(c.string(0), c.ordinal(1))));
+  });
   registerImageSavers(e, host);
-  registerStatementsAndCodePages(e, host);
+  registerStatementsAndCodePages(e);
   e.addFunction("function IntToHex(Value: Integer; Digits: Integer): String;", [](Call& c) {
-    char buf[32];
+    // More digits than an Int64 has would only be leading zeros; the bound
+    // keeps a wild count from asking for gigabytes.
     int digits = int(std::clamp<int64_t>(c.ordinal(1), 0, 16));
-    std::snprintf(buf, sizeof buf, "%0*X", digits, uint32_t(c.ordinal(0)));
-    c.returnString(buf);
+    c.returnString(pascal::rtl::intToHex(int32_t(c.ordinal(0)), digits));
   });
 }
 

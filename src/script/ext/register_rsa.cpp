@@ -84,9 +84,9 @@ void addFileFunction(pascal::Engine& e, const char* decl, Transform t) {
   });
 }
 
-void addStreamFunction(pascal::Engine& e, ExtHost& host, const char* decl, Transform t) {
-  e.addFunction(decl, [&host, t](Call& c) {
-    auto src = streamArg(host, c, 2), dst = streamArg(host, c, 3);
+void addStreamFunction(pascal::Engine& e, const char* decl, Transform t) {
+  e.addFunction(decl, [t](Call& c) {
+    auto src = streamArg(c, 2), dst = streamArg(c, 3);
     if (blank(c.string(1)) || !src || !dst) raiseScript(kBadParameter);
     t(c, *src, *dst);
     c.returnOrdinal(true);
@@ -95,7 +95,7 @@ void addStreamFunction(pascal::Engine& e, ExtHost& host, const char* decl, Trans
 
 }  // namespace
 
-void registerRsaFunctions(pascal::Engine& e, ExtHost& host) {
+void registerRsaFunctions(pascal::Engine& e, ExtHost&) {
   e.addType("TKeyBit", "(ks128bit, ks256bit, ks512bit, ks768bit, ks1024bit);");
   e.addFunction(
       "function RSAGenKeyPair(KeySize: TKeyBit; PublicKeyFile, PrivateKeyFile: String): Boolean;",
@@ -114,11 +114,11 @@ void registerRsaFunctions(pascal::Engine& e, ExtHost& host) {
                   "function RSADecryptFile(KeySize: TKeyBit; PrivateKeyFile, SourceFile, DestFile: "
                   "String): Boolean;",
                   decryptWith);
-  addStreamFunction(e, host,
+  addStreamFunction(e,
                     "function RSAEncryptStream(KeySize: TKeyBit; PublicKeyFile: String; "
                     "SourceStream, DestStream: TStream): Boolean;",
                     encryptWith);
-  addStreamFunction(e, host,
+  addStreamFunction(e,
                     "function RSADecryptStream(KeySize: TKeyBit; PrivateKeyFile: String; "
                     "SourceStream, DestStream: TStream): Boolean;",
                     decryptWith);

@@ -1,6 +1,7 @@
 // GetWMIString and GetWMIPropertyWhere over our system-facts provider. As
 // with WMI, every failure (unknown class or property, a query outside the
 // subset, a remote host) ends quietly with what was gathered so far.
+#include "pascal/rtl/string_list.h"
 #include "script/ext/register_context.h"
 #include "script/ext/wmi_provider.h"
 
@@ -17,7 +18,7 @@ std::string selectAll(const std::string& wmiClass, const std::string& where) {
 
 // The lines of GetWMIPropertyWhere: "name=value" for the one property, or
 // for every property of every object.
-void propertyLines(std::unique_ptr<LineList> list, const std::string& wmiHost,
+void propertyLines(pascal::rtl::StringList* list, const std::string& wmiHost,
                    const std::string& wmiClass, const std::string& where,
                    const std::string& property) {
   if (!list) return;
@@ -33,13 +34,9 @@ void propertyLines(std::unique_ptr<LineList> list, const std::string& wmiHost,
   }
 }
 
-std::unique_ptr<LineList> listArg(ExtHost& host, Call& c, int i) {
-  return c.object(i) ? host.lines(c.object(i)) : nullptr;
-}
-
 }  // namespace
 
-void registerWmiFunctions(pascal::Engine& e, ExtHost& host) {
+void registerWmiFunctions(pascal::Engine& e, ExtHost&) {
   e.addFunction("function GetWMIString(wmiHost, wmiClass, wmiProperty: String): String;",
                 [](Call& c) {
                   std::string value;
@@ -53,13 +50,12 @@ void registerWmiFunctions(pascal::Engine& e, ExtHost& host) {
   e.addFunction(
       "procedure GetWMIPropertyWhere(wmiHost, wmiClass, where, PropertyName: String; PropList: "
       "TStrings);",
-      [&host](Call& c) {
-        propertyLines(listArg(host, c, 4), c.string(0), c.string(1), trimmed(c.string(2)),
+      [](Call& c) {
+        propertyLines(c.stringList(4), c.string(0), c.string(1), trimmed(c.string(2)),
                       trimmed(c.string(3)));
       });
-  e.addFunction(
-      "procedure GetWMIProperty(wmiHost, wmiClass: String; PropList: TStrings);",
-      [&host](Call& c) { propertyLines(listArg(host, c, 2), c.string(0), c.string(1), "", ""); });
+  e.addFunction("procedure GetWMIProperty(wmiHost, wmiClass: String; PropList: TStrings);",
+                [](Call& c) { propertyLines(c.stringList(2), c.string(0), c.string(1), "", ""); });
 }
 
 }  // namespace vx::script

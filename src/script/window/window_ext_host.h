@@ -32,9 +32,7 @@ class WindowExtHost : public ExtHost {
   void setScreenCursor(int cursor) override;
   std::filesystem::path programFolder() override { return context_.programFolder; }
   void processEvents() override;
-  // The engine does not yet hand its streams, lists and bitmaps to a host.
-  std::unique_ptr<ByteStream> stream(pascal::Object*) override { return nullptr; }
-  std::unique_ptr<LineList> lines(pascal::Object*) override { return nullptr; }
+  // The window's bitmaps do not reach the library yet.
   std::optional<RgbImage> bitmap(pascal::Object*) override { return std::nullopt; }
 
  private:

@@ -91,15 +91,17 @@ TEST(CapiScripts, Rc4UsesTheFirst16BytesOfTheSha1OfThePassword) {
   CryptoPP::SHA1().CalculateDigest(digest, reinterpret_cast<const uint8_t*>("secret"), 6);
   std::string expected = rc4(std::string(reinterpret_cast<char*>(digest), 16), plain);
   EXPECT_EQ(
-      s.run("var a, b, c: TTestStream; begin"
-            "  a := TTestStream.Create(StringOfChar('p', 600000)); b := TTestStream.Create('');"
-            "  c := TTestStream.Create('');"
-            "  if StreamRSA_RC4Encrypt('secret', a, b) then Writeln(IntToStr(Length(b.Data)));"
-            "  if StreamRSA_RC4Decrypt('secret', b, c) and (c.Data = a.Data) then Writeln('back');"
-            "  if not StreamRSA_RC4Encrypt('', a, b) then Writeln('empty password');"
-            "  if not StreamRSA_RC4Encrypt('x', nil, b) then Writeln('nil stream');"
-            "  b.MoveTo(524280); Writeln(StreamBase64Encode(b, 16));"
-            "end."),
+      s.run(
+          "var a, b, c: TStringStream; begin"
+          "  a := TStringStream.Create(StringOfChar('p', 600000)); b := TStringStream.Create('');"
+          "  c := TStringStream.Create('');"
+          "  if StreamRSA_RC4Encrypt('secret', a, b) then Writeln(IntToStr(Length(b.DataString)));"
+          "  if StreamRSA_RC4Decrypt('secret', b, c) and (c.DataString = a.DataString) then "
+          "Writeln('back');"
+          "  if not StreamRSA_RC4Encrypt('', a, b) then Writeln('empty password');"
+          "  if not StreamRSA_RC4Encrypt('x', nil, b) then Writeln('nil stream');"
+          "  b.Position := 524280; Writeln(StreamBase64Encode(b, 16));"
+          "end."),
       "600000\nback\nempty password\nnil stream\n" + base64Encode(expected.substr(524280, 16)) +
           "\n");
   EXPECT_EQ(s.host.messages().size(), 1u);
@@ -115,26 +117,26 @@ TEST(CapiScripts, KeyFileEncryptionIsPkcs1Type2InReversedBlocks) {
   std::string pub = (s.folder / "pub.key").string(), priv = (s.folder / "priv.key").string();
   std::string plain(300, 'm');  // two blocks of 117 bytes and a short one
   std::string out = s.run(
-      "var a, b, c: TTestStream; begin"
+      "var a, b, c: TStringStream; begin"
       "  if GenKeyAndExportToFile('" +
       pub + "', '" + priv +
       "') then Writeln('keys');"
-      "  a := TTestStream.Create(StringOfChar('m', 300)); b := TTestStream.Create('');"
+      "  a := TStringStream.Create(StringOfChar('m', 300)); b := TStringStream.Create('');"
       "  if EncryptStreamByKeyFile('" +
       pub +
-      "', a, b) then Writeln(IntToStr(Length(b.Data)));"
-      "  c := TTestStream.Create('');"
+      "', a, b) then Writeln(IntToStr(Length(b.DataString)));"
+      "  c := TStringStream.Create('');"
       "  if DecryptStreamByKeyFile('" +
       priv +
-      "', b, c) and (c.Data = a.Data) then Writeln('back');"
-      "  b.Rewind; Writeln(StreamBase64Encode(b, 128));"
+      "', b, c) and (c.DataString = a.DataString) then Writeln('back');"
+      "  b.Position := 0; Writeln(StreamBase64Encode(b, 128));"
       "  if not DecryptStreamByKeyFile('" +
       pub +
       "', b, c) then Writeln('public key refused');"
       "  if not EncryptStreamByKeyFile('/no/such/key', a, b) then Writeln('missing');"
       "  if not EncryptStreamByKeyFile('" +
       pub +
-      "', TTestStream.Create(''), b) then Writeln('empty');"
+      "', TStringStream.Create(''), b) then Writeln('empty');"
       "end.");
   ASSERT_EQ(out.substr(0, 14), "keys\n384\nback\n") << out;
   std::ifstream in(priv, std::ios::binary);
@@ -162,21 +164,21 @@ TEST(CapiScripts, StopRequestEndsALongDecryption) {
   ExtScript s;
   std::string pub = (s.folder / "pub.key").string(), priv = (s.folder / "priv.key").string();
   s.host.onProcessEvents = [&] { s.engine.invoke(s.engine.findProc("RequestStop")); };
-  EXPECT_EQ(
-      s.run("procedure RequestStop; begin StopDecryptStreamByKeyFile; end;"
-            "var a, b: TTestStream; begin"
-            "  GenKeyAndExportToFile('" +
-            pub + "', '" + priv +
-            "');"
-            "  a := TTestStream.Create(StringOfChar('x', 117 * 150)); b := TTestStream.Create('');"
-            "  EncryptStreamByKeyFile('" +
-            pub +
-            "', a, b);"
-            "  if not DecryptStreamByKeyFile('" +
-            priv +
-            "', b, a) then Writeln('stopped');"
-            "end."),
-      "stopped\n");
+  EXPECT_EQ(s.run("procedure RequestStop; begin StopDecryptStreamByKeyFile; end;"
+                  "var a, b: TStringStream; begin"
+                  "  GenKeyAndExportToFile('" +
+                  pub + "', '" + priv +
+                  "');"
+                  "  a := TStringStream.Create(StringOfChar('x', 117 * 150)); b := "
+                  "TStringStream.Create('');"
+                  "  EncryptStreamByKeyFile('" +
+                  pub +
+                  "', a, b);"
+                  "  if not DecryptStreamByKeyFile('" +
+                  priv +
+                  "', b, a) then Writeln('stopped');"
+                  "end."),
+            "stopped\n");
   EXPECT_EQ(sjis::toUtf8(s.host.messages().back()), "ユーザーにより中断されました。");
 }
 

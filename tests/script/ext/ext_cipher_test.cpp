@@ -15,7 +15,7 @@ TEST(ExtHashes, DigestsMatchPublishedVectors) {
   EXPECT_EQ(s.run("var h, b: String; begin"
                   "  CalcHashString('THash_SHA1', 'abc', h, b); Writeln(h); Writeln(b);"
                   "  CalcHashString('thash_md5', 'abc', h, b); Writeln(h);"
-                  "  CalcHashStream('THash_SHA256', TTestStream.Create('abc'), h, b); Writeln(h);"
+                  "  CalcHashStream('THash_SHA256', TStringStream.Create('abc'), h, b); Writeln(h);"
                   "end."),
             "A9993E364706816ABA3E25717850C26C9CD0D89D\nqZk+NkcGgWq6PiVxeFDCbJzQ2J0=\n"
             "900150983CD24FB0D6963F7D28E17F72\n"
@@ -28,11 +28,11 @@ TEST(ExtHashes, ParameterChecksRaiseTheDesignedMessage) {
       "CalcHashString('THash_SHA1', '   ', h, b);",
       "CalcHashString('  ', 'abc', h, b);",
       "CalcHashStream('THash_SHA1', nil, h, b);",
-      "CalcHashStream('THash_SHA1', TTestStream.Create(''), h, b);",
+      "CalcHashStream('THash_SHA1', TStringStream.Create(''), h, b);",
       "CalcHashFile('THash_SHA1', '', h, b);",
       "h := EncryptString('TCipher_Blowfish', ' ', 'x');",
-      "EncryptStream('TCipher_Blowfish', 'pw', nil, TTestStream.Create(''));",
-      "EncryptStream('TCipher_Blowfish', 'pw', TTestStream.Create('x'), nil);",
+      "EncryptStream('TCipher_Blowfish', 'pw', nil, TStringStream.Create(''));",
+      "EncryptStream('TCipher_Blowfish', 'pw', TStringStream.Create('x'), nil);",
       "EncryptFile('TCipher_Blowfish', 'pw', 'a', '');",
   };
   // clang-format on
@@ -53,10 +53,10 @@ TEST(ExtHashes, UnknownAlgorithmIsNamedInTheError) {
 TEST(ExtCiphers, ListsNameEveryAlgorithmWithItsSize) {
   ExtScript s;
   std::string out = s.run(
-      "var l: TTestList; begin"
-      "  l := TTestList.Create; GetHashAlgorithmList(l); Writeln(IntToStr(l.Count));"
-      "  l := TTestList.Create; GetCipherAlgorithmListEx(l); Writeln(l.Text);"
-      "  l := TTestList.Create; GetHashAlgorithmListEx(l); Writeln(l.Text);"
+      "var l: TStringList; begin"
+      "  l := TStringList.Create; GetHashAlgorithmList(l); Writeln(IntToStr(l.Count));"
+      "  l := TStringList.Create; GetCipherAlgorithmListEx(l); Writeln(Joined(l));"
+      "  l := TStringList.Create; GetHashAlgorithmListEx(l); Writeln(Joined(l));"
       "  GetHashAlgorithmList(nil);"
       "end.");
   EXPECT_NE(out.find("TCipher_Blowfish [Blowfish, 256 bit]|"), std::string::npos) << out;
@@ -69,8 +69,8 @@ TEST(ExtCiphers, ListsNameEveryAlgorithmWithItsSize) {
 TEST(ExtCiphers, EveryCipherRoundTripsStringsOfEveryShortLength) {
   ExtScript s;
   std::string out = s.run(
-      "var l: TTestList; names, name, plain, sealed: String; i, n, bad: Integer; begin"
-      "  l := TTestList.Create; GetCipherAlgorithmList(l); names := l.Text; bad := 0;"
+      "var l: TStringList; names, name, plain, sealed: String; i, n, bad: Integer; begin"
+      "  l := TStringList.Create; GetCipherAlgorithmList(l); names := Joined(l); bad := 0;"
       "  while names <> '' do begin"
       "    i := Pos('|', names); name := Copy(names, 1, i - 1); Delete(names, 1, i);"
       "    for n := 0 to 4 do begin"
@@ -114,11 +114,11 @@ TEST(ExtCiphers, StreamsAndFilesRoundTripAndTheChoiceIsRemembered) {
   std::string data(300000, '\0');
   for (size_t i = 0; i < data.size(); ++i) data[i] = char(i * 7 + i / 256);
   std::ofstream(src, std::ios::binary) << data;
-  EXPECT_EQ(s.run("var a, b: TTestStream; h, x, b64: String; begin"
-                  "  a := TTestStream.Create('stream data'); b := TTestStream.Create('');"
-                  "  EncryptStream('TCipher_Serpent', 'pw', a, b); b.Rewind;"
-                  "  a := TTestStream.Create('');"
-                  "  DecryptStream('TCipher_Serpent', 'pw', b, a); Writeln(a.Data);"
+  EXPECT_EQ(s.run("var a, b: TStringStream; h, x, b64: String; begin"
+                  "  a := TStringStream.Create('stream data'); b := TStringStream.Create('');"
+                  "  EncryptStream('TCipher_Serpent', 'pw', a, b); b.Position := 0;"
+                  "  a := TStringStream.Create('');"
+                  "  DecryptStream('TCipher_Serpent', 'pw', b, a); Writeln(a.DataString);"
                   "  EncryptFile('TCipher_Cast128', 'pw', '" +
                   src + "', '" + enc +
                   "');"

@@ -1,6 +1,7 @@
 // Runs scripts against the extension library on a headless host. Scripts
-// make streams and lists from two test classes, TTestStream (a TStream) and
-// TTestList (a TStrings), which this host maps to the library's views.
+// hand it the engine's own streams and string lists; bitmaps come from a
+// test class TBitmap, which this host maps to pixels. Joined(List) gives a
+// list's lines each followed by "|".
 #pragma once
 
 #include <filesystem>
@@ -11,44 +12,15 @@
 #include <vector>
 
 #include "pascal/pascal.h"
+#include "pascal/rtl/string_list.h"
 #include "script/ext/ext_library.h"
 #include "script/ext/headless_ext_host.h"
 #include "text/sjis.h"
 
 namespace vx::script::test {
 
-struct TestStream : pascal::Object {
-  MemoryStream data;
-};
-struct TestList : pascal::Object {
-  std::vector<std::string> lines;
-};
 struct TestBitmap : pascal::Object {
   RgbImage image;
-};
-
-// Forwards to a stream owned elsewhere.
-class StreamRef : public ByteStream {
- public:
-  explicit StreamRef(ByteStream& s) : s_(s) {}
-  int64_t size() const override { return s_.size(); }
-  int64_t position() const override { return s_.position(); }
-  void setPosition(int64_t pos) override { s_.setPosition(pos); }
-  size_t read(void* b, size_t n) override { return s_.read(b, n); }
-  void write(const void* b, size_t n) override { s_.write(b, n); }
-
- private:
-  ByteStream& s_;
-};
-
-class ListRef : public LineList {
- public:
-  explicit ListRef(std::vector<std::string>& l) : l_(l) {}
-  void clear() override { l_.clear(); }
-  void add(const std::string& line) override { l_.push_back(line); }
-
- private:
-  std::vector<std::string>& l_;
 };
 
 class TestHost : public HeadlessExtHost {
@@ -79,14 +51,6 @@ class TestHost : public HeadlessExtHost {
     if (onProcessEvents) onProcessEvents();
   }
 
-  std::unique_ptr<ByteStream> stream(pascal::Object* o) override {
-    auto* s = dynamic_cast<TestStream*>(o);
-    return s ? std::make_unique<StreamRef>(s->data) : nullptr;
-  }
-  std::unique_ptr<LineList> lines(pascal::Object* o) override {
-    auto* l = dynamic_cast<TestList*>(o);
-    return l ? std::make_unique<ListRef>(l->lines) : nullptr;
-  }
   std::optional<RgbImage> bitmap(pascal::Object* o) override {
     auto* b = dynamic_cast<TestBitmap*>(o);
     if (!b) return std::nullopt;
@@ -120,33 +84,12 @@ struct ExtScript {
 
   static void registerTestClasses(pascal::Engine& e) {
     using pascal::Call;
-    e.addClass("TTestStream", "TStream")
-        .method("constructor Create(const S: String);",
-                [](Call& k) {
-                  auto* s = new TestStream;
-                  s->data = MemoryStream(k.string(0));
-                  k.returnObject(s);
-                })
-        .method("function Data: String;",
-                [](Call& k) { k.returnString(static_cast<TestStream*>(k.self())->data.bytes()); })
-        .method("procedure Rewind;",
-                [](Call& k) { static_cast<TestStream*>(k.self())->data.setPosition(0); })
-        .method("procedure MoveTo(P: Integer);",
-                [](Call& k) { static_cast<TestStream*>(k.self())->data.setPosition(k.ordinal(0)); })
-        .method("function Pos: Integer;", [](Call& k) {
-          k.returnOrdinal(static_cast<TestStream*>(k.self())->data.position());
-        });
-    e.addClass("TTestList", "TStrings")
-        .method("constructor Create;", [](Call& k) { k.returnObject(new TestList); })
-        .method("function Text: String;",
-                [](Call& k) {
-                  std::string t;
-                  for (const auto& l : static_cast<TestList*>(k.self())->lines) t += l + "|";
-                  k.returnString(t);
-                })
-        .method("function Count: Integer;", [](Call& k) {
-          k.returnOrdinal(int64_t(static_cast<TestList*>(k.self())->lines.size()));
-        });
+    e.addFunction("function Joined(List: TStrings): String;", [](Call& k) {
+      const pascal::rtl::StringList* list = k.stringList(0);
+      std::string t;
+      for (int i = 0; list && i < list->count(); ++i) t += list->get(i) + "|";
+      k.returnString(t);
+    });
     e.addClass("TBitmap", "TObject")
         .method("constructor Create(W, H: Integer; Color: Cardinal);", [](Call& k) {
           auto* b = new TestBitmap;

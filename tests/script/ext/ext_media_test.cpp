@@ -13,15 +13,15 @@ namespace vx::script::test {
 TEST(ExtImages, SaversWriteReadableFilesAndStreams) {
   ExtScript s;
   std::string dir = s.folder.string() + "/";
-  EXPECT_EQ(s.run("var b: TBitmap; m: TTestStream; begin b := TBitmap.Create(40, 30, $FF3366CC);"
+  EXPECT_EQ(s.run("var b: TBitmap; m: TStringStream; begin b := TBitmap.Create(40, 30, $FF3366CC);"
                   "  if SaveBmpToPngFile(b, '" +
                   dir + "a.png') and SaveBmpToJpgFile(b, 90, '" + dir +
                   "a.jpg') and"
                   "     SaveBmpToGifFile(b, '" +
                   dir +
                   "a.gif') then Writeln('files');"
-                  "  m := TTestStream.Create('');"
-                  "  if SaveBmpToGifStream(b, m) then Writeln(Copy(m.Data, 1, 6));"
+                  "  m := TStringStream.Create('');"
+                  "  if SaveBmpToGifStream(b, m) then Writeln(Copy(m.DataString, 1, 6));"
                   "end."),
             "files\nGIF87a\n");
   for (const char* name : {"a.png", "a.jpg", "a.gif"}) {
@@ -47,8 +47,8 @@ TEST(ExtImages, FailuresAreShownAndReturnFalse) {
   for (const Case& c : cases) {
     ExtScript s;
     EXPECT_EQ(
-        s.run(std::string("var b: TBitmap; m: TTestStream; begin b := TBitmap.Create(2, 2, 0);"
-                          " m := TTestStream.Create(''); if not ") +
+        s.run(std::string("var b: TBitmap; m: TStringStream; begin b := TBitmap.Create(2, 2, 0);"
+                          " m := TStringStream.Create(''); if not ") +
               c.call + " then Writeln('false'); end."),
         "false\n")
         << c.call;
@@ -112,6 +112,26 @@ TEST(ExtStatements, ScriptsRunStatementsAndSeeErrors) {
             "JavaScript です。");
 }
 
+// The evaluated expression comes back as a Variant of the type the script
+// control would give it: whole numbers as Integer, text as OleStr.
+TEST(ExtStatements, ExpressionResultsAreVariants) {
+  ExtScript s;
+  EXPECT_EQ(
+      s.run("procedure Show(v: Variant); begin Writeln(VarTypeToString(v) + ' ' + VarToStr(v)); "
+            "end;\n"
+            "begin\n"
+            "  Show(WScriptExecStatement('JavaScript', 'var a = 20;', 'a + 22'));\n"
+            "  Show(WScriptExecStatement('JScript', '', '1 / 4'));\n"
+            "  Show(WScriptExecStatement('JScript', '', '2147483648'));\n"
+            "  Show(WScriptExecStatement('JScript', 'var t = \"漢字\";', 't + \"!\"'));\n"
+            "  Show(WScriptExecStatement('JScript', '', '3 > 2'));\n"
+            "  if VarIsNull(WScriptExecStatement('JScript', '', 'null')) then Writeln('null');\n"
+            "  Show(WScriptExecStatement('JScript', '', ''));\n"
+            "end."),
+      "varInteger 42\nvarDouble 0.25\nvarDouble 2147483648\nvarOleStr 漢字!\nvarBoolean "
+      "True\nnull\nvarEmpty \n");
+}
+
 TEST(CodePages, DetectionNamesTheWindowsCodePage) {
   const std::string japanese =
       "日本語の文章です。これはテストのための少し長めの文章で、判定しやすくしています。";
@@ -138,17 +158,17 @@ TEST(CodePages, ConversionRoundTripsAndReplacesBadBytes) {
 TEST(ExtCodePages, ScriptsDetectAndConvertStreams) {
   ExtScript s;
   EXPECT_EQ(
-      s.run(
-          "var a, b: TTestStream; cp: Cardinal; name: String; begin"
-          "  a := TTestStream.Create('日本語の文章です。これはテストのための少し長めの文章です。');"
-          "  name := DetectCodePage(a, cp); Writeln(name + ' ' + IntToStr(cp)); "
-          "Writeln(IntToStr(a.Pos));"
-          "  b := TTestStream.Create('');"
-          "  if ConvertCharset(932, 65001, a, b) then Writeln(IntToStr(Length(b.Data)));"
-          "  if not ConvertCharset(0, 65001, a, b) then Writeln('zero');"
-          "  name := DetectCodePage(nil, cp); Writeln('[' + name + '] ' + IntToStr(cp));"
-          "  name := DetectCodePage(TTestStream.Create(#$82), cp); Writeln('one byte');"
-          "end."),
+      s.run("var a, b: TStringStream; cp: Cardinal; name: String; begin"
+            "  a := "
+            "TStringStream.Create('日本語の文章です。これはテストのための少し長めの文章です。');"
+            "  name := DetectCodePage(a, cp); Writeln(name + ' ' + IntToStr(cp)); "
+            "Writeln(IntToStr(a.Position));"
+            "  b := TStringStream.Create('');"
+            "  if ConvertCharset(932, 65001, a, b) then Writeln(IntToStr(Length(b.DataString)));"
+            "  if not ConvertCharset(0, 65001, a, b) then Writeln('zero');"
+            "  name := DetectCodePage(nil, cp); Writeln('[' + name + '] ' + IntToStr(cp));"
+            "  name := DetectCodePage(TStringStream.Create(#$82), cp); Writeln('one byte');"
+            "end."),
       "日本語 (シフト JIS) 932\n0\n87\nzero\n[] 0\none byte\n");
 }
 

@@ -15,7 +15,7 @@ TEST(ExtRsa, EveryKeySizeRoundTripsFilesStreamsAndStrings) {
   std::string dir = s.folder.string() + "/";
   std::ofstream(dir + "plain.txt") << std::string(1000, 'r');
   std::string out = s.run(
-      "var k: TKeyBit; src, enc: String; a, b, c: TTestStream; begin"
+      "var k: TKeyBit; src, enc: String; a, b, c: TStringStream; begin"
       "  for k := ks128bit to ks1024bit do begin"
       "    RSAGenKeyPair(k, '" +
       dir + "pub.pem', '" + dir +
@@ -27,14 +27,14 @@ TEST(ExtRsa, EveryKeySizeRoundTripsFilesStreamsAndStrings) {
       "    RSADecryptString(k, '" +
       dir +
       "priv.pem', enc, src); Writeln(src);"
-      "    a := TTestStream.Create(StringOfChar('s', 200)); b := TTestStream.Create(''); c := "
-      "TTestStream.Create('');"
+      "    a := TStringStream.Create(StringOfChar('s', 200)); b := TStringStream.Create(''); c := "
+      "TStringStream.Create('');"
       "    RSAEncryptStream(k, '" +
       dir +
-      "pub.pem', a, b); b.Rewind;"
+      "pub.pem', a, b); b.Position := 0;"
       "    RSADecryptStream(k, '" +
       dir +
-      "priv.pem', b, c); if c.Data = a.Data then Writeln('stream');"
+      "priv.pem', b, c); if c.DataString = a.DataString then Writeln('stream');"
       "  end;"
       "  RSAEncryptFile(ks1024bit, '" +
       dir + "pub.pem', '" + dir + "plain.txt', '" + dir +
@@ -89,8 +89,9 @@ TEST(ExtRsa, BadNamesKeysAndCipherTextsRaiseClearErrors) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(
-        s.run("var a: TTestStream; t, u: String; begin a := TTestStream.Create('x'); t := 'x'; " +
-              c.statements + " end."),
+        s.run(
+            "var a: TStringStream; t, u: String; begin a := TStringStream.Create('x'); t := 'x'; " +
+            c.statements + " end."),
         "error: " + c.error)
         << c.statements;
 }

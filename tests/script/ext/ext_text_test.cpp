@@ -29,14 +29,14 @@ const Case kCases[] = {
     {"MaskedBase64DecodeOfEmptyOrShortTextIsEmpty", "Writeln('[' + Base64Decode('') + Base64Decode('QQ') + ']');",
      "[]\n"},
     {"StreamBase64IsStandardAndDecodesGroups",
-     "Writeln(StreamBase64Encode(TTestStream.Create('abc'), 3));"
-     "Writeln(StreamBase64Encode(TTestStream.Create('ab'), 100));"
-     "Writeln(IntToStr(StreamBase64Decode(TTestStream.Create(''), 'YWJj')));"
-     "Writeln(IntToStr(StreamBase64Decode(TTestStream.Create(''), 'YQ==')));"
-     "Writeln(IntToStr(StreamBase64Decode(TTestStream.Create(''), 'YWJ')));",
+     "Writeln(StreamBase64Encode(TStringStream.Create('abc'), 3));"
+     "Writeln(StreamBase64Encode(TStringStream.Create('ab'), 100));"
+     "Writeln(IntToStr(StreamBase64Decode(TStringStream.Create(''), 'YWJj')));"
+     "Writeln(IntToStr(StreamBase64Decode(TStringStream.Create(''), 'YQ==')));"
+     "Writeln(IntToStr(StreamBase64Decode(TStringStream.Create(''), 'YWJ')));",
      "YWJj\nYWI=\n3\n1\n0\n"},
     {"StreamBase64DecodeWritesAtThePosition",
-     "Writeln(IntToStr(StreamBase64Decode(TTestStream.Create(''), 'YWJjZGVm')));", "6\n"},
+     "Writeln(IntToStr(StreamBase64Decode(TStringStream.Create(''), 'YWJjZGVm')));", "6\n"},
     {"StringReplaceFlags",
      "Writeln(StringReplace('aXbxc', 'x', '-', []));"
      "Writeln(StringReplace('aXbxc', 'x', '-', [rfReplaceAll]));"
@@ -67,6 +67,12 @@ const Case kCases[] = {
      "IntToStr(Ord(ByteType(t, 3))) + IntToStr(Ord(ByteType(t, 9))));",
      "0120\n"},
     {"IntToHexIsUpperCaseAndPadded", "Writeln(IntToHex(255, 4)); Writeln(IntToHex(-1, 1));", "00FF\nFFFFFFFF\n"},
+    {"VarTypeToStringNamesTheTypeCode",
+     "Writeln(VarTypeToString(5)); Writeln(VarTypeToString('s')); Writeln(VarTypeToString(Null));"
+     "Writeln(VarTypeToString(Unassigned)); Writeln(VarTypeToString(True)); Writeln(VarTypeToString(2.5));"
+     "Writeln(VarTypeToString(VarFromDateTime(Now))); Writeln(VarTypeToString(VarArrayCreate([0, 1], varVariant)));"
+     "Writeln(VarTypeToString(VarAsType(1, varByte)));",
+     "varInteger\nvarString\nvarNull\nvarEmpty\nvarBoolean\nvarDouble\nvarDate\narray of varVariant\nvarByte\n"},
     {"ReadlnCancelledGivesEmptyText", "Writeln('[' + Readln('質問') + ']');", "[]\n"},
     {"MessageBoxCancelledIsFalse", "if MessageBox('続けますか') then Writeln('ok') else Writeln('cancel');",
      "cancel\n"},

@@ -60,14 +60,14 @@ TEST(Wql, TextsOutsideTheSubsetAreRefused) {
 TEST(ExtWmi, ScriptsQueryThisMachine) {
   ExtScript s;
   std::string out = s.run(
-      "var l: TTestList; begin"
+      "var l: TStringList; begin"
       "  Writeln(IntToStr(Length(GetWMIString('', 'Win32_ComputerSystemProduct', 'UUID'))));"
       "  Writeln('[' + GetWMIString('otherhost', 'Win32_OperatingSystem', 'Caption') + ']');"
       "  Writeln('[' + GetWMIString('', 'Win32_NoSuchClass', 'Name') + ']');"
       "  Writeln('[' + GetWMIString('', 'Win32_OperatingSystem', 'NoSuchProperty') + ']');"
-      "  l := TTestList.Create;"
+      "  l := TStringList.Create;"
       "  GetWMIPropertyWhere('', 'Win32_Process', 'ProcessId = 1', 'ProcessId', l); "
-      "Writeln(l.Text);"
+      "Writeln(Joined(l));"
       "  GetWMIPropertyWhere('', 'Win32_Process', 'Name = ''no such process''', '', l);"
       "  Writeln(IntToStr(l.Count));"
       "  GetWMIProperty('.', 'Win32_OperatingSystem', l); if l.Count > 5 then Writeln('os');"
