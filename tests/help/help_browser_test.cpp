@@ -36,7 +36,7 @@ TEST_F(HelpBrowserTest, EveryTopicTheProgramOpensHasAPage) {
       {"Vantrix_frmVantrix", "メイン画面"},          {"Vantrix_frmEnv", "環境設定"},
       {"Vantrix_frmVLookupTable", "VLookupTable の設定"}, {"Vantrix_frmDataList", "DataList の設定"},
       {"Vantrix_frmDef", "定数の定義"},               {"Vantrix_frmFx", "関数一覧"},
-      {"Vantrix_Contents", "Vantrix ヘルプ"},
+      {"Vantrix_Contents", "Vantrix ヘルプ"},         {"Vantrix_ScriptRSA", "スクリプトの RSA 暗号"},
   };
   // clang-format on
   HelpBrowser* browser = HelpBrowser::open();
