@@ -118,7 +118,7 @@ RunError caughtError() {
   Slot& a = base[in.a];
   const Slot& b = base[in.b];
   const Slot& c = base[in.c];
-  switch (in.op) {
+  switch (baseOp(in.op)) {
     case Op::RNDC: a.i = currencyResult(roundScaled(b.x)); break;
     case Op::ADDC: a.i = currencyResult(currencyAdd(b.i, c.i)); break;
     case Op::SUBC: a.i = currencyResult(currencySub(b.i, c.i)); break;
@@ -344,6 +344,21 @@ bool VM::runNative(int index, Slot* args, Slot* result) {
   return false;
 }
 
+// A source line starts: the host's callback, then a stop it asked for and
+// the step limit. True when the run is to stop. Inline: it runs for every
+// line, and its call would cost a good part of what a short line does.
+inline bool VM::lineStarts(Slot* top) {
+  if (lineHook && *lineHook) {
+    top_ = top;
+    (*lineHook)(engine_);
+  }
+  if (stopRequested) return true;
+  if (stepLimit && ++steps_ > stepLimit) stepLimitExceeded();
+  return false;
+}
+
+[[noreturn]] void VM::stepLimitExceeded() { throw RunError{"Step limit exceeded", "Exception"}; }
+
 bool VM::execute(const Function* entryFn, Slot* entryBase) {
   const size_t entryDepth = calls_.size();
   const size_t entryHandlers = handlers_.size();
@@ -358,8 +373,13 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
     try {
 #ifdef VX_COMPUTED_GOTO
       // clang-format off
+      // An op moved up by kOpCount starts a source line: its entry runs the
+      // line callback and goes on to the op's own code by a direct jump.
       static void* const kLabels[] = {
 #define X(name, props, effect) &&L_##name,
+          PASCAL_OPCODES(X)
+#undef X
+#define X(name, props, effect) &&LINE_##name,
           PASCAL_OPCODES(X)
 #undef X
       };
@@ -372,7 +392,11 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
   goto* kLabels[int(i->op)]
 // clang-format on
 #else
-#define vmdispatch(o) switch (o)
+#define vmdispatch(o)                                   \
+  if (startsLine(o)) {                                  \
+    if (lineStarts(base + fn->frameSize)) goto stopped; \
+  }                                                     \
+  switch (baseOp(o))
 #define vmcase(n) case Op::n:
 #define vmbreak break
 #endif
@@ -512,12 +536,7 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             }
           } vmbreak;
           vmcase(LINE) {
-            if (lineHook && *lineHook) {
-              top_ = base + fn->frameSize;
-              (*lineHook)(engine_);
-            }
-            if (stopRequested) goto stopped;
-            if (stepLimit && ++steps_ > stepLimit) throw RunError{"Step limit exceeded", "Exception"};
+            if (lineStarts(base + fn->frameSize)) goto stopped;
           } vmbreak;
           vmcase(CONCAT) {
             std::string_view a = strView(RB.p), b = strView(RC.p);
@@ -815,6 +834,13 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             break;
 #endif
         }
+#ifdef VX_COMPUTED_GOTO
+#define X(name, props, effect)                                     \
+  LINE_##name: if (lineStarts(base + fn->frameSize)) goto stopped; \
+  goto L_##name;
+        PASCAL_OPCODES(X)
+#undef X
+#endif
         // clang-format on
       }
     } catch (...) {
