@@ -351,8 +351,10 @@ inline bool VM::lineStarts(Slot* top) {
   if (lineHook && *lineHook) {
     top_ = top;
     (*lineHook)(engine_);
+    // Only the host asks for a stop, from its callbacks; after a native
+    // routine the call instruction looks.
+    if (stopRequested) return true;
   }
-  if (stopRequested) return true;
   if (stepLimit && ++steps_ > stepLimit) stepLimitExceeded();
   return false;
 }
