@@ -34,6 +34,20 @@ int64_t wrapTo(int64_t v, const Type* t) {
 
 inline int64_t i32(uint64_t v) { return int64_t(int32_t(uint32_t(v))); }
 
+// Copies a slot in two 8-byte halves. Most slots were just written through
+// .i or .d; a 16-byte load of one cannot take its value from that pending
+// 8-byte store and waits a dozen cycles for it, on every move of a loop
+// counter or argument. The empty asm keeps the compiler from merging the
+// halves back into one 16-byte move.
+inline void copySlot(Slot& dst, const Slot& src) {
+  uint64_t half[2];
+  std::memcpy(half, &src, sizeof half);
+#if defined(__GNUC__) || defined(__clang__)
+  asm("" : "+r"(half[0]), "+r"(half[1]));
+#endif
+  std::memcpy(&dst, half, sizeof half);
+}
+
 [[noreturn]] void rangeError() { throw RunError{"Range check error", "ERangeError"}; }
 
 [[noreturn, gnu::noinline]] void floatDivisionError(bool invalid) {
@@ -410,7 +424,7 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
         i = pc++;
         // clang-format off
         vmdispatch(i->op) {
-          vmcase(MOVE) { RA = RB; } vmbreak;
+          vmcase(MOVE) { copySlot(RA, RB); } vmbreak;
           vmcase(MOVEREF) { assignRef(RA, RB.p); } vmbreak;
           vmcase(COPY) { copyValue(&RA, &RB, P.typeTable[size_t(i->d)]); } vmbreak;
           vmcase(LOADI) { RA.i = i->d; } vmbreak;
@@ -425,16 +439,16 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             release(RA.p);
             RA.p = nullptr;
           } vmbreak;
-          vmcase(GETG) { RA = stack_[i->d]; } vmbreak;
-          vmcase(SETG) { stack_[i->d] = RA; } vmbreak;
+          vmcase(GETG) { copySlot(RA, stack_[i->d]); } vmbreak;
+          vmcase(SETG) { copySlot(stack_[i->d], RA); } vmbreak;
           vmcase(GETGREF) { assignRef(RA, stack_[i->d].p); } vmbreak;
           vmcase(SETGREF) { assignRef(stack_[i->d], RA.p); } vmbreak;
           vmcase(LADDR) { RA.p = &RB; } vmbreak;
           vmcase(GADDR) { RA.p = &stack_[i->d]; } vmbreak;
           vmcase(OFFSET) { RA.p = static_cast<Slot*>(RB.p) + i->d; } vmbreak;
-          vmcase(LOADP) { RA = static_cast<Slot*>(RB.p)[i->d]; } vmbreak;
+          vmcase(LOADP) { copySlot(RA, static_cast<Slot*>(RB.p)[i->d]); } vmbreak;
           vmcase(LOADPREF) { assignRef(RA, static_cast<Slot*>(RB.p)[i->d].p); } vmbreak;
-          vmcase(STOREP) { static_cast<Slot*>(RA.p)[i->d] = RB; } vmbreak;
+          vmcase(STOREP) { copySlot(static_cast<Slot*>(RA.p)[i->d], RB); } vmbreak;
           vmcase(STOREPREF) { assignRef(static_cast<Slot*>(RA.p)[i->d], RB.p); } vmbreak;
           vmcase(COPYP) { copyValue(static_cast<Slot*>(RA.p), static_cast<Slot*>(RB.p), P.typeTable[size_t(i->d)]); } vmbreak;
           vmcase(FINALP) { finalizeValue(static_cast<Slot*>(RA.p), P.typeTable[size_t(i->d)]); } vmbreak;
@@ -589,25 +603,25 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             auto* a = static_cast<ArrRep*>(RB.p);
             uint64_t k = uint64_t(RC.i);
             if (!a || k >= uint64_t(a->length)) rangeError();
-            RA = a->data[k];
+            copySlot(RA, a->data[k]);
           } vmbreak;
           vmcase(SETIDX) {
             auto* a = static_cast<ArrRep*>(RA.p);
             uint64_t k = uint64_t(RB.i);
             if (!a || k >= uint64_t(a->length)) rangeError();
-            a->data[k] = RC;
+            copySlot(a->data[k], RC);
           } vmbreak;
           vmcase(GETGIDX) {
             auto* a = static_cast<ArrRep*>(stack_[i->d].p);
             uint64_t k = uint64_t(RC.i);
             if (!a || k >= uint64_t(a->length)) rangeError();
-            RA = a->data[k];
+            copySlot(RA, a->data[k]);
           } vmbreak;
           vmcase(SETGIDX) {
             auto* a = static_cast<ArrRep*>(stack_[i->d].p);
             uint64_t k = uint64_t(RB.i);
             if (!a || k >= uint64_t(a->length)) rangeError();
-            a->data[k] = RC;
+            copySlot(a->data[k], RC);
           } vmbreak;
           vmcase(IDXADDR) {
             auto* a = static_cast<ArrRep*>(RB.p);
@@ -710,7 +724,7 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             // that it owns nothing. Result and locals start zeroed.
             Slot* args = &RA;
             for (int k = resultSlots; k < argSlots; ++k, ++args) {
-              nb[k] = *args;
+              copySlot(nb[k], *args);
               args->i = 0;
             }
             for (int k = 0; k < resultSlots; ++k) std::memset(static_cast<void*>(nb + k), 0, sizeof(Slot));
@@ -764,7 +778,7 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             if (const int resultSlots = fn->resultSlots) {
               Slot* dst = ci.base + ci.dest;
               if (!fn->resultType->managed.empty()) finalizeValue(dst, fn->resultType);
-              for (int k = 0; k < resultSlots; ++k) dst[k] = base[k];
+              for (int k = 0; k < resultSlots; ++k) copySlot(dst[k], base[k]);
             }
             fn = ci.fn;
             base = ci.base;
