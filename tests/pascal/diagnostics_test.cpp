@@ -154,22 +154,28 @@ TEST(PascalDiagnostics, LineCallbackCanStopAnEndlessLoop) {
   }
 }
 
-TEST(PascalDiagnostics, LineCallbackFiresForEveryExecutedLine) {
-  ScriptHost host;
-  ASSERT_TRUE(
-      host.compile("var i, s: Integer;\nbegin\n  s := 0;\n  for i := 1 to 3 do\n    s := s + i;\n"
-                   "  for i := 1 to 2 do ;\nend."));
-  // The callback cannot see the row, so it records the script's state at
-  // each line instead: which statement runs next follows from i and s.
-  std::vector<std::pair<int64_t, int64_t>> trace;
-  host.engine.onLine = [&](Engine& e) {
+using State = std::pair<int64_t, int64_t>;
+
+// The callback cannot see the row, so it records the script's state at
+// each line instead: which statement runs next follows from the globals i
+// and s.
+void traceLines(Engine& engine, std::vector<State>& trace) {
+  engine.onLine = [&trace](Engine& e) {
     int64_t i = -1, s = -1;
     e.getOrdinal("i", i);
     e.getOrdinal("s", s);
     trace.emplace_back(i, s);
   };
+}
+
+TEST(PascalDiagnostics, LineCallbackFiresForEveryExecutedLine) {
+  ScriptHost host;
+  ASSERT_TRUE(
+      host.compile("var i, s: Integer;\nbegin\n  s := 0;\n  for i := 1 to 3 do\n    s := s + i;\n"
+                   "  for i := 1 to 2 do ;\nend."));
+  std::vector<State> trace;
+  traceLines(host.engine, trace);
   EXPECT_TRUE(host.engine.execute());
-  using State = std::pair<int64_t, int64_t>;
   EXPECT_EQ(trace, (std::vector<State>{
                        {0, 0},  // line 3
                        {0, 0},  // line 4
@@ -183,10 +189,8 @@ TEST(PascalDiagnostics, LineCallbackFiresForEveryExecutedLine) {
 }
 
 // The lines of a while loop's test, of a Continue back to it and of a
-// branch that leaves a routine early each fire every time they run; the
-// state (i, s) at each call shows which line it was.
+// branch that leaves a routine early each fire every time they run.
 TEST(PascalDiagnostics, LineCallbackFiresForLoopTestsAndEarlyReturns) {
-  using State = std::pair<int64_t, int64_t>;
   struct Case {
     const char* source;
     std::vector<State> trace;
@@ -214,12 +218,7 @@ TEST(PascalDiagnostics, LineCallbackFiresForLoopTestsAndEarlyReturns) {
     ScriptHost host;
     ASSERT_TRUE(host.compile(c.source)) << c.source;
     std::vector<State> trace;
-    host.engine.onLine = [&](Engine& e) {
-      int64_t i = -1, s = -1;
-      e.getOrdinal("i", i);
-      e.getOrdinal("s", s);
-      trace.emplace_back(i, s);
-    };
+    traceLines(host.engine, trace);
     EXPECT_TRUE(host.engine.execute());
     EXPECT_EQ(trace, c.trace) << c.source;
   }
