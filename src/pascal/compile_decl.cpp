@@ -4,6 +4,7 @@
 
 #include "pascal/compiler.h"
 #include "pascal/compiler_state.h"
+#include "pascal/line_marks.h"
 
 namespace vx::pascal {
 
@@ -54,6 +55,8 @@ void Compiler::finishFunction() {
   patchHere(fs_->exitJumps);
   emit(fs_->level == 0 ? Op::HALT : Op::RET);
   Function& f = fs_->fn();
+  foldLineMarks(f);
+  shortenJumps(f);
   f.frameSize = fs_->frameSize;
   f.defined = true;
 }

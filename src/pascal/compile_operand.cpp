@@ -118,6 +118,10 @@ void Compiler::loadConst(const Operand& v, int reg) {
     emit(Op::LOADK, reg + 1, 0, 0, constIndex(halves[1]));
   } else if (t->kind == TypeKind::Nil) {
     emit(Op::LOADNIL, reg);
+  } else if (t->isManaged()) {
+    // nil, the one constant of a managed reference: whatever the register
+    // (a variable, or a pooled managed temporary) held must be released.
+    emit(Op::CLEAR, reg);
   } else if (v.k.i >= INT32_MIN && v.k.i <= INT32_MAX) {
     emit(Op::LOADI, reg, 0, 0, int32_t(v.k.i));
   } else {

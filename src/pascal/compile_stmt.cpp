@@ -1,6 +1,7 @@
 // Statements: assignment and calls, the structured statements, exceptions.
 // Every statement that starts a new source line (or follows a jump target)
-// begins with a LINE instruction, which drives the host's line callback.
+// begins with a LINE instruction, which drives the host's line callback;
+// once the routine is complete, each is folded into the instruction after it.
 #include "pascal/compiler.h"
 #include "pascal/compiler_state.h"
 

@@ -18,7 +18,7 @@ const char* const kNames[] = {
 
 }  // namespace
 
-const char* opName(Op op) { return kNames[size_t(op)]; }
+const char* opName(Op op) { return kNames[size_t(baseOp(op))]; }
 
 std::string disassemble(const Program& p, const Function& f) {
   std::string out;
@@ -29,17 +29,19 @@ std::string disassemble(const Program& p, const Function& f) {
   for (size_t k = 0; k < f.code.size(); ++k) {
     const Instr& in = f.code[k];
     int row = k < f.pos.size() ? f.pos[k].row : 0;
-    std::snprintf(buf, sizeof buf, "%5zu  [%4d]  %-9s %5d %5d %5d %8d", k, row, opName(in.op), in.a,
-                  in.b, in.c, in.d);
+    const Op op = baseOp(in.op);
+    // '*': the instruction starts a source line (runs the line callback).
+    std::snprintf(buf, sizeof buf, "%5zu  [%4d] %c%-9s %5d %5d %5d %8d", k, row,
+                  startsLine(in.op) ? '*' : ' ', opName(op), in.a, in.b, in.c, in.d);
     out += buf;
-    if (isJump(in.op)) {
+    if (isJump(op) || op == Op::SETPEND) {
       std::snprintf(buf, sizeof buf, "   ; -> %d", int(k) + 1 + in.d);
       out += buf;
-    } else if (in.op == Op::CALL && size_t(in.d) < p.functions.size()) {
+    } else if (op == Op::CALL && size_t(in.d) < p.functions.size()) {
       out += "   ; " + p.functions[size_t(in.d)].name;
-    } else if (in.op == Op::CALLN && size_t(in.d) < p.natives.size()) {
+    } else if (op == Op::CALLN && size_t(in.d) < p.natives.size()) {
       out += "   ; " + p.natives[size_t(in.d)].name;
-    } else if (in.op == Op::LOADS && size_t(in.d) < p.strings.size()) {
+    } else if (op == Op::LOADS && size_t(in.d) < p.strings.size()) {
       out += "   ; '" + std::string(strView(p.strings[size_t(in.d)])) + "'";
     }
     out += '\n';

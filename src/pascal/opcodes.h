@@ -141,7 +141,7 @@ constexpr unsigned kWritesA = 1, kJump = 2;
   X(FORLOOP, kJump, "if R[A].i < R[B].i then begin Inc(R[A].i); pc += D end")          \
   X(FORPREPD, kJump, "if R[A].i < R[B].i then pc += D (for ... downto)")               \
   X(FORLOOPD, kJump, "if R[A].i > R[B].i then begin Dec(R[A].i); pc += D end")         \
-  X(LINE, 0, "line callback for source line D")                                        \
+  X(LINE, 0, "line callback for source line D (before another line start)")          \
   /* strings */                                                                        \
   X(CONCAT, 0, "R[A] := R[B] + R[C] (strings)")                                        \
   X(APPEND, 0, "R[A] := R[A] + R[B], in place when R[A] is not shared")                \
@@ -233,7 +233,16 @@ inline constexpr unsigned kOpProps[] = {
 #undef X
 };
 // clang-format on
-inline bool writesOnlyA(Op op) { return kOpProps[size_t(op)] & kWritesA; }
-inline bool isJump(Op op) { return kOpProps[size_t(op)] & kJump; }
+
+// An instruction that also starts a source line has its op moved up by
+// kOpCount: the VM then runs the line callback on its way to the op, with no
+// LINE instruction of its own to dispatch (see foldLineMarks).
+constexpr uint16_t kOpCount = uint16_t(Op::Count);
+inline bool startsLine(Op op) { return uint16_t(op) >= kOpCount; }
+inline Op baseOp(Op op) { return startsLine(op) ? Op(uint16_t(op) - kOpCount) : op; }
+inline Op withLineStart(Op op) { return Op(uint16_t(baseOp(op)) + kOpCount); }
+
+inline bool writesOnlyA(Op op) { return kOpProps[size_t(baseOp(op))] & kWritesA; }
+inline bool isJump(Op op) { return kOpProps[size_t(baseOp(op))] & kJump; }
 
 }  // namespace vx::pascal

@@ -34,6 +34,20 @@ int64_t wrapTo(int64_t v, const Type* t) {
 
 inline int64_t i32(uint64_t v) { return int64_t(int32_t(uint32_t(v))); }
 
+// Copies a slot in two 8-byte halves. Most slots were just written through
+// .i or .d; a 16-byte load of one cannot take its value from that pending
+// 8-byte store and waits a dozen cycles for it, on every move of a loop
+// counter or argument. The empty asm keeps the compiler from merging the
+// halves back into one 16-byte move.
+inline void copySlot(Slot& dst, const Slot& src) {
+  uint64_t half[2];
+  std::memcpy(half, &src, sizeof half);
+#if defined(__GNUC__) || defined(__clang__)
+  asm("" : "+r"(half[0]), "+r"(half[1]));
+#endif
+  std::memcpy(&dst, half, sizeof half);
+}
+
 [[noreturn]] void rangeError() { throw RunError{"Range check error", "ERangeError"}; }
 
 [[noreturn, gnu::noinline]] void floatDivisionError(bool invalid) {
@@ -118,7 +132,7 @@ RunError caughtError() {
   Slot& a = base[in.a];
   const Slot& b = base[in.b];
   const Slot& c = base[in.c];
-  switch (in.op) {
+  switch (baseOp(in.op)) {
     case Op::RNDC: a.i = currencyResult(roundScaled(b.x)); break;
     case Op::ADDC: a.i = currencyResult(currencyAdd(b.i, c.i)); break;
     case Op::SUBC: a.i = currencyResult(currencySub(b.i, c.i)); break;
@@ -344,6 +358,23 @@ bool VM::runNative(int index, Slot* args, Slot* result) {
   return false;
 }
 
+// A source line starts: the host's callback, then a stop it asked for and
+// the step limit. True when the run is to stop. Inline: it runs for every
+// line, and its call would cost a good part of what a short line does.
+inline bool VM::lineStarts(Slot* top) {
+  if (lineHook && *lineHook) {
+    top_ = top;
+    (*lineHook)(engine_);
+    // Only the host asks for a stop, from its callbacks; after a native
+    // routine the call instruction looks.
+    if (stopRequested) return true;
+  }
+  if (stepLimit && ++steps_ > stepLimit) stepLimitExceeded();
+  return false;
+}
+
+[[noreturn]] void VM::stepLimitExceeded() { throw RunError{"Step limit exceeded", "Exception"}; }
+
 bool VM::execute(const Function* entryFn, Slot* entryBase) {
   const size_t entryDepth = calls_.size();
   const size_t entryHandlers = handlers_.size();
@@ -358,8 +389,13 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
     try {
 #ifdef VX_COMPUTED_GOTO
       // clang-format off
+      // An op moved up by kOpCount starts a source line: its entry runs the
+      // line callback and goes on to the op's own code by a direct jump.
       static void* const kLabels[] = {
 #define X(name, props, effect) &&L_##name,
+          PASCAL_OPCODES(X)
+#undef X
+#define X(name, props, effect) &&LINE_##name,
           PASCAL_OPCODES(X)
 #undef X
       };
@@ -372,7 +408,11 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
   goto* kLabels[int(i->op)]
 // clang-format on
 #else
-#define vmdispatch(o) switch (o)
+#define vmdispatch(o)                                   \
+  if (startsLine(o)) {                                  \
+    if (lineStarts(base + fn->frameSize)) goto stopped; \
+  }                                                     \
+  switch (baseOp(o))
 #define vmcase(n) case Op::n:
 #define vmbreak break
 #endif
@@ -384,7 +424,7 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
         i = pc++;
         // clang-format off
         vmdispatch(i->op) {
-          vmcase(MOVE) { RA = RB; } vmbreak;
+          vmcase(MOVE) { copySlot(RA, RB); } vmbreak;
           vmcase(MOVEREF) { assignRef(RA, RB.p); } vmbreak;
           vmcase(COPY) { copyValue(&RA, &RB, P.typeTable[size_t(i->d)]); } vmbreak;
           vmcase(LOADI) { RA.i = i->d; } vmbreak;
@@ -399,16 +439,16 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             release(RA.p);
             RA.p = nullptr;
           } vmbreak;
-          vmcase(GETG) { RA = stack_[i->d]; } vmbreak;
-          vmcase(SETG) { stack_[i->d] = RA; } vmbreak;
+          vmcase(GETG) { copySlot(RA, stack_[i->d]); } vmbreak;
+          vmcase(SETG) { copySlot(stack_[i->d], RA); } vmbreak;
           vmcase(GETGREF) { assignRef(RA, stack_[i->d].p); } vmbreak;
           vmcase(SETGREF) { assignRef(stack_[i->d], RA.p); } vmbreak;
           vmcase(LADDR) { RA.p = &RB; } vmbreak;
           vmcase(GADDR) { RA.p = &stack_[i->d]; } vmbreak;
           vmcase(OFFSET) { RA.p = static_cast<Slot*>(RB.p) + i->d; } vmbreak;
-          vmcase(LOADP) { RA = static_cast<Slot*>(RB.p)[i->d]; } vmbreak;
+          vmcase(LOADP) { copySlot(RA, static_cast<Slot*>(RB.p)[i->d]); } vmbreak;
           vmcase(LOADPREF) { assignRef(RA, static_cast<Slot*>(RB.p)[i->d].p); } vmbreak;
-          vmcase(STOREP) { static_cast<Slot*>(RA.p)[i->d] = RB; } vmbreak;
+          vmcase(STOREP) { copySlot(static_cast<Slot*>(RA.p)[i->d], RB); } vmbreak;
           vmcase(STOREPREF) { assignRef(static_cast<Slot*>(RA.p)[i->d], RB.p); } vmbreak;
           vmcase(COPYP) { copyValue(static_cast<Slot*>(RA.p), static_cast<Slot*>(RB.p), P.typeTable[size_t(i->d)]); } vmbreak;
           vmcase(FINALP) { finalizeValue(static_cast<Slot*>(RA.p), P.typeTable[size_t(i->d)]); } vmbreak;
@@ -512,12 +552,7 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             }
           } vmbreak;
           vmcase(LINE) {
-            if (lineHook && *lineHook) {
-              top_ = base + fn->frameSize;
-              (*lineHook)(engine_);
-            }
-            if (stopRequested) goto stopped;
-            if (stepLimit && ++steps_ > stepLimit) throw RunError{"Step limit exceeded", "Exception"};
+            if (lineStarts(base + fn->frameSize)) goto stopped;
           } vmbreak;
           vmcase(CONCAT) {
             std::string_view a = strView(RB.p), b = strView(RC.p);
@@ -568,25 +603,25 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             auto* a = static_cast<ArrRep*>(RB.p);
             uint64_t k = uint64_t(RC.i);
             if (!a || k >= uint64_t(a->length)) rangeError();
-            RA = a->data[k];
+            copySlot(RA, a->data[k]);
           } vmbreak;
           vmcase(SETIDX) {
             auto* a = static_cast<ArrRep*>(RA.p);
             uint64_t k = uint64_t(RB.i);
             if (!a || k >= uint64_t(a->length)) rangeError();
-            a->data[k] = RC;
+            copySlot(a->data[k], RC);
           } vmbreak;
           vmcase(GETGIDX) {
             auto* a = static_cast<ArrRep*>(stack_[i->d].p);
             uint64_t k = uint64_t(RC.i);
             if (!a || k >= uint64_t(a->length)) rangeError();
-            RA = a->data[k];
+            copySlot(RA, a->data[k]);
           } vmbreak;
           vmcase(SETGIDX) {
             auto* a = static_cast<ArrRep*>(stack_[i->d].p);
             uint64_t k = uint64_t(RB.i);
             if (!a || k >= uint64_t(a->length)) rangeError();
-            a->data[k] = RC;
+            copySlot(a->data[k], RC);
           } vmbreak;
           vmcase(IDXADDR) {
             auto* a = static_cast<ArrRep*>(RB.p);
@@ -689,7 +724,7 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             // that it owns nothing. Result and locals start zeroed.
             Slot* args = &RA;
             for (int k = resultSlots; k < argSlots; ++k, ++args) {
-              nb[k] = *args;
+              copySlot(nb[k], *args);
               args->i = 0;
             }
             for (int k = 0; k < resultSlots; ++k) std::memset(static_cast<void*>(nb + k), 0, sizeof(Slot));
@@ -743,7 +778,7 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             if (const int resultSlots = fn->resultSlots) {
               Slot* dst = ci.base + ci.dest;
               if (!fn->resultType->managed.empty()) finalizeValue(dst, fn->resultType);
-              for (int k = 0; k < resultSlots; ++k) dst[k] = base[k];
+              for (int k = 0; k < resultSlots; ++k) copySlot(dst[k], base[k]);
             }
             fn = ci.fn;
             base = ci.base;
@@ -815,6 +850,13 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             break;
 #endif
         }
+#ifdef VX_COMPUTED_GOTO
+#define X(name, props, effect)                                     \
+  LINE_##name: if (lineStarts(base + fn->frameSize)) goto stopped; \
+  goto L_##name;
+        PASCAL_OPCODES(X)
+#undef X
+#endif
         // clang-format on
       }
     } catch (...) {

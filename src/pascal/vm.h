@@ -66,10 +66,11 @@ class VM {
   }
   Slot* globals() { return stack_; }
 
-  // The host's line callback (Engine::onLine), called by every LINE.
+  // The host's line callback (Engine::onLine), called as each source line
+  // starts.
   const std::function<void(Engine&)>* lineHook = nullptr;
   bool stopRequested = false;
-  uint64_t stepLimit = 0;  // LINE instructions per run; 0: none
+  uint64_t stepLimit = 0;  // line starts per run; 0: none
   RuntimeError error;
   bool running = false;
 
@@ -122,6 +123,8 @@ class VM {
     RunScope& operator=(const RunScope&) = delete;
   };
   bool execute(const Function* fn, Slot* base);
+  bool lineStarts(Slot* top);
+  [[noreturn, gnu::noinline]] static void stepLimitExceeded();
   void releaseFrame(const Function* fn, Slot* base, bool withResult);
   void unwindTo(size_t depth, const Function*& fn, Slot*& base);
   void leaveRun(const Function* fn, Slot* base, size_t entryDepth, size_t entryHandlers);

@@ -154,22 +154,28 @@ TEST(PascalDiagnostics, LineCallbackCanStopAnEndlessLoop) {
   }
 }
 
-TEST(PascalDiagnostics, LineCallbackFiresForEveryExecutedLine) {
-  ScriptHost host;
-  ASSERT_TRUE(
-      host.compile("var i, s: Integer;\nbegin\n  s := 0;\n  for i := 1 to 3 do\n    s := s + i;\n"
-                   "  for i := 1 to 2 do ;\nend."));
-  // The callback cannot see the row, so it records the script's state at
-  // each line instead: which statement runs next follows from i and s.
-  std::vector<std::pair<int64_t, int64_t>> trace;
-  host.engine.onLine = [&](Engine& e) {
+using State = std::pair<int64_t, int64_t>;
+
+// The callback cannot see the row, so it records the script's state at
+// each line instead: which statement runs next follows from the globals i
+// and s.
+void traceLines(Engine& engine, std::vector<State>& trace) {
+  engine.onLine = [&trace](Engine& e) {
     int64_t i = -1, s = -1;
     e.getOrdinal("i", i);
     e.getOrdinal("s", s);
     trace.emplace_back(i, s);
   };
+}
+
+TEST(PascalDiagnostics, LineCallbackFiresForEveryExecutedLine) {
+  ScriptHost host;
+  ASSERT_TRUE(
+      host.compile("var i, s: Integer;\nbegin\n  s := 0;\n  for i := 1 to 3 do\n    s := s + i;\n"
+                   "  for i := 1 to 2 do ;\nend."));
+  std::vector<State> trace;
+  traceLines(host.engine, trace);
   EXPECT_TRUE(host.engine.execute());
-  using State = std::pair<int64_t, int64_t>;
   EXPECT_EQ(trace, (std::vector<State>{
                        {0, 0},  // line 3
                        {0, 0},  // line 4
@@ -180,6 +186,42 @@ TEST(PascalDiagnostics, LineCallbackFiresForEveryExecutedLine) {
                        {1, 6},
                        {2, 6},  // its empty body, twice
                    }));
+}
+
+// The lines of a while loop's test, of a Continue back to it and of a
+// branch that leaves a routine early each fire every time they run.
+TEST(PascalDiagnostics, LineCallbackFiresForLoopTestsAndEarlyReturns) {
+  struct Case {
+    const char* source;
+    std::vector<State> trace;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"var i, s: Integer;\nbegin\n  i := 0;\n  while i < 2 do\n    i := i + 1;\nend.",
+       {{0, 0}, {0, 0}, {0, 0}, {1, 0}, {1, 0}, {2, 0}}},  // 3, then 4 5 4 5 4
+      {"var i, s: Integer;\nbegin\n  i := 0;\n  while i < 3 do\n  begin\n    i := i + 1;\n"
+       "    if i = 2 then Continue;\n    s := s + i;\n  end;\nend.",
+       {{0, 0}, {0, 0},                    // 3, 4
+        {0, 0}, {1, 0}, {1, 0}, {1, 1},    // 6 7 8, back to 4
+        {1, 1}, {2, 1}, {2, 1},            // 6 7, Continue to 4
+        {2, 1}, {3, 1}, {3, 1}, {3, 4}}},  // 6 7 8, 4 ends the loop
+      {"var i, s: Integer;\nfunction F(n: Integer): Integer;\nbegin\n  i := i + 1;\n"
+       "  if n < 1 then\n    Result := 0\n  else\n    Result := F(n - 1) + 1;\nend;\n"
+       "begin\n  s := F(1);\n  s := s + 10;\nend.",
+       {{0, 0},                    // 11
+        {0, 0}, {1, 0}, {1, 0},    // F(1): 4 5 8
+        {1, 0}, {2, 0}, {2, 0},    // F(0): 4 5 6, returns from 6
+        {2, 1}}},                  // 12
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    ScriptHost host;
+    ASSERT_TRUE(host.compile(c.source)) << c.source;
+    std::vector<State> trace;
+    traceLines(host.engine, trace);
+    EXPECT_TRUE(host.engine.execute());
+    EXPECT_EQ(trace, c.trace) << c.source;
+  }
 }
 
 TEST(PascalDiagnostics, SecondExecuteWhileRunningIsRefused) {

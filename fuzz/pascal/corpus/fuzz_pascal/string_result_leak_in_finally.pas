@@ -1,10 +1,6 @@
-{ Partly minimised (92 lines): a String leak. LeakSanitizer: direct leak of
-  24 bytes from allocString <- newString <- storeString <- storeText (value.cpp)
-  <- a native of registerSystemLibrary (lib_system.cpp; the string results
-  here are Format and AnsiUpperCase) <- VM::callNative <- VM::execute <-
-  VM::runMain. The result goes to s2, which a finally block in Fn3 copies
-  into pt1.Name while Fn3 is the bound of a for loop; Fn3 takes s1 as var
-  and i2 as out. A plain copy in a function called once does not leak. }
+{ A String leaked: `dyn1 := nil` loaded nil as a plain zero into a managed
+  temporary that still held the copy of s2 stored to pt1.Name, and that
+  String was never released. nil now releases what the register held. }
 type
   TColor = (clRed, clGreen, clBlue, clBlack);
   TColors = set of TColor;

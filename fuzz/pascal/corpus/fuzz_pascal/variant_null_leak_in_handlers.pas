@@ -1,10 +1,7 @@
-{ Partly minimised (91 lines): Variants leak. LeakSanitizer: 3 direct leaks
-  of 80 bytes from newVariant (value.cpp) <- a registerVariants lambda (the
-  Null function, lib_variants.cpp) <- VM::callNative <- VM::execute <-
-  VM::runMain. The statement `v2 := Null` runs inside try/except nested in
-  a for loop, in a function with an out and a var parameter, which a for
-  bound calls from the main block. A plain `v := Null` in a loop or
-  procedure does not leak. }
+{ Variants leaked: `dyn1 := nil` loaded nil as a plain zero into a managed
+  temporary that still held the Variant of `v2 := Null` from the loop's
+  previous pass, and the Variant was never released. nil now releases what
+  the register held. }
 type
   TColor = (clRed, clGreen, clBlue, clBlack);
   TColors = set of TColor;

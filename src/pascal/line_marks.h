@@ -1,0 +1,21 @@
+// The last rewrites of a routine's byte code, once all its jumps are
+// patched. They keep every jump target and every line callback the code
+// had, and leave fewer instructions to dispatch on the hot paths.
+#pragma once
+
+#include "pascal/program.h"
+
+namespace vx::pascal {
+
+// Removes each LINE that another instruction follows and marks that
+// instruction as a line start instead (see startsLine): a line then costs
+// the callback only, not a dispatch of its own. Jumps to the LINE land on
+// the marked instruction.
+void foldLineMarks(Function& fn);
+
+// A JMP to a RET becomes the RET; a JMP back to a test whose exit is right
+// after the JMP (the end of a `while` loop) becomes the inverted test,
+// taken back into the loop, so that each pass runs one jump instead of two.
+void shortenJumps(Function& fn);
+
+}  // namespace vx::pascal
