@@ -110,7 +110,7 @@ Operand Compiler::emitCall(const Overload& o, std::vector<Operand>& args, Operan
   if (o.native)
     emit(Op::CALLN, block, 0, dst, o.index);
   else if (o.vslot >= 0)
-    emit(Op::CALLVIRT, block, 0, dst, o.vslot);
+    emit(Op::CALLVIRT, block, o.onClass, dst, o.vslot);
   else
     emit(Op::CALL, block, 0, dst, o.index);
   if (!layout.empty()) freeBlock(block, layout);

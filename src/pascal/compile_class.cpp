@@ -62,7 +62,8 @@ struct InMethod {
 
 // --- declarations ---------------------------------------------------------------
 
-// `class(TParent) members end`, or `class;` announcing one declared later.
+// `class(TParent) members end`, `class(TParent);` adding nothing to its
+// parent, or `class;` announcing one declared later.
 const Type* Compiler::classDeclaration(const std::string& name) {
   ClassInfo* c = scriptClass(name);
   if (check(Tok::Semicolon)) {
@@ -76,10 +77,12 @@ const Type* Compiler::classDeclaration(const std::string& name) {
     c->vtable = base->vtable;
     c->destructor = base->destructor;
   }
-  ++blockDepth_;
-  classMembers(c, fields);
-  expect(Tok::KEnd);
-  --blockDepth_;
+  if (!check(Tok::Semicolon)) {
+    ++blockDepth_;
+    classMembers(c, fields);
+    expect(Tok::KEnd);
+    --blockDepth_;
+  }
   finishClass(c, fields);
   return c->type;
 }
@@ -436,7 +439,8 @@ Symbol* Compiler::scriptMethodSymbol(const std::string& name,
   s->name = name;
   for (const ScriptMethod* m : methods) {
     if (!dispatch && m->function < 0) error("Abstract methods cannot be called directly");
-    s->overloads.push_back({m->sig, m->function, false, true, dispatch ? m->vslot : -1});
+    s->overloads.push_back(
+        {m->sig, m->function, false, true, dispatch ? m->vslot : -1, m->classMethod});
   }
   return s;
 }

@@ -79,8 +79,9 @@ struct Overload {
   const Signature* sig;
   int index;  // function or native index
   bool native;
-  bool method = false;  // a script class's method: Self comes first
-  int vslot = -1;       // virtual: called through the class of Self
+  bool method = false;   // a script class's method: Self comes first
+  int vslot = -1;        // virtual: called through the class of Self
+  bool onClass = false;  // a class method: Self is a class
 };
 
 struct Symbol {

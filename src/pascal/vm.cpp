@@ -822,7 +822,9 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
           vmcase(FIELDS) { RA.p = fieldsOf(static_cast<const Object*>(RB.p)); } vmbreak;
           vmcase(CALLVIRT) {
             auto* o = static_cast<const Object*>(RA.p);
-            const ClassInfo* c = o && !freed_.count(o) ? classOf(o) : nullptr;
+            const ClassInfo* c = i->b ? static_cast<const ClassInfo*>(RA.p)
+                                 : o && !freed_.count(o) ? classOf(o)
+                                                         : nullptr;
             if (!c) throw RunError{"Access violation", "EAccessViolation"};
             int f = size_t(i->d) < c->vtable.size() ? c->vtable[size_t(i->d)] : -1;
             if (f < 0) throw RunError{"Abstract Error", "EAbstractError"};
