@@ -680,6 +680,7 @@ const Type* Compiler::procType(const std::string& name) {
 
 // `class of T`, or a class declared here.
 const Type* Compiler::classType(const std::string& name) {
+  Token at = tok_;
   next();
   if (accept(Tok::KOf)) {
     const Type* c = typeSpec();
@@ -687,7 +688,7 @@ const Type* Compiler::classType(const std::string& name) {
     if (c->kind != TypeKind::Class) error("Class type required");
     return c->cls->refType;
   }
-  if (name.empty() || fs_->level > 0) error("Classes can only be declared as global types");
+  if (name.empty() || fs_->level > 0) errorAt(at, "Classes can only be declared as global types");
   return classDeclaration(name);
 }
 

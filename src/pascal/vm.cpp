@@ -835,8 +835,8 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
           }
           vmcase(CALLDTOR) {
             auto* o = static_cast<const Object*>(RA.p);
-            const ClassInfo* c = o ? classOf(o) : nullptr;
-            if (c && c->script && freed_.count(o)) throw RunError{"Access violation", "EAccessViolation"};
+            // A second Free leaves the object alone, as it does host objects.
+            const ClassInfo* c = o && !freed_.count(o) ? classOf(o) : nullptr;
             if (c && c->destructor >= 0) {
               static thread_local Instr dtor;
               dtor = Instr{Op::CALL, i->a, 0, 0, c->destructor};
