@@ -9,21 +9,6 @@
 
 namespace vx::pascal {
 
-namespace {
-
-// An element reached through the address in temporary register `reg`.
-Operand elementAt(int reg, const Type* t, bool assignable) {
-  Operand o;
-  o.kind = Operand::Ptr;
-  o.reg = reg;
-  o.temp = true;
-  o.type = t;
-  o.assignable = assignable;
-  return o;
-}
-
-}  // namespace
-
 // A variable named in the source, where it lives.
 Operand Compiler::variable(Symbol* s) {
   Operand o;

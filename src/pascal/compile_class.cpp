@@ -385,13 +385,8 @@ Operand Compiler::scriptFieldOf(Operand base, int offset, const Type* t, bool as
   int r = allocTemp(&builtins().pointerT);
   emit(Op::FIELDS, r, obj);
   release(base);
-  Operand o;
-  o.kind = Operand::Ptr;
-  o.reg = r;
-  o.temp = true;
+  Operand o = elementAt(r, t, assignable);
   o.offset = offset;
-  o.type = t;
-  o.assignable = assignable;
   return o;
 }
 
