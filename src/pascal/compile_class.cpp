@@ -66,6 +66,8 @@ struct InMethod {
 // parent, or `class;` announcing one declared later.
 const Type* Compiler::classDeclaration(const std::string& name) {
   ClassInfo* c = scriptClass(name);
+  // Its members may name the class itself.
+  if (Symbol* s = lookup(identifierKey(name)); s && s->type == &builtins().voidT) s->type = c->type;
   if (check(Tok::Semicolon)) {
     c->forward = true;
     return c->type;

@@ -9,6 +9,7 @@ type
     destructor Destroy; override;
     procedure Bump(By: Integer);
     function Describe: String;
+    function Clone: TCounter;
   end;
 
   TStepCounter = class(TCounter)
@@ -44,6 +45,15 @@ begin
   Result := FName + '=' + IntToStr(FCount);
 end;
 
+function TCounter.Clone: TCounter;
+var
+  FName: String;
+begin
+  FName := Self.FName + '+';
+  Result := TCounter.Create(FName);
+  Result.FCount := FCount;
+end;
+
 constructor TStepCounter.Create(const AName: String; AStep: Integer);
 begin
   inherited Create(AName);
@@ -77,6 +87,11 @@ begin
   b := TStepCounter.Create('b', 5);
   for i := 1 to 3 do b.Tick;
   Writeln(b.Describe);
+  a := b.Clone;
+  Writeln(a.Describe + ' ' + a.ClassName);
+  a.Free;
+  Log := '';
+  a := TCounter.Create('a');
   Writeln(b.ClassName);
   o := b;
   Writeln(o.ClassName);
