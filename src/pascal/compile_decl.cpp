@@ -277,6 +277,12 @@ void Compiler::typeSection() {
     else
       declareFailed(SymKind::Type, at);
   }
+  // A class announced with `class;` is declared in the same section.
+  for (const auto& c : prog_.classes)
+    if (c->script && c->forward) {
+      report(prev_, "Type '" + c->name + "' is not yet completely defined");
+      c->forward = false;
+    }
 }
 
 // `a, b, c: T` of a var section or a record: the names go to `names` as

@@ -223,7 +223,7 @@ Object* VM::adopt(Object* o, const ClassInfo* cls) {
 // The instance a script class's constructor starts from, made by the host
 // constructor its nearest host ancestor allows (with empty arguments).
 Object* VM::newInstance(const ClassInfo* cls) {
-  if (!cls) throw RunError{"Access violation", "EAccessViolation"};
+  if (!cls || cls->allocator < 0) throw RunError{"Access violation", "EAccessViolation"};
   const NativeFunction& nf = program_.natives[size_t(cls->allocator)];
   std::vector<Slot> args(nf.sig->params.size() + 1);
   args[0].p = const_cast<ClassInfo*>(cls);
