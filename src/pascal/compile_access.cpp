@@ -2,25 +2,12 @@
 // variable lives (its frame, the globals, an enclosing routine's frame
 // through static links), record fields, string characters and array
 // elements, and host properties, read and written through their routines.
+#include <algorithm>
+
 #include "pascal/compiler.h"
 #include "pascal/compiler_state.h"
 
 namespace vx::pascal {
-
-namespace {
-
-// An element reached through the address in temporary register `reg`.
-Operand elementAt(int reg, const Type* t, bool assignable) {
-  Operand o;
-  o.kind = Operand::Ptr;
-  o.reg = reg;
-  o.temp = true;
-  o.type = t;
-  o.assignable = assignable;
-  return o;
-}
-
-}  // namespace
 
 // A variable named in the source, where it lives.
 Operand Compiler::variable(Symbol* s) {
@@ -130,12 +117,24 @@ Operand Compiler::classOf(Operand self) {
 
 Operand Compiler::freeInstance(Operand obj) {
   int r = toReg(obj);
+  // Objects of script classes with a destructor may be behind the variable.
+  const ClassInfo* declared = obj.type->cls;
+  bool destructible = std::any_of(prog_.classes.begin(), prog_.classes.end(), [&](const auto& c) {
+    return c->script && c->destructor >= 0 && c->inheritsFrom(declared);
+  });
+  if (destructible) {
+    int block = allocBlock("s");
+    emit(Op::MOVE, block, r);
+    emit(Op::CALLDTOR, block);
+    freeBlock(block, "s");
+  }
   emit(Op::FREEOBJ, r);
   release(obj);
   return voidOperand();
 }
 
 Operand Compiler::readProperty(Operand& p) {
+  if (p.prop && (p.prop->readField >= 0 || p.prop->readMethod)) return readScriptProperty(p);
   if (!p.prop || p.prop->getter < 0) error("Property is write-only");
   const NativeFunction& g = prog_.natives[size_t(p.prop->getter)];
   std::vector<Operand> args = std::move(*p.parts);
@@ -146,6 +145,8 @@ Operand Compiler::readProperty(Operand& p) {
 }
 
 void Compiler::writeProperty(Operand& p, Operand& value) {
+  if (p.prop && (p.prop->writeField >= 0 || p.prop->writeMethod))
+    return writeScriptProperty(p, value);
   if (!p.prop || p.prop->setter < 0 || p.prop->readOnly) error("Property is read-only");
   const NativeFunction& s = prog_.natives[size_t(p.prop->setter)];
   std::vector<Operand> args = std::move(*p.parts);

@@ -89,12 +89,12 @@ Symbol* Compiler::methodSymbol(const std::string& name, const std::vector<int>& 
 Operand Compiler::emitCall(const Overload& o, std::vector<Operand>& args, Operand* self) {
   const Signature& sig = *o.sig;
   const NativeFunction* nf = o.native ? &prog_.natives[size_t(o.index)] : nullptr;
-  bool withSelf = nf && nf->cls;
+  bool withSelf = (nf && nf->cls) || o.method;
   fillDefaults(sig, args);
   std::string layout;
   std::vector<int> offsets = argumentLayout(sig, withSelf, layout);
   int linkOffset = -1;
-  int calleeLinkLevel = o.native ? 0 : funcLevels_[size_t(o.index)];
+  int calleeLinkLevel = o.native || o.method ? 0 : funcLevels_[size_t(o.index)];
   if (calleeLinkLevel >= 2) {
     linkOffset = int(layout.size());
     layout += 's';
@@ -109,6 +109,8 @@ Operand Compiler::emitCall(const Overload& o, std::vector<Operand>& args, Operan
   int dst = rt ? allocResult(rt) : 0;
   if (o.native)
     emit(Op::CALLN, block, 0, dst, o.index);
+  else if (o.vslot >= 0)
+    emit(Op::CALLVIRT, block, o.onClass, dst, o.vslot);
   else
     emit(Op::CALL, block, 0, dst, o.index);
   if (!layout.empty()) freeBlock(block, layout);

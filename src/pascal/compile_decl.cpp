@@ -132,7 +132,10 @@ void Compiler::declarations(bool global) {
         varSection(global);
         break;
       case Tok::KProcedure:
-      case Tok::KFunction: recover([&] { routineDeclaration(global); }, Sync::Declaration); break;
+      case Tok::KFunction:
+      case Tok::KConstructor:
+      case Tok::KDestructor:
+      case Tok::KClass: recover([&] { routineDeclaration(global); }, Sync::Declaration); break;
       case Tok::KLabel:
         report(tok_, "Labels are not supported");
         next();
@@ -259,8 +262,12 @@ void Compiler::typeSection() {
           std::string name = expectIdent();
           expect(Tok::Eq);
           accept(Tok::KType);
-          s = declare(SymKind::Type, name, at);
-          s->type = &builtins().voidT;
+          // The class `class;` announced is declared in full here.
+          Symbol* announced = lookup(identifierKey(name));
+          bool forward = announced && announced->kind == SymKind::Type &&
+                         announced->type->kind == TypeKind::Class && announced->type->cls->forward;
+          s = forward ? announced : declare(SymKind::Type, name, at);
+          if (!forward) s->type = &builtins().voidT;
           const Type* t = typeSpec(name);
           s->type = t;
           expect(Tok::Semicolon);
@@ -273,6 +280,12 @@ void Compiler::typeSection() {
     else
       declareFailed(SymKind::Type, at);
   }
+  // A class announced with `class;` is declared in the same section.
+  for (const auto& c : prog_.classes)
+    if (c->script && c->forward) {
+      report(prev_, "Type '" + c->name + "' is not yet completely defined");
+      c->forward = false;
+    }
 }
 
 // `a, b, c: T` of a var section or a record: the names go to `names` as
@@ -385,16 +398,24 @@ const Signature* Compiler::formalParameters(bool isFunction, bool allowOfObject,
 
 void Compiler::routineDeclaration(bool global) {
   (void)global;
-  bool isFunction = check(Tok::KFunction);
   int row = tok_.row;
+  accept(Tok::KClass);  // class methods: the class says which they are
+  bool isFunction = check(Tok::KFunction);
   next();
   Token at = tok_;
   std::string name;
   const Signature* sig = nullptr;
   bool forward = false;
+  bool method = false;
   bool headerRead = recover(
       [&] {
         name = expectIdent();
+        if (check(Tok::Dot)) {
+          next();
+          method = true;
+          methodImplementation(name, isFunction, row);
+          return;
+        }
         sig = formalParameters(isFunction, false);
         expect(Tok::Semicolon);
         for (;;) {
@@ -408,6 +429,7 @@ void Compiler::routineDeclaration(bool global) {
         }
       },
       Sync::Declaration);
+  if (method) return;
   if (!headerRead) {
     brokenRoutine(at, name, isFunction, row);
     return;
@@ -610,7 +632,7 @@ const Type* Compiler::typeSpec(const std::string& name) {
     case Tok::KSet: return setType(name);
     case Tok::KProcedure:
     case Tok::KFunction: return procType(name);
-    case Tok::KClass: return classType();
+    case Tok::KClass: return classType(name);
     case Tok::Caret:
       next();
       typeSpec();
@@ -665,8 +687,9 @@ const Type* Compiler::procType(const std::string& name) {
   return t;
 }
 
-// `class of T`; a class declared in the script is refused.
-const Type* Compiler::classType() {
+// `class of T`, or a class declared here.
+const Type* Compiler::classType(const std::string& name) {
+  Token at = tok_;
   next();
   if (accept(Tok::KOf)) {
     const Type* c = typeSpec();
@@ -674,12 +697,8 @@ const Type* Compiler::classType() {
     if (c->kind != TypeKind::Class) error("Class type required");
     return c->cls->refType;
   }
-  report(tok_, "Script classes are not supported; use host classes");
-  // The class body is skipped whole with the declaration, up to its `end`.
-  if (accept(Tok::LParen))
-    while (!check(Tok::Eof) && !accept(Tok::RParen)) next();
-  if (!check(Tok::Semicolon)) ++blockDepth_;
-  abandon();
+  if (name.empty() || fs_->level > 0) errorAt(at, "Classes can only be declared as global types");
+  return classDeclaration(name);
 }
 
 // A type's name; null when the identifier names something else (a

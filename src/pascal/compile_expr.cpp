@@ -137,6 +137,7 @@ Operand Compiler::factor() {
     case Tok::At: next(); return addressOperand();
     case Tok::LBracket: return setConstructor();
     case Tok::Ident:
+    case Tok::KInherited:
     case Tok::KString: return designator(identifierOperand());
     default: error("Syntax error");
   }
@@ -214,6 +215,7 @@ Operand Compiler::setConstructor() {
 // identifier -> name | unit '.' identifier: a variable, constant, type,
 // routine, or a field of a `with` record.
 Operand Compiler::identifierOperand() {
+  if (check(Tok::KInherited)) return inheritedCall();
   Token at = tok_;
   std::string key = tok_.kind == Tok::KString ? "string" : tok_.lower;
   next();
@@ -229,7 +231,8 @@ Operand Compiler::identifierOperand() {
         }
     } else if (t->kind == TypeKind::Class) {
       for (const ClassInfo* c = t->cls; c; c = c->parent)
-        if (c->methods.count(key) || c->properties.count(key) || freesObject(key)) {
+        if (c->methods.count(key) || c->properties.count(key) || freesObject(key) ||
+            isScriptMember(c, key)) {
           Operand base = it->base;
           base.temp = false;
           return member(base, at.text, at);
@@ -237,6 +240,9 @@ Operand Compiler::identifierOperand() {
     }
   }
   Symbol* s = lookup(key);
+  // Inside a method, Self's members come before anything global.
+  if (selfClass_ && (!s || s->level == 0) && key != "self" && classMember(selfClass_, key))
+    return member(variable(lookup("self")), at.text, at);
   if (!s) errorAt(at, "Unknown identifier '" + at.text + "'");
   s->used = true;
   ++s->refs;
@@ -328,6 +334,8 @@ Operand Compiler::member(Operand base, const std::string& name, const Token& at)
       o.k.s = t->cls->name;
       return o;
     }
+    if (std::vector<const ScriptMethod*> ms = scriptMethods(t->cls, key); !ms.empty())
+      return classCall(ms, std::move(base), name, at);
     // Class method or constructor called on the class: Self is nil.
     for (const ClassInfo* c = t->cls; c; c = c->parent) {
       auto it = c->methods.find(key);
@@ -347,6 +355,7 @@ Operand Compiler::member(Operand base, const std::string& name, const Token& at)
     errorAt(at, "Unknown identifier '" + name + "'");
   }
   if (t->kind == TypeKind::Class) {
+    if (isScriptMember(t->cls, key)) return scriptMember(std::move(base), key, name);
     for (const ClassInfo* c = t->cls; c; c = c->parent) {
       auto p = c->properties.find(key);
       if (p != c->properties.end()) {
@@ -382,6 +391,8 @@ Operand Compiler::member(Operand base, const std::string& name, const Token& at)
 Operand Compiler::classRefMember(Operand base, const std::string& key, const std::string& name,
                                  const Token& at) {
   const Type* t = base.type;
+  if (std::vector<const ScriptMethod*> ms = scriptMethods(t->cls, key); !ms.empty())
+    return classCall(ms, std::move(base), name, at);
   for (const ClassInfo* c = t->cls; c; c = c->parent) {
     auto it = c->methods.find(key);
     if (it == c->methods.end()) continue;

@@ -47,6 +47,7 @@ const Compiler::IntrinsicRule& Compiler::intrinsicRule(Intrinsic which) {
       {Intrinsic::SizeOf, &C::sizeOfIntrinsic, false, 1, 1},
       {Intrinsic::Str, &C::strIntrinsic, true, 0, 0},
       {Intrinsic::Val, &C::valIntrinsic, false, 3, 3},
+      {Intrinsic::FreeAndNil, &C::freeAndNilIntrinsic, false, 1, 1},
   };
   // clang-format on
   // Intrinsic::None marks a symbol that is no intrinsic, so the rows start
@@ -498,6 +499,20 @@ Operand Compiler::strIntrinsic(IntrinsicCall&) {
   }
   store(target, text);
   return voidOperand();
+}
+
+// The variable is nil before the object goes, as its destructor may look.
+Operand Compiler::freeAndNilIntrinsic(IntrinsicCall& call) {
+  Operand x = call.args[0];
+  if (!x.assignable || x.type->kind != TypeKind::Class) errorAt(call.at, "Variable required");
+  Operand held = x;
+  held.temp = false;
+  int r = allocTemp(x.type);
+  toTemp(held, r);
+  Operand nil = constOperand(&builtins().nilT);
+  store(x, nil);
+  release(x);
+  return freeInstance(regOperand(r, x.type, true));
 }
 
 }  // namespace vx::pascal

@@ -12,6 +12,16 @@ namespace vx::pascal {
 
 // --- factories ----------------------------------------------------------------
 
+Operand elementAt(int reg, const Type* t, bool assignable) {
+  Operand o;
+  o.kind = Operand::Ptr;
+  o.reg = reg;
+  o.temp = true;
+  o.type = t;
+  o.assignable = assignable;
+  return o;
+}
+
 Operand regOperand(int reg, const Type* t, bool temp) {
   Operand o;
   o.kind = Operand::Reg;

@@ -16,6 +16,8 @@ bool Compiler::startsDeclaration() const {
     case Tok::KVar:
     case Tok::KProcedure:
     case Tok::KFunction:
+    case Tok::KConstructor:
+    case Tok::KDestructor:
     case Tok::KLabel:
     case Tok::KBegin: return true;
     default: return false;
@@ -25,6 +27,7 @@ bool Compiler::startsDeclaration() const {
 bool Compiler::startsStatement() const {
   switch (tok_.kind) {
     case Tok::Ident:
+    case Tok::KInherited:
     case Tok::LParen:
     case Tok::KBegin:
     case Tok::KIf:

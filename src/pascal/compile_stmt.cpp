@@ -51,7 +51,8 @@ void Compiler::statementBody() {
     case Tok::KTry: tryStatement(); return;
     case Tok::KRaise: raiseStatement(); return;
     case Tok::KWith: withStatement(); return;
-    case Tok::Ident: assignmentOrCall(); return;
+    case Tok::Ident:
+    case Tok::KInherited: assignmentOrCall(); return;
     case Tok::LParen: assignmentOrCall(); return;
     default: error("Syntax error");
   }

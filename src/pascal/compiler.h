@@ -60,7 +60,8 @@ enum class Intrinsic {
   Exclude,
   SizeOf,
   Str,
-  Val
+  Val,
+  FreeAndNil
 };
 
 // Thrown to give up the statement or declaration being read.
@@ -78,6 +79,9 @@ struct Overload {
   const Signature* sig;
   int index;  // function or native index
   bool native;
+  bool method = false;   // a script class's method: Self comes first
+  int vslot = -1;        // virtual: called through the class of Self
+  bool onClass = false;  // a class method: Self is a class
 };
 
 struct Symbol {
@@ -345,6 +349,8 @@ class Compiler {
   Operand freeInstance(Operand obj);
   Operand readProperty(Operand& p);
   void writeProperty(Operand& p, Operand& value);
+  Operand readScriptProperty(Operand& p);
+  void writeScriptProperty(Operand& p, Operand& value);
   Operand charOf(Operand base, Operand idx);
   Operand dynElement(Operand base, Operand idx);
   Operand openElement(Operand base, Operand idx);
@@ -412,6 +418,7 @@ class Compiler {
   Operand sizeOfIntrinsic(IntrinsicCall& call);
   Operand valIntrinsic(IntrinsicCall& call);
   Operand strIntrinsic(IntrinsicCall& call);
+  Operand freeAndNilIntrinsic(IntrinsicCall& call);
 
   // --- statements (compile_stmt.cpp) ---
   bool statement();  // false when it had an error
@@ -449,7 +456,36 @@ class Compiler {
   const Type* stringType(const std::string& name);
   const Type* setType(const std::string& name);
   const Type* procType(const std::string& name);
-  const Type* classType();
+  const Type* classType(const std::string& name);
+
+  // --- classes declared in the script (compile_class.cpp) ---
+  const Type* classDeclaration(const std::string& name);
+  ClassInfo* scriptClass(const std::string& name);
+  ClassInfo* classParent();
+  void classMembers(ClassInfo* c, Type* fields);
+  void classFields(Type* fields);
+  void methodDeclaration(ClassInfo* c, bool classMethod);
+  void methodDirectives(ClassInfo* c, ScriptMethod& m, const std::string& key);
+  const ScriptMethod* inheritedMethod(const ClassInfo* c, const std::string& key,
+                                      const Signature* sig) const;
+  void propertyDeclaration(ClassInfo* c, const Type* fields);
+  void propertyAccessor(ClassInfo* c, const Type* fields, PropertyInfo& p, bool write);
+  void finishClass(ClassInfo* c, Type* fields);
+  int classAllocator(const ClassInfo* c) const;
+  const Signature* withSelf(const ScriptMethod& m, const ClassInfo* c);
+  void methodImplementation(const std::string& className, bool isFunction, int row);
+  static std::vector<const ScriptMethod*> scriptMethods(const ClassInfo* c, const std::string& key);
+  bool isScriptMember(const ClassInfo* c, const std::string& key) const;
+  Operand scriptMember(Operand base, const std::string& key, const std::string& name);
+  Operand scriptFieldOf(Operand base, int offset, const Type* t, bool assignable);
+  Symbol* scriptMethodSymbol(const std::string& name,
+                             const std::vector<const ScriptMethod*>& methods, bool dispatch);
+  Operand construct(const std::vector<const ScriptMethod*>& ctors, Operand cls,
+                    const Type* instance, const std::string& name);
+  Operand inheritedCall();
+  bool classMember(const ClassInfo* c, const std::string& key) const;
+  Operand classCall(const std::vector<const ScriptMethod*>& ms, Operand cls,
+                    const std::string& name, const Token& at);
   const Type* namedType();
   const Type* subrangeType(const std::string& name);
   static void narrowSubrange(Type& t);
@@ -498,6 +534,10 @@ class Compiler {
   std::unordered_map<std::string, int> stringConsts_;
   std::vector<std::unique_ptr<std::vector<Operand>>> partStore_;  // see newParts
   const Type* exceptionType_ = nullptr;
+  // The method being compiled, and its class: members named alone are
+  // those of Self.
+  const ScriptMethod* method_ = nullptr;
+  const ClassInfo* selfClass_ = nullptr;
   // While a procedural target's value is read: the target, and the nesting
   // at which a method named without arguments is a value (-1: none).
   const Type* procTarget_ = nullptr;

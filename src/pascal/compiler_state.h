@@ -47,6 +47,8 @@ struct Compiler::FuncState {
 // Operand factories (compile_operand.cpp). A register operand; `temp`
 // marks a register the holder must free.
 Operand regOperand(int reg, const Type* t, bool temp = true);
+// An element or field reached through the address in temporary register `reg`.
+Operand elementAt(int reg, const Type* t, bool assignable);
 Operand constOperand(const Type* t);
 Operand intOperand(int64_t v);
 Operand voidOperand();

@@ -14,6 +14,10 @@ namespace {
 class ScriptRaisedException : public ExceptionObject {
  public:
   int64_t helpContext = 0;
+  void takeState(const ExceptionObject& from) override {
+    ExceptionObject::takeState(from);
+    if (auto* e = dynamic_cast<const ScriptRaisedException*>(&from)) helpContext = e->helpContext;
+  }
 };
 
 ExceptionObject* asException(Object* o) {
@@ -78,7 +82,7 @@ void registerExceptions(Compiler& c) {
   registerExceptionMembers(c, c.addClass("Exception", "TObject"));
   // clang-format off
   const char* const derived[][2] = {
-      {"EAbort", "Exception"},         {"EConvertError", "Exception"},  {"EMathError", "Exception"},
+      {"EAbort", "Exception"}, {"EAbstractError", "Exception"},         {"EConvertError", "Exception"},  {"EMathError", "Exception"},
       {"EIntError", "Exception"},      {"EDivByZero", "EIntError"},     {"ERangeError", "EIntError"},
       {"EIntOverflow", "EIntError"},   {"EZeroDivide", "EMathError"},   {"EInvalidOp", "EMathError"},
       {"EOverflow", "EMathError"},     {"EInvalidCast", "Exception"},   {"EAccessViolation", "Exception"},

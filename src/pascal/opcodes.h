@@ -200,6 +200,11 @@ constexpr unsigned kWritesA = 1, kJump = 2;
   X(CLASSOF, 0, "R[A].p := class of the object R[B].p (T[D] when it has none)")        \
   X(ASCLASS, 0, "R[A].p := R[B].p as class T[D]")                                      \
   X(FREEOBJ, 0, "free the object R[A].p")                                              \
+  X(NEWOBJ, 0, "R[A].p := new instance of the script class R[B].p")                    \
+  X(FIELDS, 0, "R[A].p := address of the fields of the script object R[B].p")          \
+  X(CALLVIRT, 0, "R[C] := virtual method D of the class of Self R[A].p (B: Self is a class) (args R[A..])") \
+  X(CALLDTOR, 0, "run the destructor of the object R[A].p (args R[A..]), if it has one") \
+  X(INITOBJ, 0, "object R[A].p takes the state of the new host object R[B].p, which goes") \
   X(TRY, kJump, "on exception: R[A].p := exception; pc += D")                          \
   X(TRYF, kJump, "like TRY, for a finally block")                                      \
   X(POPTRY, 0, "drop the innermost exception handler")                                 \

@@ -43,12 +43,30 @@ struct NativeFunction {
   bool classMethod = false;  // called on the class, not an instance
 };
 
+struct ScriptMethod;
+
 struct PropertyInfo {
   std::string name;
   const Type* type = nullptr;
   std::vector<Param> indexParams;
   bool readOnly = false;
   int getter = -1, setter = -1;  // native indices
+  // Properties of script classes read and write a field or call a method.
+  int readField = -1, writeField = -1;  // slot offsets into the fields
+  const ScriptMethod* readMethod = nullptr;
+  const ScriptMethod* writeMethod = nullptr;
+};
+
+// A method of a class declared in the script: a script routine whose first
+// parameter is Self (the instance; the class for class methods).
+struct ScriptMethod {
+  std::string name;
+  const Signature* sig = nullptr;  // without Self
+  int function = -1;
+  int vslot = -1;  // index into the class's virtual table; -1: static
+  bool isConstructor = false;
+  bool isDestructor = false;
+  bool classMethod = false;
 };
 
 struct ClassInfo {
@@ -60,6 +78,16 @@ struct ClassInfo {
   std::unordered_map<std::string, std::vector<int>> methods;
   std::unordered_map<std::string, PropertyInfo> properties;
   std::string defaultProperty;  // lower case
+  // Classes the script declares: their methods, fields (inherited ones
+  // first), virtual table (script routine per slot, -1 where abstract), and
+  // the host constructor that makes the instance their fields hang on.
+  bool script = false;
+  bool forward = false;  // declared `class;`, body not yet read
+  std::unordered_map<std::string, std::vector<const ScriptMethod*>> scriptMethods;
+  const Type* fields = nullptr;  // a record
+  std::vector<int> vtable;
+  int allocator = -1;   // native constructor index
+  int destructor = -1;  // script routine run by Free; -1: none
   bool inheritsFrom(const ClassInfo* other) const {
     for (const ClassInfo* c = this; c; c = c->parent)
       if (c == other) return true;
@@ -78,7 +106,8 @@ struct Program {
   std::deque<std::unique_ptr<Type>> types;
   std::deque<std::unique_ptr<Signature>> signatures;
   std::deque<std::unique_ptr<ClassInfo>> classes;
-  std::deque<Function> functions;  // functions[0] is the main block
+  std::deque<Function> functions;    // functions[0] is the main block
+  std::deque<ScriptMethod> methods;  // of script classes
   std::vector<NativeFunction> natives;
   std::vector<Slot> constants;
   std::vector<StrRep*> strings;        // immortal

@@ -202,6 +202,7 @@ VM::VM(Program& program, Engine& engine) : program_(program), engine_(engine) {
 
 VM::~VM() {
   if (!program_.functions.empty()) releaseFrame(&program_.functions[0], stack_, false);
+  for (auto& [o, f] : fields_) release(f.p);
   for (Object* o : owned_) delete o;
   for (Object* o : freedOrder_) delete o;
   std::free(stack_);
@@ -224,9 +225,41 @@ ExceptionObject* VM::newException(const std::string& cls, const std::string& mes
 
 Object* VM::adopt(Object* o, const ClassInfo* cls) {
   if (!o) return o;
-  if (!o->scriptClass) o->scriptClass = cls;
+  // A host constructor inherited by a script class makes the instance; it
+  // is of the script class and carries its fields.
+  if (!o->scriptClass || (cls && cls->script)) o->scriptClass = cls;
+  if (cls && cls->script && cls->fields && !fields_.count(o))
+    setArrayLength(fields_[o], cls->fields, 1);
   owned_.insert(o);
   return o;
+}
+
+// The instance a script class's constructor starts from, made by the host
+// constructor its nearest host ancestor allows (with empty arguments).
+Object* VM::newInstance(const ClassInfo* cls) {
+  if (!cls || cls->allocator < 0) throw RunError{"Access violation", "EAccessViolation"};
+  const NativeFunction& nf = program_.natives[size_t(cls->allocator)];
+  std::vector<Slot> args(nf.sig->params.size() + 1);
+  args[0].p = const_cast<ClassInfo*>(cls);
+  Slot result{};
+  callNative(cls->allocator, args.data(), &result);
+  return static_cast<Object*>(result.p);
+}
+
+Slot* VM::fieldsOf(const Object* o) {
+  auto it = fields_.find(o);
+  if (it == fields_.end()) throw RunError{"Access violation", "EAccessViolation"};
+  return static_cast<ArrRep*>(it->second.p)->data;
+}
+
+// `inherited Create(...)` of a host constructor made `made` for Self.
+void VM::takeState(Object* self, Object* made) {
+  if (!made || made == self) return;
+  auto* to = dynamic_cast<ExceptionObject*>(self);
+  auto* from = dynamic_cast<ExceptionObject*>(made);
+  if (to && from) to->takeState(*from);
+  owned_.erase(made);
+  delete made;
 }
 
 void VM::freeObject(Object* o) {
@@ -235,6 +268,10 @@ void VM::freeObject(Object* o) {
   // Objects the host bound to variables are the host's; Free leaves them.
   if (it == owned_.end()) return;
   owned_.erase(it);
+  if (auto f = fields_.find(o); f != fields_.end()) {
+    release(f->second.p);
+    fields_.erase(f);
+  }
   freed_.insert(o);
   freedOrder_.push_back(o);
   if (freedOrder_.size() > kFreedObjectsKept) {
@@ -815,6 +852,36 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
           } vmbreak;
           vmcase(FREEOBJ) {
             freeObject(static_cast<Object*>(RA.p));
+          } vmbreak;
+          vmcase(NEWOBJ) { RA.p = newInstance(static_cast<const ClassInfo*>(RB.p)); } vmbreak;
+          vmcase(FIELDS) { RA.p = fieldsOf(static_cast<const Object*>(RB.p)); } vmbreak;
+          vmcase(CALLVIRT) {
+            auto* o = static_cast<const Object*>(RA.p);
+            const ClassInfo* c = i->b ? static_cast<const ClassInfo*>(RA.p)
+                                 : o && !freed_.count(o) ? classOf(o)
+                                                         : nullptr;
+            if (!c) throw RunError{"Access violation", "EAccessViolation"};
+            int f = size_t(i->d) < c->vtable.size() ? c->vtable[size_t(i->d)] : -1;
+            if (f < 0) throw RunError{"Abstract Error", "EAbstractError"};
+            static thread_local Instr virt;
+            virt = Instr{Op::CALL, i->a, 0, i->c, f};
+            i = &virt;
+            goto call_script;
+          }
+          vmcase(CALLDTOR) {
+            auto* o = static_cast<const Object*>(RA.p);
+            // A second Free leaves the object alone, as it does host objects.
+            const ClassInfo* c = o && !freed_.count(o) ? classOf(o) : nullptr;
+            if (c && c->destructor >= 0) {
+              static thread_local Instr dtor;
+              dtor = Instr{Op::CALL, i->a, 0, 0, c->destructor};
+              i = &dtor;
+              goto call_script;
+            }
+          } vmbreak;
+          vmcase(INITOBJ) {
+            takeState(static_cast<Object*>(RA.p), static_cast<Object*>(RB.p));
+            RB.p = nullptr;
           } vmbreak;
           vmcase(TRY) { handlers_.push_back({calls_.size(), pc + i->d, base, i->a}); } vmbreak;
           vmcase(TRYF) { handlers_.push_back({calls_.size(), pc + i->d, base, i->a}); } vmbreak;

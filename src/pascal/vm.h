@@ -30,6 +30,9 @@ constexpr int kMaxNestedRuns = 64;
 class ExceptionObject : public Object {
  public:
   std::string message;
+  // What a host constructor called by `inherited` in a script constructor
+  // set up: it made a fresh object, whose state Self takes over.
+  virtual void takeState(const ExceptionObject& from) { message = from.message; }
 };
 
 // An error found while running (division by zero, bad index, ...). It
@@ -131,6 +134,9 @@ class VM {
   void callNative(int index, Slot* args, Slot* result);
   int virtualConstructor(int index, const ClassInfo* target) const;
   void freeObject(Object* o);
+  Object* newInstance(const ClassInfo* cls);
+  Slot* fieldsOf(const Object* o);
+  void takeState(Object* self, Object* made);
 
   Program& program_;
   Engine& engine_;
@@ -156,6 +162,9 @@ class VM {
   std::unordered_set<const Object*> freed_;
   std::deque<Object*> freedOrder_;
   std::unordered_map<const Object*, const ClassInfo*> bound_;
+  // The fields of instances of script classes: a one-element array of the
+  // class's field record, released when the object is freed.
+  std::unordered_map<const Object*, Slot> fields_;
   uint64_t steps_ = 0;
   friend class NativeCall;
 };

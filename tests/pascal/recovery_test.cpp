@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "begin\n"
                      "  P;\n"
                      "end.",
-                     "[Error] (1:15): Script classes are not supported; use host classes\n"
+                     "[Error] (2:13): Unsatisfied forward or external declaration: 'T.Foo'\n"
                      "[Error] (5:1): 'BEGIN' expected\n"
                      "[Error] (8:11): Unsatisfied forward or external declaration: 'R'\n"},
         // A token cut short takes the next one with it; nothing more is said.

@@ -1,0 +1,129 @@
+// Classes declared in scripts as the engine alone judges them: objects used
+// after Free, abstract calls and declaration errors end in script errors,
+// never in a crash, and objects left alive go with the program.
+#include <gtest/gtest.h>
+
+#include "script_host.h"
+
+namespace vx::pascal::test {
+namespace {
+
+const char* const kNode =
+    "type\n"
+    "  TNode = class\n"
+    "    FName: String;\n"
+    "    constructor Create(const AName: String);\n"
+    "    function Name: String; virtual;\n"
+    "    property Title: String read FName write FName;\n"
+    "  end;\n"
+    "constructor TNode.Create(const AName: String); begin FName := AName; end;\n"
+    "function TNode.Name: String; begin Result := FName; end;\n"
+    "var n, m: TNode;\n";
+
+struct AfterFreeCase {
+  const char* name;
+  const char* statement;  // n has been freed
+};
+
+class AfterFreeTest : public testing::TestWithParam<AfterFreeCase> {};
+
+TEST_P(AfterFreeTest, IsAnAccessViolationTheScriptCanCatch) {
+  ScriptHost host;
+  std::string body = std::string("begin\n  n := TNode.Create('a');\n  m := n;\n  n.Free;\n") +
+                     "  try\n    " + GetParam().statement +
+                     ";\n    Writeln('no error');\n"
+                     "  except\n    on E: EAccessViolation do Writeln(E.ClassName + ': ' + "
+                     "E.Message);\n  end;\nend.";
+  EXPECT_EQ(host.run(kNode + body), "EAccessViolation: Access violation\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, AfterFreeTest,
+                         testing::Values(AfterFreeCase{"FieldRead", "Writeln(m.FName)"},
+                                         AfterFreeCase{"FieldWrite", "m.FName := 'b'"},
+                                         AfterFreeCase{"VirtualCall", "Writeln(m.Name)"},
+                                         AfterFreeCase{"Property", "Writeln(m.Title)"},
+                                         AfterFreeCase{"NilField", "n := nil; Writeln(n.FName)"}),
+                         [](const testing::TestParamInfo<AfterFreeCase>& info) {
+                           return info.param.name;
+                         });
+
+TEST(Classes, AbstractCallEndsTheRunWithAbstractError) {
+  ScriptHost host;
+  EXPECT_EQ(host.run("type\n"
+                     "  TBase = class\n"
+                     "    procedure Run; virtual; abstract;\n"
+                     "  end;\n"
+                     "var b: TBase;\n"
+                     "begin\n"
+                     "  b := TBase.Create;\n"
+                     "  b.Run;\n"
+                     "end."),
+            "error: Abstract Error");
+  EXPECT_EQ(host.engine.runtimeError().row, 8);
+}
+
+// Run under the leak checker: strings in fields, objects that refer to each
+// other and objects of an exception class are all left for the engine.
+TEST(Classes, ObjectsAliveAtTheEndGoWithTheProgram) {
+  ScriptHost host;
+  std::string source = std::string(kNode) +
+                       "type EOwn = class(Exception) FExtra: String; end;\n"
+                       "var k: Integer; e: EOwn;\n"
+                       "begin\n"
+                       "  for k := 1 to 100 do begin\n"
+                       "    n := TNode.Create('node ' + IntToStr(k));\n"
+                       "    m := TNode.Create(n.Name + ' copy');\n"
+                       "  end;\n"
+                       "  e := EOwn.Create('kept');\n"
+                       "  e.FExtra := e.Message + ' too';\n"
+                       "  Writeln(m.Name + ' ' + e.FExtra);\n"
+                       "end.";
+  EXPECT_EQ(host.run(source), "node 100 copy kept too\n");
+  EXPECT_EQ(host.run(source), "node 100 copy kept too\n");
+}
+
+struct DeclarationErrorCase {
+  const char* name;
+  const char* source;
+  const char* message;
+};
+
+class DeclarationErrorTest : public testing::TestWithParam<DeclarationErrorCase> {};
+
+TEST_P(DeclarationErrorTest, IsReportedWhereItIs) {
+  ScriptHost host;
+  EXPECT_FALSE(host.compile(GetParam().source));
+  EXPECT_EQ(host.firstMessage(), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Classes, DeclarationErrorTest,
+    testing::Values(
+        DeclarationErrorCase{
+            "OverrideWithoutVirtual",
+            "type TA = class procedure P; end;\n"
+            "  TB = class(TA) procedure P; override; end;\n"
+            "procedure TA.P; begin end;\nprocedure TB.P; begin end;\nbegin end.",
+            "[Error] (2:31): There is no method in an ancestor class to be overridden"},
+        DeclarationErrorCase{"InheritedAbstract",
+                             "type TA = class procedure P; virtual; abstract; end;\n"
+                             "  TB = class(TA) procedure P; override; end;\n"
+                             "procedure TB.P; begin inherited; end;\nbegin end.",
+                             "[Error] (3:32): Abstract methods cannot be called directly"},
+        DeclarationErrorCase{"UndeclaredMethod",
+                             "type TA = class end;\nprocedure TA.Q; begin end;\nbegin end.",
+                             "[Error] (2:14): Method identifier expected"},
+        DeclarationErrorCase{"MissingBody", "type TA = class procedure P; end;\nbegin end.",
+                             "[Error] (1:27): Unsatisfied forward or external declaration: 'TA.P'"},
+        DeclarationErrorCase{"ForwardNeverDeclared",
+                             "type TA = class;\n  TB = class end;\nvar a: TA;\nbegin end.",
+                             "[Error] (2:17): Type 'TA' is not yet completely defined"},
+        DeclarationErrorCase{"InheritedOutsideMethods", "begin inherited; end.",
+                             "[Error] (1:7): 'inherited' is only allowed in methods"},
+        DeclarationErrorCase{"LocalClass",
+                             "procedure P; type TL = class end; begin end;\nbegin end.",
+                             "[Error] (1:24): Classes can only be declared as global types"}),
+    [](const testing::TestParamInfo<DeclarationErrorCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace vx::pascal::test
