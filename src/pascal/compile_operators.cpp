@@ -18,68 +18,125 @@ bool isExtended(const Type* t) {
 
 }  // namespace
 
-Operand Compiler::foldConst(Tok op, const Operand& l, const Operand& r, bool& ok) {
-  ok = true;
+namespace {
+
+// The six comparisons of two constants of one kind; false for any other
+// operator.
+template <class T>
+bool compareConstants(Tok op, const T& a, const T& b, int64_t& result) {
+  switch (op) {
+    case Tok::Eq: result = a == b; return true;
+    case Tok::Ne: result = a != b; return true;
+    case Tok::Lt: result = a < b; return true;
+    case Tok::Le: result = a <= b; return true;
+    case Tok::Gt: result = a > b; return true;
+    case Tok::Ge: result = a >= b; return true;
+    default: return false;
+  }
+}
+
+bool isTextual(const Type* t) { return t->kind == TypeKind::String || t->kind == TypeKind::Char; }
+
+std::string constantText(const Operand& v) {
+  return v.type->kind == TypeKind::Char ? std::string(1, char(v.k.i)) : v.k.s;
+}
+
+// String and Char constants: concatenation and comparison.
+Operand foldText(Tok op, const Operand& l, const Operand& r, bool& ok) {
+  Operand o;
+  o.kind = Operand::Const;
+  const std::string a = constantText(l), b = constantText(r);
+  if (op == Tok::Plus) {
+    o.type = &builtins().stringT;
+    o.k.s = a + b;
+    return o;
+  }
+  o.type = &builtins().booleanT;
+  ok = compareConstants(op, a, b, o.k.i);
+  return o;
+}
+
+// Real arithmetic in Extended, as the run time does for constants; division
+// by zero is left to the run time.
+Operand foldReal(Tok op, const Operand& l, const Operand& r, bool& ok) {
   Operand o;
   o.kind = Operand::Const;
   const Type* lt = l.type;
   const Type* rt = r.type;
-  bool strs = (lt->kind == TypeKind::String || lt->kind == TypeKind::Char) &&
-              (rt->kind == TypeKind::String || rt->kind == TypeKind::Char);
-  auto str = [](const Operand& v) {
-    return v.type->kind == TypeKind::Char ? std::string(1, char(v.k.i)) : v.k.s;
-  };
-  if (strs) {
-    std::string a = str(l), b = str(r);
-    o.type = &builtins().booleanT;
-    switch (op) {
-      case Tok::Plus:
-        o.type = &builtins().stringT;
-        o.k.s = a + b;
-        return o;
-      case Tok::Eq: o.k.i = a == b; return o;
-      case Tok::Ne: o.k.i = a != b; return o;
-      case Tok::Lt: o.k.i = a < b; return o;
-      case Tok::Le: o.k.i = a <= b; return o;
-      case Tok::Gt: o.k.i = a > b; return o;
-      case Tok::Ge: o.k.i = a >= b; return o;
-      default: ok = false; return o;
-    }
+  if (!(lt->isFloat() || lt->isInt()) || !(rt->isFloat() || rt->isInt())) {
+    ok = false;
+    return o;
   }
-  if (lt->isFloat() || rt->isFloat() || (op == Tok::Slash && lt->isInt() && rt->isInt())) {
-    if (!(lt->isFloat() || lt->isInt()) || !(rt->isFloat() || rt->isInt())) {
-      ok = false;
+  long double a = lt->isFloat() ? l.k.f : (long double)l.k.i;
+  long double b = rt->isFloat() ? r.k.f : (long double)r.k.i;
+  o.type = &builtins().extendedT;
+  o.literalFloat = true;
+  switch (op) {
+    case Tok::Plus: o.k.f = a + b; return o;
+    case Tok::Minus: o.k.f = a - b; return o;
+    case Tok::Star: o.k.f = a * b; return o;
+    case Tok::Slash:
+      if (b == 0) {
+        ok = false;
+        return o;
+      }
+      o.k.f = a / b;
       return o;
-    }
-    long double a = lt->isFloat() ? l.k.f : (long double)l.k.i;
-    long double b = rt->isFloat() ? r.k.f : (long double)r.k.i;
-    o.type = &builtins().extendedT;
-    o.literalFloat = true;
-    switch (op) {
-      case Tok::Plus: o.k.f = a + b; return o;
-      case Tok::Minus: o.k.f = a - b; return o;
-      case Tok::Star: o.k.f = a * b; return o;
-      case Tok::Slash:
-        if (b == 0) {
-          ok = false;
-          return o;
-        }
-        o.k.f = a / b;
-        return o;
-      default: break;
-    }
-    o.type = &builtins().booleanT;
-    o.literalFloat = false;
-    switch (op) {
-      case Tok::Eq: o.k.i = a == b; return o;
-      case Tok::Ne: o.k.i = a != b; return o;
-      case Tok::Lt: o.k.i = a < b; return o;
-      case Tok::Le: o.k.i = a <= b; return o;
-      case Tok::Gt: o.k.i = a > b; return o;
-      case Tok::Ge: o.k.i = a >= b; return o;
-      default: ok = false; return o;
-    }
+    default: break;
   }
+  o.type = &builtins().booleanT;
+  o.literalFloat = false;
+  ok = compareConstants(op, a, b, o.k.i);
+  return o;
+}
+
+// Integer arithmetic wraps as at run time; div and mod by zero (and the one
+// quotient that overflows) are left to the run time.
+bool foldIntegerArithmetic(Tok op, const Operand& l, const Operand& r, Operand& o) {
+  uint64_t a = uint64_t(l.k.i), b = uint64_t(r.k.i);
+  int64_t sa = l.k.i, sb = r.k.i;
+  switch (op) {
+    case Tok::Plus: o.k.i = int64_t(a + b); return true;
+    case Tok::Minus: o.k.i = int64_t(a - b); return true;
+    case Tok::Star: o.k.i = int64_t(a * b); return true;
+    case Tok::KDiv:
+    case Tok::KMod:
+      if (!sb || (sa == INT64_MIN && sb == -1)) return false;
+      o.k.i = op == Tok::KDiv ? sa / sb : sa % sb;
+      return true;
+    case Tok::KAnd: o.k.i = sa & sb; return true;
+    case Tok::KOr: o.k.i = sa | sb; return true;
+    case Tok::KXor: o.k.i = sa ^ sb; return true;
+    // Shifts of 32-bit values stay 32-bit, as at run time (1 shl 31 < 0).
+    case Tok::KShl:
+      o.k.i =
+          o.type->size == 8 ? int64_t(a << (b & 63)) : int64_t(int32_t(uint32_t(a << (b & 31))));
+      if (!o.type->isSigned && o.type->size == 4) o.k.i = int64_t(uint32_t(o.k.i));
+      return true;
+    case Tok::KShr:
+      o.k.i = o.type->size == 8 ? int64_t(a >> (b & 63)) : int64_t(uint32_t(a) >> (b & 31));
+      return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+Operand Compiler::foldConst(Tok op, const Operand& l, const Operand& r, bool& ok) {
+  ok = true;
+  const Type* lt = l.type;
+  const Type* rt = r.type;
+  if (isTextual(lt) && isTextual(rt)) return foldText(op, l, r, ok);
+  if (lt->isFloat() || rt->isFloat() || (op == Tok::Slash && lt->isInt() && rt->isInt()))
+    return foldReal(op, l, r, ok);
+  return foldOrdinal(op, l, r, ok);
+}
+
+Operand Compiler::foldOrdinal(Tok op, const Operand& l, const Operand& r, bool& ok) {
+  Operand o;
+  o.kind = Operand::Const;
+  const Type* lt = l.type;
+  const Type* rt = r.type;
   if (!lt->isOrdinal() || !rt->isOrdinal()) {
     ok = false;
     return o;
@@ -93,53 +150,11 @@ Operand Compiler::foldConst(Tok op, const Operand& l, const Operand& r, bool& ok
     ok = false;
     return o;
   }
-  uint64_t a = uint64_t(l.k.i), b = uint64_t(r.k.i);
-  int64_t sa = l.k.i, sb = r.k.i;
-  bool boolean = lt->kind == TypeKind::Bool && rt->kind == TypeKind::Bool;
-  o.type =
-      boolean ? &builtins().booleanT : (lt->isInt() && rt->isInt() ? commonIntType(lt, rt) : lt);
-  switch (op) {
-    case Tok::Plus: o.k.i = int64_t(a + b); break;
-    case Tok::Minus: o.k.i = int64_t(a - b); break;
-    case Tok::Star: o.k.i = int64_t(a * b); break;
-    case Tok::KDiv:
-      if (!sb || (sa == INT64_MIN && sb == -1)) {
-        ok = false;
-        return o;
-      }
-      o.k.i = sa / sb;
-      break;
-    case Tok::KMod:
-      if (!sb || (sa == INT64_MIN && sb == -1)) {
-        ok = false;
-        return o;
-      }
-      o.k.i = sa % sb;
-      break;
-    case Tok::KAnd: o.k.i = sa & sb; break;
-    case Tok::KOr: o.k.i = sa | sb; break;
-    case Tok::KXor: o.k.i = sa ^ sb; break;
-    // Shifts of 32-bit values stay 32-bit, as at run time (1 shl 31 < 0).
-    case Tok::KShl:
-      o.k.i =
-          o.type->size == 8 ? int64_t(a << (b & 63)) : int64_t(int32_t(uint32_t(a << (b & 31))));
-      if (!o.type->isSigned && o.type->size == 4) o.k.i = int64_t(uint32_t(o.k.i));
-      break;
-    case Tok::KShr:
-      o.k.i = o.type->size == 8 ? int64_t(a >> (b & 63)) : int64_t(uint32_t(a) >> (b & 31));
-      break;
-    default:
-      o.type = &builtins().booleanT;
-      switch (op) {
-        case Tok::Eq: o.k.i = sa == sb; break;
-        case Tok::Ne: o.k.i = sa != sb; break;
-        case Tok::Lt: o.k.i = sa < sb; break;
-        case Tok::Le: o.k.i = sa <= sb; break;
-        case Tok::Gt: o.k.i = sa > sb; break;
-        case Tok::Ge: o.k.i = sa >= sb; break;
-        default: ok = false; return o;
-      }
-      return o;
+  o.type = bothBool ? &builtins().booleanT : (bothInt ? commonIntType(lt, rt) : lt);
+  if (!foldIntegerArithmetic(op, l, r, o)) {
+    o.type = &builtins().booleanT;
+    ok = compareConstants(op, l.k.i, r.k.i, o.k.i);
+    return o;
   }
   // Untyped integer constants keep the smallest of Integer and Int64.
   if (o.type->isInt()) {

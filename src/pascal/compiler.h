@@ -326,6 +326,7 @@ class Compiler {
 
   // --- operators (compile_operators.cpp) ---
   Operand foldConst(Tok op, const Operand& l, const Operand& r, bool& ok);
+  Operand foldOrdinal(Tok op, const Operand& l, const Operand& r, bool& ok);
   Operand compare(Tok op, Operand l, Operand r);
   Operand arith(Tok op, Operand l, Operand r);
   Operand doubleCompare(Tok op, Operand l, Operand r);
