@@ -163,6 +163,28 @@ Operand Compiler::foldOrdinal(Tok op, const Operand& l, const Operand& r, bool& 
   return o;
 }
 
+// A comparison that computes a Boolean and jumps on false; Gt and Ge are
+// Lt and Le with the operands swapped.
+Operand Compiler::compareToBoolean(Tok op, Operand& l, Operand& r, const ComparisonOps& ops,
+                                   Operand c) {
+  int a = toReg(l), b = toReg(r);
+  int t = allocTemp(&builtins().booleanT);
+  switch (op) {
+    case Tok::Eq: emit(ops.eq, t, a, b); break;
+    case Tok::Ne: emit(ops.ne, t, a, b); break;
+    case Tok::Lt: emit(ops.lt, t, a, b); break;
+    case Tok::Le: emit(ops.le, t, a, b); break;
+    case Tok::Gt: emit(ops.lt, t, b, a); break;
+    case Tok::Ge: emit(ops.le, t, b, a); break;
+    default: error("Type mismatch");
+  }
+  release(l);
+  release(r);
+  c.falseJumps.push_back(emit(Op::JF, t));
+  freeTemp(t, &builtins().booleanT);
+  return c;
+}
+
 Operand Compiler::compare(Tok op, Operand l, Operand r) {
   const Type* lt = l.type;
   const Type* rt = r.type;
@@ -179,22 +201,7 @@ Operand Compiler::compare(Tok op, Operand l, Operand r) {
     if (rt->kind == TypeKind::Char) coerce(r, &builtins().stringT);
     if (l.type->kind != TypeKind::String || r.type->kind != TypeKind::String)
       error("Type mismatch");
-    int a = toReg(l), b = toReg(r);
-    int t = allocTemp(&builtins().booleanT);
-    switch (op) {
-      case Tok::Eq: emit(Op::EQS, t, a, b); break;
-      case Tok::Ne: emit(Op::NES, t, a, b); break;
-      case Tok::Lt: emit(Op::LTS, t, a, b); break;
-      case Tok::Le: emit(Op::LES, t, a, b); break;
-      case Tok::Gt: emit(Op::LTS, t, b, a); break;
-      case Tok::Ge: emit(Op::LES, t, b, a); break;
-      default: error("Type mismatch");
-    }
-    release(l);
-    release(r);
-    c.falseJumps.push_back(emit(Op::JF, t));
-    freeTemp(t, &builtins().booleanT);
-    return c;
+    return compareToBoolean(op, l, r, {Op::EQS, Op::NES, Op::LTS, Op::LES}, std::move(c));
   }
   if (lt->isCurrency() || rt->isCurrency()) return currencyCompare(op, std::move(l), std::move(r));
   if (lt->isFloat() || rt->isFloat()) {
@@ -205,22 +212,7 @@ Operand Compiler::compare(Tok op, Operand l, Operand r) {
     coerce(l, ft);
     coerce(r, ft);
     if (!ext) return doubleCompare(op, std::move(l), std::move(r));
-    int a = toReg(l), b = toReg(r);
-    int t = allocTemp(&builtins().booleanT);
-    switch (op) {
-      case Tok::Eq: emit(Op::EQX, t, a, b); break;
-      case Tok::Ne: emit(Op::NEX, t, a, b); break;
-      case Tok::Lt: emit(Op::LTX, t, a, b); break;
-      case Tok::Le: emit(Op::LEX, t, a, b); break;
-      case Tok::Gt: emit(Op::LTX, t, b, a); break;
-      case Tok::Ge: emit(Op::LEX, t, b, a); break;
-      default: error("Type mismatch");
-    }
-    release(l);
-    release(r);
-    c.falseJumps.push_back(emit(Op::JF, t));
-    freeTemp(t, &builtins().booleanT);
-    return c;
+    return compareToBoolean(op, l, r, {Op::EQX, Op::NEX, Op::LTX, Op::LEX}, std::move(c));
   }
   bool pointers = (lt->kind == TypeKind::Class || lt->kind == TypeKind::Nil ||
                    lt->kind == TypeKind::Pointer || lt->kind == TypeKind::ClassRef ||

@@ -328,6 +328,10 @@ class Compiler {
   Operand foldConst(Tok op, const Operand& l, const Operand& r, bool& ok);
   Operand foldOrdinal(Tok op, const Operand& l, const Operand& r, bool& ok);
   Operand compare(Tok op, Operand l, Operand r);
+  struct ComparisonOps {
+    Op eq, ne, lt, le;
+  };
+  Operand compareToBoolean(Tok op, Operand& l, Operand& r, const ComparisonOps& ops, Operand c);
   Operand arith(Tok op, Operand l, Operand r);
   Operand doubleCompare(Tok op, Operand l, Operand r);
   Operand doubleByConst(Tok op, Operand l, const Operand& k);
