@@ -84,6 +84,9 @@ void Compiler::programHeading() {
         Sync::Declaration);
   }
   if (accept(Tok::KUses)) recover([&] { usesClause(); }, Sync::Declaration);
+  // The program's own names hide the system's and the host's, as a unit's
+  // names are hidden in Delphi: a script may declare `a` or `Val` itself.
+  pushScope();
   declarations(true);
   blockBegin(true);
   statementList(Tok::KEnd);
@@ -313,8 +316,10 @@ void Compiler::varSection(bool global) {
             s->onHeap = heldInBlock(t);
             s->slot = s->onHeap ? heapVariable(t) : allocLocal(t);
             s->storage = global ? Symbol::Storage::Global : Symbol::Storage::Local;
+            // A name the host registered keeps reaching the host's variable
+            // by name, even where the script hides it with its own.
             if (global && !s->onHeap)
-              prog_.globals[identifierKey(n.text)] = GlobalVar{n.text, t, s->slot};
+              prog_.globals.emplace(identifierKey(n.text), GlobalVar{n.text, t, s->slot});
             fs_->locals.push_back(s);
             syms.push_back(s);
             if (global) globalNames.emplace_back(n.text, n.text + ": " + t->name);

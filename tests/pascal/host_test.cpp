@@ -90,6 +90,28 @@ TEST(PascalHost, RegisteredFunctionsTypesAndVariables) {
   EXPECT_EQ(greeting, "hi!");
 }
 
+// The script's own declarations hide the host's and the system's names, as
+// a program's hide a unit's in Delphi; the host still reaches its own.
+TEST(PascalHost, ScriptNamesHideHostAndSystemNames) {
+  ScriptHost host;
+  host.extraDeclarations = [](Engine& e) { e.addVariable("Limit", "Integer"); };
+  host.engine.onExecute = [](Engine& e) { EXPECT_TRUE(e.setOrdinal("Limit", 4)); };
+  std::string out = host.run(
+      "var limit: String;\n"
+      "function Val(x: Integer): Integer; begin Result := x * 2; end;\n"
+      "begin\n"
+      "  limit := 'mine';\n"
+      "  Writeln(limit + ' ' + IntToStr(Val(21)));\n"
+      "end.\n");
+  EXPECT_EQ(out, "mine 42\n");
+  int64_t limit = 0;
+  EXPECT_TRUE(host.engine.getOrdinal("Limit", limit));
+  EXPECT_EQ(limit, 4);
+  // Within the script's own names a second declaration is still an error.
+  EXPECT_EQ(host.run("var x: Integer; x: String;\nbegin end.\n"),
+            "compile: [Error] (1:17): Duplicate identifier 'x'");
+}
+
 TEST(PascalHost, HostClassesMethodsPropertiesAndBoundObjects) {
   ScriptHost host;
   Counter shared;

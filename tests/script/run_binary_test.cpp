@@ -158,6 +158,20 @@ TEST(RunBinary, ScriptsChangeTheDataFilesFieldsThroughTCalcEdit) {
       "Main\tA*10\t30\nA\t1+2\t3\nB\t0.1\t0.1\nC\t1/\tError! ( 3 文字目 )\nD\t\t\nE\t\t\nF\t\t\n");
 }
 
+// Names every Pascal programmer picks for variables (a, b, c) are also the
+// fields' fixed variables: the script's own declarations hide them.
+TEST(RunBinary, ScriptVariablesMayTakeTheFieldsNames) {
+  vx::testing::ScratchFolder folder;
+  const ProcessRun r = runScript(folder,
+                                 "var a, b, c: Integer;\n"
+                                 "begin\n"
+                                 "  a := 1; b := 2; c := a + b;\n"
+                                 "  Writeln(IntToStr(c) + ' ' + Main.ClassName);\n"
+                                 "end.\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "3 TCalcEdit\n\n--- 終了！---\n");
+}
+
 // The fixed variable Chart drives the Chart page's chart, which starts with
 // its window look, and saves it as a PNG file.
 TEST(RunBinary, ScriptsDrawOnTheChartPageThroughChart) {
