@@ -435,6 +435,24 @@ class Compiler {
   void whileStatement();
   void repeatStatement();
   void forStatement();
+  void countedLoopBody(int counter, int limit, bool down, const std::function<void()>& enter,
+                       const std::function<void()>& beforeNext = {});
+  // --- for-in loops (compile_for_in.cpp) ---
+  // A for-in loop being compiled: its variable, the collection as held for
+  // the loop, and the registers of its index and last index.
+  struct ForIn {
+    const Operand& var;
+    const Operand& held;
+    int counter, limit;
+  };
+  void forInStatement(Operand var, const Token& at);
+  const Type* collectionElement(const Operand& c, const Token& at);
+  Operand heldCollection(Operand c);
+  void forInIndexed(const ForIn& loop);
+  void forInSet(const ForIn& loop, const Type* elem);
+  void forInStrings(const ForIn& loop);
+  void forInLoop(const ForIn& loop, const std::function<void()>& updateLimit,
+                 const std::function<Operand()>& element);
   void caseStatement();
   void tryStatement();
   void raiseStatement();
