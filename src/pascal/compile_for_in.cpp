@@ -13,9 +13,9 @@ void Compiler::forInStatement(Operand var, const Token& at) {
   expect(Tok::KIn);
   // Delphi takes a variable named alone, which may also be assigned in S:
   // the next round's element does not depend on it.
-  bool plain = var.sym && var.sym->kind == SymKind::Var && lookup(at.lower) == var.sym &&
-               (var.kind == Operand::Reg || var.kind == Operand::Global ||
-                var.kind == Operand::Ptr);
+  bool plain =
+      var.sym && var.sym->kind == SymKind::Var && lookup(at.lower) == var.sym &&
+      (var.kind == Operand::Reg || var.kind == Operand::Global || var.kind == Operand::Ptr);
   if (!plain) errorAt(at, "Variable expected");
   if (!var.assignable) errorAt(at, "Left side cannot be assigned to");
   Token collectionAt = tok_;
@@ -58,7 +58,8 @@ const Type* Compiler::collectionElement(const Operand& c, const Token& at) {
       // A set of integers built from a constructor ranges over 0..255.
       case TypeKind::Set: return t->base ? t->base : &bt.byteT;
       case TypeKind::Class:
-        if (const ClassInfo* strings = findClass("TStrings"); strings && t->cls->inheritsFrom(strings))
+        if (const ClassInfo* strings = findClass("TStrings");
+            strings && t->cls->inheritsFrom(strings))
           return &bt.stringT;
         break;
       default: break;

@@ -513,6 +513,16 @@ class Compiler {
   const Type* subrangeType(const std::string& name);
   static void narrowSubrange(Type& t);
   const Type* recordType(const std::string& name);
+  // Where the next field of a record goes: its slot, and the bytes before
+  // it (which bound the record's size).
+  struct FieldPlace {
+    int slot = 0;
+    int64_t bytes = 0;
+  };
+  FieldPlace fieldList(Type* t, FieldPlace at, bool inVariant);
+  FieldPlace addField(Type* t, const Token& n, const Type* ft, FieldPlace at, bool inVariant);
+  static bool holdsReference(const Type* t);
+  FieldPlace variantPart(Type* t, FieldPlace at, bool inVariant);
   const Type* arrayType(const std::string& name);
   const Type* enumType(const std::string& name);
   const Signature* formalParameters(bool isFunction, bool allowOfObject, bool* ofObject = nullptr);
@@ -544,6 +554,9 @@ class Compiler {
   const Type* errorT_ = nullptr;  // what an unknown type name stands for
   bool targetSinceLine_ = true;
   int nesting_ = 0;
+  // The block depths at which a record is the innermost block: a `case`
+  // there starts a variant part, which the record's `end` closes.
+  std::vector<int> recordDepths_;
 
   std::deque<Symbol> symbols_;
   std::vector<std::unordered_map<std::string, Symbol*>> scopes_;
