@@ -115,7 +115,7 @@ void Compiler::forInIndexed(const ForIn& loop) {
     emit(Op::ADDLK, loop.limit, toReg(n), 0, text ? 0 : -1);
     release(n);
   }
-  forInLoop(loop, nullptr, [&] {
+  countedLoopBody(loop.counter, loop.limit, false, &loop.var, [&] {
     Operand idx = regOperand(loop.counter, &builtins().int64T, false);
     switch (t->kind) {
       case TypeKind::DynArray: return dynElement(collection(), idx);
@@ -131,7 +131,7 @@ void Compiler::forInSet(const ForIn& loop, const Type* elem) {
   const Type* boolean = &builtins().booleanT;
   loadConst(intOperand(std::max<int64_t>(elem->low, 0)), loop.counter);
   loadConst(intOperand(std::min<int64_t>(elem->high, 255)), loop.limit);
-  forInLoop(loop, nullptr, [&] {
+  countedLoopBody(loop.counter, loop.limit, false, &loop.var, [&] {
     int in = allocTemp(boolean);
     emit(Op::SETIN, in, loop.counter, loop.held.reg);
     fs_->loops.back().continues.push_back(emit(Op::JF, in));
@@ -158,23 +158,13 @@ void Compiler::forInStrings(const ForIn& loop) {
   };
   loadConst(intOperand(0), loop.counter);
   lastIndex();
-  forInLoop(loop, lastIndex, [&] {
-    Operand idx = regOperand(loop.counter, &builtins().integerT, false);
-    return read("Strings", &idx);
-  });
-}
-
-// From `do` on: each round assigns the element `element` reads (which may
-// instead jump on to the next round through the loop's continues).
-void Compiler::forInLoop(const ForIn& loop, const std::function<void()>& updateLimit,
-                         const std::function<Operand()>& element) {
-  auto assignElement = [&] {
-    Operand e = element();
-    Operand dst = loop.var;
-    dst.temp = false;
-    store(dst, e);
-  };
-  countedLoopBody(loop.counter, loop.limit, false, assignElement, updateLimit);
+  countedLoopBody(
+      loop.counter, loop.limit, false, &loop.var,
+      [&] {
+        Operand idx = regOperand(loop.counter, &builtins().integerT, false);
+        return read("Strings", &idx);
+      },
+      lastIndex);
 }
 
 }  // namespace vx::pascal

@@ -221,26 +221,19 @@ void Compiler::forStatement() {
     emit(Op::MOVE, lim, r);
   }
   release(limit);
-  countedLoopBody(counter, lim, down, [&] {
-    if (direct) return;
-    Operand c;
-    c.kind = Operand::Reg;
-    c.reg = counter;
-    c.type = v.type;
-    Operand dst = v;
-    dst.temp = false;
-    store(dst, c);
-  });
+  auto value = [&] { return regOperand(counter, v.type, false); };
+  countedLoopBody(counter, lim, down, direct ? nullptr : &v, value);
   freeTemp(lim, &builtins().int64T);
   if (!direct) freeTemp(counter, &builtins().int64T);
   release(v);
 }
 
-// From `do` on, the rounds of a counted loop: `enter` starts each round
-// (assigning the loop variable), and `beforeNext`, when given, runs before
-// the counter is compared with the limit for the next round.
-void Compiler::countedLoopBody(int counter, int limit, bool down,
-                               const std::function<void()>& enter,
+// From `do` on, the rounds of a counted loop. Each round assigns `var`, when
+// given, the value `element` reads (which may instead jump on to the next
+// round through the loop's continues); `beforeNext`, when given, runs
+// before the counter is compared with the limit for the next round.
+void Compiler::countedLoopBody(int counter, int limit, bool down, const Operand* var,
+                               const std::function<Operand()>& element,
                                const std::function<void()>& beforeNext) {
   int row = tok_.row;
   expect(Tok::KDo);
@@ -248,10 +241,16 @@ void Compiler::countedLoopBody(int counter, int limit, bool down,
   int body = pc();
   markTarget();
   fs_->loops.push_back({{}, {}, fs_->tries.size()});
-  enter();
-  // An empty body still reports its line, so that the loop can be stopped.
+  Operand e = var ? element() : Operand{};
+  // An empty body still reports its line, so that the loop can be stopped:
+  // on the assignment, which the rounds `element` skips do not reach.
   if (check(Tok::Semicolon) || check(Tok::KEnd) || check(Tok::KElse) || check(Tok::KUntil))
     emitLine(row, true);
+  if (var) {
+    Operand dst = *var;
+    dst.temp = false;
+    store(dst, e);
+  }
   statement();
   FuncState::Loop loop = std::move(fs_->loops.back());
   fs_->loops.pop_back();

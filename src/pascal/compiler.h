@@ -435,7 +435,8 @@ class Compiler {
   void whileStatement();
   void repeatStatement();
   void forStatement();
-  void countedLoopBody(int counter, int limit, bool down, const std::function<void()>& enter,
+  void countedLoopBody(int counter, int limit, bool down, const Operand* var,
+                       const std::function<Operand()>& element,
                        const std::function<void()>& beforeNext = {});
   // --- for-in loops (compile_for_in.cpp) ---
   // A for-in loop being compiled: its variable, the collection as held for
@@ -451,8 +452,6 @@ class Compiler {
   void forInIndexed(const ForIn& loop);
   void forInSet(const ForIn& loop, const Type* elem);
   void forInStrings(const ForIn& loop);
-  void forInLoop(const ForIn& loop, const std::function<void()>& updateLimit,
-                 const std::function<Operand()>& element);
   void caseStatement();
   void tryStatement();
   void raiseStatement();
