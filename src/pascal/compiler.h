@@ -5,8 +5,9 @@
 // compile_operand.cpp (operand kinds, loads, stores, conditions),
 // compile_operators.cpp (folding and operators), compile_access.cpp
 // (variables, fields, elements, properties), compile_call.cpp (calls) and
-// compile_intrinsics.cpp; compile_stmt.cpp (statements), compile_decl.cpp
-// (types, declarations, routines, the program); compile_recovery.cpp reads
+// compile_intrinsics.cpp; compile_stmt.cpp (statements) with
+// compile_for_in.cpp (for-in loops), compile_decl.cpp (types,
+// declarations, routines, the program); compile_recovery.cpp reads
 // on after an error, compile_usage.cpp gives the hints and warnings on
 // unused variables and results.
 #pragma once
