@@ -837,30 +837,99 @@ const Type* Compiler::arrayType(const std::string& name) {
   return e;
 }
 
+// record -> 'record' fieldList 'end'
 const Type* Compiler::recordType(const std::string& name) {
   expect(Tok::KRecord);
   Type* t = newType(TypeKind::Record, name.empty() ? "record" : name);
-  int offset = 0;
-  int64_t bytes = 0;
-  while (check(Tok::Ident)) {
-    std::vector<Token> names;
-    const Type* ft = namesAndType(names);
-    for (const Token& n : names) {
-      for (const Field& f : t->fields)
-        if (identifierKey(f.name) == n.lower) errorAt(n, "Duplicate identifier '" + n.text + "'");
-      t->fields.push_back(Field{n.text, ft, offset});
-      offset = int(std::min<int64_t>(int64_t(offset) + ft->slots, kOversizeSlots));
-      if (byteSize(ft) > kMaxDataBytes - bytes) errorAt(n, "Data element too large");
-      bytes += byteSize(ft);
-    }
-    if (!accept(Tok::Semicolon)) break;
-  }
+  FieldPlace end = fieldList(t, FieldPlace{}, false);
   expect(Tok::KEnd);
   for (const Field& f : t->fields)
     if (f.type == errorT_) return errorT_;
-  t->slots = std::max(offset, 1);
+  t->slots = std::max(end.slot, 1);
   computeManaged(*t);
   return t;
+}
+
+// fieldList -> [names ':' type {';' names ':' type}] [';'] [variantPart [';']]
+// Returns where the fields end; `inVariant`: they belong to a variant.
+Compiler::FieldPlace Compiler::fieldList(Type* t, FieldPlace at, bool inVariant) {
+  while (check(Tok::Ident)) {
+    std::vector<Token> names;
+    const Type* ft = namesAndType(names);
+    for (const Token& n : names) at = addField(t, n, ft, at, inVariant);
+    if (!accept(Tok::Semicolon)) return at;
+  }
+  if (!check(Tok::KCase)) return at;
+  at = variantPart(t, at, inVariant);
+  accept(Tok::Semicolon);
+  return at;
+}
+
+Compiler::FieldPlace Compiler::addField(Type* t, const Token& n, const Type* ft, FieldPlace at,
+                                        bool inVariant) {
+  for (const Field& f : t->fields)
+    if (identifierKey(f.name) == n.lower) errorAt(n, "Duplicate identifier '" + n.text + "'");
+  // Variants share their slots, so nothing in them may be what the engine
+  // releases (as in Delphi) or follows as an address: plain data of another
+  // variant could otherwise forge it.
+  if (inVariant && ft->isManaged())
+    errorAt(n, "Type '" + typeName(ft) + "' needs finalization - not allowed in variant record");
+  if (inVariant && holdsReference(ft))
+    errorAt(n, "Type '" + typeName(ft) + "' holds a reference - not allowed in variant record");
+  t->fields.push_back(Field{n.text, ft, at.slot});
+  if (byteSize(ft) > kMaxDataBytes - at.bytes) errorAt(n, "Data element too large");
+  return {int(std::min<int64_t>(int64_t(at.slot) + ft->slots, kOversizeSlots)),
+          at.bytes + byteSize(ft)};
+}
+
+bool Compiler::holdsReference(const Type* t) {
+  switch (t->kind) {
+    case TypeKind::Class:
+    case TypeKind::ClassRef:
+    case TypeKind::Pointer:
+    case TypeKind::Proc: return true;
+    case TypeKind::StaticArray: return holdsReference(t->base);
+    case TypeKind::Record:
+      return std::any_of(t->fields.begin(), t->fields.end(),
+                         [](const Field& f) { return holdsReference(f.type); });
+    default: return false;
+  }
+}
+
+// variantPart -> 'case' [ident ':'] typeName 'of' variant {';' variant} [';']
+// variant -> constant {',' constant} ':' '(' fieldList ')'
+// Every variant starts where the part starts, overlaying the others; the
+// named tag is a field before them.
+Compiler::FieldPlace Compiler::variantPart(Type* t, FieldPlace at, bool inVariant) {
+  expect(Tok::KCase);
+  Token first = tok_;
+  expectIdent();
+  const Type* tag;
+  if (accept(Tok::Colon)) {
+    tag = typeSpec();
+    at = addField(t, first, tag, at, inVariant);
+  } else {
+    const Symbol* s = lookup(first.lower);
+    if (!s) errorAt(first, "Unknown identifier '" + first.text + "'");
+    if (s->kind != SymKind::Type) errorAt(first, "Type identifier expected");
+    tag = s->type;
+  }
+  if (!tag->isOrdinal()) errorAt(first, "Ordinal type required");
+  expect(Tok::KOf);
+  FieldPlace end = at;
+  while (!check(Tok::KEnd) && !check(Tok::RParen)) {
+    do {
+      Operand label = constExpression();
+      if (!assignable(tag, label)) error("Type mismatch");
+    } while (accept(Tok::Comma));
+    expect(Tok::Colon);
+    expect(Tok::LParen);
+    FieldPlace variantEnd = fieldList(t, at, true);
+    expect(Tok::RParen);
+    end = {std::max(end.slot, variantEnd.slot), std::max(end.bytes, variantEnd.bytes)};
+    if (!accept(Tok::Semicolon)) break;
+  }
+  return end;
 }
 
 }  // namespace vx::pascal

@@ -178,7 +178,12 @@ void Compiler::repeatStatement() {
 void Compiler::forStatement() {
   expect(Tok::KFor);
   Token at = tok_;
-  Operand v = designator(identifierOperand());
+  Operand v = identifierOperand();
+  if (check(Tok::KIn)) {
+    forInStatement(std::move(v), at);
+    return;
+  }
+  v = designator(std::move(v));
   if (!v.type || !v.type->isOrdinal() || !v.assignable || v.kind == Operand::Prop)
     errorAt(at, "Variable expected");
   expect(Tok::Assign);
@@ -216,35 +221,45 @@ void Compiler::forStatement() {
     emit(Op::MOVE, lim, r);
   }
   release(limit);
+  auto value = [&] { return regOperand(counter, v.type, false); };
+  countedLoopBody(counter, lim, down, direct ? nullptr : &v, value);
+  freeTemp(lim, &builtins().int64T);
+  if (!direct) freeTemp(counter, &builtins().int64T);
+  release(v);
+}
+
+// From `do` on, the rounds of a counted loop. Each round assigns `var`, when
+// given, the value `element` reads (which may instead jump on to the next
+// round through the loop's continues); `beforeNext`, when given, runs
+// before the counter is compared with the limit for the next round.
+void Compiler::countedLoopBody(int counter, int limit, bool down, const Operand* var,
+                               const std::function<Operand()>& element,
+                               const std::function<void()>& beforeNext) {
   int row = tok_.row;
   expect(Tok::KDo);
-  int prep = emit(down ? Op::FORPREPD : Op::FORPREP, counter, lim);
+  int prep = emit(down ? Op::FORPREPD : Op::FORPREP, counter, limit);
   int body = pc();
   markTarget();
-  if (!direct) {
-    Operand c;
-    c.kind = Operand::Reg;
-    c.reg = counter;
-    c.type = v.type;
-    Operand dst = v;
-    dst.temp = false;
-    store(dst, c);
-  }
   fs_->loops.push_back({{}, {}, fs_->tries.size()});
-  // An empty body still reports its line, so that the loop can be stopped.
+  Operand e = var ? element() : Operand{};
+  // An empty body still reports its line, so that the loop can be stopped:
+  // on the assignment, which the rounds `element` skips do not reach.
   if (check(Tok::Semicolon) || check(Tok::KEnd) || check(Tok::KElse) || check(Tok::KUntil))
     emitLine(row, true);
+  if (var) {
+    Operand dst = *var;
+    dst.temp = false;
+    store(dst, e);
+  }
   statement();
   FuncState::Loop loop = std::move(fs_->loops.back());
   fs_->loops.pop_back();
   patchHere(loop.continues);
-  patch(emit(down ? Op::FORLOOPD : Op::FORLOOP, counter, lim), body);
+  if (beforeNext) beforeNext();
+  patch(emit(down ? Op::FORLOOPD : Op::FORLOOP, counter, limit), body);
   std::vector<int> exits = std::move(loop.breaks);
   exits.push_back(prep);
   patchHere(exits);
-  freeTemp(lim, &builtins().int64T);
-  if (!direct) freeTemp(counter, &builtins().int64T);
-  release(v);
 }
 
 void Compiler::caseStatement() {

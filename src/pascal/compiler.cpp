@@ -46,12 +46,18 @@ Compiler::~Compiler() = default;
 
 void Compiler::next() {
   switch (tok_.kind) {
-    case Tok::KBegin:
     case Tok::KCase:
+      // A record's variant part ends with the record.
+      if (recordDepths_.empty() || recordDepths_.back() != blockDepth_) ++blockDepth_;
+      break;
+    case Tok::KRecord: recordDepths_.push_back(++blockDepth_); break;
+    case Tok::KBegin:
     case Tok::KTry:
-    case Tok::KRepeat:
-    case Tok::KRecord: ++blockDepth_; break;
+    case Tok::KRepeat: ++blockDepth_; break;
     case Tok::KEnd:
+      if (!recordDepths_.empty() && recordDepths_.back() == blockDepth_) recordDepths_.pop_back();
+      --blockDepth_;
+      break;
     case Tok::KUntil: --blockDepth_; break;
     default: break;
   }
@@ -139,12 +145,14 @@ void Compiler::withSource(std::string_view text, const std::function<void()>& bo
   source_ = [lexer] { return lexer->next(); };
   size_t savedMessages = messages.size();
   int savedErrors = errors_, savedFaults = faults_, savedDepth = blockDepth_;
+  size_t savedRecords = recordDepths_.size();
   bool savedRegistering = registering_;
   auto restore = [&] {
     source_ = savedSource;
     tok_ = savedTok;
     prev_ = savedPrev;
     blockDepth_ = savedDepth;
+    recordDepths_.resize(savedRecords);
     registering_ = savedRegistering;
   };
   registering_ = true;

@@ -5,8 +5,9 @@
 // compile_operand.cpp (operand kinds, loads, stores, conditions),
 // compile_operators.cpp (folding and operators), compile_access.cpp
 // (variables, fields, elements, properties), compile_call.cpp (calls) and
-// compile_intrinsics.cpp; compile_stmt.cpp (statements), compile_decl.cpp
-// (types, declarations, routines, the program); compile_recovery.cpp reads
+// compile_intrinsics.cpp; compile_stmt.cpp (statements) with
+// compile_for_in.cpp (for-in loops), compile_decl.cpp (types,
+// declarations, routines, the program); compile_recovery.cpp reads
 // on after an error, compile_usage.cpp gives the hints and warnings on
 // unused variables and results.
 #pragma once
@@ -435,6 +436,23 @@ class Compiler {
   void whileStatement();
   void repeatStatement();
   void forStatement();
+  void countedLoopBody(int counter, int limit, bool down, const Operand* var,
+                       const std::function<Operand()>& element,
+                       const std::function<void()>& beforeNext = {});
+  // --- for-in loops (compile_for_in.cpp) ---
+  // A for-in loop being compiled: its variable, the collection as held for
+  // the loop, and the registers of its index and last index.
+  struct ForIn {
+    const Operand& var;
+    const Operand& held;
+    int counter, limit;
+  };
+  void forInStatement(Operand var, const Token& at);
+  const Type* collectionElement(const Operand& c, const Token& at);
+  Operand heldCollection(Operand c);
+  void forInIndexed(const ForIn& loop);
+  void forInSet(const ForIn& loop, const Type* elem);
+  void forInStrings(const ForIn& loop);
   void caseStatement();
   void tryStatement();
   void raiseStatement();
@@ -495,6 +513,16 @@ class Compiler {
   const Type* subrangeType(const std::string& name);
   static void narrowSubrange(Type& t);
   const Type* recordType(const std::string& name);
+  // Where the next field of a record goes: its slot, and the bytes before
+  // it (which bound the record's size).
+  struct FieldPlace {
+    int slot = 0;
+    int64_t bytes = 0;
+  };
+  FieldPlace fieldList(Type* t, FieldPlace at, bool inVariant);
+  FieldPlace addField(Type* t, const Token& n, const Type* ft, FieldPlace at, bool inVariant);
+  static bool holdsReference(const Type* t);
+  FieldPlace variantPart(Type* t, FieldPlace at, bool inVariant);
   const Type* arrayType(const std::string& name);
   const Type* enumType(const std::string& name);
   const Signature* formalParameters(bool isFunction, bool allowOfObject, bool* ofObject = nullptr);
@@ -526,6 +554,9 @@ class Compiler {
   const Type* errorT_ = nullptr;  // what an unknown type name stands for
   bool targetSinceLine_ = true;
   int nesting_ = 0;
+  // The block depths at which a record is the innermost block: a `case`
+  // there starts a variant part, which the record's `end` closes.
+  std::vector<int> recordDepths_;
 
   std::deque<Symbol> symbols_;
   std::vector<std::unordered_map<std::string, Symbol*>> scopes_;

@@ -2,6 +2,7 @@
 #include "pascal/types.h"
 
 #include <algorithm>
+#include <map>
 
 namespace vx::pascal {
 
@@ -86,6 +87,26 @@ int64_t alignment(const Type* t) {
   }
 }
 
+int64_t alignUp(int64_t at, int64_t a) { return (at + a - 1) / a * a; }
+
+// A field that does not follow the one before it starts a variant of a
+// variant part: it goes back to the byte where the first field in its slot
+// started, and the record ends after its longest variant.
+int64_t recordBytes(const Type* t) {
+  std::map<int, int64_t> startOfSlot;
+  int64_t at = 0, end = 0, previousEnd = 0;
+  for (const Field& f : t->fields) {
+    auto start = startOfSlot.find(f.offset);
+    if (f.offset != previousEnd && start != startOfSlot.end()) at = start->second;
+    at = alignUp(at, alignment(f.type));
+    startOfSlot.emplace(f.offset, at);
+    at += byteSize(f.type);
+    end = std::max(end, at);
+    previousEnd = int64_t(f.offset) + f.type->slots;
+  }
+  return alignUp(end, alignment(t));
+}
+
 }  // namespace
 
 int64_t byteSize(const Type* t) {
@@ -101,15 +122,7 @@ int64_t byteSize(const Type* t) {
         case FloatKind::Extended: return 10;
         default: return 8;
       }
-    case TypeKind::Record: {
-      int64_t at = 0;
-      for (const Field& f : t->fields) {
-        int64_t a = alignment(f.type);
-        at = (at + a - 1) / a * a + byteSize(f.type);
-      }
-      int64_t a = alignment(t);
-      return (at + a - 1) / a * a;
-    }
+    case TypeKind::Record: return recordBytes(t);
     case TypeKind::StaticArray: return t->arrCount * byteSize(t->base);
     case TypeKind::Set: {
       // Small sets take the fewest bytes of 1, 2 or 4; larger ones the full 32.

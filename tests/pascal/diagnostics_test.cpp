@@ -45,7 +45,21 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"var a: array[1..2] of Integer;\nbegin\n  a[Low(Int64)] := 0;\nend.",
                     "[Error] (3:15): Constant expression violates subrange bounds"},
         MessageCase{"var a: array[-2..2] of Integer;\nbegin\n  a[High(Int64)] := 0;\nend.",
-                    "[Error] (3:16): Constant expression violates subrange bounds"}));
+                    "[Error] (3:16): Constant expression violates subrange bounds"},
+        MessageCase{"var x: Integer;\nbegin\n  for x in 5 do ;\nend.",
+                    "[Error] (3:12): for-in statement cannot operate on collection type 'Integer'"},
+        MessageCase{"type TBits = set of Byte;\nvar x: Byte;\nbegin\n  for x in TBits do ;\nend.",
+                    "[Error] (4:12): for-in statement cannot operate on collection type 'TBits'"},
+        MessageCase{"var s: String; a: array of Integer;\nbegin\n  for s in a do ;\nend.",
+                    "[Error] (3:7): Incompatible types: 'String' and 'Integer'"},
+        MessageCase{"procedure P(const x: Integer);\nbegin\n  for x in [1] do ;\nend;\nbegin end.",
+                    "[Error] (3:7): Left side cannot be assigned to"},
+        MessageCase{"type TR = record\n  case Integer of\n    0: (s: String);\n  end;\nbegin end.",
+                    "[Error] (3:9): Type 'String' needs finalization - not allowed in variant record"},
+        MessageCase{"type TR = record\n  case Integer of\n    0: (o: TObject);\n  end;\nbegin end.",
+                    "[Error] (3:9): Type 'TObject' holds a reference - not allowed in variant record"},
+        MessageCase{"type TR = record\n  case Double of\n    0: (x: Integer);\n  end;\nbegin end.",
+                    "[Error] (2:8): Ordinal type required"}));
 // clang-format on
 
 TEST(PascalDiagnostics, HintsDoNotStopTheRun) {
@@ -188,8 +202,9 @@ TEST(PascalDiagnostics, LineCallbackFiresForEveryExecutedLine) {
                    }));
 }
 
-// The lines of a while loop's test, of a Continue back to it and of a
-// branch that leaves a routine early each fire every time they run.
+// The lines of a while loop's test, of a Continue back to it, of a branch
+// that leaves a routine early and of a for-in loop's body each fire every
+// time they run.
 TEST(PascalDiagnostics, LineCallbackFiresForLoopTestsAndEarlyReturns) {
   struct Case {
     const char* source;
@@ -212,6 +227,11 @@ TEST(PascalDiagnostics, LineCallbackFiresForLoopTestsAndEarlyReturns) {
         {0, 0}, {1, 0}, {1, 0},    // F(1): 4 5 8
         {1, 0}, {2, 0}, {2, 0},    // F(0): 4 5 6, returns from 6
         {2, 1}}},                  // 12
+      {"var i, s: Integer;\nbegin\n  s := 0;\n  for i in [1, 2] do\n    s := s + i;\n"
+       "  for i in [5] do ;\nend.",
+       {{0, 0}, {0, 0},            // 3, 4
+        {1, 0}, {2, 1},            // 5 twice
+        {2, 3}, {2, 3}}},          // 6, and its empty body once, for the one member
   };
   // clang-format on
   for (const Case& c : cases) {

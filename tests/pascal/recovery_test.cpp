@@ -159,6 +159,20 @@ INSTANTIATE_TEST_SUITE_P(
                      "[Error] (3:8): Unterminated string\n"
                      "[Error] (4:12): Unknown character\n"
                      "[Error] (5:3): Unknown identifier 't'\n"},
+        // A record's variant part ends with the record's `end`.
+        RecoveryCase{"VariantRecords",
+                     "type\n"
+                     "  TBad = record case Tag: Integer of 0: (x: Integer); 1: (s: String) end;\n"
+                     "  TGood = record case Integer of 0: (z: Integer; case Boolean of True: (q: Int64)) end;\n"
+                     "var r: TGood; i: Integer;\n"
+                     "begin\n"
+                     "  r.z := 1;\n"
+                     "  i := 'a';\n"
+                     "  for i in 5 do ;\n"
+                     "end.",
+                     "[Error] (2:59): Type 'String' needs finalization - not allowed in variant record\n"
+                     "[Error] (7:5): Type mismatch\n"
+                     "[Error] (8:12): for-in statement cannot operate on collection type 'Integer'\n"},
         RecoveryCase{"EndOfFileEndsTheCompile",
                      "begin\n"
                      "  x := 1;\n"

@@ -1,6 +1,7 @@
-// Currency, WideString and Val where a script or a host meets them beyond
-// what Free Pascal can vouch for: values crossing the registration
-// interface, CP932 text, and the places where Delphi behaves otherwise.
+// Currency, WideString, Val and for-in loops where a script or a host meets
+// them beyond what Free Pascal can vouch for: values crossing the
+// registration interface, CP932 text, and the places where Delphi behaves
+// otherwise.
 #include <gtest/gtest.h>
 
 #include "script_host.h"
@@ -155,6 +156,34 @@ TEST(PascalVal, SmallTargetsReadAsDelphiIntegers) {
     EXPECT_EQ(runLines(body, "var b: Byte; w: Word; c: Cardinal; i, code: Integer; sm: SmallInt;"),
               std::string(k.expected) + "\n")
         << k.target << " " << k.text;
+  }
+}
+
+// Delphi holds the string or dynamic array a for-in loop walks, so the body
+// may resize, clear or reassign the variable: the loop goes on over the
+// elements it started with (Free Pascal reads the variable again and fails).
+// Delphi also lets the body assign the loop variable, which the next round
+// overwrites; Free Pascal refuses that.
+TEST(PascalForIn, TheLoopHoldsItsCollection) {
+  struct Case {
+    const char* body;
+    const char* expected;
+  } cases[] = {
+      {"for k in a do begin s := s + IntToStr(k); if k = 1 then SetLength(a, 0); end;"
+       "Writeln(s + ' ' + IntToStr(Length(a)));",
+       "123 0\n"},
+      {"for k in a do begin s := s + IntToStr(k); a := nil; SetLength(a, 9); end;"
+       "Writeln(s + ' ' + IntToStr(Length(a)));",
+       "123 9\n"},
+      {"t := 'abc'; for c in t do begin s := s + c; t := ''; end; Writeln(s);", "abc\n"},
+      {"for k in a do begin s := s + IntToStr(k); k := 10; end; Writeln(s + IntToStr(k));",
+       "12310\n"},
+  };
+  for (const Case& k : cases) {
+    EXPECT_EQ(runLines(std::string("SetLength(a, 3); a[0] := 1; a[1] := 2; a[2] := 3;") + k.body,
+                       "var a: array of Integer; k: Integer; s, t: String; c: Char;"),
+              k.expected)
+        << k.body;
   }
 }
 
