@@ -398,9 +398,8 @@ bool VM::runNative(int index, Slot* args, Slot* result) {
 // A source line starts: the host's callback, then a stop it asked for and
 // the step limit. True when the run is to stop. Inline: it runs for every
 // line, and its call would cost a good part of what a short line does.
-inline bool VM::lineStarts(Slot* top) {
+inline bool VM::lineStarts() {
   if (lineHook && *lineHook) {
-    top_ = top;
     (*lineHook)(engine_);
     // Only the host asks for a stop, from its callbacks; after a native
     // routine the call instruction looks.
@@ -420,6 +419,7 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
   const Instr* pc = fn->code.data();
   const Instr* i = pc;
   Object* pending = nullptr;  // exception being raised
+  top_ = base + fn->frameSize;
   const Program& P = program_;
 
   for (;;) {
@@ -445,10 +445,10 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
   goto* kLabels[int(i->op)]
 // clang-format on
 #else
-#define vmdispatch(o)                                   \
-  if (startsLine(o)) {                                  \
-    if (lineStarts(base + fn->frameSize)) goto stopped; \
-  }                                                     \
+#define vmdispatch(o)               \
+  if (startsLine(o)) {              \
+    if (lineStarts()) goto stopped; \
+  }                                 \
   switch (baseOp(o))
 #define vmcase(n) case Op::n:
 #define vmbreak break
@@ -589,8 +589,22 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             }
           } vmbreak;
           vmcase(LINE) {
-            if (lineStarts(base + fn->frameSize)) goto stopped;
+            if (lineStarts()) goto stopped;
           } vmbreak;
+          vmcase(MULIK) { RA.i = i32(uint64_t(RB.i) * uint64_t(int64_t(i->d))); } vmbreak;
+          vmcase(MULLK) { RA.i = int64_t(uint64_t(RB.i) * uint64_t(int64_t(i->d))); } vmbreak;
+          vmcase(DIVK) { RA.i = intQuotient(RB.i, i->d); } vmbreak;
+          vmcase(MODK) { RA.i = intRemainder(RB.i, i->d); } vmbreak;
+          vmcase(ADDIDK) { RA.d = double(RB.i) + P.constants[size_t(i->d)].d; } vmbreak;
+          vmcase(SUBIDK) { RA.d = double(RB.i) - P.constants[size_t(i->d)].d; } vmbreak;
+          vmcase(MULIDK) { RA.d = double(RB.i) * P.constants[size_t(i->d)].d; } vmbreak;
+          vmcase(DIVIDK) { RA.d = divide(double(RB.i), P.constants[size_t(i->d)].d); } vmbreak;
+          vmcase(JEQDK) { if (RA.d == P.constants[i->c].d) pc += i->d; } vmbreak;
+          vmcase(JNEDK) { if (RA.d != P.constants[i->c].d) pc += i->d; } vmbreak;
+          vmcase(JNLTDK) { if (!(RA.d < P.constants[i->c].d)) pc += i->d; } vmbreak;
+          vmcase(JNLEDK) { if (!(RA.d <= P.constants[i->c].d)) pc += i->d; } vmbreak;
+          vmcase(JNGTDK) { if (!(RA.d > P.constants[i->c].d)) pc += i->d; } vmbreak;
+          vmcase(JNGEDK) { if (!(RA.d >= P.constants[i->c].d)) pc += i->d; } vmbreak;
           vmcase(CONCAT) {
             std::string_view a = strView(RB.p), b = strView(RC.p);
             if (uint64_t(a.size()) + b.size() > kMaxStringBytes) throw OutOfMemory{};
@@ -769,11 +783,11 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             calls_.push_back({fn, pc, base, i->c});
             fn = f;
             base = nb;
+            top_ = nb + frameSize;
             pc = f->code.data();
           }
           } vmbreak;
           vmcase(CALLN) {
-            top_ = base + fn->frameSize;
             callNative(i->d, &RA, &RC);
             if (stopRequested) goto stopped;
           } vmbreak;
@@ -794,7 +808,6 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             Slot* args = &RA;
             if (selfSlot && P.natives[size_t(n)].cls) args->p = methodSelf(RB);
             else if (selfSlot) ++args;
-            top_ = base + fn->frameSize;
             callNative(n, args, &RC);
             if (stopRequested) goto stopped;
           } vmbreak;
@@ -819,6 +832,7 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             }
             fn = ci.fn;
             base = ci.base;
+            top_ = base + fn->frameSize;
             pc = ci.pc;
           } vmbreak;
           vmcase(HALT) {
@@ -918,8 +932,8 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
 #endif
         }
 #ifdef VX_COMPUTED_GOTO
-#define X(name, props, effect)                                     \
-  LINE_##name: if (lineStarts(base + fn->frameSize)) goto stopped; \
+#define X(name, props, effect)                  \
+  LINE_##name: if (lineStarts()) goto stopped; \
   goto L_##name;
         PASCAL_OPCODES(X)
 #undef X
@@ -944,6 +958,7 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
       unwindTo(h.callDepth, handlerFn, handlerBase);
       fn = handlerFn;
       base = handlerBase;
+      top_ = base + fn->frameSize;
       pc = h.target;
       base[h.excReg].p = pending;
       base[h.excReg + 1].i = -1;
