@@ -67,11 +67,13 @@ inline F divide(F a, F b) {
 // division is much slower on many processors. The caller has ruled out a
 // zero divisor and -1 (whose MinInt case overflows the hardware).
 inline int64_t intQuotient(int64_t a, int64_t b) {
-  if (a == int32_t(a) && b == int32_t(b)) return int32_t(a) / int32_t(b);
+  if (a == int32_t(a) && b == int32_t(b)) [[likely]]
+    return int32_t(a) / int32_t(b);
   return a / b;
 }
 inline int64_t intRemainder(int64_t a, int64_t b) {
-  if (a == int32_t(a) && b == int32_t(b)) return int32_t(a) % int32_t(b);
+  if (a == int32_t(a) && b == int32_t(b)) [[likely]]
+    return int32_t(a) % int32_t(b);
   return a % b;
 }
 
@@ -395,16 +397,22 @@ bool VM::runNative(int index, Slot* args, Slot* result) {
   return false;
 }
 
-// A source line starts: the host's callback, then a stop it asked for and
-// the step limit. True when the run is to stop. Inline: it runs for every
-// line, and its call would cost a good part of what a short line does.
-inline bool VM::lineStarts() {
-  if (lineHook && *lineHook) {
+// A source line starts: the host's callback, then a stop it asked for. True
+// when the run is to stop. Inline: it runs for every line, and its call
+// would cost a good part of what a short line does.
+inline bool VM::lineCallback() {
+  if (*lineHook) {
     (*lineHook)(engine_);
     // Only the host asks for a stop, from its callbacks; after a native
     // routine the call instruction looks.
     if (stopRequested) return true;
   }
+  return false;
+}
+
+// The same, then the step limit.
+inline bool VM::lineStarts() {
+  if (lineCallback()) return true;
   if (stepLimit && ++steps_ > stepLimit) stepLimitExceeded();
   return false;
 }
@@ -436,13 +444,25 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
           PASCAL_OPCODES(X)
 #undef X
       };
+      // Without a step limit a line start needs only the callback: these
+      // entries leave out the count and its test, a good share of what a
+      // short line costs.
+      static void* const kUnlimitedLabels[] = {
+#define X(name, props, effect) &&L_##name,
+          PASCAL_OPCODES(X)
+#undef X
+#define X(name, props, effect) &&CALLBACK_##name,
+          PASCAL_OPCODES(X)
+#undef X
+      };
+      void* const* const labels = stepLimit ? kLabels : kUnlimitedLabels;
       // clang-format on
-#define vmdispatch(o) goto* kLabels[int(o)];
+#define vmdispatch(o) goto* labels[int(o)];
 #define vmcase(n) L_##n:
 // clang-format off
 #define vmbreak \
   i = pc++;     \
-  goto* kLabels[int(i->op)]
+  goto* labels[int(i->op)]
 // clang-format on
 #else
 #define vmdispatch(o)               \
@@ -932,8 +952,10 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
 #endif
         }
 #ifdef VX_COMPUTED_GOTO
-#define X(name, props, effect)                  \
-  LINE_##name: if (lineStarts()) goto stopped; \
+#define X(name, props, effect)                        \
+  LINE_##name: if (lineStarts()) goto stopped;       \
+  goto L_##name;                                     \
+  CALLBACK_##name: if (lineCallback()) goto stopped; \
   goto L_##name;
         PASCAL_OPCODES(X)
 #undef X

@@ -43,6 +43,8 @@ struct RunError {
 };
 
 class VM {
+  static inline const std::function<void(Engine&)> kNoLineHook;
+
  public:
   VM(Program& program, Engine& engine);
   ~VM();
@@ -70,8 +72,8 @@ class VM {
   Slot* globals() { return stack_; }
 
   // The host's line callback (Engine::onLine), called as each source line
-  // starts.
-  const std::function<void(Engine&)>* lineHook = nullptr;
+  // starts. Never null: a VM no engine ran yet has an empty one.
+  const std::function<void(Engine&)>* lineHook = &kNoLineHook;
   bool stopRequested = false;
   uint64_t stepLimit = 0;  // line starts per run; 0: none
   RuntimeError error;
@@ -126,6 +128,7 @@ class VM {
     RunScope& operator=(const RunScope&) = delete;
   };
   bool execute(const Function* fn, Slot* base);
+  bool lineCallback();
   bool lineStarts();
   [[noreturn, gnu::noinline]] static void stepLimitExceeded();
   void releaseFrame(const Function* fn, Slot* base, bool withResult);
