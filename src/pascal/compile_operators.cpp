@@ -408,6 +408,8 @@ Operand Compiler::arith(Tok op, Operand l, Operand r) {
   release(r);
   int t = allocTemp(it);
   const auto d = int32_t(rValue);
+  // Integer operands divide in 32 bits, where MinInt div -1 wraps.
+  const bool narrow = it == &bt.integerT;
   switch (op) {
     case Tok::Plus: emit(wide ? Op::ADDL : Op::ADDI, t, a, b); break;
     case Tok::Minus: emit(wide ? Op::SUBL : Op::SUBI, t, a, b); break;
@@ -417,8 +419,12 @@ Operand Compiler::arith(Tok op, Operand l, Operand r) {
       else
         emit(wide ? Op::MULL : Op::MULI, t, a, b);
       break;
-    case Tok::KDiv: inD ? emit(Op::DIVK, t, a, 0, d) : emit(Op::DIV, t, a, b); break;
-    case Tok::KMod: inD ? emit(Op::MODK, t, a, 0, d) : emit(Op::MOD, t, a, b); break;
+    case Tok::KDiv:
+      inD ? emit(Op::DIVK, t, a, 0, d) : emit(narrow ? Op::DIVI : Op::DIV, t, a, b);
+      break;
+    case Tok::KMod:
+      inD ? emit(Op::MODK, t, a, 0, d) : emit(narrow ? Op::MODI : Op::MOD, t, a, b);
+      break;
     case Tok::KAnd: emit(Op::AND, t, a, b); break;
     case Tok::KOr: emit(Op::OR, t, a, b); break;
     case Tok::KXor: emit(Op::XOR, t, a, b); break;
@@ -428,9 +434,6 @@ Operand Compiler::arith(Tok op, Operand l, Operand r) {
   }
   // Cardinal results wrap to 32 unsigned bits; the I ops wrap signed.
   if (!it->isSigned && it->size == 4) emit(Op::WRAP, t, t, 0, typeIndex(it));
-  // Only MinInt div -1 leaves the Integer range.
-  if (it == &bt.integerT && op == Tok::KDiv && !(rConst && rValue != -1))
-    emit(Op::WRAP, t, t, 0, typeIndex(it));
   return regOperand(t, it, true);
 }
 

@@ -50,6 +50,10 @@ inline void copySlot(Slot& dst, const Slot& src) {
 
 [[noreturn]] void rangeError() { throw RunError{"Range check error", "ERangeError"}; }
 
+[[noreturn, gnu::noinline]] void divisionByZero() {
+  throw RunError{"Division by zero", "EDivByZero"};
+}
+
 [[noreturn, gnu::noinline]] void floatDivisionError(bool invalid) {
   if (invalid) throw RunError{"Invalid floating point operation", "EInvalidOp"};
   throw RunError{"Floating point division by zero", "EZeroDivide"};
@@ -521,12 +525,12 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
           vmcase(ADDLK) { RA.i = int64_t(uint64_t(RB.i) + uint64_t(int64_t(i->d))); } vmbreak;
           vmcase(DIV) {
             int64_t b = RC.i;
-            if (b == 0) throw RunError{"Division by zero", "EDivByZero"};
+            if (b == 0) divisionByZero();
             RA.i = (b == -1) ? int64_t(0 - uint64_t(RB.i)) : intQuotient(RB.i, b);
           } vmbreak;
           vmcase(MOD) {
             int64_t b = RC.i;
-            if (b == 0) throw RunError{"Division by zero", "EDivByZero"};
+            if (b == 0) divisionByZero();
             RA.i = (b == -1) ? 0 : intRemainder(RB.i, b);
           } vmbreak;
           vmcase(NEGI) { RA.i = i32(0 - uint64_t(RB.i)); } vmbreak;
@@ -615,6 +619,17 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
           vmcase(MULLK) { RA.i = int64_t(uint64_t(RB.i) * uint64_t(int64_t(i->d))); } vmbreak;
           vmcase(DIVK) { RA.i = intQuotient(RB.i, i->d); } vmbreak;
           vmcase(MODK) { RA.i = intRemainder(RB.i, i->d); } vmbreak;
+          // Only MinInt div -1 overflows, and traps in hardware.
+          vmcase(DIVI) {
+            const int32_t b = int32_t(RC.i);
+            if (b == 0) divisionByZero();
+            RA.i = b == -1 ? i32(0 - uint64_t(RB.i)) : int32_t(RB.i) / b;
+          } vmbreak;
+          vmcase(MODI) {
+            const int32_t b = int32_t(RC.i);
+            if (b == 0) divisionByZero();
+            RA.i = b == -1 ? 0 : int32_t(RB.i) % b;
+          } vmbreak;
           vmcase(ADDIDK) { RA.d = double(RB.i) + P.constants[size_t(i->d)].d; } vmbreak;
           vmcase(SUBIDK) { RA.d = double(RB.i) - P.constants[size_t(i->d)].d; } vmbreak;
           vmcase(MULIDK) { RA.d = double(RB.i) * P.constants[size_t(i->d)].d; } vmbreak;

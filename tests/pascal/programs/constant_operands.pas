@@ -34,6 +34,31 @@ begin
   Writeln(s);
 end;
 
+// Integer over Integer divides in 32 bits; MinInt div -1 wraps.
+procedure ShowDivisions(i: Integer);
+const
+  kDivisors: array[0..5] of Integer = (-1, 7, -7, 2147483647, -2147483648, 1);
+var
+  k, q, r: Integer;
+  s: String;
+begin
+  s := IntToStr(i) + ':';
+  for k := 0 to 5 do
+  begin
+    q := i div kDivisors[k];
+    r := i mod kDivisors[k];
+    s := s + ' ' + IntToStr(q) + '/' + IntToStr(r);
+  end;
+  try
+    k := 0;
+    q := i div k;
+    s := s + ' no error';
+  except
+    on E: EDivByZero do s := s + ' ' + E.Message;
+  end;
+  Writeln(s);
+end;
+
 procedure ShowInt64(i: Int64);
 begin
   Writeln(IntToStr(i) + ': *3 ' + IntToStr(i * 3) + ' *-2147483648 ' + IntToStr(i * -2147483648) +
@@ -83,6 +108,11 @@ begin
   ShowIntegers(High(Integer));
   ShowIntegers(Low(Integer));
   ShowIntegers(-1000004);
+  ShowDivisions(0);
+  ShowDivisions(100);
+  ShowDivisions(-100);
+  ShowDivisions(High(Integer));
+  ShowDivisions(Low(Integer));
   ShowInt64(High(Int64));
   ShowInt64(Low(Int64));
   ShowInt64(10000000000);
