@@ -120,6 +120,20 @@ bool foldIntegerArithmetic(Tok op, const Operand& l, const Operand& r, Operand& 
   }
 }
 
+// Of the jumps for =, <>, <, <=, >, >= (in that order), each taken when its
+// comparison is false, the one for `op`; JMP when `op` compares nothing.
+Op falseJump(Tok op, const Op (&jumps)[6]) {
+  switch (op) {
+    case Tok::Eq: return jumps[0];
+    case Tok::Ne: return jumps[1];
+    case Tok::Lt: return jumps[2];
+    case Tok::Le: return jumps[3];
+    case Tok::Gt: return jumps[4];
+    case Tok::Ge: return jumps[5];
+    default: return Op::JMP;
+  }
+}
+
 }  // namespace
 
 Operand Compiler::foldConst(Tok op, const Operand& l, const Operand& r, bool& ok) {
@@ -231,16 +245,8 @@ Operand Compiler::compare(Tok op, Operand l, Operand r) {
   // Jump when the comparison is false: !(a < b) is b <= a, and so on.
   if (r.kind == Operand::Const && r.k.i >= -32768 && r.k.i <= 32767 && rt->kind != TypeKind::Nil) {
     int a = toReg(l);
-    Op jop = Op::JMP;
-    switch (op) {
-      case Tok::Eq: jop = Op::JNEK; break;
-      case Tok::Ne: jop = Op::JEQK; break;
-      case Tok::Lt: jop = Op::JGEK; break;
-      case Tok::Le: jop = Op::JGTK; break;
-      case Tok::Gt: jop = Op::JLEK; break;
-      case Tok::Ge: jop = Op::JLTK; break;
-      default: error("Type mismatch");
-    }
+    const Op jop = falseJump(op, {Op::JNEK, Op::JEQK, Op::JGEK, Op::JGTK, Op::JLEK, Op::JLTK});
+    if (jop == Op::JMP) error("Type mismatch");
     c.falseJumps.push_back(emit(jop, a, 0, uint16_t(int16_t(r.k.i))));
     release(l);
     return c;
@@ -283,16 +289,9 @@ Operand Compiler::doubleCompare(Tok op, Operand l, Operand r) {
     if (k <= 0xFFFF) {
       const int a = toReg(l);
       release(l);
-      Op jop = Op::JMP;
-      switch (op) {
-        case Tok::Eq: jop = Op::JNEDK; break;
-        case Tok::Ne: jop = Op::JEQDK; break;
-        case Tok::Lt: jop = Op::JNLTDK; break;
-        case Tok::Le: jop = Op::JNLEDK; break;
-        case Tok::Gt: jop = Op::JNGTDK; break;
-        case Tok::Ge: jop = Op::JNGEDK; break;
-        default: error("Type mismatch");
-      }
+      const Op jop =
+          falseJump(op, {Op::JNEDK, Op::JEQDK, Op::JNLTDK, Op::JNLEDK, Op::JNGTDK, Op::JNGEDK});
+      if (jop == Op::JMP) error("Type mismatch");
       c.falseJumps.push_back(emit(jop, a, 0, k));
       return c;
     }

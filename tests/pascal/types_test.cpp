@@ -179,15 +179,11 @@ var
 begin
   x := NaNValue;
   s := '';
-  if x = 1.5 then s := s + '=' else s := s + '.';
-  if x <> 1.5 then s := s + '#' else s := s + '.';
-  if x < 1.5 then s := s + '<' else s := s + '.';
-  if x <= 1.5 then s := s + 'l' else s := s + '.';
-  if x > 1.5 then s := s + '>' else s := s + '.';
-  if x >= 1.5 then s := s + 'g' else s := s + '.';
-  if 1.5 < x then s := s + '<' else s := s + '.';
-  if 1.5 >= x then s := s + 'g' else s := s + '.';
-  if not (x < 0.0) then s := s + '!' else s := s + '.';
+  if x = 1.5 then s := s + '='; if x <> 1.5 then s := s + '#';
+  if x < 1.5 then s := s + '<'; if x <= 1.5 then s := s + 'l';
+  if x > 1.5 then s := s + '>'; if x >= 1.5 then s := s + 'g';
+  if 1.5 < x then s := s + '<'; if 1.5 >= x then s := s + 'g';
+  if not (x < 0.0) then s := s + '!';
   while x < 2.0 do x := 3.0;
   Writeln(s + ' ' + FloatToStr(x));
   i := 3;
@@ -200,10 +196,10 @@ begin
   x := i / 0.0;
 end.
 )"),
-            ".#......! NAN\n"
+            "#! NAN\n"
             "EZeroDivide: Floating point division by zero\n"
             "error: Invalid floating point operation");
-  EXPECT_EQ(host.engine.runtimeError().row, 27);
+  EXPECT_EQ(host.engine.runtimeError().row, 23);
 }
 
 }  // namespace
