@@ -120,6 +120,20 @@ bool foldIntegerArithmetic(Tok op, const Operand& l, const Operand& r, Operand& 
   }
 }
 
+// Of the jumps for =, <>, <, <=, >, >= (in that order), each taken when its
+// comparison is false, the one for `op`; JMP when `op` compares nothing.
+Op falseJump(Tok op, const Op (&jumps)[6]) {
+  switch (op) {
+    case Tok::Eq: return jumps[0];
+    case Tok::Ne: return jumps[1];
+    case Tok::Lt: return jumps[2];
+    case Tok::Le: return jumps[3];
+    case Tok::Gt: return jumps[4];
+    case Tok::Ge: return jumps[5];
+    default: return Op::JMP;
+  }
+}
+
 }  // namespace
 
 Operand Compiler::foldConst(Tok op, const Operand& l, const Operand& r, bool& ok) {
@@ -231,16 +245,8 @@ Operand Compiler::compare(Tok op, Operand l, Operand r) {
   // Jump when the comparison is false: !(a < b) is b <= a, and so on.
   if (r.kind == Operand::Const && r.k.i >= -32768 && r.k.i <= 32767 && rt->kind != TypeKind::Nil) {
     int a = toReg(l);
-    Op jop = Op::JMP;
-    switch (op) {
-      case Tok::Eq: jop = Op::JNEK; break;
-      case Tok::Ne: jop = Op::JEQK; break;
-      case Tok::Lt: jop = Op::JGEK; break;
-      case Tok::Le: jop = Op::JGTK; break;
-      case Tok::Gt: jop = Op::JLEK; break;
-      case Tok::Ge: jop = Op::JLTK; break;
-      default: error("Type mismatch");
-    }
+    const Op jop = falseJump(op, {Op::JNEK, Op::JEQK, Op::JGEK, Op::JGTK, Op::JLEK, Op::JLTK});
+    if (jop == Op::JMP) error("Type mismatch");
     c.falseJumps.push_back(emit(jop, a, 0, uint16_t(int16_t(r.k.i))));
     release(l);
     return c;
@@ -264,12 +270,35 @@ Operand Compiler::compare(Tok op, Operand l, Operand r) {
 // less" rather than "greater or equal" so that a NaN, which compares false
 // every way, takes it like any other false comparison.
 Operand Compiler::doubleCompare(Tok op, Operand l, Operand r) {
-  int a = toReg(l), b = toReg(r);
-  release(l);
-  release(r);
   Operand c;
   c.kind = Operand::Cond;
   c.type = &builtins().booleanT;
+  if (l.kind == Operand::Const && r.kind != Operand::Const) {
+    std::swap(l, r);
+    op = op == Tok::Lt   ? Tok::Gt
+         : op == Tok::Gt ? Tok::Lt
+         : op == Tok::Le ? Tok::Ge
+         : op == Tok::Ge ? Tok::Le
+                         : op;
+  }
+  if (r.kind == Operand::Const) {
+    Slot s{};
+    s.d = double(r.k.f);
+    const int k = constIndex(s);
+    // The constant's index goes in C; past its 16 bits it takes a register.
+    if (k <= 0xFFFF) {
+      const int a = toReg(l);
+      release(l);
+      const Op jop =
+          falseJump(op, {Op::JNEDK, Op::JEQDK, Op::JNLTDK, Op::JNLEDK, Op::JNGTDK, Op::JNGEDK});
+      if (jop == Op::JMP) error("Type mismatch");
+      c.falseJumps.push_back(emit(jop, a, 0, k));
+      return c;
+    }
+  }
+  int a = toReg(l), b = toReg(r);
+  release(l);
+  release(r);
   switch (op) {
     case Tok::Eq: c.falseJumps.push_back(emit(Op::JNED, a, b)); break;
     case Tok::Ne: c.falseJumps.push_back(emit(Op::JEQD, a, b)); break;
@@ -284,18 +313,19 @@ Operand Compiler::doubleCompare(Tok op, Operand l, Operand r) {
 
 // Double `x op k` for a constant k: one instruction reading K[] instead of
 // loading the constant into a register first.
+// An Integer x is converted by the op itself, in the same dispatch.
 Operand Compiler::doubleByConst(Tok op, Operand l, const Operand& k) {
   Slot s{};
   s.d = double(k.k.f);
+  const bool fromInt = l.type->kind == TypeKind::Int;
+  if (!fromInt) coerce(l, &builtins().doubleT);
   int a = toReg(l);
   release(l);
   int t = allocTemp(&builtins().doubleT);
   static const Op kops[] = {Op::ADDDK, Op::SUBDK, Op::MULDK, Op::DIVDK};
-  emit(kops[op == Tok::Plus    ? 0
-            : op == Tok::Minus ? 1
-            : op == Tok::Star  ? 2
-                               : 3],
-       t, a, 0, constIndex(s));
+  static const Op iops[] = {Op::ADDIDK, Op::SUBIDK, Op::MULIDK, Op::DIVIDK};
+  const size_t n = op == Tok::Plus ? 0 : op == Tok::Minus ? 1 : op == Tok::Star ? 2 : 3;
+  emit(fromInt ? iops[n] : kops[n], t, a, 0, constIndex(s));
   return regOperand(t, &builtins().doubleT, true);
 }
 
@@ -330,14 +360,16 @@ Operand Compiler::arith(Tok op, Operand l, Operand r) {
     bool ext = (isExtended(lt) && !l.literalFloat) || (isExtended(rt) && !r.literalFloat) ||
                (lt->isInt() && rt->isInt());
     const Type* ft = ext ? &bt.extendedT : &bt.doubleT;
-    coerce(l, ft);
-    coerce(r, ft);
     // x op constant reads the constant in place; + and * commute exactly.
     if (!ext && l.kind == Operand::Const && r.kind != Operand::Const &&
         (op == Tok::Plus || op == Tok::Star))
       std::swap(l, r);
-    if (!ext && r.kind == Operand::Const && l.kind != Operand::Const)
+    if (!ext && r.kind == Operand::Const && l.kind != Operand::Const) {
+      coerce(r, ft);
       return doubleByConst(op, std::move(l), r);
+    }
+    coerce(l, ft);
+    coerce(r, ft);
     int a = toReg(l), b = toReg(r);
     release(l);
     release(r);
@@ -362,18 +394,36 @@ Operand Compiler::arith(Tok op, Operand l, Operand r) {
     emit(wide ? Op::ADDLK : Op::ADDIK, t, a, 0, int32_t(op == Tok::Plus ? r.k.i : -r.k.i));
     return regOperand(t, it, true);
   }
+  if (op == Tok::Star && l.kind == Operand::Const && r.kind != Operand::Const) std::swap(l, r);
   bool rConst = r.kind == Operand::Const;
   int64_t rValue = r.k.i;
-  int a = toReg(l), b = toReg(r);
+  // A constant multiplier or divisor that fits D is read in place; div and
+  // mod by one that cannot fault need no checks either.
+  const bool inD =
+      rConst && rValue >= INT32_MIN && rValue <= INT32_MAX &&
+      (op == Tok::Star || ((op == Tok::KDiv || op == Tok::KMod) && rValue != 0 && rValue != -1));
+  int a = toReg(l), b = inD ? 0 : toReg(r);
   release(l);
   release(r);
   int t = allocTemp(it);
+  const auto d = int32_t(rValue);
+  // Integer operands divide in 32 bits, where MinInt div -1 wraps.
+  const bool narrow = it == &bt.integerT;
   switch (op) {
     case Tok::Plus: emit(wide ? Op::ADDL : Op::ADDI, t, a, b); break;
     case Tok::Minus: emit(wide ? Op::SUBL : Op::SUBI, t, a, b); break;
-    case Tok::Star: emit(wide ? Op::MULL : Op::MULI, t, a, b); break;
-    case Tok::KDiv: emit(Op::DIV, t, a, b); break;
-    case Tok::KMod: emit(Op::MOD, t, a, b); break;
+    case Tok::Star:
+      if (inD)
+        emit(wide ? Op::MULLK : Op::MULIK, t, a, 0, d);
+      else
+        emit(wide ? Op::MULL : Op::MULI, t, a, b);
+      break;
+    case Tok::KDiv:
+      inD ? emit(Op::DIVK, t, a, 0, d) : emit(narrow ? Op::DIVI : Op::DIV, t, a, b);
+      break;
+    case Tok::KMod:
+      inD ? emit(Op::MODK, t, a, 0, d) : emit(narrow ? Op::MODI : Op::MOD, t, a, b);
+      break;
     case Tok::KAnd: emit(Op::AND, t, a, b); break;
     case Tok::KOr: emit(Op::OR, t, a, b); break;
     case Tok::KXor: emit(Op::XOR, t, a, b); break;
@@ -383,9 +433,6 @@ Operand Compiler::arith(Tok op, Operand l, Operand r) {
   }
   // Cardinal results wrap to 32 unsigned bits; the I ops wrap signed.
   if (!it->isSigned && it->size == 4) emit(Op::WRAP, t, t, 0, typeIndex(it));
-  // Only MinInt div -1 leaves the Integer range.
-  if (it == &bt.integerT && op == Tok::KDiv && !(rConst && rValue != -1))
-    emit(Op::WRAP, t, t, 0, typeIndex(it));
   return regOperand(t, it, true);
 }
 

@@ -142,6 +142,26 @@ constexpr unsigned kWritesA = 1, kJump = 2;
   X(FORPREPD, kJump, "if R[A].i < R[B].i then pc += D (for ... downto)")               \
   X(FORLOOPD, kJump, "if R[A].i > R[B].i then begin Dec(R[A].i); pc += D end")         \
   X(LINE, 0, "line callback for source line D (before another line start)")          \
+  /* constant operands folded in: one dispatch where a constant load and  */      \
+  /* the op (or a conversion and the op) took two. D of DIVK and MODK is  */      \
+  /* never 0 or -1, so they need no checks for division errors. DIVI and  */      \
+  /* MODI divide in 32 bits, without first testing that the values fit.   */      \
+  X(MULIK, kWritesA, "R[A].i := int32(R[B].i * D)")                                    \
+  X(MULLK, kWritesA, "R[A].i := R[B].i * D")                                           \
+  X(DIVK, kWritesA, "R[A].i := R[B].i div D")                                          \
+  X(MODK, kWritesA, "R[A].i := R[B].i mod D")                                          \
+  X(DIVI, kWritesA, "R[A].i := int32(R[B].i div R[C].i) (both 32-bit signed)")        \
+  X(MODI, kWritesA, "R[A].i := R[B].i mod R[C].i (both 32-bit signed)")                \
+  X(ADDIDK, kWritesA, "R[A].d := R[B].i + K[D].d")                                     \
+  X(SUBIDK, kWritesA, "R[A].d := R[B].i - K[D].d")                                     \
+  X(MULIDK, kWritesA, "R[A].d := R[B].i * K[D].d")                                     \
+  X(DIVIDK, kWritesA, "R[A].d := R[B].i / K[D].d")                                     \
+  X(JEQDK, kJump, "if R[A].d = K[C].d then pc += D")                                   \
+  X(JNEDK, kJump, "if R[A].d <> K[C].d then pc += D")                                  \
+  X(JNLTDK, kJump, "if not (R[A].d < K[C].d) then pc += D (taken when R[A] is NaN)")   \
+  X(JNLEDK, kJump, "if not (R[A].d <= K[C].d) then pc += D (taken when R[A] is NaN)")  \
+  X(JNGTDK, kJump, "if not (R[A].d > K[C].d) then pc += D (taken when R[A] is NaN)")   \
+  X(JNGEDK, kJump, "if not (R[A].d >= K[C].d) then pc += D (taken when R[A] is NaN)")  \
   /* strings */                                                                        \
   X(CONCAT, 0, "R[A] := R[B] + R[C] (strings)")                                        \
   X(APPEND, 0, "R[A] := R[A] + R[B], in place when R[A] is not shared")                \

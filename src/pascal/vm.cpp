@@ -50,6 +50,10 @@ inline void copySlot(Slot& dst, const Slot& src) {
 
 [[noreturn]] void rangeError() { throw RunError{"Range check error", "ERangeError"}; }
 
+[[noreturn, gnu::noinline]] void divisionByZero() {
+  throw RunError{"Division by zero", "EDivByZero"};
+}
+
 [[noreturn, gnu::noinline]] void floatDivisionError(bool invalid) {
   if (invalid) throw RunError{"Invalid floating point operation", "EInvalidOp"};
   throw RunError{"Floating point division by zero", "EZeroDivide"};
@@ -67,11 +71,13 @@ inline F divide(F a, F b) {
 // division is much slower on many processors. The caller has ruled out a
 // zero divisor and -1 (whose MinInt case overflows the hardware).
 inline int64_t intQuotient(int64_t a, int64_t b) {
-  if (a == int32_t(a) && b == int32_t(b)) return int32_t(a) / int32_t(b);
+  if (a == int32_t(a) && b == int32_t(b)) [[likely]]
+    return int32_t(a) / int32_t(b);
   return a / b;
 }
 inline int64_t intRemainder(int64_t a, int64_t b) {
-  if (a == int32_t(a) && b == int32_t(b)) return int32_t(a) % int32_t(b);
+  if (a == int32_t(a) && b == int32_t(b)) [[likely]]
+    return int32_t(a) % int32_t(b);
   return a % b;
 }
 
@@ -395,17 +401,22 @@ bool VM::runNative(int index, Slot* args, Slot* result) {
   return false;
 }
 
-// A source line starts: the host's callback, then a stop it asked for and
-// the step limit. True when the run is to stop. Inline: it runs for every
-// line, and its call would cost a good part of what a short line does.
-inline bool VM::lineStarts(Slot* top) {
-  if (lineHook && *lineHook) {
-    top_ = top;
+// A source line starts: the host's callback, then a stop it asked for. True
+// when the run is to stop. Inline: it runs for every line, and its call
+// would cost a good part of what a short line does.
+inline bool VM::lineCallback() {
+  if (*lineHook) {
     (*lineHook)(engine_);
     // Only the host asks for a stop, from its callbacks; after a native
     // routine the call instruction looks.
     if (stopRequested) return true;
   }
+  return false;
+}
+
+// The same, then the step limit.
+inline bool VM::lineStarts() {
+  if (lineCallback()) return true;
   if (stepLimit && ++steps_ > stepLimit) stepLimitExceeded();
   return false;
 }
@@ -420,6 +431,7 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
   const Instr* pc = fn->code.data();
   const Instr* i = pc;
   Object* pending = nullptr;  // exception being raised
+  top_ = base + fn->frameSize;
   const Program& P = program_;
 
   for (;;) {
@@ -436,19 +448,31 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
           PASCAL_OPCODES(X)
 #undef X
       };
+      // Without a step limit a line start needs only the callback: these
+      // entries leave out the count and its test, a good share of what a
+      // short line costs.
+      static void* const kUnlimitedLabels[] = {
+#define X(name, props, effect) &&L_##name,
+          PASCAL_OPCODES(X)
+#undef X
+#define X(name, props, effect) &&CALLBACK_##name,
+          PASCAL_OPCODES(X)
+#undef X
+      };
+      void* const* const labels = stepLimit ? kLabels : kUnlimitedLabels;
       // clang-format on
-#define vmdispatch(o) goto* kLabels[int(o)];
+#define vmdispatch(o) goto* labels[int(o)];
 #define vmcase(n) L_##n:
 // clang-format off
 #define vmbreak \
   i = pc++;     \
-  goto* kLabels[int(i->op)]
+  goto* labels[int(i->op)]
 // clang-format on
 #else
-#define vmdispatch(o)                                   \
-  if (startsLine(o)) {                                  \
-    if (lineStarts(base + fn->frameSize)) goto stopped; \
-  }                                                     \
+#define vmdispatch(o)               \
+  if (startsLine(o)) {              \
+    if (lineStarts()) goto stopped; \
+  }                                 \
   switch (baseOp(o))
 #define vmcase(n) case Op::n:
 #define vmbreak break
@@ -501,12 +525,12 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
           vmcase(ADDLK) { RA.i = int64_t(uint64_t(RB.i) + uint64_t(int64_t(i->d))); } vmbreak;
           vmcase(DIV) {
             int64_t b = RC.i;
-            if (b == 0) throw RunError{"Division by zero", "EDivByZero"};
+            if (b == 0) divisionByZero();
             RA.i = (b == -1) ? int64_t(0 - uint64_t(RB.i)) : intQuotient(RB.i, b);
           } vmbreak;
           vmcase(MOD) {
             int64_t b = RC.i;
-            if (b == 0) throw RunError{"Division by zero", "EDivByZero"};
+            if (b == 0) divisionByZero();
             RA.i = (b == -1) ? 0 : intRemainder(RB.i, b);
           } vmbreak;
           vmcase(NEGI) { RA.i = i32(0 - uint64_t(RB.i)); } vmbreak;
@@ -589,8 +613,33 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             }
           } vmbreak;
           vmcase(LINE) {
-            if (lineStarts(base + fn->frameSize)) goto stopped;
+            if (lineStarts()) goto stopped;
           } vmbreak;
+          vmcase(MULIK) { RA.i = i32(uint64_t(RB.i) * uint64_t(int64_t(i->d))); } vmbreak;
+          vmcase(MULLK) { RA.i = int64_t(uint64_t(RB.i) * uint64_t(int64_t(i->d))); } vmbreak;
+          vmcase(DIVK) { RA.i = intQuotient(RB.i, i->d); } vmbreak;
+          vmcase(MODK) { RA.i = intRemainder(RB.i, i->d); } vmbreak;
+          // Only MinInt div -1 overflows, and traps in hardware.
+          vmcase(DIVI) {
+            const int32_t b = int32_t(RC.i);
+            if (b == 0) divisionByZero();
+            RA.i = b == -1 ? i32(0 - uint64_t(RB.i)) : int32_t(RB.i) / b;
+          } vmbreak;
+          vmcase(MODI) {
+            const int32_t b = int32_t(RC.i);
+            if (b == 0) divisionByZero();
+            RA.i = b == -1 ? 0 : int32_t(RB.i) % b;
+          } vmbreak;
+          vmcase(ADDIDK) { RA.d = double(RB.i) + P.constants[size_t(i->d)].d; } vmbreak;
+          vmcase(SUBIDK) { RA.d = double(RB.i) - P.constants[size_t(i->d)].d; } vmbreak;
+          vmcase(MULIDK) { RA.d = double(RB.i) * P.constants[size_t(i->d)].d; } vmbreak;
+          vmcase(DIVIDK) { RA.d = divide(double(RB.i), P.constants[size_t(i->d)].d); } vmbreak;
+          vmcase(JEQDK) { if (RA.d == P.constants[i->c].d) pc += i->d; } vmbreak;
+          vmcase(JNEDK) { if (RA.d != P.constants[i->c].d) pc += i->d; } vmbreak;
+          vmcase(JNLTDK) { if (!(RA.d < P.constants[i->c].d)) pc += i->d; } vmbreak;
+          vmcase(JNLEDK) { if (!(RA.d <= P.constants[i->c].d)) pc += i->d; } vmbreak;
+          vmcase(JNGTDK) { if (!(RA.d > P.constants[i->c].d)) pc += i->d; } vmbreak;
+          vmcase(JNGEDK) { if (!(RA.d >= P.constants[i->c].d)) pc += i->d; } vmbreak;
           vmcase(CONCAT) {
             std::string_view a = strView(RB.p), b = strView(RC.p);
             if (uint64_t(a.size()) + b.size() > kMaxStringBytes) throw OutOfMemory{};
@@ -769,11 +818,11 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             calls_.push_back({fn, pc, base, i->c});
             fn = f;
             base = nb;
+            top_ = nb + frameSize;
             pc = f->code.data();
           }
           } vmbreak;
           vmcase(CALLN) {
-            top_ = base + fn->frameSize;
             callNative(i->d, &RA, &RC);
             if (stopRequested) goto stopped;
           } vmbreak;
@@ -794,7 +843,6 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             Slot* args = &RA;
             if (selfSlot && P.natives[size_t(n)].cls) args->p = methodSelf(RB);
             else if (selfSlot) ++args;
-            top_ = base + fn->frameSize;
             callNative(n, args, &RC);
             if (stopRequested) goto stopped;
           } vmbreak;
@@ -819,6 +867,7 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             }
             fn = ci.fn;
             base = ci.base;
+            top_ = base + fn->frameSize;
             pc = ci.pc;
           } vmbreak;
           vmcase(HALT) {
@@ -918,8 +967,10 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
 #endif
         }
 #ifdef VX_COMPUTED_GOTO
-#define X(name, props, effect)                                     \
-  LINE_##name: if (lineStarts(base + fn->frameSize)) goto stopped; \
+#define X(name, props, effect)                        \
+  LINE_##name: if (lineStarts()) goto stopped;       \
+  goto L_##name;                                     \
+  CALLBACK_##name: if (lineCallback()) goto stopped; \
   goto L_##name;
         PASCAL_OPCODES(X)
 #undef X
@@ -944,6 +995,7 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
       unwindTo(h.callDepth, handlerFn, handlerBase);
       fn = handlerFn;
       base = handlerBase;
+      top_ = base + fn->frameSize;
       pc = h.target;
       base[h.excReg].p = pending;
       base[h.excReg + 1].i = -1;

@@ -43,6 +43,8 @@ struct RunError {
 };
 
 class VM {
+  static inline const std::function<void(Engine&)> kNoLineHook;
+
  public:
   VM(Program& program, Engine& engine);
   ~VM();
@@ -70,8 +72,8 @@ class VM {
   Slot* globals() { return stack_; }
 
   // The host's line callback (Engine::onLine), called as each source line
-  // starts.
-  const std::function<void(Engine&)>* lineHook = nullptr;
+  // starts. Never null: a VM no engine ran yet has an empty one.
+  const std::function<void(Engine&)>* lineHook = &kNoLineHook;
   bool stopRequested = false;
   uint64_t stepLimit = 0;  // line starts per run; 0: none
   RuntimeError error;
@@ -126,7 +128,8 @@ class VM {
     RunScope& operator=(const RunScope&) = delete;
   };
   bool execute(const Function* fn, Slot* base);
-  bool lineStarts(Slot* top);
+  bool lineCallback();
+  bool lineStarts();
   [[noreturn, gnu::noinline]] static void stepLimitExceeded();
   void releaseFrame(const Function* fn, Slot* base, bool withResult);
   void unwindTo(size_t depth, const Function*& fn, Slot*& base);
@@ -145,8 +148,10 @@ class VM {
   std::vector<const Function*> functions_;
   Slot* stack_ = nullptr;
   Slot* stackEnd_ = nullptr;
-  // Set before anything that may call back into the host (native calls,
-  // the line callback), so that a routine the host calls then starts there.
+  // The end of the running frame, kept up as frames are entered and left
+  // rather than worked out before each call into the host (native routines,
+  // the line callback, host constructors): a routine the host calls from
+  // there starts above it.
   Slot* top_ = nullptr;
   int nested_ = 0;  // active runs, the outermost included
   std::vector<CallInfo> calls_;

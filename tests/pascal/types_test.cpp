@@ -4,6 +4,8 @@
 // otherwise.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "script_host.h"
 
 namespace vx::pascal::test {
@@ -185,6 +187,48 @@ TEST(PascalForIn, TheLoopHoldsItsCollection) {
               k.expected)
         << k.body;
   }
+}
+
+// A comparison with a constant folds the constant into its jump; a NaN must
+// still fail each comparison, whichever side the constant is on. Free Pascal
+// cannot make a NaN without raising, so the host hands one in. Integer over
+// a constant divisor converts in the dividing instruction and keeps Delphi's
+// errors for a zero one.
+TEST(PascalDouble, NaNAndZeroAgainstFoldedConstants) {
+  ScriptHost host;
+  host.extraDeclarations = [](Engine& e) {
+    e.addFunction("function NaNValue: Double;",
+                  [](Call& k) { k.returnReal(std::numeric_limits<double>::quiet_NaN()); });
+  };
+  EXPECT_EQ(host.run(R"(
+var
+  x: Double;
+  i: Integer;
+  s: String;
+begin
+  x := NaNValue;
+  s := '';
+  if x = 1.5 then s := s + '='; if x <> 1.5 then s := s + '#';
+  if x < 1.5 then s := s + '<'; if x <= 1.5 then s := s + 'l';
+  if x > 1.5 then s := s + '>'; if x >= 1.5 then s := s + 'g';
+  if 1.5 < x then s := s + '<'; if 1.5 >= x then s := s + 'g';
+  if not (x < 0.0) then s := s + '!';
+  while x < 2.0 do x := 3.0;
+  Writeln(s + ' ' + FloatToStr(x));
+  i := 3;
+  try
+    x := i / 0.0;
+  except
+    on E: Exception do Writeln(E.ClassName + ': ' + E.Message);
+  end;
+  i := 0;
+  x := i / 0.0;
+end.
+)"),
+            "#! NAN\n"
+            "EZeroDivide: Floating point division by zero\n"
+            "error: Invalid floating point operation");
+  EXPECT_EQ(host.engine.runtimeError().row, 23);
 }
 
 }  // namespace
