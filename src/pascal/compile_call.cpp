@@ -344,6 +344,14 @@ void Compiler::passLarge(const Param& p, Operand& a, int slot, std::vector<Opera
   keepAlive.push_back(a);
 }
 
+// Whether the method `s`, just named after an instance, is a value (a
+// method pointer) rather than a call: the designator holds nothing more and
+// a procedural value is wanted there.
+bool Compiler::namedAsValue(const Symbol* s) const {
+  return nesting_ == procValueNesting_ && !check(Tok::LParen) && !check(Tok::Dot) &&
+         !check(Tok::LBracket) && !callsForProc(s);
+}
+
 // A parameterless function that returns a procedural value, named where
 // one is expected and fitting it no other way, is called for its result.
 bool Compiler::callsForProc(const Symbol* s) const {
@@ -411,24 +419,36 @@ Operand Compiler::procValue(Symbol* s) {
   Type* t = newType(TypeKind::Proc, s->name);
   t->sig = o.sig;
   int r = allocTemp(t);
-  emit(Op::PROCVAL, r, 0, o.native ? 1 : 0, o.index);
+  emit(Op::PROCVAL, r, 0, o.native ? kProcNative : 0, o.index);
   Operand v = regOperand(r, t, true);
   v.sym = s;
   return v;
 }
 
-// obj.Method as a value: the host method together with its instance.
+// obj.Method as a value: the method together with its instance (the class
+// for class methods). A virtual script method is looked up in the class of
+// the instance now, as Delphi binds it when the pointer is taken.
 Operand Compiler::methodPointer(Symbol* s, Operand& self) {
   const Overload& o = procOverload(s);
-  const NativeFunction& nf = prog_.natives[size_t(o.index)];
-  if (nf.isConstructor || nf.isDestructor) error("Type mismatch");
-  Type* t = newType(TypeKind::Proc, nf.cls->name + "." + nf.name);
+  if (o.native) {
+    const NativeFunction& nf = prog_.natives[size_t(o.index)];
+    if (nf.isConstructor || nf.isDestructor) error("Type mismatch");
+  }
+  Type* t = newType(TypeKind::Proc, s->name);
   t->sig = o.sig;
   t->ofObject = true;
-  int obj = toReg(self);
+  // A class named as Self (TShape.Kind) is the class itself.
+  bool onClassName = self.kind == Operand::Const;
+  int obj = onClassName ? allocTemp(&builtins().pointerT) : toReg(self);
+  if (onClassName) passSelf(self, obj);
   int r = allocTemp(t);
-  emit(Op::PROCVAL, r, obj, 3, o.index);
-  release(self);
+  int how = kProcWithSelf | (o.native ? kProcNative : 0);
+  if (o.vslot >= 0) how |= kProcVirtual | (o.onClass ? kProcOnClass : 0);
+  emit(Op::PROCVAL, r, obj, how, o.vslot >= 0 ? o.vslot : o.index);
+  if (onClassName)
+    freeTemp(obj, &builtins().pointerT);
+  else
+    release(self);
   return regOperand(r, t, true);
 }
 

@@ -167,6 +167,7 @@ void Compiler::methodDeclaration(ClassInfo* c, bool classMethod) {
   m.classMethod = classMethod;
   std::string key = identifierKey(name);
   m.function = newFunction(c->name + "." + name, withSelf(m, c), 1);
+  prog_.functions[size_t(m.function)].methodSig = sig;
   funcDecls_[m.function] = at;
   methodDirectives(c, m, key);
   if (m.isDestructor && key == "destroy" && sig->params.empty()) c->destructor = m.function;
@@ -364,7 +365,9 @@ Operand Compiler::classCall(const std::vector<const ScriptMethod*>& ms, Operand 
   if (first->isConstructor) return construct(ms, std::move(cls), c->type, name);
   if (!first->classMethod) errorAt(at, "This form of method call only allowed for class methods");
   Operand self = cls.kind == Operand::TypeName ? constOperand(c->refType) : cls;
-  return callRoutine(scriptMethodSymbol(name, ms, true), &self);
+  Symbol* s = scriptMethodSymbol(name, ms, true);
+  if (namedAsValue(s)) return methodPointer(s, self);
+  return callRoutine(s, &self);
 }
 
 // A field or method of the script object `base`.
@@ -378,7 +381,9 @@ Operand Compiler::scriptMember(Operand base, const std::string& key, const std::
   if (first->isDestructor) return freeInstance(std::move(base));
   Operand self = base;
   if (first->classMethod) self = classOf(std::move(self));
-  return callRoutine(scriptMethodSymbol(name, ms, true), &self);
+  Symbol* s = scriptMethodSymbol(name, ms, true);
+  if (!first->isConstructor && namedAsValue(s)) return methodPointer(s, self);
+  return callRoutine(s, &self);
 }
 
 // A field of the object `base`, reached through the address of its fields.

@@ -373,9 +373,7 @@ Operand Compiler::member(Operand base, const std::string& name, const Token& at)
         Operand self = base;
         // A class method called on an instance works on its class.
         if (prog_.natives[size_t(m->second[0])].classMethod) self = classOf(std::move(self));
-        bool asValue = nesting_ == procValueNesting_ && !check(Tok::LParen) && !check(Tok::Dot) &&
-                       !check(Tok::LBracket) && !callsForProc(s);
-        if (asValue) return methodPointer(s, self);
+        if (namedAsValue(s)) return methodPointer(s, self);
         return callRoutine(s, &self);
       }
     }

@@ -383,6 +383,7 @@ class Compiler {
   Operand procValue(Symbol* s);
   const Overload& procOverload(const Symbol* s) const;
   bool callsForProc(const Symbol* s) const;
+  bool namedAsValue(const Symbol* s) const;
   Operand methodPointer(Symbol* s, Operand& self);
   const char* procMismatch(const Signature& to, const Signature& from) const;
   void checkProcAssignment(const Type* to, const Operand& from, const Token& at);

@@ -191,7 +191,7 @@ constexpr unsigned kWritesA = 1, kJump = 2;
   X(CALL, 0, "R[C] := F[D](args R[A..]) ")                                             \
   X(CALLN, 0, "R[C] := N[D](args R[A..])")                                             \
   X(CALLV, 0, "R[C] := procedure value R[B](args R[A..]) of type T[D]; of object: R[A] is Self") \
-  X(PROCVAL, 0, "R[A] := procedure value of F[D] (C bit 0: N[D]; bit 1: Self R[B].p)") \
+  X(PROCVAL, 0, "R[A] := procedure value of F[D] (C: kProc* flags; Self R[B].p)")      \
   X(RET, 0, "return from the routine")                                                 \
   X(HALT, 0, "end the run (main block end, Halt)")                                     \
   /* objects and exceptions */                                                         \
@@ -230,6 +230,11 @@ struct Instr {
 static_assert(sizeof(Instr) == 12);
 
 const char* opName(Op op);
+
+// How PROCVAL makes its value (C): a native routine N[D]; a method with its
+// instance R[B].p; a virtual script method whose slot D the class of the
+// instance (or R[B].p itself, a class, for class methods) resolves.
+constexpr uint16_t kProcNative = 1, kProcWithSelf = 2, kProcVirtual = 4, kProcOnClass = 8;
 
 // clang-format off
 inline constexpr unsigned kOpProps[] = {

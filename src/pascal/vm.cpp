@@ -335,6 +335,19 @@ int VM::virtualConstructor(int index, const ClassInfo* target) const {
   return index;
 }
 
+// The routine in virtual slot `slot` of the class of Self (Self itself for
+// class methods).
+int VM::virtualMethod(const void* self, bool selfIsClass, int slot) const {
+  auto* o = static_cast<const Object*>(self);
+  const ClassInfo* c = selfIsClass            ? static_cast<const ClassInfo*>(self)
+                       : o && !freedObject(o) ? classOf(o)
+                                              : nullptr;
+  if (!c) throw RunError{"Access violation", "EAccessViolation"};
+  int f = size_t(slot) < c->vtable.size() ? c->vtable[size_t(slot)] : -1;
+  if (f < 0) throw RunError{"Abstract Error", "EAbstractError"};
+  return f;
+}
+
 void VM::callNative(int index, Slot* args, Slot* result) {
   if (program_.natives[size_t(index)].isConstructor && args[0].p)
     index = virtualConstructor(index, static_cast<const ClassInfo*>(args[0].p));
@@ -372,6 +385,14 @@ bool VM::runFunction(int func, Slot* result) {
   std::memset(static_cast<void*>(base), 0, sizeof(Slot) * size_t(fn->resultSlots));
   std::memset(static_cast<void*>(base + fn->argSlots), 0,
               sizeof(Slot) * size_t(fn->frameSize - fn->argSlots));
+  // The host calls a method through the pointer it kept, whose instance
+  // the script may have freed since.
+  if (fn->methodSig && freedObject(base[fn->resultSlots].p)) {
+    releaseFrame(fn, base, true);
+    error = RuntimeError{};
+    error.message = "Access violation";
+    return false;
+  }
   RunScope scope(*this);
   bool ok = execute(fn, base);
   // The result stays in the frame (already released after an error or a
@@ -781,12 +802,20 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             int64_t v = RB.i;
             if (v == 0) throw RunError{"Access violation", "EAccessViolation"};
             // The block of an `of object` call starts with a Self slot, which
-            // only host methods take.
+            // only methods take.
             bool selfSlot = P.typeTable[size_t(i->d)]->ofObject;
             if (v > 0) {
+              // A script method takes the instance as Self; a plain routine
+              // the value names starts after the slot.
+              bool takesSelf = selfSlot && functions_[size_t(v - 1)]->methodSig;
+              if (takesSelf) {
+                RA.p = methodSelf(RB);
+                if (freedObject(RA.p)) throw RunError{"Access violation", "EAccessViolation"};
+              }
               // Re-dispatch as a CALL of the routine the value names.
               static thread_local Instr tmp;
-              tmp = Instr{Op::CALL, uint16_t(i->a + (selfSlot ? 1 : 0)), 0, i->c, int32_t(v - 1)};
+              tmp = Instr{Op::CALL, uint16_t(i->a + (selfSlot && !takesSelf ? 1 : 0)), 0, i->c,
+                          int32_t(v - 1)};
               i = &tmp;
               goto call_script;
             }
@@ -799,8 +828,9 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             if (stopRequested) goto stopped;
           } vmbreak;
           vmcase(PROCVAL) {
-            void* self = (i->c & 2) ? RB.p : nullptr;
-            RA.i = (i->c & 1) ? -(int64_t(i->d) + 1) : int64_t(i->d) + 1;
+            void* self = (i->c & kProcWithSelf) ? RB.p : nullptr;
+            int64_t n = (i->c & kProcVirtual) ? virtualMethod(self, i->c & kProcOnClass, i->d) : i->d;
+            RA.i = (i->c & kProcNative) ? -(n + 1) : n + 1;
             setMethodSelf(RA, self);
           } vmbreak;
           vmcase(RET) {
@@ -856,15 +886,8 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
           vmcase(NEWOBJ) { RA.p = newInstance(static_cast<const ClassInfo*>(RB.p)); } vmbreak;
           vmcase(FIELDS) { RA.p = fieldsOf(static_cast<const Object*>(RB.p)); } vmbreak;
           vmcase(CALLVIRT) {
-            auto* o = static_cast<const Object*>(RA.p);
-            const ClassInfo* c = i->b ? static_cast<const ClassInfo*>(RA.p)
-                                 : o && !freed_.count(o) ? classOf(o)
-                                                         : nullptr;
-            if (!c) throw RunError{"Access violation", "EAccessViolation"};
-            int f = size_t(i->d) < c->vtable.size() ? c->vtable[size_t(i->d)] : -1;
-            if (f < 0) throw RunError{"Abstract Error", "EAbstractError"};
             static thread_local Instr virt;
-            virt = Instr{Op::CALL, i->a, 0, i->c, f};
+            virt = Instr{Op::CALL, i->a, 0, i->c, virtualMethod(RA.p, i->b, i->d)};
             i = &virt;
             goto call_script;
           }

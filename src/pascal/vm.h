@@ -133,6 +133,8 @@ class VM {
   void leaveRun(const Function* fn, Slot* base, size_t entryDepth, size_t entryHandlers);
   void callNative(int index, Slot* args, Slot* result);
   int virtualConstructor(int index, const ClassInfo* target) const;
+  int virtualMethod(const void* self, bool selfIsClass, int slot) const;
+  bool freedObject(const void* p) const { return freed_.count(static_cast<const Object*>(p)) > 0; }
   void freeObject(Object* o);
   Object* newInstance(const ClassInfo* cls);
   Slot* fieldsOf(const Object* o);
