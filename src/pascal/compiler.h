@@ -345,6 +345,7 @@ class Compiler {
   Operand isClassRef(Operand obj, Operand cls);
   Operand asClass(Operand obj, const Type* t);
   Operand castTo(Operand v, const Type* t);
+  Operand objectIntegerCast(Operand v, const Type* t);
 
   // --- variables, fields, elements, properties (compile_access.cpp) ---
   Operand variable(Symbol* s);

@@ -199,6 +199,8 @@ constexpr unsigned kWritesA = 1, kJump = 2;
   X(ISCLASSR, 0, "R[A].i := R[B].p is class R[C].p (a class reference)")               \
   X(CLASSOF, 0, "R[A].p := class of the object R[B].p (T[D] when it has none)")        \
   X(ASCLASS, 0, "R[A].p := R[B].p as class T[D]")                                      \
+  X(INTOBJ, 0, "R[A].p := TObject(R[B].i): a known object at that address, else the integer tagged") \
+  X(OBJINT, 0, "R[A].i := Int64(R[B].p): the tagged integer, or the object's address") \
   X(FREEOBJ, 0, "free the object R[A].p")                                              \
   X(NEWOBJ, 0, "R[A].p := new instance of the script class R[B].p")                    \
   X(FIELDS, 0, "R[A].p := address of the fields of the script object R[B].p")          \

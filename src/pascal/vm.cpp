@@ -255,6 +255,7 @@ Slot* VM::fieldsOf(const Object* o) {
 // `inherited Create(...)` of a host constructor made `made` for Self.
 void VM::takeState(Object* self, Object* made) {
   if (!made || made == self) return;
+  if (taggedInteger(self)) throw RunError{"Access violation", "EAccessViolation"};
   auto* to = dynamic_cast<ExceptionObject*>(self);
   auto* from = dynamic_cast<ExceptionObject*>(made);
   if (to && from) to->takeState(*from);
@@ -348,6 +349,14 @@ int VM::virtualMethod(const void* self, bool selfIsClass, int slot) const {
   return f;
 }
 
+// TObject(n): the object the script made or the host bound at that address
+// (an address Int64(obj) gave), else the integer itself, tagged.
+Object* VM::objectAt(int64_t address) const {
+  auto* o = reinterpret_cast<Object*>(address);
+  if (!address || (!taggedInteger(o) && (owned_.count(o) || bound_.count(o)))) return o;
+  return static_cast<Object*>(tagInteger(address));
+}
+
 void VM::callNative(int index, Slot* args, Slot* result) {
   if (program_.natives[size_t(index)].isConstructor && args[0].p)
     index = virtualConstructor(index, static_cast<const ClassInfo*>(args[0].p));
@@ -355,7 +364,7 @@ void VM::callNative(int index, Slot* args, Slot* result) {
   // A method called on nil (directly or through a method pointer taken from
   // nil) would hand the host's routine a null instance.
   if (nf.cls && !nf.classMethod &&
-      (!args[0].p || freed_.count(static_cast<const Object*>(args[0].p))))
+      (!args[0].p || taggedInteger(args[0].p) || freedObject(args[0].p)))
     throw RunError{"Access violation", "EAccessViolation"};
   NativeCall call(*this, nf, args, result);
   try {
@@ -880,6 +889,10 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
               throw RunError{"Invalid class typecast", "EInvalidCast"};
             RA.p = o;
           } vmbreak;
+          vmcase(INTOBJ) { RA.p = objectAt(RB.i); } vmbreak;
+          vmcase(OBJINT) {
+            RA.i = taggedInteger(RB.p) ? untagInteger(RB.p) : reinterpret_cast<intptr_t>(RB.p);
+          } vmbreak;
           vmcase(FREEOBJ) {
             freeObject(static_cast<Object*>(RA.p));
           } vmbreak;
@@ -911,7 +924,8 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
           vmcase(POPTRY) { handlers_.pop_back(); } vmbreak;
           vmcase(RAISE) {
             pending = static_cast<Object*>(RA.p);
-            if (!pending) throw RunError{"Access violation", "EAccessViolation"};
+            if (!pending || taggedInteger(pending))
+              throw RunError{"Access violation", "EAccessViolation"};
             goto raise;
           }
           vmcase(RERAISE) {

@@ -83,6 +83,7 @@ class VM {
   // The class of an instance: its own when the script made it, else the
   // class of the variable the host bound it to (nullptr when neither).
   const ClassInfo* classOf(const Object* o) const {
+    if (taggedInteger(o)) throw RunError{"Access violation", "EAccessViolation"};
     if (o->scriptClass) return o->scriptClass;
     auto it = bound_.find(o);
     return it == bound_.end() ? nullptr : it->second;
@@ -134,6 +135,7 @@ class VM {
   void callNative(int index, Slot* args, Slot* result);
   int virtualConstructor(int index, const ClassInfo* target) const;
   int virtualMethod(const void* self, bool selfIsClass, int slot) const;
+  Object* objectAt(int64_t address) const;
   bool freedObject(const void* p) const { return freed_.count(static_cast<const Object*>(p)) > 0; }
   void freeObject(Object* o);
   Object* newInstance(const ClassInfo* cls);
