@@ -70,10 +70,20 @@ Operand Compiler::callOverload(Symbol* s, std::vector<Operand>& args,
     errorAt(at, countOk ? "Type mismatch" : "Invalid number of parameters");
   }
   Overload o = *chosen;
-  for (size_t k = 0; k < args.size(); ++k)
-    if (o.sig->params[k].type->kind == TypeKind::Proc && args[k].type->kind == TypeKind::Proc)
-      checkProcAssignment(o.sig->params[k].type, args[k], argAt[k]);
+  checkArguments(*o.sig, args, argAt);
   return emitCall(o, args, self);
+}
+
+// What matching by type lets through: routines of another signature for a
+// procedural parameter, an array constructor for a var open array.
+void Compiler::checkArguments(const Signature& sig, const std::vector<Operand>& args,
+                              const std::vector<Token>& argAt) {
+  for (size_t k = 0; k < args.size() && k < argAt.size(); ++k) {
+    const Param& p = sig.params[k];
+    if (p.type->kind == TypeKind::Proc && args[k].type->kind == TypeKind::Proc)
+      checkProcAssignment(p.type, args[k], argAt[k]);
+    if (args[k].kind == Operand::ArrayCtor && p.byRef()) errorAt(argAt[k], "Variable required");
+  }
 }
 
 // A routine symbol for the host methods `natives` named `name`.
@@ -481,51 +491,23 @@ void Compiler::checkProcAssignment(const Type* to, const Operand& from, const To
 }
 
 // The call through the procedural value `fn` with the arguments read.
-Operand Compiler::emitProcCall(Operand fn, std::vector<Operand>& args) {
+Operand Compiler::emitProcCall(Operand fn, std::vector<Operand>& args,
+                               const std::vector<Token>& argAt) {
   const Signature* sig = fn.type->sig;
   bool ofObject = fn.type->ofObject;
   int f = toReg(fn);
   for (Operand& a : args)
     if (a.kind == Operand::Cond || a.kind == Operand::Prop || a.kind == Operand::Routine) toReg(a);
   if (!matchArgs(*sig, args, false)) error("Type mismatch");
+  checkArguments(*sig, args, argAt);
   // A method pointer's call passes the instance first; the VM drops it for
-  // routines that take none.
-  std::string layout = ofObject ? "s" : "";
-  std::vector<int> offsets;
-  for (const Param& p : sig->params) {
-    offsets.push_back(int(layout.size()));
-    if (p.byRef() || (heldInBlock(p.type) && p.mode == ParamMode::Const)) {
-      layout += 's';
-      continue;
-    }
-    if (heldInBlock(p.type)) {
-      layout += 'm';
-      continue;
-    }
-    std::string part(size_t(p.type->slots), 's');
-    for (int off : p.type->managed) part[size_t(off)] = 'm';
-    layout += part;
-  }
+  // plain routines.
+  std::string layout;
+  std::vector<int> offsets = argumentLayout(*sig, ofObject, layout);
   int block = layout.empty() ? 0 : allocBlock(layout);
   std::vector<Operand> keepAlive;
-  for (size_t k = 0; k < args.size(); ++k) {
-    const Param& p = sig->params[k];
-    Operand& a = args[k];
-    if (heldInBlock(p.type) && !p.byRef()) {
-      passLarge(p, a, block + offsets[k], keepAlive);
-      continue;
-    }
-    if (p.byRef()) {
-      bool tmp;
-      int adr = addressOf(a, tmp);
-      emit(Op::MOVE, block + offsets[k], adr);
-      if (tmp) freeTemp(adr, &builtins().pointerT);
-    } else {
-      coerce(a, p.type);
-      toTemp(a, block + offsets[k]);
-    }
-    release(a);
-  }
+  for (size_t k = 0; k < args.size(); ++k)
+    passArgument(sig->params[k], args[k], block + offsets[k], keepAlive);
   int dst = sig->result ? allocResult(sig->result) : 0;
   Type* st = newType(TypeKind::Proc, "");
   st->sig = sig;

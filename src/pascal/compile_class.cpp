@@ -463,12 +463,29 @@ Operand Compiler::construct(const std::vector<const ScriptMethod*>& ctors, Opera
   } else {
     clsReg = toReg(cls);
   }
+  Symbol* s = scriptMethodSymbol(name, ctors, true);
+  Token at = tok_;
+  std::vector<Token> argAt;
+  // As in Delphi the instance is made once the arguments are read, and an
+  // exception in the constructor destroys and frees it before it goes on.
+  std::vector<Operand> args = callArguments(s, argAt);
   int obj = allocTemp(instance);
   emit(Op::NEWOBJ, obj, clsReg);
   release(cls);
+  const char* const kExceptionPair = "ss";
+  int exc = allocBlock(kExceptionPair);
+  int guard = emit(Op::TRY, exc);
   Operand self = regOperand(obj, instance, false);
-  Operand r = callRoutine(scriptMethodSymbol(name, ctors, true), &self);
+  Operand r = callOverload(s, args, argAt, at, &self);
   release(r);
+  emit(Op::POPTRY);
+  std::vector<int> made{emit(Op::JMP)};
+  patch(guard, pc());
+  markTarget();
+  freeInstance(regOperand(obj, instance, false));
+  emit(Op::RERAISE, exc);
+  patchHere(made);
+  freeBlock(exc, kExceptionPair);
   return regOperand(obj, instance, true);
 }
 
@@ -496,7 +513,7 @@ Operand Compiler::inheritedCall() {
       host = &prog_.natives[size_t(it->second[0])];
     }
     // The ancestor has nothing to add (TObject's destructor).
-    if (!s && bare) return voidOperand();
+    if (!s && (bare || (key == "destroy" && method_->isDestructor))) return voidOperand();
     if (!s) errorAt(at, "Unknown identifier '" + name + "'");
   }
   Operand target = self;

@@ -388,6 +388,11 @@ INSTANTIATE_TEST_SUITE_P(
         ProcMessageCase{"type TE = procedure(const S: String) of object;\nvar e: TE; l: TStringList;\n"
                         "begin\n  e := l.Add;\nend.",
                         "[Error] (4:5): Incompatible types: 'Result types differ'"},
+        ProcMessageCase{"procedure P(var a: array of Integer); begin end;\nbegin\n  P([1, 2]);\nend.",
+                        "[Error] (3:5): Variable required"},
+        ProcMessageCase{"type TP = procedure(var a: array of Integer);\nprocedure P(var a: array of Integer); begin end;\n"
+                        "var f: TP;\nbegin\n  f := P;\n  f([1]);\nend.",
+                        "[Error] (6:5): Variable required"},
         ProcMessageCase{"type TP = procedure(a: Integer);\nprocedure Outer;\n  procedure Inner(a: Integer); begin end;\n"
                         "var p: TP;\nbegin\n  p := Inner;\nend;\nbegin end.",
                         "[Error] (6:13): Local procedure/function 'Inner' assigned to procedure variable"}));
