@@ -970,6 +970,7 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
     continue;
 
   raise:
+    if (baseOp(i->op) != Op::RERAISE || !i->b) raised_ = {pending, fn, i};
     // Find the innermost handler of this run and unwind to it.
     if (handlers_.size() > entryHandlers) {
       Handler h = handlers_.back();
@@ -991,9 +992,10 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
       auto* ex = dynamic_cast<ExceptionObject*>(pending);
       error = RuntimeError{};
       error.message = ex ? ex->message : std::string("Exception");
-      const Function* at = fn;
-      int pos = int(i - fn->code.data());
-      if (pos < 0 || size_t(pos) >= fn->code.size()) pos = 0;
+      const bool kept = raised_.exception == pending;
+      const Function* at = kept ? raised_.fn : fn;
+      int pos = int((kept ? raised_.at : i) - at->code.data());
+      if (pos < 0 || size_t(pos) >= at->code.size()) pos = 0;
       error.procNo = int(at - &P.functions[0]);
       for (size_t k = 0; k < P.functions.size(); ++k)
         if (&P.functions[k] == at) error.procNo = int(k);

@@ -170,6 +170,14 @@ class VM {
   // class's field record, released when the object is freed.
   std::unordered_map<const Object*, Slot> fields_;
   uint64_t steps_ = 0;
+  // Where the exception being raised was raised, for the error of one no
+  // handler takes: a constructor's cleanup raises it again in the caller
+  // (RERAISE with B set) without moving that place.
+  struct RaisePoint {
+    const Object* exception = nullptr;
+    const Function* fn = nullptr;
+    const Instr* at = nullptr;
+  } raised_;
   friend class NativeCall;
 };
 

@@ -82,6 +82,27 @@ TEST(Classes, AbstractCallEndsTheRunWithAbstractError) {
   EXPECT_EQ(host.engine.runtimeError().row, 8);
 }
 
+// The object is destroyed on the way out, and the error still points at
+// the raise inside the constructor, not at the call.
+TEST(Classes, AnExceptionLeavingAConstructorIsReportedWhereItWasRaised) {
+  ScriptHost host;
+  EXPECT_EQ(host.run("type\n"
+                     "  TPart = class\n"
+                     "    constructor Create;\n"
+                     "    destructor Destroy; override;\n"
+                     "  end;\n"
+                     "constructor TPart.Create;\n"
+                     "begin raise Exception.Create('boom'); end;\n"
+                     "destructor TPart.Destroy;\n"
+                     "begin Writeln('destroyed'); inherited; end;\n"
+                     "var p: TPart;\n"
+                     "begin\n"
+                     "  p := TPart.Create;\n"
+                     "end."),
+            "destroyed\nerror: boom");
+  EXPECT_EQ(host.engine.runtimeError().row, 7);
+}
+
 // Run under the leak checker: strings in fields, objects that refer to each
 // other and objects of an exception class are all left for the engine.
 TEST(Classes, ObjectsAliveAtTheEndGoWithTheProgram) {
