@@ -70,10 +70,20 @@ Operand Compiler::callOverload(Symbol* s, std::vector<Operand>& args,
     errorAt(at, countOk ? "Type mismatch" : "Invalid number of parameters");
   }
   Overload o = *chosen;
-  for (size_t k = 0; k < args.size(); ++k)
-    if (o.sig->params[k].type->kind == TypeKind::Proc && args[k].type->kind == TypeKind::Proc)
-      checkProcAssignment(o.sig->params[k].type, args[k], argAt[k]);
+  checkArguments(*o.sig, args, argAt);
   return emitCall(o, args, self);
+}
+
+// What matching by type lets through: routines of another signature for a
+// procedural parameter, an array constructor for a var open array.
+void Compiler::checkArguments(const Signature& sig, const std::vector<Operand>& args,
+                              const std::vector<Token>& argAt) {
+  for (size_t k = 0; k < args.size() && k < argAt.size(); ++k) {
+    const Param& p = sig.params[k];
+    if (p.type->kind == TypeKind::Proc && args[k].type->kind == TypeKind::Proc)
+      checkProcAssignment(p.type, args[k], argAt[k]);
+    if (args[k].kind == Operand::ArrayCtor && p.byRef()) errorAt(argAt[k], "Variable required");
+  }
 }
 
 // A routine symbol for the host methods `natives` named `name`.
@@ -344,6 +354,14 @@ void Compiler::passLarge(const Param& p, Operand& a, int slot, std::vector<Opera
   keepAlive.push_back(a);
 }
 
+// Whether the method `s`, just named after an instance, is a value (a
+// method pointer) rather than a call: the designator holds nothing more and
+// a procedural value is wanted there.
+bool Compiler::namedAsValue(const Symbol* s) const {
+  return nesting_ == procValueNesting_ && !check(Tok::LParen) && !check(Tok::Dot) &&
+         !check(Tok::LBracket) && !callsForProc(s);
+}
+
 // A parameterless function that returns a procedural value, named where
 // one is expected and fitting it no other way, is called for its result.
 bool Compiler::callsForProc(const Symbol* s) const {
@@ -411,24 +429,36 @@ Operand Compiler::procValue(Symbol* s) {
   Type* t = newType(TypeKind::Proc, s->name);
   t->sig = o.sig;
   int r = allocTemp(t);
-  emit(Op::PROCVAL, r, 0, o.native ? 1 : 0, o.index);
+  emit(Op::PROCVAL, r, 0, o.native ? kProcNative : 0, o.index);
   Operand v = regOperand(r, t, true);
   v.sym = s;
   return v;
 }
 
-// obj.Method as a value: the host method together with its instance.
+// obj.Method as a value: the method together with its instance (the class
+// for class methods). A virtual script method is looked up in the class of
+// the instance now, as Delphi binds it when the pointer is taken.
 Operand Compiler::methodPointer(Symbol* s, Operand& self) {
   const Overload& o = procOverload(s);
-  const NativeFunction& nf = prog_.natives[size_t(o.index)];
-  if (nf.isConstructor || nf.isDestructor) error("Type mismatch");
-  Type* t = newType(TypeKind::Proc, nf.cls->name + "." + nf.name);
+  if (o.native) {
+    const NativeFunction& nf = prog_.natives[size_t(o.index)];
+    if (nf.isConstructor || nf.isDestructor) error("Type mismatch");
+  }
+  Type* t = newType(TypeKind::Proc, s->name);
   t->sig = o.sig;
   t->ofObject = true;
-  int obj = toReg(self);
+  // A class named as Self (TShape.Kind) is the class itself.
+  bool onClassName = self.kind == Operand::Const;
+  int obj = onClassName ? allocTemp(&builtins().pointerT) : toReg(self);
+  if (onClassName) passSelf(self, obj);
   int r = allocTemp(t);
-  emit(Op::PROCVAL, r, obj, 3, o.index);
-  release(self);
+  int how = kProcWithSelf | (o.native ? kProcNative : 0);
+  if (o.vslot >= 0) how |= kProcVirtual | (o.onClass ? kProcOnClass : 0);
+  emit(Op::PROCVAL, r, obj, how, o.vslot >= 0 ? o.vslot : o.index);
+  if (onClassName)
+    freeTemp(obj, &builtins().pointerT);
+  else
+    release(self);
   return regOperand(r, t, true);
 }
 
@@ -461,51 +491,23 @@ void Compiler::checkProcAssignment(const Type* to, const Operand& from, const To
 }
 
 // The call through the procedural value `fn` with the arguments read.
-Operand Compiler::emitProcCall(Operand fn, std::vector<Operand>& args) {
+Operand Compiler::emitProcCall(Operand fn, std::vector<Operand>& args,
+                               const std::vector<Token>& argAt) {
   const Signature* sig = fn.type->sig;
   bool ofObject = fn.type->ofObject;
   int f = toReg(fn);
   for (Operand& a : args)
     if (a.kind == Operand::Cond || a.kind == Operand::Prop || a.kind == Operand::Routine) toReg(a);
   if (!matchArgs(*sig, args, false)) error("Type mismatch");
+  checkArguments(*sig, args, argAt);
   // A method pointer's call passes the instance first; the VM drops it for
-  // routines that take none.
-  std::string layout = ofObject ? "s" : "";
-  std::vector<int> offsets;
-  for (const Param& p : sig->params) {
-    offsets.push_back(int(layout.size()));
-    if (p.byRef() || (heldInBlock(p.type) && p.mode == ParamMode::Const)) {
-      layout += 's';
-      continue;
-    }
-    if (heldInBlock(p.type)) {
-      layout += 'm';
-      continue;
-    }
-    std::string part(size_t(p.type->slots), 's');
-    for (int off : p.type->managed) part[size_t(off)] = 'm';
-    layout += part;
-  }
+  // plain routines.
+  std::string layout;
+  std::vector<int> offsets = argumentLayout(*sig, ofObject, layout);
   int block = layout.empty() ? 0 : allocBlock(layout);
   std::vector<Operand> keepAlive;
-  for (size_t k = 0; k < args.size(); ++k) {
-    const Param& p = sig->params[k];
-    Operand& a = args[k];
-    if (heldInBlock(p.type) && !p.byRef()) {
-      passLarge(p, a, block + offsets[k], keepAlive);
-      continue;
-    }
-    if (p.byRef()) {
-      bool tmp;
-      int adr = addressOf(a, tmp);
-      emit(Op::MOVE, block + offsets[k], adr);
-      if (tmp) freeTemp(adr, &builtins().pointerT);
-    } else {
-      coerce(a, p.type);
-      toTemp(a, block + offsets[k]);
-    }
-    release(a);
-  }
+  for (size_t k = 0; k < args.size(); ++k)
+    passArgument(sig->params[k], args[k], block + offsets[k], keepAlive);
   int dst = sig->result ? allocResult(sig->result) : 0;
   Type* st = newType(TypeKind::Proc, "");
   st->sig = sig;

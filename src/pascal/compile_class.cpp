@@ -167,6 +167,7 @@ void Compiler::methodDeclaration(ClassInfo* c, bool classMethod) {
   m.classMethod = classMethod;
   std::string key = identifierKey(name);
   m.function = newFunction(c->name + "." + name, withSelf(m, c), 1);
+  prog_.functions[size_t(m.function)].methodSig = sig;
   funcDecls_[m.function] = at;
   methodDirectives(c, m, key);
   if (m.isDestructor && key == "destroy" && sig->params.empty()) c->destructor = m.function;
@@ -364,7 +365,9 @@ Operand Compiler::classCall(const std::vector<const ScriptMethod*>& ms, Operand 
   if (first->isConstructor) return construct(ms, std::move(cls), c->type, name);
   if (!first->classMethod) errorAt(at, "This form of method call only allowed for class methods");
   Operand self = cls.kind == Operand::TypeName ? constOperand(c->refType) : cls;
-  return callRoutine(scriptMethodSymbol(name, ms, true), &self);
+  Symbol* s = scriptMethodSymbol(name, ms, true);
+  if (namedAsValue(s)) return methodPointer(s, self);
+  return callRoutine(s, &self);
 }
 
 // A field or method of the script object `base`.
@@ -378,7 +381,9 @@ Operand Compiler::scriptMember(Operand base, const std::string& key, const std::
   if (first->isDestructor) return freeInstance(std::move(base));
   Operand self = base;
   if (first->classMethod) self = classOf(std::move(self));
-  return callRoutine(scriptMethodSymbol(name, ms, true), &self);
+  Symbol* s = scriptMethodSymbol(name, ms, true);
+  if (!first->isConstructor && namedAsValue(s)) return methodPointer(s, self);
+  return callRoutine(s, &self);
 }
 
 // A field of the object `base`, reached through the address of its fields.
@@ -458,12 +463,29 @@ Operand Compiler::construct(const std::vector<const ScriptMethod*>& ctors, Opera
   } else {
     clsReg = toReg(cls);
   }
+  Symbol* s = scriptMethodSymbol(name, ctors, true);
+  Token at = tok_;
+  std::vector<Token> argAt;
+  // As in Delphi the instance is made once the arguments are read, and an
+  // exception in the constructor destroys and frees it before it goes on.
+  std::vector<Operand> args = callArguments(s, argAt);
   int obj = allocTemp(instance);
   emit(Op::NEWOBJ, obj, clsReg);
   release(cls);
+  const char* const kExceptionPair = "ss";
+  int exc = allocBlock(kExceptionPair);
+  int guard = emit(Op::TRY, exc);
   Operand self = regOperand(obj, instance, false);
-  Operand r = callRoutine(scriptMethodSymbol(name, ctors, true), &self);
+  Operand r = callOverload(s, args, argAt, at, &self);
   release(r);
+  emit(Op::POPTRY);
+  std::vector<int> made{emit(Op::JMP)};
+  patch(guard, pc());
+  markTarget();
+  freeInstance(regOperand(obj, instance, false));
+  emit(Op::RERAISE, exc, 1);
+  patchHere(made);
+  freeBlock(exc, kExceptionPair);
   return regOperand(obj, instance, true);
 }
 
@@ -491,7 +513,7 @@ Operand Compiler::inheritedCall() {
       host = &prog_.natives[size_t(it->second[0])];
     }
     // The ancestor has nothing to add (TObject's destructor).
-    if (!s && bare) return voidOperand();
+    if (!s && (bare || (key == "destroy" && method_->isDestructor))) return voidOperand();
     if (!s) errorAt(at, "Unknown identifier '" + name + "'");
   }
   Operand target = self;

@@ -241,7 +241,8 @@ Operand Compiler::identifierOperand() {
   }
   Symbol* s = lookup(key);
   // Inside a method, Self's members come before anything global.
-  if (selfClass_ && (!s || s->level == 0) && key != "self" && classMember(selfClass_, key))
+  if (selfClass_ && (!s || s->level == 0) && key != "self" &&
+      (classMember(selfClass_, key) || freesObject(key)))
     return member(variable(lookup("self")), at.text, at);
   if (!s) errorAt(at, "Unknown identifier '" + at.text + "'");
   s->used = true;
@@ -373,9 +374,7 @@ Operand Compiler::member(Operand base, const std::string& name, const Token& at)
         Operand self = base;
         // A class method called on an instance works on its class.
         if (prog_.natives[size_t(m->second[0])].classMethod) self = classOf(std::move(self));
-        bool asValue = nesting_ == procValueNesting_ && !check(Tok::LParen) && !check(Tok::Dot) &&
-                       !check(Tok::LBracket) && !callsForProc(s);
-        if (asValue) return methodPointer(s, self);
+        if (namedAsValue(s)) return methodPointer(s, self);
         return callRoutine(s, &self);
       }
     }
@@ -474,20 +473,6 @@ Operand Compiler::variantElement(Operand base) {
 
 // --- calls ------------------------------------------------------------------
 
-// arguments -> [ '(' [ expression { ',' expression } ] ')' ]
-// The arguments of a call through a procedural value; a procedural
-// parameter takes a routine named as a value.
-std::vector<Operand> Compiler::argumentList(const Signature& sig) {
-  std::vector<Operand> args;
-  if (!accept(Tok::LParen) || accept(Tok::RParen)) return args;
-  do {
-    const Type* t = args.size() < sig.params.size() ? sig.params[args.size()].type : nullptr;
-    args.push_back(t && t->kind == TypeKind::Proc ? procExpression(t) : expression());
-  } while (accept(Tok::Comma));
-  expect(Tok::RParen);
-  return args;
-}
-
 // callArguments -> [ '(' [ argument { ',' argument } ] ')' ]
 // argument -> arrayConstructor | expression
 // arrayConstructor -> '[' [ expression { ',' expression } ] ']'
@@ -565,8 +550,14 @@ Operand Compiler::procExpression(const Type* target) {
 // procCall -> procedural-value arguments
 Operand Compiler::callProcValue(Operand fn) {
   toReg(fn);
-  std::vector<Operand> args = argumentList(*fn.type->sig);
-  return emitProcCall(std::move(fn), args);
+  // Read as the arguments of a routine of the value's signature: array
+  // constructors for open arrays, routines named for procedural parameters.
+  Symbol target;
+  target.kind = SymKind::Routine;
+  target.overloads.push_back({fn.type->sig, -1, false});
+  std::vector<Token> argAt;
+  std::vector<Operand> args = callArguments(&target, argAt);
+  return emitProcCall(std::move(fn), args, argAt);
 }
 
 }  // namespace vx::pascal

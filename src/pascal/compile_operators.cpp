@@ -664,9 +664,24 @@ Operand Compiler::asClass(Operand obj, const Type* t) {
   return regOperand(r, t, true);
 }
 
+// TObject(n) and Integer(obj), the casts of the Objects[] idiom: an integer
+// kept as an object reference and read back.
+Operand Compiler::objectIntegerCast(Operand v, const Type* t) {
+  const bool toObject = t->kind == TypeKind::Class;
+  int r = toReg(v);
+  release(v);
+  const Type* made = toObject ? t : &builtins().int64T;
+  int d = allocTemp(made);
+  emit(toObject ? Op::INTOBJ : Op::OBJINT, d, r);
+  Operand o = regOperand(d, made, true);
+  return toObject ? o : castTo(std::move(o), t);
+}
+
 // T(v): the conversions a type cast makes.
 Operand Compiler::castTo(Operand v, const Type* t) {
   const Type* f = v.type;
+  if ((t->kind == TypeKind::Class && f->isInt()) || (t->isInt() && f->kind == TypeKind::Class))
+    return objectIntegerCast(std::move(v), t);
   if (t->isOrdinal() && f->isOrdinal()) {
     if (v.kind == Operand::Const) {
       v.type = t;

@@ -293,7 +293,6 @@ class Compiler {
   void propertyIndices(Operand& property);
   Operand indexValue(Operand base);
   Operand variantElement(Operand base);
-  std::vector<Operand> argumentList(const Signature& sig);
   std::vector<Operand> callArguments(const Symbol* s, std::vector<Token>& argAt);
   Operand callRoutine(Symbol* s, Operand* self);
   Operand procExpression(const Type* target);
@@ -346,6 +345,7 @@ class Compiler {
   Operand isClassRef(Operand obj, Operand cls);
   Operand asClass(Operand obj, const Type* t);
   Operand castTo(Operand v, const Type* t);
+  Operand objectIntegerCast(Operand v, const Type* t);
 
   // --- variables, fields, elements, properties (compile_access.cpp) ---
   Operand variable(Symbol* s);
@@ -384,10 +384,13 @@ class Compiler {
   Operand procValue(Symbol* s);
   const Overload& procOverload(const Symbol* s) const;
   bool callsForProc(const Symbol* s) const;
+  bool namedAsValue(const Symbol* s) const;
   Operand methodPointer(Symbol* s, Operand& self);
   const char* procMismatch(const Signature& to, const Signature& from) const;
   void checkProcAssignment(const Type* to, const Operand& from, const Token& at);
-  Operand emitProcCall(Operand fn, std::vector<Operand>& args);
+  Operand emitProcCall(Operand fn, std::vector<Operand>& args, const std::vector<Token>& argAt);
+  void checkArguments(const Signature& sig, const std::vector<Operand>& args,
+                      const std::vector<Token>& argAt);
 
   // --- intrinsics (compile_intrinsics.cpp) ---
   // One call as its handler sees it; `args` stays empty for the intrinsics

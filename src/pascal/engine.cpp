@@ -268,8 +268,10 @@ ScriptProc Engine::findProc(std::string_view name) const {
 
 const Signature* Engine::Impl::signatureOf(const ScriptProc& proc) const {
   if (!program) return nullptr;
-  if (proc.function >= 0 && size_t(proc.function) < program->functions.size())
-    return program->functions[size_t(proc.function)].sig;
+  if (proc.function >= 0 && size_t(proc.function) < program->functions.size()) {
+    const Function& f = program->functions[size_t(proc.function)];
+    return f.methodSig ? f.methodSig : f.sig;
+  }
   if (proc.native >= 0 && size_t(proc.native) < program->natives.size())
     return program->natives[size_t(proc.native)].sig;
   return nullptr;
@@ -300,7 +302,7 @@ bool Engine::invoke(const ScriptProc& proc, std::vector<ScriptValue>& args, Scri
   const NativeFunction* nf = script ? nullptr : &m.program->natives[size_t(proc.native)];
   // Argument block: a script routine's sits where its frame will be; a
   // native routine's is built here, its instance first for a method.
-  int selfSlots = nf && nf->cls ? 1 : 0;
+  int selfSlots = (nf && nf->cls) || (f && f->methodSig) ? 1 : 0;
   int paramSlots = selfSlots, refSlots = 0;
   for (const Param& p : sig->params) {
     if (p.type->kind == TypeKind::OpenArray || heldInBlock(p.type)) return false;

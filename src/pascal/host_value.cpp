@@ -76,10 +76,8 @@ ScriptValue readValue(const Slot* s, const Type* t) {
     case TypeKind::ClassRef: v.classRef = static_cast<const ClassInfo*>(s->p); break;
     case TypeKind::Proc:
       if (s->i > 0) v.proc.function = int(s->i - 1);
-      if (s->i < 0) {
-        v.proc.native = int(-s->i - 1);
-        v.proc.self = static_cast<Object*>(methodSelf(*s));
-      }
+      if (s->i < 0) v.proc.native = int(-s->i - 1);
+      if (s->i) v.proc.self = static_cast<Object*>(methodSelf(*s));
       break;
     case TypeKind::Set: {
       uint8_t bytes[32];

@@ -11,6 +11,10 @@ namespace {
 rtl::StringList& self(Call& k) { return listOf(k.self()); }
 rtl::Stream& selfStream(Call& k) { return streamOf(k.self()); }
 
+// Objects[] keeps references without using them: also integers cast to
+// objects, which Call::object refuses.
+void* keptObject(Call& k, int i) { return k.value(i).object; }
+
 Object* newStream(std::unique_ptr<rtl::Stream> s) { return new StreamObject(std::move(s)); }
 
 void registerStringListClasses(Compiler& c) {
@@ -26,7 +30,7 @@ void registerStringListClasses(Compiler& c) {
   method(strings, "function Add(const S: String): Integer;",
          [](Call& k) { k.returnOrdinal(self(k).add(k.string(0))); });
   method(strings, "function AddObject(const S: String; AObject: TObject): Integer;",
-         [](Call& k) { k.returnOrdinal(self(k).add(k.string(0), k.object(1))); });
+         [](Call& k) { k.returnOrdinal(self(k).add(k.string(0), keptObject(k, 1))); });
   method(strings, "procedure Append(const S: String);", [](Call& k) { self(k).add(k.string(0)); });
   method(strings, "procedure Insert(Index: Integer; const S: String);",
          [](Call& k) { self(k).insert(int(k.ordinal(0)), k.string(1)); });
@@ -67,7 +71,7 @@ void registerStringListClasses(Compiler& c) {
   prop(
       strings, "Objects[Index: Integer]", "TObject",
       [](Call& k) { k.returnObject(static_cast<Object*>(self(k).object(int(k.ordinal(0))))); },
-      [](Call& k) { self(k).setObject(int(k.ordinal(0)), k.object(1)); });
+      [](Call& k) { self(k).setObject(int(k.ordinal(0)), keptObject(k, 1)); });
   prop(
       strings, "Text", "String", [](Call& k) { k.returnString(self(k).text()); },
       [](Call& k) { self(k).setText(k.string(0)); });

@@ -86,7 +86,13 @@ std::u16string NativeCall::wide(int i) const {
   return rtl::ansiToWide(string(i));
 }
 
-Object* NativeCall::object(int i) const { return static_cast<Object*>(slot(i).p); }
+// An integer cast to an object is no object to work on; lists that only
+// keep it take it as a value.
+Object* NativeCall::object(int i) const {
+  void* p = slot(i).p;
+  if (taggedInteger(p)) throw ScriptException("Access violation", "EAccessViolation");
+  return static_cast<Object*>(p);
+}
 
 ScriptProc NativeCall::proc(int i) const { return readValue(&slot(i), paramType(i)).proc; }
 

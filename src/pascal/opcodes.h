@@ -211,7 +211,7 @@ constexpr unsigned kWritesA = 1, kJump = 2;
   X(CALL, 0, "R[C] := F[D](args R[A..]) ")                                             \
   X(CALLN, 0, "R[C] := N[D](args R[A..])")                                             \
   X(CALLV, 0, "R[C] := procedure value R[B](args R[A..]) of type T[D]; of object: R[A] is Self") \
-  X(PROCVAL, 0, "R[A] := procedure value of F[D] (C bit 0: N[D]; bit 1: Self R[B].p)") \
+  X(PROCVAL, 0, "R[A] := procedure value of F[D] (C: kProc* flags; Self R[B].p)")      \
   X(RET, 0, "return from the routine")                                                 \
   X(HALT, 0, "end the run (main block end, Halt)")                                     \
   /* objects and exceptions */                                                         \
@@ -219,6 +219,8 @@ constexpr unsigned kWritesA = 1, kJump = 2;
   X(ISCLASSR, 0, "R[A].i := R[B].p is class R[C].p (a class reference)")               \
   X(CLASSOF, 0, "R[A].p := class of the object R[B].p (T[D] when it has none)")        \
   X(ASCLASS, 0, "R[A].p := R[B].p as class T[D]")                                      \
+  X(INTOBJ, 0, "R[A].p := TObject(R[B].i): a known object at that address, else the integer tagged") \
+  X(OBJINT, 0, "R[A].i := Int64(R[B].p): the tagged integer, or the object's address") \
   X(FREEOBJ, 0, "free the object R[A].p")                                              \
   X(NEWOBJ, 0, "R[A].p := new instance of the script class R[B].p")                    \
   X(FIELDS, 0, "R[A].p := address of the fields of the script object R[B].p")          \
@@ -229,7 +231,7 @@ constexpr unsigned kWritesA = 1, kJump = 2;
   X(TRYF, kJump, "like TRY, for a finally block")                                      \
   X(POPTRY, 0, "drop the innermost exception handler")                                 \
   X(RAISE, 0, "raise the exception object R[A].p")                                     \
-  X(RERAISE, 0, "raise R[A].p again when it is not nil")                               \
+  X(RERAISE, 0, "raise R[A].p again when it is not nil (B: from where it was raised)") \
   X(ENDFIN, 0, "end of finally: re-raise R[A].p, or jump to R[A+1].i when >= 0")       \
   X(SETPEND, 0, "R[A].p := nil; R[A+1].i := pc of the next instruction + D")           \
   X(EXCFREE, 0, "free the exception object R[A].p; R[A].p := nil")
@@ -250,6 +252,11 @@ struct Instr {
 static_assert(sizeof(Instr) == 12);
 
 const char* opName(Op op);
+
+// How PROCVAL makes its value (C): a native routine N[D]; a method with its
+// instance R[B].p; a virtual script method whose slot D the class of the
+// instance (or R[B].p itself, a class, for class methods) resolves.
+constexpr uint16_t kProcNative = 1, kProcWithSelf = 2, kProcVirtual = 4, kProcOnClass = 8;
 
 // clang-format off
 inline constexpr unsigned kOpProps[] = {

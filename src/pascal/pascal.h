@@ -82,12 +82,13 @@ class EngineUsageError : public std::runtime_error {
 using NativeRoutine = std::function<void(Call&)>;
 
 // A procedural value handed to the host (for example an event handler
-// assigned to a host property): a script routine, or a native routine with,
-// for a host method, its instance. Call it with Engine::invoke.
+// assigned to a host property): a script routine or a native routine with,
+// for a method (the host's or a script class's), its instance. Call it with
+// Engine::invoke.
 struct ScriptProc {
   int function = -1;       // script routine
   int native = -1;         // registered function or host method
-  Object* self = nullptr;  // the instance of a host method
+  Object* self = nullptr;  // the instance of a method
   explicit operator bool() const { return function >= 0 || native >= 0; }
 };
 

@@ -31,6 +31,9 @@ struct Function {
   const Type* resultType = nullptr;
   std::vector<int> managedSlots;  // released when the routine returns
   bool defined = false;           // has a body (not only a forward declaration)
+  // A script class's method: its signature without Self. A method pointer
+  // to it carries the instance that becomes Self.
+  const Signature* methodSig = nullptr;
 };
 
 struct NativeFunction {

@@ -96,6 +96,18 @@ inline void setMethodSelf(Slot& s, void* p) {
   std::memcpy(reinterpret_cast<char*>(&s) + 8, &p, sizeof p);
 }
 
+// An integer cast to an object (TObject(5), the Objects[] idiom) is kept as
+// 2n + 1: no object sits at an odd address, so such a reference can never be
+// taken for one, and using it as one is an access violation. Integers of
+// 2^62 and beyond lose their top bit on the way.
+inline bool taggedInteger(const void* p) { return reinterpret_cast<uintptr_t>(p) & 1; }
+inline void* tagInteger(int64_t n) {
+  return reinterpret_cast<void*>((static_cast<uint64_t>(n) << 1) | 1);
+}
+inline int64_t untagInteger(const void* p) {
+  return static_cast<int64_t>(reinterpret_cast<uintptr_t>(p)) >> 1;
+}
+
 // Stores a managed reference into a slot, releasing the old one.
 inline void assignRef(Slot& dst, void* p) {
   retain(p);

@@ -261,6 +261,7 @@ Slot* VM::fieldsOf(const Object* o) {
 // `inherited Create(...)` of a host constructor made `made` for Self.
 void VM::takeState(Object* self, Object* made) {
   if (!made || made == self) return;
+  if (taggedInteger(self)) throw RunError{"Access violation", "EAccessViolation"};
   auto* to = dynamic_cast<ExceptionObject*>(self);
   auto* from = dynamic_cast<ExceptionObject*>(made);
   if (to && from) to->takeState(*from);
@@ -341,6 +342,27 @@ int VM::virtualConstructor(int index, const ClassInfo* target) const {
   return index;
 }
 
+// The routine in virtual slot `slot` of the class of Self (Self itself for
+// class methods).
+int VM::virtualMethod(const void* self, bool selfIsClass, int slot) const {
+  auto* o = static_cast<const Object*>(self);
+  const ClassInfo* c = selfIsClass            ? static_cast<const ClassInfo*>(self)
+                       : o && !freedObject(o) ? classOf(o)
+                                              : nullptr;
+  if (!c) throw RunError{"Access violation", "EAccessViolation"};
+  int f = size_t(slot) < c->vtable.size() ? c->vtable[size_t(slot)] : -1;
+  if (f < 0) throw RunError{"Abstract Error", "EAbstractError"};
+  return f;
+}
+
+// TObject(n): the object the script made or the host bound at that address
+// (an address Int64(obj) gave), else the integer itself, tagged.
+Object* VM::objectAt(int64_t address) const {
+  auto* o = reinterpret_cast<Object*>(address);
+  if (!address || (!taggedInteger(o) && (owned_.count(o) || bound_.count(o)))) return o;
+  return static_cast<Object*>(tagInteger(address));
+}
+
 void VM::callNative(int index, Slot* args, Slot* result) {
   if (program_.natives[size_t(index)].isConstructor && args[0].p)
     index = virtualConstructor(index, static_cast<const ClassInfo*>(args[0].p));
@@ -348,7 +370,7 @@ void VM::callNative(int index, Slot* args, Slot* result) {
   // A method called on nil (directly or through a method pointer taken from
   // nil) would hand the host's routine a null instance.
   if (nf.cls && !nf.classMethod &&
-      (!args[0].p || freed_.count(static_cast<const Object*>(args[0].p))))
+      (!args[0].p || taggedInteger(args[0].p) || freedObject(args[0].p)))
     throw RunError{"Access violation", "EAccessViolation"};
   NativeCall call(*this, nf, args, result);
   try {
@@ -378,6 +400,14 @@ bool VM::runFunction(int func, Slot* result) {
   std::memset(static_cast<void*>(base), 0, sizeof(Slot) * size_t(fn->resultSlots));
   std::memset(static_cast<void*>(base + fn->argSlots), 0,
               sizeof(Slot) * size_t(fn->frameSize - fn->argSlots));
+  // The host calls a method through the pointer it kept, whose instance
+  // the script may have freed since.
+  if (fn->methodSig && freedObject(base[fn->resultSlots].p)) {
+    releaseFrame(fn, base, true);
+    error = RuntimeError{};
+    error.message = "Access violation";
+    return false;
+  }
   RunScope scope(*this);
   bool ok = execute(fn, base);
   // The result stays in the frame (already released after an error or a
@@ -830,12 +860,20 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             int64_t v = RB.i;
             if (v == 0) throw RunError{"Access violation", "EAccessViolation"};
             // The block of an `of object` call starts with a Self slot, which
-            // only host methods take.
+            // only methods take.
             bool selfSlot = P.typeTable[size_t(i->d)]->ofObject;
             if (v > 0) {
+              // A script method takes the instance as Self; a plain routine
+              // the value names starts after the slot.
+              bool takesSelf = selfSlot && functions_[size_t(v - 1)]->methodSig;
+              if (takesSelf) {
+                RA.p = methodSelf(RB);
+                if (freedObject(RA.p)) throw RunError{"Access violation", "EAccessViolation"};
+              }
               // Re-dispatch as a CALL of the routine the value names.
               static thread_local Instr tmp;
-              tmp = Instr{Op::CALL, uint16_t(i->a + (selfSlot ? 1 : 0)), 0, i->c, int32_t(v - 1)};
+              tmp = Instr{Op::CALL, uint16_t(i->a + (selfSlot && !takesSelf ? 1 : 0)), 0, i->c,
+                          int32_t(v - 1)};
               i = &tmp;
               goto call_script;
             }
@@ -847,8 +885,9 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             if (stopRequested) goto stopped;
           } vmbreak;
           vmcase(PROCVAL) {
-            void* self = (i->c & 2) ? RB.p : nullptr;
-            RA.i = (i->c & 1) ? -(int64_t(i->d) + 1) : int64_t(i->d) + 1;
+            void* self = (i->c & kProcWithSelf) ? RB.p : nullptr;
+            int64_t n = (i->c & kProcVirtual) ? virtualMethod(self, i->c & kProcOnClass, i->d) : i->d;
+            RA.i = (i->c & kProcNative) ? -(n + 1) : n + 1;
             setMethodSelf(RA, self);
           } vmbreak;
           vmcase(RET) {
@@ -899,21 +938,18 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
               throw RunError{"Invalid class typecast", "EInvalidCast"};
             RA.p = o;
           } vmbreak;
+          vmcase(INTOBJ) { RA.p = objectAt(RB.i); } vmbreak;
+          vmcase(OBJINT) {
+            RA.i = taggedInteger(RB.p) ? untagInteger(RB.p) : reinterpret_cast<intptr_t>(RB.p);
+          } vmbreak;
           vmcase(FREEOBJ) {
             freeObject(static_cast<Object*>(RA.p));
           } vmbreak;
           vmcase(NEWOBJ) { RA.p = newInstance(static_cast<const ClassInfo*>(RB.p)); } vmbreak;
           vmcase(FIELDS) { RA.p = fieldsOf(static_cast<const Object*>(RB.p)); } vmbreak;
           vmcase(CALLVIRT) {
-            auto* o = static_cast<const Object*>(RA.p);
-            const ClassInfo* c = i->b ? static_cast<const ClassInfo*>(RA.p)
-                                 : o && !freed_.count(o) ? classOf(o)
-                                                         : nullptr;
-            if (!c) throw RunError{"Access violation", "EAccessViolation"};
-            int f = size_t(i->d) < c->vtable.size() ? c->vtable[size_t(i->d)] : -1;
-            if (f < 0) throw RunError{"Abstract Error", "EAbstractError"};
             static thread_local Instr virt;
-            virt = Instr{Op::CALL, i->a, 0, i->c, f};
+            virt = Instr{Op::CALL, i->a, 0, i->c, virtualMethod(RA.p, i->b, i->d)};
             i = &virt;
             goto call_script;
           }
@@ -937,7 +973,8 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
           vmcase(POPTRY) { handlers_.pop_back(); } vmbreak;
           vmcase(RAISE) {
             pending = static_cast<Object*>(RA.p);
-            if (!pending) throw RunError{"Access violation", "EAccessViolation"};
+            if (!pending || taggedInteger(pending))
+              throw RunError{"Access violation", "EAccessViolation"};
             goto raise;
           }
           vmcase(RERAISE) {
@@ -984,6 +1021,7 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
     continue;
 
   raise:
+    if (baseOp(i->op) != Op::RERAISE || !i->b) raised_ = {pending, fn, i};
     // Find the innermost handler of this run and unwind to it.
     if (handlers_.size() > entryHandlers) {
       Handler h = handlers_.back();
@@ -1006,9 +1044,10 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
       auto* ex = dynamic_cast<ExceptionObject*>(pending);
       error = RuntimeError{};
       error.message = ex ? ex->message : std::string("Exception");
-      const Function* at = fn;
-      int pos = int(i - fn->code.data());
-      if (pos < 0 || size_t(pos) >= fn->code.size()) pos = 0;
+      const bool kept = raised_.exception == pending;
+      const Function* at = kept ? raised_.fn : fn;
+      int pos = int((kept ? raised_.at : i) - at->code.data());
+      if (pos < 0 || size_t(pos) >= at->code.size()) pos = 0;
       error.procNo = int(at - &P.functions[0]);
       for (size_t k = 0; k < P.functions.size(); ++k)
         if (&P.functions[k] == at) error.procNo = int(k);

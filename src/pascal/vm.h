@@ -85,6 +85,7 @@ class VM {
   // The class of an instance: its own when the script made it, else the
   // class of the variable the host bound it to (nullptr when neither).
   const ClassInfo* classOf(const Object* o) const {
+    if (taggedInteger(o)) throw RunError{"Access violation", "EAccessViolation"};
     if (o->scriptClass) return o->scriptClass;
     auto it = bound_.find(o);
     return it == bound_.end() ? nullptr : it->second;
@@ -136,6 +137,9 @@ class VM {
   void leaveRun(const Function* fn, Slot* base, size_t entryDepth, size_t entryHandlers);
   void callNative(int index, Slot* args, Slot* result);
   int virtualConstructor(int index, const ClassInfo* target) const;
+  int virtualMethod(const void* self, bool selfIsClass, int slot) const;
+  Object* objectAt(int64_t address) const;
+  bool freedObject(const void* p) const { return freed_.count(static_cast<const Object*>(p)) > 0; }
   void freeObject(Object* o);
   Object* newInstance(const ClassInfo* cls);
   Slot* fieldsOf(const Object* o);
@@ -171,6 +175,14 @@ class VM {
   // class's field record, released when the object is freed.
   std::unordered_map<const Object*, Slot> fields_;
   uint64_t steps_ = 0;
+  // Where the exception being raised was raised, for the error of one no
+  // handler takes: a constructor's cleanup raises it again in the caller
+  // (RERAISE with B set) without moving that place.
+  struct RaisePoint {
+    const Object* exception = nullptr;
+    const Function* fn = nullptr;
+    const Instr* at = nullptr;
+  } raised_;
   friend class NativeCall;
 };
 

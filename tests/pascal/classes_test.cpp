@@ -18,7 +18,7 @@ const char* const kNode =
     "  end;\n"
     "constructor TNode.Create(const AName: String); begin FName := AName; end;\n"
     "function TNode.Name: String; begin Result := FName; end;\n"
-    "var n, m: TNode;\n";
+    "var n, m: TNode; l: TStringList;\n";
 
 struct AfterFreeCase {
   const char* name;
@@ -42,10 +42,30 @@ INSTANTIATE_TEST_SUITE_P(Classes, AfterFreeTest,
                                          AfterFreeCase{"FieldWrite", "m.FName := 'b'"},
                                          AfterFreeCase{"VirtualCall", "Writeln(m.Name)"},
                                          AfterFreeCase{"Property", "Writeln(m.Title)"},
-                                         AfterFreeCase{"NilField", "n := nil; Writeln(n.FName)"}),
+                                         AfterFreeCase{"NilField", "n := nil; Writeln(n.FName)"},
+                                         AfterFreeCase{"InAList",
+                                                       "l := TStringList.Create; "
+                                                       "l.AddObject('a', m); "
+                                                       "Writeln(TNode(l.Objects[0]).Name)"}),
                          [](const testing::TestParamInfo<AfterFreeCase>& info) {
                            return info.param.name;
                          });
+
+// An integer kept as an object (TObject(5), the Objects[] idiom) is no
+// object: using it as one is an access violation, as in Delphi, and never
+// reaches memory.
+INSTANTIATE_TEST_SUITE_P(
+    IntegerAsObject, AfterFreeTest,
+    testing::Values(AfterFreeCase{"VirtualCall", "Writeln(TNode(TObject(5)).Name)"},
+                    AfterFreeCase{"Field", "Writeln(TNode(TObject(5)).FName)"},
+                    AfterFreeCase{"Is", "if TObject(5) is TNode then Writeln('node')"},
+                    AfterFreeCase{"As", "Writeln((TObject(5) as TNode).FName)"},
+                    AfterFreeCase{"ClassName", "Writeln(TObject(-3).ClassName)"},
+                    AfterFreeCase{"HostMethod", "TStringList(TObject(5)).Add('x')"},
+                    AfterFreeCase{"HostArgument",
+                                  "l := TStringList.Create; l.AddStrings(TStrings(TObject(5)))"},
+                    AfterFreeCase{"Raise", "raise TObject(5)"}),
+    [](const testing::TestParamInfo<AfterFreeCase>& info) { return info.param.name; });
 
 TEST(Classes, AbstractCallEndsTheRunWithAbstractError) {
   ScriptHost host;
@@ -60,6 +80,27 @@ TEST(Classes, AbstractCallEndsTheRunWithAbstractError) {
                      "end."),
             "error: Abstract Error");
   EXPECT_EQ(host.engine.runtimeError().row, 8);
+}
+
+// The object is destroyed on the way out, and the error still points at
+// the raise inside the constructor, not at the call.
+TEST(Classes, AnExceptionLeavingAConstructorIsReportedWhereItWasRaised) {
+  ScriptHost host;
+  EXPECT_EQ(host.run("type\n"
+                     "  TPart = class\n"
+                     "    constructor Create;\n"
+                     "    destructor Destroy; override;\n"
+                     "  end;\n"
+                     "constructor TPart.Create;\n"
+                     "begin raise Exception.Create('boom'); end;\n"
+                     "destructor TPart.Destroy;\n"
+                     "begin Writeln('destroyed'); inherited; end;\n"
+                     "var p: TPart;\n"
+                     "begin\n"
+                     "  p := TPart.Create;\n"
+                     "end."),
+            "destroyed\nerror: boom");
+  EXPECT_EQ(host.engine.runtimeError().row, 7);
 }
 
 // Run under the leak checker: strings in fields, objects that refer to each

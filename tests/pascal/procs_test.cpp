@@ -278,6 +278,53 @@ TEST(PascalProcs, EventPropertiesTakeHostMethodsAndScriptRoutines) {
   EXPECT_EQ(host.output.back(), "clicked TButton");
 }
 
+// The usual form: a method of a script object handles a host control's
+// event, with Self bound; the handler of an object freed since meets an
+// access violation, not freed memory.
+TEST(PascalProcs, EventPropertiesTakeMethodsOfScriptObjects) {
+  ScriptHost host;
+  Button button1, button2;
+  host.extraDeclarations = declareButtons;
+  host.engine.onExecute = [&](Engine& e) {
+    e.bindObject("Button1", &button1);
+    e.bindObject("Button2", &button2);
+  };
+  EXPECT_EQ(host.run("type\n"
+                     "  TForm = class\n"
+                     "    FClicks: Integer;\n"
+                     "    procedure ButtonClick(Sender: TObject); virtual;\n"
+                     "  end;\n"
+                     "  TGone = class(TForm)\n"
+                     "    procedure ButtonClick(Sender: TObject); override;\n"
+                     "  end;\n"
+                     "var form: TForm; gone: TGone;\n"
+                     "procedure TForm.ButtonClick(Sender: TObject);\n"
+                     "begin\n"
+                     "  Inc(FClicks);\n"
+                     "  Writeln(ClassName + ' ' + Sender.ClassName + ' ' + IntToStr(FClicks));\n"
+                     "end;\n"
+                     "procedure TGone.ButtonClick(Sender: TObject);\n"
+                     "begin\n"
+                     "  Writeln('gone');\n"
+                     "end;\n"
+                     "begin\n"
+                     "  form := TForm.Create;\n"
+                     "  gone := TGone.Create;\n"
+                     "  Button1.OnClick := form.ButtonClick;\n"
+                     "  Button2.OnClick := gone.ButtonClick;\n"
+                     "  Button1.OnClick(Button2);\n"
+                     "  gone.Free;\n"
+                     "  try Button2.OnClick(nil);\n"
+                     "  except on E: EAccessViolation do Writeln(E.Message); end;\n"
+                     "end."),
+            "TForm TButton 1\nAccess violation\n");
+  ASSERT_TRUE(button1.onClick && button2.onClick);
+  EXPECT_TRUE(host.engine.invoke(button1.onClick, {}, &button1));
+  EXPECT_EQ(host.output.back(), "TForm TButton 2");
+  EXPECT_FALSE(host.engine.invoke(button2.onClick, {}, &button2));
+  EXPECT_EQ(host.engine.runtimeError().message, "Access violation");
+}
+
 TEST(PascalProcs, HostMethodErrorsThroughInvokeAreReported) {
   ScriptHost host;
   Button button;
@@ -341,6 +388,11 @@ INSTANTIATE_TEST_SUITE_P(
         ProcMessageCase{"type TE = procedure(const S: String) of object;\nvar e: TE; l: TStringList;\n"
                         "begin\n  e := l.Add;\nend.",
                         "[Error] (4:5): Incompatible types: 'Result types differ'"},
+        ProcMessageCase{"procedure P(var a: array of Integer); begin end;\nbegin\n  P([1, 2]);\nend.",
+                        "[Error] (3:5): Variable required"},
+        ProcMessageCase{"type TP = procedure(var a: array of Integer);\nprocedure P(var a: array of Integer); begin end;\n"
+                        "var f: TP;\nbegin\n  f := P;\n  f([1]);\nend.",
+                        "[Error] (6:5): Variable required"},
         ProcMessageCase{"type TP = procedure(a: Integer);\nprocedure Outer;\n  procedure Inner(a: Integer); begin end;\n"
                         "var p: TP;\nbegin\n  p := Inner;\nend;\nbegin end.",
                         "[Error] (6:13): Local procedure/function 'Inner' assigned to procedure variable"}));

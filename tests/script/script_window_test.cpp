@@ -198,6 +198,27 @@ TEST_F(ScriptWindowTest, ScriptsReachTheFieldsAndTheWindowsControls) {
   });
 }
 
+TEST_F(ScriptWindowTest, AButtonsHandlerMayBeAMethodOfAScriptObject) {
+  withScriptWindow([&](TfrmScript& s) {
+    run(s, QStringLiteral(
+               "type\r\n  TCounter = class\r\n    FClicks: Integer;\r\n"
+               "    procedure Clicked(Sender: TObject);\r\n  end;\r\n"
+               "procedure TCounter.Clicked(Sender: TObject);\r\nbegin\r\n  Inc(FClicks);\r\n"
+               "  Writeln('click ' + IntToStr(FClicks));\r\nend;\r\n"
+               "var counter, gone: TCounter;\r\n"
+               "begin\r\n  counter := TCounter.Create;\r\n  gone := TCounter.Create;\r\n"
+               "  btnMemo1.OnClick := counter.Clicked;\r\n  btnMemo2.OnClick := gone.Clicked;\r\n"
+               "  gone.Free;\r\nend."));
+    s.findChild<QToolButton*>(QStringLiteral("btnMemo1"))->click();
+    s.findChild<QToolButton*>(QStringLiteral("btnMemo1"))->click();
+    EXPECT_EQ(s.Output().lines().last(), QStringLiteral("click 2"));
+    // The object behind the second handler was freed: an error line, no crash.
+    s.findChild<QToolButton*>(QStringLiteral("btnMemo2"))->click();
+    EXPECT_TRUE(s.Output().lines().last().contains(QStringLiteral("Access violation")));
+    discard(s);
+  });
+}
+
 TEST_F(ScriptWindowTest, SaveClearsTheMarkOnceTheMainWindowHasSaved) {
   const QString path = homeFile(QStringLiteral("saved.VDT"));
   w->askSavePath = [&](const QString&) { return path; };
