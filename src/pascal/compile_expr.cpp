@@ -158,7 +158,12 @@ Operand Compiler::addressOperand() {
   if (!check(Tok::Ident)) error("Identifier expected");
   int saved = procValueNesting_;
   procValueNesting_ = nesting_;
-  Operand v = designator(identifierOperand());
+  Operand v = identifierOperand();
+  if (pointsToData(v)) {
+    procValueNesting_ = saved;
+    return variableAddress(std::move(v));
+  }
+  v = designator(std::move(v));
   procValueNesting_ = saved;
   if (v.sym && v.sym->type == errorT_) abandon();
   if (v.kind == Operand::Routine) return procValue(v.sym);
@@ -271,8 +276,8 @@ Operand Compiler::identifierOperand() {
   return variable(s);
 }
 
-// designator -> identifier { '.' name | '[' index { ',' index } ']' | '(' arguments ')' }
-// Selectors after an operand: .field, [index], (arguments).
+// designator -> identifier { '.' name | '[' index { ',' index } ']' | '^' | '(' arguments ')' }
+// Selectors after an operand: .field, [index], ^ (what a pointer points at), (arguments).
 Operand Compiler::designator(Operand base) {
   for (;;) {
     if (base.kind == Operand::Routine) {
@@ -302,6 +307,10 @@ Operand Compiler::designator(Operand base) {
       expect(Tok::RBracket);
       continue;
     }
+    if (accept(Tok::Caret)) {
+      base = dereference(std::move(base));
+      continue;
+    }
     if (check(Tok::LParen) && base.type && base.type->kind == TypeKind::Proc) {
       base = callProcValue(std::move(base));
       continue;
@@ -327,6 +336,10 @@ Operand Compiler::typeCast(const Type* t) {
 Operand Compiler::member(Operand base, const std::string& name, const Token& at) {
   std::string key = identifierKey(name);
   if (base.kind == Operand::Prop || base.kind == Operand::Cond) toReg(base);
+  // p.field for p^.field.
+  if (base.type && base.type->kind == TypeKind::Pointer && base.type->base &&
+      base.type->base->kind == TypeKind::Record)
+    base = dereference(std::move(base));
   const Type* t = base.type;
   if (base.kind == Operand::TypeName && t->kind == TypeKind::Class) {
     if (key == "classname") {

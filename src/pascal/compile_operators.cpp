@@ -620,6 +620,7 @@ Operand Compiler::asClass(Operand obj, const Type* t) {
 // T(v): the conversions a type cast makes.
 Operand Compiler::castTo(Operand v, const Type* t) {
   const Type* f = v.type;
+  if (pointerConversion(t, f)) return pointerCast(std::move(v), t);
   if (t->isOrdinal() && f->isOrdinal()) {
     if (v.kind == Operand::Const) {
       v.type = t;

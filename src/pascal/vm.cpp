@@ -283,6 +283,7 @@ void VM::freeObject(Object* o) {
 }
 
 void VM::releaseFrame(const Function* fn, Slot* base, bool withResult) {
+  if (!fn->addressable.empty()) pointers_.frameEnds(base);
   for (int s : fn->managedSlots) {
     release(base[s].p);
     base[s].p = nullptr;
@@ -489,6 +490,19 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
           vmcase(STOREPREF) { assignRef(static_cast<Slot*>(RA.p)[i->d], RB.p); } vmbreak;
           vmcase(COPYP) { copyValue(static_cast<Slot*>(RA.p), static_cast<Slot*>(RB.p), P.typeTable[size_t(i->d)]); } vmbreak;
           vmcase(FINALP) { finalizeValue(static_cast<Slot*>(RA.p), P.typeTable[size_t(i->d)]); } vmbreak;
+          // typed pointers
+          vmcase(LPTR) { RA.i = pointers_.frameAddress(base, fn->addressable, i->b); } vmbreak;
+          vmcase(GPTR) { RA.i = pointers_.frameAddress(stack_, P.functions[0].addressable, i->d); } vmbreak;
+          vmcase(PTRADD) { RA.i = PointerBlocks::advance(RB.i, i->d); } vmbreak;
+          vmcase(PTRIDX) {
+            const Type* t = P.typeTable[size_t(i->d)];
+            int64_t k = RC.i - t->arrLow;
+            if (k < 0 || k >= t->arrCount) rangeError();
+            RA.i = PointerBlocks::advance(RB.i, k * t->base->slots);
+          } vmbreak;
+          vmcase(DEREF) { RA.p = pointers_.resolve(RB.i, P.typeTable[size_t(i->d)]); } vmbreak;
+          vmcase(NEWPTR) { RA.i = pointers_.allocate(P.typeTable[size_t(i->d)]); } vmbreak;
+          vmcase(DISPOSE) { pointers_.dispose(RA.i); } vmbreak;
           vmcase(NEWBOX) { assignBox(RA, P.typeTable[size_t(i->d)], nullptr); } vmbreak;
           vmcase(BOXCOPY) { assignBox(RA, P.typeTable[size_t(i->d)], static_cast<const Slot*>(RB.p)); } vmbreak;
           vmcase(ADDI) { RA.i = i32(uint64_t(RB.i) + uint64_t(RC.i)); } vmbreak;

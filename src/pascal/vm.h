@@ -11,6 +11,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "pascal/pointer_blocks.h"
 #include "pascal/program.h"
 
 namespace vx::pascal {
@@ -166,6 +167,7 @@ class VM {
   // class's field record, released when the object is freed.
   std::unordered_map<const Object*, Slot> fields_;
   uint64_t steps_ = 0;
+  PointerBlocks pointers_;
   friend class NativeCall;
 };
 
