@@ -96,6 +96,9 @@ Operand Compiler::operation(Tok op, const Token& opTok, Operand l, Operand (Comp
   if (l.kind == Operand::Cond) toReg(l);
   Operand r = (this->*operand)();
   if (r.kind == Operand::Cond) toReg(r);
+  if ((op == Tok::Plus || op == Tok::Minus) && l.type && r.type &&
+      (l.type->kind == TypeKind::Pointer || r.type->kind == TypeKind::Pointer))
+    errorAt(opTok, "Pointer arithmetic is not supported");
   relocateErrors(opTok, [&] { l = binary(op, std::move(l), std::move(r)); });
   return l;
 }

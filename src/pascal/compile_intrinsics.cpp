@@ -523,7 +523,8 @@ Operand Compiler::freeAndNilIntrinsic(IntrinsicCall& call) {
 Operand Compiler::newIntrinsic(IntrinsicCall& call) {
   Operand x = call.args[0];
   if (!x.assignable) errorAt(call.at, "Variable required");
-  if (x.type->kind != TypeKind::Pointer || !x.type->base) errorAt(call.at, "Typed pointer required");
+  if (x.type->kind != TypeKind::Pointer || !x.type->base)
+    errorAt(call.at, "Typed pointer required");
   int r = allocTemp(x.type);
   emit(Op::NEWPTR, r, 0, 0, typeIndex(x.type->base));
   Operand made = regOperand(r, x.type, true);

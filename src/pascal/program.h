@@ -33,7 +33,7 @@ struct Function {
   // What pointers may reach in the frame (see pointer_blocks.h): the
   // variables whose address is taken. Empty when there are none.
   std::vector<SlotTag> addressable;
-  bool defined = false;           // has a body (not only a forward declaration)
+  bool defined = false;  // has a body (not only a forward declaration)
 };
 
 struct NativeFunction {
