@@ -340,8 +340,8 @@ Operand Compiler::member(Operand base, const std::string& name, const Token& at)
   std::string key = identifierKey(name);
   if (base.kind == Operand::Prop || base.kind == Operand::Cond) toReg(base);
   // p.field for p^.field.
-  if (base.type && base.type->kind == TypeKind::Pointer && base.type->base &&
-      base.type->base->kind == TypeKind::Record)
+  if (base.kind != Operand::TypeName && base.type && base.type->kind == TypeKind::Pointer &&
+      base.type->base && base.type->base->kind == TypeKind::Record)
     base = dereference(std::move(base));
   const Type* t = base.type;
   if (base.kind == Operand::TypeName && t->kind == TypeKind::Class) {

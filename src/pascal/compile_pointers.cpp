@@ -52,7 +52,8 @@ void Compiler::resolvePointerTargets() {
 // VM gives after checking the pointer.
 Operand Compiler::dereference(Operand p) {
   if (p.kind == Operand::Prop || p.kind == Operand::Cond || p.kind == Operand::Routine) toReg(p);
-  if (!p.type || !isTypedPointer(p.type)) error("Typed pointer required");
+  if (p.kind == Operand::TypeName || !p.type || !isTypedPointer(p.type))
+    error("Typed pointer required");
   const Type* target = p.type->base;
   int h = toReg(p);
   int a = allocTemp(&builtins().pointerT);

@@ -1,6 +1,7 @@
 // Blocks typed pointers reach, and the checks of their dereference.
 #include "pascal/pointer_blocks.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "pascal/vm.h"
@@ -25,6 +26,9 @@ constexpr int64_t kDisposedSlotsKept = int64_t(1) << 20;
 int64_t blockId(int64_t pointer) { return (pointer & ~kTagBit) >> kIdShift; }
 int64_t blockOffset(int64_t pointer) { return pointer & kMaxOffset; }
 int64_t pointerTo(int64_t id, int64_t offset) { return kTagBit | (id << kIdShift) | offset; }
+// Slots a value of type `t` takes in memory: one at least, so that New of
+// an empty record counts against the budget like any other.
+int64_t footprint(const Type* t) { return std::max<int64_t>(t->slots, 1); }
 
 }  // namespace
 
@@ -45,12 +49,12 @@ void PointerBlocks::forget(Slot* data, const Type* t) {
 }
 
 int64_t PointerBlocks::allocate(const Type* t) {
-  if (t->slots > int64_t(kMaxArraySlots) - heapSlots_) throw OutOfMemory{};
-  auto* data = static_cast<Slot*>(std::calloc(size_t(t->slots), sizeof(Slot)));
+  if (footprint(t) > int64_t(kMaxArraySlots) - heapSlots_) throw OutOfMemory{};
+  auto* data = static_cast<Slot*>(std::calloc(size_t(footprint(t)), sizeof(Slot)));
   if (!data) throw OutOfMemory{};
   int64_t id = newId();
   blocks_[id] = Block{data, t->slots, &shape(t), t};
-  heapSlots_ += t->slots;
+  heapSlots_ += footprint(t);
   return pointerTo(id, 0);
 }
 
@@ -61,14 +65,14 @@ void PointerBlocks::dispose(int64_t pointer) {
   if (it == blocks_.end() || !it->second.type) invalidPointer();
   Block b = it->second;
   blocks_.erase(it);
-  heapSlots_ -= b.slots;
+  heapSlots_ -= footprint(b.type);
   finalizeValue(b.data, b.type);
   disposed_.push_back({b.data, b.type});
-  disposedSlots_ += b.slots;
+  disposedSlots_ += footprint(b.type);
   while (disposedSlots_ > kDisposedSlotsKept) {
     Disposed old = disposed_.front();
     disposed_.pop_front();
-    disposedSlots_ -= old.type->slots;
+    disposedSlots_ -= footprint(old.type);
     forget(old.data, old.type);
   }
 }
