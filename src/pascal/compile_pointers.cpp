@@ -214,9 +214,20 @@ void Compiler::addressElement(AddressPath& a, Operand& value) {
   release(idx);
 }
 
-// T(p) between pointer types: the same handle, checked when dereferenced.
+// T(p) where a typed pointer is involved, or a Pointer becomes an object:
+// between pointer types the handle stays, checked when dereferenced; a
+// Pointer made an object or class reference must not be a handle, which no
+// object check would catch.
 Operand Compiler::pointerCast(Operand v, const Type* t) {
   const Type* f = v.type;
+  if ((t->kind == TypeKind::Class || t->kind == TypeKind::ClassRef) &&
+      f->kind == TypeKind::Pointer && !f->base) {
+    int r = toReg(v);
+    release(v);
+    int d = allocTemp(t);
+    emit(Op::PTRCLASS, d, r);
+    return regOperand(d, t, true);
+  }
   if (t->kind != TypeKind::Pointer || (f->kind != TypeKind::Pointer && f->kind != TypeKind::Nil))
     error("Invalid type cast");
   v.type = t;
@@ -224,7 +235,9 @@ Operand Compiler::pointerCast(Operand v, const Type* t) {
 }
 
 bool Compiler::pointerConversion(const Type* to, const Type* from) const {
-  return isTypedPointer(to) || isTypedPointer(from);
+  bool toObject = to->kind == TypeKind::Class || to->kind == TypeKind::ClassRef;
+  return isTypedPointer(to) || isTypedPointer(from) ||
+         (toObject && from->kind == TypeKind::Pointer);
 }
 
 }  // namespace vx::pascal

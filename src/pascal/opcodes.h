@@ -220,7 +220,8 @@ constexpr unsigned kWritesA = 1, kJump = 2;
   X(PTRIDX, kWritesA, "R[A].i := pointer R[B].i moved to element R[C].i of static array T[D]") \
   X(DEREF, 0, "R[A].p := address of the T[D] value pointer R[B].i points at (checked)") \
   X(NEWPTR, kWritesA, "R[A].i := pointer to a new zeroed value of type T[D] (New)")    \
-  X(DISPOSE, 0, "finalize and free the block from New that pointer R[A].i points at")
+  X(DISPOSE, 0, "finalize and free the block from New that pointer R[A].i points at")  \
+  X(PTRCLASS, kWritesA, "R[A] := R[B] (a Pointer cast to a class); a pointer from @ or New raises")
 // clang-format on
 
 enum class Op : uint16_t {

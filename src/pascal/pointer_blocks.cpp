@@ -60,7 +60,7 @@ int64_t PointerBlocks::allocate(const Type* t) {
 
 void PointerBlocks::dispose(int64_t pointer) {
   if (pointer == 0) return;
-  if ((pointer & kTagBit) == 0 || blockOffset(pointer) != 0) invalidPointer();
+  if (!isPointer(pointer) || blockOffset(pointer) != 0) invalidPointer();
   auto it = blocks_.find(blockId(pointer));
   if (it == blocks_.end() || !it->second.type) invalidPointer();
   Block b = it->second;
@@ -94,7 +94,7 @@ void PointerBlocks::frameEnds(const Slot* base) {
 }
 
 Slot* PointerBlocks::resolve(int64_t pointer, const Type* t) {
-  if ((pointer & kTagBit) == 0) accessViolation();
+  if (!isPointer(pointer)) accessViolation();
   auto it = blocks_.find(blockId(pointer));
   if (it == blocks_.end()) accessViolation();
   int64_t offset = blockOffset(pointer);
@@ -103,11 +103,13 @@ Slot* PointerBlocks::resolve(int64_t pointer, const Type* t) {
 }
 
 int64_t PointerBlocks::advance(int64_t pointer, int64_t slots) {
-  if ((pointer & kTagBit) == 0) accessViolation();
+  if (!isPointer(pointer)) accessViolation();
   int64_t offset = blockOffset(pointer) + slots;
   if (offset < 0 || offset > kMaxOffset) accessViolation();
   return (pointer & ~kMaxOffset) | offset;
 }
+
+bool PointerBlocks::isPointer(int64_t value) { return (value & kTagBit) != 0; }
 
 // Whether the block holds a value of type `t` at `offset`.
 bool PointerBlocks::fits(const Block& b, int64_t offset, const Type* t) {

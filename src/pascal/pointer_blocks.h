@@ -58,6 +58,8 @@ class PointerBlocks {
   Slot* resolve(int64_t pointer, const Type* t);
   // `pointer` moved by `slots` (an element or field of what it points at).
   static int64_t advance(int64_t pointer, int64_t slots);
+  // Whether `value` is a pointer of this table (not nil, not an address).
+  static bool isPointer(int64_t value);
 
  private:
   struct Block {

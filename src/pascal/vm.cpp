@@ -490,19 +490,6 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
           vmcase(STOREPREF) { assignRef(static_cast<Slot*>(RA.p)[i->d], RB.p); } vmbreak;
           vmcase(COPYP) { copyValue(static_cast<Slot*>(RA.p), static_cast<Slot*>(RB.p), P.typeTable[size_t(i->d)]); } vmbreak;
           vmcase(FINALP) { finalizeValue(static_cast<Slot*>(RA.p), P.typeTable[size_t(i->d)]); } vmbreak;
-          // typed pointers
-          vmcase(LPTR) { RA.i = pointers_.frameAddress(base, fn->addressable, i->b); } vmbreak;
-          vmcase(GPTR) { RA.i = pointers_.frameAddress(stack_, P.functions[0].addressable, i->d); } vmbreak;
-          vmcase(PTRADD) { RA.i = PointerBlocks::advance(RB.i, i->d); } vmbreak;
-          vmcase(PTRIDX) {
-            const Type* t = P.typeTable[size_t(i->d)];
-            int64_t k = RC.i - t->arrLow;
-            if (k < 0 || k >= t->arrCount) rangeError();
-            RA.i = PointerBlocks::advance(RB.i, k * t->base->slots);
-          } vmbreak;
-          vmcase(DEREF) { RA.p = pointers_.resolve(RB.i, P.typeTable[size_t(i->d)]); } vmbreak;
-          vmcase(NEWPTR) { RA.i = pointers_.allocate(P.typeTable[size_t(i->d)]); } vmbreak;
-          vmcase(DISPOSE) { pointers_.dispose(RA.i); } vmbreak;
           vmcase(NEWBOX) { assignBox(RA, P.typeTable[size_t(i->d)], nullptr); } vmbreak;
           vmcase(BOXCOPY) { assignBox(RA, P.typeTable[size_t(i->d)], static_cast<const Slot*>(RB.p)); } vmbreak;
           vmcase(ADDI) { RA.i = i32(uint64_t(RB.i) + uint64_t(RC.i)); } vmbreak;
@@ -925,6 +912,23 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
           vmcase(EXCFREE) {
             freeObject(static_cast<Object*>(RA.p));
             RA.p = nullptr;
+          } vmbreak;
+          // typed pointers (see pointer_blocks.h)
+          vmcase(LPTR) { RA.i = pointers_.frameAddress(base, fn->addressable, i->b); } vmbreak;
+          vmcase(GPTR) { RA.i = pointers_.frameAddress(stack_, P.functions[0].addressable, i->d); } vmbreak;
+          vmcase(PTRADD) { RA.i = PointerBlocks::advance(RB.i, i->d); } vmbreak;
+          vmcase(PTRIDX) {
+            const Type* t = P.typeTable[size_t(i->d)];
+            int64_t k = RC.i - t->arrLow;
+            if (k < 0 || k >= t->arrCount) rangeError();
+            RA.i = PointerBlocks::advance(RB.i, k * t->base->slots);
+          } vmbreak;
+          vmcase(DEREF) { RA.p = pointers_.resolve(RB.i, P.typeTable[size_t(i->d)]); } vmbreak;
+          vmcase(NEWPTR) { RA.i = pointers_.allocate(P.typeTable[size_t(i->d)]); } vmbreak;
+          vmcase(DISPOSE) { pointers_.dispose(RA.i); } vmbreak;
+          vmcase(PTRCLASS) {
+            if (PointerBlocks::isPointer(RB.i)) throw RunError{"Invalid class typecast", "EInvalidCast"};
+            copySlot(RA, RB);
           } vmbreak;
 #ifndef VX_COMPUTED_GOTO
           default:

@@ -70,6 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"StringFieldWrittenAsInteger", "New(r); raw := @r^.s; PInt(raw)^ := 12345",
                   kAccessViolation},
         FaultCase{"PastTheVariable", "raw := @x; x := PBig(raw)^[50]", kAccessViolation},
+        FaultCase{"PointerCastToObject", "raw := @x; o := TObject(raw); Writeln(o.ClassName)",
+                  "EInvalidCast: Invalid class typecast"},
         FaultCase{"ObjectInPointer", "o := TObject.Create; raw := o; p := raw; x := p^",
                   kAccessViolation},
         FaultCase{"ElementIndexOutOfRange", "x := 100; raw := @big[x]",
