@@ -257,6 +257,7 @@ void Compiler::constDeclaration(const Token& at) {
 }
 
 void Compiler::typeSection() {
+  readingTypes_ = true;
   while (check(Tok::Ident)) {
     Token at = tok_;
     Symbol* s = nullptr;
@@ -283,6 +284,8 @@ void Compiler::typeSection() {
     else
       declareFailed(SymKind::Type, at);
   }
+  readingTypes_ = false;
+  resolvePointerTargets();
   // A class announced with `class;` is declared in the same section.
   for (const auto& c : prog_.classes)
     if (c->script && c->forward) {
@@ -638,10 +641,7 @@ const Type* Compiler::typeSpec(const std::string& name) {
     case Tok::KProcedure:
     case Tok::KFunction: return procType(name);
     case Tok::KClass: return classType(name);
-    case Tok::Caret:
-      next();
-      typeSpec();
-      return &builtins().pointerT;
+    case Tok::Caret: return pointerType(name);
     case Tok::Ident:
       if (const Type* t = namedType()) return t;
       break;

@@ -96,6 +96,9 @@ Operand Compiler::operation(Tok op, const Token& opTok, Operand l, Operand (Comp
   if (l.kind == Operand::Cond) toReg(l);
   Operand r = (this->*operand)();
   if (r.kind == Operand::Cond) toReg(r);
+  if ((op == Tok::Plus || op == Tok::Minus) && l.type && r.type &&
+      (l.type->kind == TypeKind::Pointer || r.type->kind == TypeKind::Pointer))
+    errorAt(opTok, "Pointer arithmetic is not supported");
   relocateErrors(opTok, [&] { l = binary(op, std::move(l), std::move(r)); });
   return l;
 }
@@ -158,7 +161,12 @@ Operand Compiler::addressOperand() {
   if (!check(Tok::Ident)) error("Identifier expected");
   int saved = procValueNesting_;
   procValueNesting_ = nesting_;
-  Operand v = designator(identifierOperand());
+  Operand v = identifierOperand();
+  if (pointsToData(v)) {
+    procValueNesting_ = saved;
+    return variableAddress(std::move(v));
+  }
+  v = designator(std::move(v));
   procValueNesting_ = saved;
   if (v.sym && v.sym->type == errorT_) abandon();
   if (v.kind == Operand::Routine) return procValue(v.sym);
@@ -272,8 +280,8 @@ Operand Compiler::identifierOperand() {
   return variable(s);
 }
 
-// designator -> identifier { '.' name | '[' index { ',' index } ']' | '(' arguments ')' }
-// Selectors after an operand: .field, [index], (arguments).
+// designator -> identifier { '.' name | '[' index { ',' index } ']' | '^' | '(' arguments ')' }
+// Selectors after an operand: .field, [index], ^ (what a pointer points at), (arguments).
 Operand Compiler::designator(Operand base) {
   for (;;) {
     if (base.kind == Operand::Routine) {
@@ -303,6 +311,10 @@ Operand Compiler::designator(Operand base) {
       expect(Tok::RBracket);
       continue;
     }
+    if (accept(Tok::Caret)) {
+      base = dereference(std::move(base));
+      continue;
+    }
     if (check(Tok::LParen) && base.type && base.type->kind == TypeKind::Proc) {
       base = callProcValue(std::move(base));
       continue;
@@ -328,6 +340,10 @@ Operand Compiler::typeCast(const Type* t) {
 Operand Compiler::member(Operand base, const std::string& name, const Token& at) {
   std::string key = identifierKey(name);
   if (base.kind == Operand::Prop || base.kind == Operand::Cond) toReg(base);
+  // p.field for p^.field.
+  if (base.kind != Operand::TypeName && base.type && base.type->kind == TypeKind::Pointer &&
+      base.type->base && base.type->base->kind == TypeKind::Record)
+    base = dereference(std::move(base));
   const Type* t = base.type;
   if (base.kind == Operand::TypeName && t->kind == TypeKind::Class) {
     if (key == "classname") {

@@ -48,6 +48,8 @@ const Compiler::IntrinsicRule& Compiler::intrinsicRule(Intrinsic which) {
       {Intrinsic::Str, &C::strIntrinsic, true, 0, 0},
       {Intrinsic::Val, &C::valIntrinsic, false, 3, 3},
       {Intrinsic::FreeAndNil, &C::freeAndNilIntrinsic, false, 1, 1},
+      {Intrinsic::New, &C::newIntrinsic, false, 1, 1},
+      {Intrinsic::Dispose, &C::disposeIntrinsic, false, 1, 1},
   };
   // clang-format on
   // Intrinsic::None marks a symbol that is no intrinsic, so the rows start
@@ -125,6 +127,7 @@ Operand Compiler::stepIntrinsic(IntrinsicCall& call) {
   bool isStep = call.which == Intrinsic::Inc || call.which == Intrinsic::Dec;
   bool down = call.which == Intrinsic::Dec || call.which == Intrinsic::Pred;
   Operand x = call.args[0];
+  if (x.type->kind == TypeKind::Pointer) errorAt(call.at, "Pointer arithmetic is not supported");
   if (!x.type->isOrdinal()) error("Ordinal type required");
   if (isStep && !x.assignable) error("Variable expected");
   Operand n = call.args.size() > 1 ? call.args[1] : intOperand(1);
@@ -149,6 +152,7 @@ Operand Compiler::stepIntrinsic(IntrinsicCall& call) {
 Operand Compiler::ordIntrinsic(IntrinsicCall& call) {
   const BuiltinTypes& bt = builtins();
   Operand x = call.args[0];
+  if (x.type->kind == TypeKind::Pointer) errorAt(call.at, "Pointer arithmetic is not supported");
   if (!x.type->isOrdinal()) error("Ordinal type required");
   x.type = x.type->size == 8 ? &bt.int64T : &bt.integerT;
   x.assignable = false;
@@ -513,6 +517,29 @@ Operand Compiler::freeAndNilIntrinsic(IntrinsicCall& call) {
   store(x, nil);
   release(x);
   return freeInstance(regOperand(r, x.type, true));
+}
+
+// New(p): p points at a new value of its type, zeroed (managed parts empty).
+Operand Compiler::newIntrinsic(IntrinsicCall& call) {
+  Operand x = call.args[0];
+  if (!x.assignable) errorAt(call.at, "Variable required");
+  if (x.type->kind != TypeKind::Pointer || !x.type->base)
+    errorAt(call.at, "Typed pointer required");
+  int r = allocTemp(x.type);
+  emit(Op::NEWPTR, r, 0, 0, typeIndex(x.type->base));
+  Operand made = regOperand(r, x.type, true);
+  store(x, made);
+  return voidOperand();
+}
+
+// Dispose(p): the value New made goes, its managed parts released.
+Operand Compiler::disposeIntrinsic(IntrinsicCall& call) {
+  Operand x = call.args[0];
+  if (x.type->kind != TypeKind::Pointer && x.type->kind != TypeKind::Nil)
+    errorAt(call.at, "Typed pointer required");
+  emit(Op::DISPOSE, toReg(x));
+  release(x);
+  return voidOperand();
 }
 
 }  // namespace vx::pascal

@@ -680,6 +680,7 @@ Operand Compiler::objectIntegerCast(Operand v, const Type* t) {
 // T(v): the conversions a type cast makes.
 Operand Compiler::castTo(Operand v, const Type* t) {
   const Type* f = v.type;
+  if (pointerConversion(t, f)) return pointerCast(std::move(v), t);
   if ((t->kind == TypeKind::Class && f->isInt()) || (t->isInt() && f->kind == TypeKind::Class))
     return objectIntegerCast(std::move(v), t);
   if (t->isOrdinal() && f->isOrdinal()) {

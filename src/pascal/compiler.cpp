@@ -445,6 +445,10 @@ bool Compiler::assignable(const Type* to, const Operand& from) const {
       return f->kind == TypeKind::Nil ||
              (f->kind == TypeKind::DynArray && sameType(to->base, f->base));
     case TypeKind::Pointer:
+      // A typed pointer takes nil, Pointer (what @x gives) and its own type.
+      if (to->base)
+        return f->kind == TypeKind::Nil ||
+               (f->kind == TypeKind::Pointer && (!f->base || sameType(to->base, f->base)));
       return f->kind == TypeKind::Nil || f->kind == TypeKind::Pointer || f->kind == TypeKind::Class;
     case TypeKind::Proc: return f->kind == TypeKind::Nil || f->kind == TypeKind::Proc;
     case TypeKind::Set:

@@ -62,7 +62,9 @@ enum class Intrinsic {
   SizeOf,
   Str,
   Val,
-  FreeAndNil
+  FreeAndNil,
+  New,
+  Dispose
 };
 
 // Thrown to give up the statement or declaration being read.
@@ -347,6 +349,21 @@ class Compiler {
   Operand castTo(Operand v, const Type* t);
   Operand objectIntegerCast(Operand v, const Type* t);
 
+  // --- typed pointers (compile_pointers.cpp) ---
+  struct AddressPath;
+  const Type* pointerType(const std::string& name);
+  void resolvePointerTargets();
+  Operand dereference(Operand p);
+  bool addressableVariable(const Operand& v) const;
+  bool pointsToData(const Operand& v) const;
+  int variablePointer(const Operand& v);
+  Operand variableAddress(Operand v);
+  void followPointer(AddressPath& a, Operand& value);
+  void addressField(AddressPath& a, const std::string& name, const Token& at);
+  void addressElement(AddressPath& a, Operand& value);
+  Operand pointerCast(Operand v, const Type* t);
+  bool pointerConversion(const Type* to, const Type* from) const;
+
   // --- variables, fields, elements, properties (compile_access.cpp) ---
   Operand variable(Symbol* s);
   Operand fieldOf(Operand base, const Field& f);
@@ -428,6 +445,8 @@ class Compiler {
   Operand valIntrinsic(IntrinsicCall& call);
   Operand strIntrinsic(IntrinsicCall& call);
   Operand freeAndNilIntrinsic(IntrinsicCall& call);
+  Operand newIntrinsic(IntrinsicCall& call);
+  Operand disposeIntrinsic(IntrinsicCall& call);
 
   // --- statements (compile_stmt.cpp) ---
   bool statement();  // false when it had an error
@@ -584,6 +603,10 @@ class Compiler {
   std::vector<int> funcLevels_;                            // nesting level of each script routine
   std::unordered_map<int, Token> funcDecls_;               // where each routine was declared
   std::unordered_map<const Type*, const Type*> boxTypes_;  // see boxTypeOf
+  // Pointer types of the type section being read whose target it has not
+  // declared yet, and where the target is named.
+  bool readingTypes_ = false;
+  std::vector<std::pair<Type*, Token>> pendingPointers_;
   // Where each element of an array constructor argument starts.
   std::unordered_map<const std::vector<Operand>*, std::vector<Token>> elemTokens_;
 };

@@ -234,7 +234,16 @@ constexpr unsigned kWritesA = 1, kJump = 2;
   X(RERAISE, 0, "raise R[A].p again when it is not nil (B: from where it was raised)") \
   X(ENDFIN, 0, "end of finally: re-raise R[A].p, or jump to R[A+1].i when >= 0")       \
   X(SETPEND, 0, "R[A].p := nil; R[A+1].i := pc of the next instruction + D")           \
-  X(EXCFREE, 0, "free the exception object R[A].p; R[A].p := nil")
+  X(EXCFREE, 0, "free the exception object R[A].p; R[A].p := nil")                    \
+  /* typed pointers: checked handles into blocks (see pointer_blocks.h) */             \
+  X(LPTR, kWritesA, "R[A].i := pointer to R[B]")                                       \
+  X(GPTR, kWritesA, "R[A].i := pointer to G[D]")                                       \
+  X(PTRADD, kWritesA, "R[A].i := pointer R[B].i moved by D slots")                     \
+  X(PTRIDX, kWritesA, "R[A].i := pointer R[B].i moved to element R[C].i of static array T[D]") \
+  X(DEREF, 0, "R[A].p := address of the T[D] value pointer R[B].i points at (checked)") \
+  X(NEWPTR, kWritesA, "R[A].i := pointer to a new zeroed value of type T[D] (New)")    \
+  X(DISPOSE, 0, "finalize and free the block from New that pointer R[A].i points at")  \
+  X(PTRCLASS, kWritesA, "R[A] := R[B] (a Pointer cast to a class); a pointer from @ or New raises")
 // clang-format on
 
 enum class Op : uint16_t {

@@ -30,6 +30,9 @@ struct Function {
   int resultSlots = 0;
   const Type* resultType = nullptr;
   std::vector<int> managedSlots;  // released when the routine returns
+  // What pointers may reach in the frame (see pointer_blocks.h): the
+  // variables whose address is taken. Empty when there are none.
+  std::vector<SlotTag> addressable;
   bool defined = false;           // has a body (not only a forward declaration)
   // A script class's method: its signature without Self. A method pointer
   // to it carries the instance that becomes Self.

@@ -66,7 +66,7 @@ void Compiler::registerSystem() {
       {"SetArrayLength", Intrinsic::SetLength}, {"GetArrayLength", Intrinsic::Length},
       {"Include", Intrinsic::Include}, {"Exclude", Intrinsic::Exclude}, {"Halt", Intrinsic::Halt},
       {"SizeOf", Intrinsic::SizeOf}, {"Str", Intrinsic::Str},         {"Val", Intrinsic::Val},
-      {"FreeAndNil", Intrinsic::FreeAndNil},
+      {"FreeAndNil", Intrinsic::FreeAndNil}, {"New", Intrinsic::New}, {"Dispose", Intrinsic::Dispose},
   };
   // clang-format on
   for (const auto& [name, which] : intrinsics)

@@ -157,6 +157,39 @@ void computeManaged(Type& t) {
   }
 }
 
+SlotTag unreachableSlot() { return &builtins().voidT; }
+
+void appendSlotTags(const Type* t, std::vector<SlotTag>& out) {
+  const BuiltinTypes& bt = builtins();
+  switch (t->kind) {
+    case TypeKind::Record: {
+      size_t at = out.size();
+      out.resize(at + size_t(t->slots), nullptr);
+      std::vector<SlotTag> field;
+      for (const Field& f : t->fields) {
+        field.clear();
+        appendSlotTags(f.type, field);
+        std::copy(field.begin(), field.end(), out.begin() + ptrdiff_t(at) + f.offset);
+      }
+      break;
+    }
+    case TypeKind::StaticArray:
+      for (int64_t k = 0; k < t->arrCount; ++k) appendSlotTags(t->base, out);
+      break;
+    // A string[N] holds Strings; the other references are told apart by
+    // their type.
+    case TypeKind::String: out.push_back(&bt.stringT); break;
+    case TypeKind::WString: out.push_back(&bt.wideStringT); break;
+    case TypeKind::Variant: out.push_back(&bt.variantT); break;
+    case TypeKind::DynArray:
+    case TypeKind::Class:
+    case TypeKind::ClassRef:
+    case TypeKind::Proc: out.push_back(t); break;
+    case TypeKind::OpenArray: out.insert(out.end(), 2, unreachableSlot()); break;
+    default: out.insert(out.end(), size_t(t->slots), nullptr); break;
+  }
+}
+
 int paramSlots(const Param& p) {
   if (p.type->kind == TypeKind::OpenArray) return 2;
   if (p.byRef() || heldInBlock(p.type)) return 1;

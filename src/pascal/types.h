@@ -52,7 +52,7 @@ struct Type {
   int size = 8;
   bool isSigned = true;
   FloatKind fkind = FloatKind::Double;
-  const Type* base = nullptr;        // subrange host, set base, array element
+  const Type* base = nullptr;        // subrange host, set base, array element, pointer target
   int64_t arrLow = 0, arrCount = 0;  // static arrays
   const Type* index = nullptr;       // static array index type
   int maxLength = 0;                 // string[N]: N (its values are Strings cut to N)
@@ -126,6 +126,15 @@ const BuiltinTypes& builtins();
 
 // Slot offsets of managed parts, computed after a composite type is built.
 void computeManaged(Type& t);
+
+// What a slot holds, as far as reaching it through a pointer goes: null for
+// plain data (ordinals, floats, sets, pointers), the type for a reference
+// the engine follows (strings, dynamic arrays, variants, objects, routines),
+// unreachableSlot() for a slot no pointer may reach.
+using SlotTag = const Type*;
+SlotTag unreachableSlot();
+// Appends one tag per slot of a value of type `t`.
+void appendSlotTags(const Type* t, std::vector<SlotTag>& out);
 
 // SizeOf as a native 64-bit Free Pascal/Delphi program lays the type out
 // (records naturally aligned), whatever slots the VM gives it.

@@ -290,6 +290,7 @@ void VM::freeObject(Object* o) {
 }
 
 void VM::releaseFrame(const Function* fn, Slot* base, bool withResult) {
+  if (!fn->addressable.empty()) pointers_.frameEnds(base);
   for (int s : fn->managedSlots) {
     release(base[s].p);
     base[s].p = nullptr;
@@ -997,6 +998,23 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
           vmcase(EXCFREE) {
             freeObject(static_cast<Object*>(RA.p));
             RA.p = nullptr;
+          } vmbreak;
+          // typed pointers (see pointer_blocks.h)
+          vmcase(LPTR) { RA.i = pointers_.frameAddress(base, fn->addressable, i->b); } vmbreak;
+          vmcase(GPTR) { RA.i = pointers_.frameAddress(stack_, P.functions[0].addressable, i->d); } vmbreak;
+          vmcase(PTRADD) { RA.i = PointerBlocks::advance(RB.i, i->d); } vmbreak;
+          vmcase(PTRIDX) {
+            const Type* t = P.typeTable[size_t(i->d)];
+            int64_t k = RC.i - t->arrLow;
+            if (k < 0 || k >= t->arrCount) rangeError();
+            RA.i = PointerBlocks::advance(RB.i, k * t->base->slots);
+          } vmbreak;
+          vmcase(DEREF) { RA.p = pointers_.resolve(RB.i, P.typeTable[size_t(i->d)]); } vmbreak;
+          vmcase(NEWPTR) { RA.i = pointers_.allocate(P.typeTable[size_t(i->d)]); } vmbreak;
+          vmcase(DISPOSE) { pointers_.dispose(RA.i); } vmbreak;
+          vmcase(PTRCLASS) {
+            if (PointerBlocks::isPointer(RB.i)) throw RunError{"Invalid class typecast", "EInvalidCast"};
+            copySlot(RA, RB);
           } vmbreak;
 #ifndef VX_COMPUTED_GOTO
           default:

@@ -11,6 +11,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "pascal/pointer_blocks.h"
 #include "pascal/program.h"
 
 namespace vx::pascal {
@@ -183,6 +184,7 @@ class VM {
     const Function* fn = nullptr;
     const Instr* at = nullptr;
   } raised_;
+  PointerBlocks pointers_;
   friend class NativeCall;
 };
 
