@@ -11,6 +11,7 @@
 #include "pascal/wide_string.h"
 #include "pascal/library.h"
 #include "pascal/native_call.h"
+#include "pascal/pointer_blocks.h"
 #include "pascal/rtl/date_format.h"
 #include "pascal/rtl/date_parse.h"
 #include "pascal/rtl/float_text.h"
@@ -508,13 +509,13 @@ void registerVariantArrays(Compiler& c) {
     redimVarArray(target, k.ordinal(1), initial);
     release(initial);
   });
-  // Scripts cannot reach memory through a pointer, so the array is not
-  // pinned: Lock hands out the elements' address for show and Unlock does
-  // nothing. VarArrayRef gives the array itself, copied on write like any
-  // assignment.
+  // Scripts reach memory only through their own pointers, so the array is
+  // not pinned: Lock hands out a pointer that names nothing (dereferenced or
+  // cast to an object it raises) and Unlock does nothing. VarArrayRef gives
+  // the array itself, copied on write like any assignment.
   fn("function VarArrayLock(const A: Variant): Pointer;", [](Call& k) {
-    auto& call = static_cast<NativeCall&>(k);
-    call.resultSlot().p = arrayArg(k, 0)->items;
+    arrayArg(k, 0);
+    static_cast<NativeCall&>(k).resultSlot().i = PointerBlocks::unreachable();
   });
   fn("procedure VarArrayUnlock(const A: Variant);", [](Call& k) { arrayArg(k, 0); });
   fn("function VarArrayRef(const A: Variant): Variant;", [](Call& k) {

@@ -110,6 +110,7 @@ int64_t PointerBlocks::advance(int64_t pointer, int64_t slots) {
 }
 
 bool PointerBlocks::isPointer(int64_t value) { return (value & kTagBit) != 0; }
+int64_t PointerBlocks::unreachable() { return pointerTo(0, 0); }
 
 // Whether the block holds a value of type `t` at `offset`.
 bool PointerBlocks::fits(const Block& b, int64_t offset, const Type* t) {

@@ -60,6 +60,9 @@ class PointerBlocks {
   static int64_t advance(int64_t pointer, int64_t slots);
   // Whether `value` is a pointer of this table (not nil, not an address).
   static bool isPointer(int64_t value);
+  // A pointer that is not nil yet names no block: what a routine hands out
+  // where Delphi gives an address only to be looked at.
+  static int64_t unreachable();
 
  private:
   struct Block {

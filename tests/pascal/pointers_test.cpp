@@ -75,7 +75,14 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"ObjectInPointer", "o := TObject.Create; raw := o; p := raw; x := p^",
                   kAccessViolation},
         FaultCase{"ElementIndexOutOfRange", "x := 100; raw := @big[x]",
-                  "ERangeError: Range check error"}),
+                  "ERangeError: Range check error"},
+        // The array's memory is never handed out: its lock gives a pointer
+        // to nothing.
+        FaultCase{"LockedArrayReadThrough",
+                  "raw := VarArrayLock(VarArrayOf([1, 2])); x := PInt(raw)^", kAccessViolation},
+        FaultCase{"LockedArrayAsObject",
+                  "raw := VarArrayLock(VarArrayOf([1])); Writeln(TObject(raw).ClassName)",
+                  "EInvalidCast: Invalid class typecast"}),
     [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
 // Run under the leak checker: values New made and never disposed, with
