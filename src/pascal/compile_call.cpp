@@ -185,7 +185,7 @@ void Compiler::passArgument(const Param& p, Operand& a, int slot, std::vector<Op
     if (a.kind == Operand::ArrayCtor)
       passArrayConstructor(p, a, slot);
     else
-      passOpenArray(p, a, slot);
+      passOpenArray(p, a, slot, keepAlive);
     return;
   }
   if (a.kind == Operand::ArrayCtor && p.type->kind == TypeKind::Set) {
@@ -257,11 +257,22 @@ void Compiler::passArrayConstructor(const Param& p, Operand& a, int slot) {
 }
 
 // An array variable for an open array: its address and length.
-void Compiler::passOpenArray(const Param& p, Operand& a, int slot) {
+void Compiler::passOpenArray(const Param& p, Operand& a, int slot,
+                             std::vector<Operand>& keepAlive) {
   const BuiltinTypes& bt = builtins();
   if (p.byRef() && !a.assignable) error("Variable expected");
   if (a.type->kind == TypeKind::DynArray) {
+    // The callee may resize or clear the variable the array came from
+    // (SetLength on the global passed in): a reference held for the call
+    // keeps the elements it goes on reading and writing alive.
+    const bool owned = a.kind == Operand::Reg && a.temp;
     int r = toReg(a);
+    if (!owned) {
+      int held = allocTemp(a.type);
+      emit(Op::MOVEREF, held, r);
+      keepAlive.push_back(regOperand(held, a.type, true));
+      r = held;
+    }
     emit(Op::OPENARR, slot, r);
   } else if (a.type->kind == TypeKind::StaticArray) {
     bool tmp;

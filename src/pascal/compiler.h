@@ -391,7 +391,7 @@ class Compiler {
   void passSelf(Operand& self, int slot);
   void passArgument(const Param& p, Operand& a, int slot, std::vector<Operand>& keepAlive);
   void passArrayConstructor(const Param& p, Operand& a, int slot);
-  void passOpenArray(const Param& p, Operand& a, int slot);
+  void passOpenArray(const Param& p, Operand& a, int slot, std::vector<Operand>& keepAlive);
   void passSetConstructor(const Param& p, Operand& a, int slot);
   void passStaticLink(int target, int slot);
   int allocResult(const Type* t);

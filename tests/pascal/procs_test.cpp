@@ -351,6 +351,34 @@ TEST(PascalProcs, MethodOfNilIsAnAccessViolation) {
             "Access violation\nerror: Access violation");
 }
 
+// A routine may resize or clear the very array it was handed as an open
+// array: the call holds the elements it started with, so reads and writes
+// through the parameter stay in bounds of live memory (Delphi would read
+// freed memory here).
+TEST(PascalProcs, OpenArrayOutlivesItsVariableBeingCleared) {
+  ScriptHost host;
+  EXPECT_EQ(
+      host.run("var g: array of Integer; t: array of String;\n"
+               "procedure P(var a: array of Integer);\n"
+               "begin\n"
+               "  SetLength(g, 0);\n"
+               "  a[1] := 5;\n"
+               "  Writeln(IntToStr(a[2]) + ' ' + IntToStr(High(a)) + ' ' + IntToStr(Length(g)));\n"
+               "end;\n"
+               "procedure Q(const a: array of String);\n"
+               "begin\n"
+               "  t := nil;\n"
+               "  Writeln(a[0]);\n"
+               "end;\n"
+               "begin\n"
+               "  SetLength(g, 3); g[2] := 7;\n"
+               "  P(g);\n"
+               "  SetLength(t, 1); t[0] := 'kept' + IntToStr(Length(g));\n"
+               "  Q(t);\n"
+               "end."),
+      "7 2 0\nkept0\n");
+}
+
 struct ProcMessageCase {
   const char* source;
   const char* message;
