@@ -26,8 +26,9 @@ constexpr const char* kIntLiterals[] = {"0",
                                         "$7F",
                                         "Ord(High(TColor))",
                                         "SizeOf(TPoint)"};
-constexpr const char* kIntPlaces[] = {"pt1.X", "pt2.Y", "grid1[%x + 1, %x]", "dyn1[%x]",
-                                      "pts1[%x].Y"};
+constexpr const char* kIntPlaces[] = {"pt1.X",    "pt2.Y",      "grid1[%x + 1, %x]",
+                                      "dyn1[%x]", "pts1[%x].Y", "shape1.Bits",
+                                      "pi1^",     "pp1^.X",     "obj1.Count"};
 // clang-format off
 constexpr const char* kIntForms[] = {
     "(%i + %i)", "(%i - %i)", "(%i * %i)", "(%i div %i)", "(%i mod %i)", "(%i and %i)", "(%i or %i)",
@@ -36,10 +37,12 @@ constexpr const char* kIntForms[] = {
     "Ord(%b)", "Integer(%e)", "Pos(%s, %s)", "PosEx(%s, %s, %i)", "StrToIntDef(%s, %i)", "StrToInt(%s)",
     "Trunc(%r)", "Round(%r)", "Floor(%r)", "Ceil(%r)", "Min(%i, %i)", "Max(%i, %i)", "Sign(%r)",
     "Random(%n + 1)", "RandomRange(%i, %i)", "sl1.Count", "sl1.IndexOf(%s)", "CPrimes[%x]", "f1(%i)",
-    "%F(%i)", "Length(sl1.Text)", "LastDelimiter(%s, %s)", "CompareStr(%s, %s)", "Byte(%i)", "Word(%i)",
+    "%F(%i)", "Length(sl1.Text)", "pi1^", "obj1.Twice(%i)",
+    "Integer(sl1.Objects[%x])", "SizeOf(TShape)", "LastDelimiter(%s, %s)", "CompareStr(%s, %s)", "Byte(%i)", "Word(%i)",
     "ShortInt(%i)", "Int64(%i) * %i", "VarType(%v)", "DayOf(%r)", "High(grid1)", "Length(CPrimes)"};
 // clang-format on
 
+constexpr const char* kRealPlaces[] = {"shape1.W", "shape1.R"};
 constexpr const char* kRealLiterals[] = {"0.0",    "1.5",    "-2.25",        "1e10",  "1e300",
                                          "-1e300", "1e-300", "Pi",           "CReal", "0.1",
                                          "3",      "1E-5",   "123456789.125"};
@@ -49,7 +52,7 @@ constexpr const char* kRealForms[] = {
     "Sqrt(%r)", "Sin(%r)", "Cos(%r)", "Tan(%r)", "ArcTan(%r)", "ArcTan2(%r, %r)", "Exp(%r)", "Ln(%r)",
     "Log10(%r)", "Power(%r, %r)", "IntPower(%r, %i)", "Int(%r)", "Frac(%r)", "Hypot(%r, %r)",
     "StrToFloatDef(%s, %r)", "StrToFloat(%s)", "RoundTo(%r, -%n)", "DegToRad(%r)", "%i", "%m",
-    "Max(%r, %r)", "EncodeDate(2000 + %n, 1 + %n mod 12, 1 + %n mod 28)", "IncDay(%r, %i)"};
+    "Max(%r, %r)", "shape1.H", "shape1.R", "EncodeDate(2000 + %n, 1 + %n mod 12, 1 + %n mod 28)", "IncDay(%r, %i)"};
 // clang-format on
 
 constexpr const char* kStrLiterals[] = {
@@ -76,7 +79,8 @@ constexpr const char* kBoolForms[] = {
     "(%e = %e)", "(%e < %e)", "(%E = %E)", "(%E <= %E)", "(%E >= %E)", "(%d <> %d)", "(%e in %E)",
     "(%x in %d)", "(%i in [1, 3, 5..9])", "(%c in ['a'..'z', '0'])", "Odd(%i)", "SameText(%s, %s)",
     "Assigned(sl1)", "Assigned(f1)", "VarIsNull(%v)", "VarIsEmpty(%v)", "(%v = %v)", "(%m > %m)",
-    "(pt1.X = pt2.X)", "AnsiStartsStr(%s, %s)", "IsLeapYear(2000 + %n)", "(%w = %w)", "(%p.X < %i)"};
+    "(pt1.X = pt2.X)", "Assigned(pp1)", "(pi1 = nil)", "(pi1 = @i1)", "Assigned(obj1)",
+    "Assigned(h1)", "(obj1 is TCounter)", "(sl1.Objects[%x] is TCounter)", "AnsiStartsStr(%s, %s)", "IsLeapYear(2000 + %n)", "(%w = %w)", "(%p.X < %i)"};
 // clang-format on
 
 constexpr const char* kCharLiterals[] = {"'a'", "'Z'", "#0", "#255", "' '", "'9'"};
@@ -130,7 +134,7 @@ constexpr const char* kWideForms[] = {"(%w + %w)", "WideString(%s)", "Copy(%w, %
 // clang-format off
 constexpr std::array<KindGrammar, 13> kGrammar = {{
     {kIntLiterals, kIntPlaces, kIntForms},
-    {kRealLiterals, {}, kRealForms},
+    {kRealLiterals, kRealPlaces, kRealForms},
     {kStrLiterals, kStrPlaces, kStrForms},
     {kBoolLiterals, {}, kBoolForms},
     {kCharLiterals, {}, kCharForms},
@@ -193,6 +197,23 @@ constexpr std::string_view kPrologue =
     "  TInts = array of Integer;\n"
     "  TStrs = array of String;\n"
     "  TIntFunc = function(x: Integer): Integer;\n"
+    "  TShape = record\n"
+    "    Name: String;\n"
+    "    case Kind: Integer of\n"
+    "      0: (W, H: Double);\n"
+    "      1: (R: Double);\n"
+    "      2: (Bits: Int64);\n"
+    "  end;\n"
+    "  PInt = ^Integer;\n"
+    "  PPoint = ^TPoint;\n"
+    "  TBump = procedure(n: Integer) of object;\n"
+    "  TCounter = class\n"
+    "    Count: Integer;\n"
+    "    constructor Create(start: Integer);\n"
+    "    destructor Destroy; override;\n"
+    "    procedure Bump(n: Integer); virtual;\n"
+    "    function Twice(n: Integer): Integer;\n"
+    "  end;\n"
     "const\n"
     "  CLimit = 10;\n"
     "  CName = 'abc';\n"
@@ -207,7 +228,12 @@ constexpr std::string_view kPrologue =
     "  sl1: TStringList;\n"
     "  f1: TIntFunc;\n"
     "  E_Message: String;\n"
-    "  k1, k2, k3: Integer;\n";
+    "  k1, k2, k3: Integer;\n"
+    "  shape1: TShape;\n"
+    "  pi1: PInt;\n"
+    "  pp1: PPoint;\n"
+    "  obj1: TCounter;\n"
+    "  h1: TBump;\n";
 
 constexpr std::string_view kHelpers =
     "function Twice(x: Integer): Integer;\n"
@@ -227,6 +253,28 @@ constexpr std::string_view kHelpers =
     "begin\n"
     "  SetLength(Result, n);\n"
     "  for k := 0 to n - 1 do Result[k] := k * k;\n"
+    "end;\n"
+    "\n"
+    "constructor TCounter.Create(start: Integer);\n"
+    "begin\n"
+    "  if start < 0 then raise ERangeError.Create('negative start');\n"
+    "  Count := start;\n"
+    "end;\n"
+    "\n"
+    "destructor TCounter.Destroy;\n"
+    "begin\n"
+    "  Inc(k3);\n"
+    "  inherited;\n"
+    "end;\n"
+    "\n"
+    "procedure TCounter.Bump(n: Integer);\n"
+    "begin\n"
+    "  Count := Count + n;\n"
+    "end;\n"
+    "\n"
+    "function TCounter.Twice(n: Integer): Integer;\n"
+    "begin\n"
+    "  Result := 2 * n + Count;\n"
     "end;\n";
 
 // clang-format off
@@ -242,7 +290,16 @@ constexpr const char* kSimpleStatements[] = {
     "with pts1[%x] do begin Y := %i; Name := %s + Name end", "Randomize", "SetLength(s1, %n)",
     "grid1[%x + 1, %x] := %i", "names1[%e] := %s", "ws1 := %w", "cu1 := %m", "x1 := %r",
     "i1 := %i", "s1 := %s", "i1 := MaxInt", "i2 := Low(Integer)", "l1 := High(Int64)", "l1 := Low(Int64)",
-    "c1 := 4294967295", "l1 := 3000000000", "w1 := 65535", "r1 := 1e300", "r2 := -1e-300", "b1 := 255"};
+    "c1 := 4294967295", "l1 := 3000000000", "w1 := 65535", "r1 := 1e300", "r2 := -1e-300", "b1 := 255",
+    "for k1 in dyn1 do Inc(i1, k1)", "for k1 in CPrimes do SetLength(dyn1, k1)", "for k2 in %A do dyn1 := nil",
+    "for ch1 in %s + '' do s2 := s2 + ch1", "for k1 in dig1 do Exclude(dig1, k1 + 1)", "for col1 in cols1 do names1[col1] := %s",
+    "for s1 in sl1 do i1 := i1 + Length(s1)", "for s1 in strs1 do SetLength(strs1, %n)", "for k1 in [%x, %i] do Inc(i2)",
+    "shape1.Kind := %x", "shape1.R := %r", "shape1.Bits := %i", "shape1.W := %r",
+    "New(pp1)", "Dispose(pp1)", "pp1 := nil", "pi1 := @i1", "pi1 := @pts1[%x].X", "pi1 := nil",
+    "pp1 := @pts1[%x]", "if Assigned(pi1) then pi1^ := %i", "if Assigned(pp1) then pp1^.Name := %s", "New(pi1)", "Dispose(pi1)",
+    "obj1 := TCounter.Create(%i)", "obj1.Free", "FreeAndNil(obj1)", "if Assigned(obj1) then obj1.Bump(%i)", "h1 := obj1.Bump",
+    "h1 := nil", "if Assigned(h1) then h1(%i)", "sl1.AddObject(%s, obj1)", "sl1.AddObject(%s, TObject(%i))",
+    "TCounter(sl1.Objects[%x]).Bump(%i)", "with obj1 do Free"};
 // clang-format on
 
 // clang-format off
