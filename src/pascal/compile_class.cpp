@@ -74,7 +74,9 @@ const Type* Compiler::classDeclaration(const std::string& name) {
   }
   c->parent = classParent();
   Type* fields = newType(TypeKind::Record, name + " fields");
-  if (const ClassInfo* base = nearestScriptClass(c->parent)) {
+  // A parent whose declaration broke off has no field record yet; its
+  // errors are reported already.
+  if (const ClassInfo* base = nearestScriptClass(c->parent); base && base->fields) {
     fields->fields = base->fields->fields;
     c->vtable = base->vtable;
     c->destructor = base->destructor;

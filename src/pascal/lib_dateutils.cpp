@@ -46,7 +46,7 @@ void registerParts(Compiler& c) {
   // clang-format on
   for (const auto& [name, part] : parts)
     c.addFunction("function " + std::string(name) + "(const AValue: TDateTime): Word;",
-                  [part](Call& k) { k.returnOrdinal(part(dateArg(k, 0))); });
+                  [part = part](Call& k) { k.returnOrdinal(part(dateArg(k, 0))); });
   using Test = bool (*)(rtl::TDateTime);
   // clang-format off
   const std::pair<const char*, Test> tests[] = {
@@ -57,13 +57,13 @@ void registerParts(Compiler& c) {
   // clang-format on
   for (const auto& [name, test] : tests)
     c.addFunction("function " + std::string(name) + "(const AValue: TDateTime): Boolean;",
-                  [test](Call& k) { k.returnOrdinal(test(dateArg(k, 0))); });
+                  [test = test](Call& k) { k.returnOrdinal(test(dateArg(k, 0))); });
   using Year = int (*)(int);
   const std::pair<const char*, Year> years[] = {{"DaysInAYear", rtl::daysInAYear},
                                                 {"WeeksInAYear", rtl::weeksInAYear}};
   for (const auto& [name, f] : years)
     c.addFunction("function " + std::string(name) + "(const AYear: Word): Word;",
-                  [f](Call& k) { k.returnOrdinal(f(intArg(k, 0))); });
+                  [f = f](Call& k) { k.returnOrdinal(f(intArg(k, 0))); });
   auto fn = [&](const char* decl, NativeRoutine r) { c.addFunction(decl, std::move(r)); };
   fn("function IsLeapYear(Year: Word): Boolean;",
      [](Call& k) { k.returnOrdinal(rtl::isLeapYear(intArg(k, 0))); });
@@ -89,7 +89,7 @@ void registerPeriods(Compiler& c) {
   // clang-format on
   for (const auto& [name, f] : moments)
     c.addFunction("function " + std::string(name) + "(const AValue: TDateTime): TDateTime;",
-                  [f](Call& k) { k.returnReal(f(dateArg(k, 0))); });
+                  [f = f](Call& k) { k.returnReal(f(dateArg(k, 0))); });
   auto fn = [&](const char* decl, NativeRoutine r) { c.addFunction(decl, std::move(r)); };
   fn("function StartOfAYear(const AYear: Word): TDateTime;",
      [](Call& k) { k.returnReal(rtl::startOfAYear(intArg(k, 0))); });
@@ -116,7 +116,7 @@ void registerPeriods(Compiler& c) {
   // clang-format on
   for (const auto& [header, f] : incs)
     c.addFunction("function " + std::string(header) + ": TDateTime;",
-                  [f](Call& k) { k.returnReal(f(dateArg(k, 0), k.ordinal(1))); });
+                  [f = f](Call& k) { k.returnReal(f(dateArg(k, 0), k.ordinal(1))); });
 }
 
 void registerDistances(Compiler& c) {
@@ -131,7 +131,7 @@ void registerDistances(Compiler& c) {
   // clang-format on
   for (const auto& [name, f] : betweens)
     c.addFunction("function " + std::string(name) + "(const ANow, AThen: TDateTime): Int64;",
-                  [f](Call& k) { k.returnOrdinal(f(dateArg(k, 0), dateArg(k, 1))); });
+                  [f = f](Call& k) { k.returnOrdinal(f(dateArg(k, 0), dateArg(k, 1))); });
   // Each span is the day span scaled to its unit.
   // clang-format off
   const std::pair<const char*, double> spans[] = {
@@ -142,7 +142,7 @@ void registerDistances(Compiler& c) {
   // clang-format on
   for (const auto& [name, perDay] : spans)
     c.addFunction("function " + std::string(name) + "(const ANow, AThen: TDateTime): Double;",
-                  [perDay](Call& k) {
+                  [perDay = perDay](Call& k) {
                     k.returnReal(double(rtl::daySpan(dateArg(k, 0), dateArg(k, 1)) * perDay));
                   });
   using Compare = int (*)(rtl::TDateTime, rtl::TDateTime);
@@ -151,10 +151,10 @@ void registerDistances(Compiler& c) {
                                                       {"CompareTime", rtl::compareTime}};
   for (const auto& [name, f] : compares) {
     c.addFunction("function " + std::string(name) + "(const A, B: TDateTime): Integer;",
-                  [f](Call& k) { k.returnOrdinal(f(dateArg(k, 0), dateArg(k, 1))); });
+                  [f = f](Call& k) { k.returnOrdinal(f(dateArg(k, 0), dateArg(k, 1))); });
     c.addFunction(
         "function Same" + std::string(name).substr(7) + "(const A, B: TDateTime): Boolean;",
-        [f](Call& k) { k.returnOrdinal(f(dateArg(k, 0), dateArg(k, 1)) == 0); });
+        [f = f](Call& k) { k.returnOrdinal(f(dateArg(k, 0), dateArg(k, 1)) == 0); });
   }
   c.addFunction("function IsSameDay(const AValue, ABasis: TDateTime): Boolean;",
                 [](Call& k) { k.returnOrdinal(rtl::isSameDay(dateArg(k, 0), dateArg(k, 1))); });
@@ -178,7 +178,7 @@ void registerClock(Compiler& c) {
   // clang-format on
   for (const auto& [name, f] : clocks)
     c.addFunction("function " + std::string(name) + ": TDateTime;",
-                  [f](Call& k) { k.returnReal(f()); });
+                  [f = f](Call& k) { k.returnReal(f()); });
   c.addFunction("function CurrentYear: Word;",
                 [](Call& k) { k.returnOrdinal(rtl::yearOf(rtl::now())); });
 }

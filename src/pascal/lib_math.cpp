@@ -116,7 +116,9 @@ void registerAngles(Compiler& c) {
       if (from == to) continue;
       c.addFunction(
           "function " + std::string(fromName) + "To" + toName + "(const X: Extended): Extended;",
-          [from, to](Call& k) { k.returnReal(rtl::convertAngle(k.real(0), from, to)); });
+          [from = from, to = to](Call& k) {
+            k.returnReal(rtl::convertAngle(k.real(0), from, to));
+          });
     }
 }
 
@@ -201,7 +203,7 @@ void registerStatistics(Compiler& c) {
   // clang-format on
   for (const auto& [name, f] : statistics)
     c.addFunction("function " + std::string(name) + "(const Data: array of Double): Extended;",
-                  [f](Call& k) { k.returnReal(f(realArray(k, 0))); });
+                  [f = f](Call& k) { k.returnReal(f(realArray(k, 0))); });
   auto fn = [&](const char* decl, NativeRoutine r) { c.addFunction(decl, std::move(r)); };
   fn("function SumInt(const Data: array of Integer): Integer;", [](Call& k) {
     int64_t total = 0;

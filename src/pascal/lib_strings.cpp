@@ -34,7 +34,7 @@ using StringMap = std::string (*)(std::string_view);
 // Functions of one String to another, by declaration.
 void addStringMaps(Compiler& c, std::initializer_list<std::pair<const char*, StringMap>> maps) {
   for (const auto& [decl, map] : maps)
-    c.addFunction(decl, [map](Call& k) { k.returnString(map(k.string(0))); });
+    c.addFunction(decl, [map = map](Call& k) { k.returnString(map(k.string(0))); });
 }
 
 void registerCase(Compiler& c) {
@@ -59,7 +59,7 @@ void registerCase(Compiler& c) {
   };
   // clang-format on
   for (const auto& [decl, compare] : compares)
-    fn(decl, [compare](Call& k) { k.returnOrdinal(compare(k.string(0), k.string(1))); });
+    fn(decl, [compare = compare](Call& k) { k.returnOrdinal(compare(k.string(0), k.string(1))); });
   using Same = bool (*)(std::string_view, std::string_view);
   // clang-format off
   const std::pair<const char*, Same> sames[] = {
@@ -69,7 +69,7 @@ void registerCase(Compiler& c) {
   };
   // clang-format on
   for (const auto& [decl, same] : sames)
-    fn(decl, [same](Call& k) { k.returnOrdinal(same(k.string(0), k.string(1))); });
+    fn(decl, [same = same](Call& k) { k.returnOrdinal(same(k.string(0), k.string(1))); });
 }
 
 void registerSearch(Compiler& c) {
@@ -131,7 +131,7 @@ void registerBytePositions(Compiler& c) {
   };
   // clang-format on
   for (const auto& [decl, f] : positions)
-    c.addFunction(decl, [f](Call& k) { k.returnOrdinal(f(k.string(0), k.ordinal(1))); });
+    c.addFunction(decl, [f = f](Call& k) { k.returnOrdinal(f(k.string(0), k.ordinal(1))); });
 }
 
 void registerFileNames(Compiler& c) {

@@ -50,7 +50,7 @@ void registerSlices(Compiler& c) {
   };
   // clang-format on
   for (const auto& [decl, f] : counted)
-    fn(decl, [f](Call& k) { k.returnString(f(k.string(0), k.ordinal(1))); });
+    fn(decl, [f = f](Call& k) { k.returnString(f(k.string(0), k.ordinal(1))); });
   using Mid = std::string (*)(std::string_view, std::int64_t, std::int64_t);
   // clang-format off
   const std::pair<const char*, Mid> mids[] = {
@@ -60,7 +60,7 @@ void registerSlices(Compiler& c) {
   };
   // clang-format on
   for (const auto& [decl, f] : mids)
-    fn(decl, [f](Call& k) { k.returnString(f(k.string(0), k.ordinal(1), k.ordinal(2))); });
+    fn(decl, [f = f](Call& k) { k.returnString(f(k.string(0), k.ordinal(1), k.ordinal(2))); });
   for (const char* decl : {"function ReverseString(const AText: String): String;",
                            "function AnsiReverseString(const AText: String): String;"})
     fn(decl, [](Call& k) { k.returnString(rtl::reverseString(k.string(0))); });
@@ -93,7 +93,7 @@ void registerTests(Compiler& c) {
   };
   // clang-format on
   for (const auto& [decl, test] : tests)
-    fn(decl, [test](Call& k) { k.returnOrdinal(test(k.string(0), k.string(1))); });
+    fn(decl, [test = test](Call& k) { k.returnOrdinal(test(k.string(0), k.string(1))); });
 }
 
 void registerReplaceAndMatch(Compiler& c) {
