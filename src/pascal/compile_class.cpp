@@ -36,7 +36,7 @@ const ClassInfo* nearestScriptClass(const ClassInfo* c) {
 // be left empty.
 bool emptyArgumentsFit(const Signature& sig) {
   for (const Param& p : sig.params)
-    if (p.byRef() || !p.type->isSimpleScalar() && !p.type->isString()) return false;
+    if (p.byRef() || (!p.type->isSimpleScalar() && !p.type->isString())) return false;
   return true;
 }
 
