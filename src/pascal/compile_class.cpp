@@ -74,10 +74,10 @@ const Type* Compiler::classDeclaration(const std::string& name) {
   }
   c->parent = classParent();
   Type* fields = newType(TypeKind::Record, name + " fields");
-  // A parent whose declaration broke off has no field record yet; its
-  // errors are reported already.
-  if (const ClassInfo* base = nearestScriptClass(c->parent); base && base->fields) {
-    fields->fields = base->fields->fields;
+  if (const ClassInfo* base = nearestScriptClass(c->parent)) {
+    // A parent whose declaration broke off has no field record yet; its
+    // errors are reported already.
+    if (base->fields) fields->fields = base->fields->fields;
     c->vtable = base->vtable;
     c->destructor = base->destructor;
   }
@@ -185,11 +185,15 @@ void Compiler::methodDirectives(ClassInfo* c, ScriptMethod& m, const std::string
       c->vtable.push_back(m.function);
     } else if (isWord("override")) {
       const ScriptMethod* base = inheritedMethod(c->parent, key, m.sig);
+      if (base && base->vslot < 0) base = nullptr;  // a static method has no slot to take
       // TObject's destructor is the host's: Free finds the script's own.
       if (!base && !m.isDestructor)
         error("There is no method in an ancestor class to be overridden");
-      if (base) m.vslot = base->vslot;
-      if (base) c->vtable[size_t(m.vslot)] = m.function;
+      // A parent's table is short only where its declaration broke off.
+      if (base && size_t(base->vslot) < c->vtable.size()) {
+        m.vslot = base->vslot;
+        c->vtable[size_t(m.vslot)] = m.function;
+      }
     } else if (isWord("abstract")) {
       if (m.vslot < 0) error("Abstract methods must be virtual");
       // Its body is never written; calling it is an error at run time.
