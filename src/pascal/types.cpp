@@ -149,7 +149,8 @@ void computeManaged(Type& t) {
         for (int off : f.type->managed) t.managed.push_back(f.offset + off);
       break;
     case TypeKind::StaticArray:
-      if (t.slots >= kOversizeSlots) break;  // never allocated
+      // never allocated, or nothing to walk 100 million elements for
+      if (t.slots >= kOversizeSlots || t.base->managed.empty()) break;
       for (int64_t k = 0; k < t.arrCount; ++k)
         for (int off : t.base->managed) t.managed.push_back(int(k * t.base->slots + off));
       break;
