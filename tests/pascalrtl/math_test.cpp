@@ -174,6 +174,13 @@ TEST(Random, FollowsDelphisGenerator) {
     EXPECT_LT(f, 1.0);
   }
   EXPECT_EQ(g.next(0), 0);
+  // Ranges wider than MaxInt keep their whole span.
+  for (int i = 0; i < 1000; ++i) {
+    const int r = g.range(-2147483647, 100);
+    EXPECT_GE(r, -2147483647);
+    EXPECT_LT(r, 100);
+    EXPECT_LT(g.range(INT32_MAX, INT32_MIN), INT32_MAX);
+  }
 }
 
 }  // namespace

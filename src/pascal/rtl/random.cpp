@@ -18,18 +18,24 @@ std::uint32_t RandomGenerator::step() {
   return seed_;
 }
 
+std::uint32_t RandomGenerator::below(std::uint32_t span) {
+  return static_cast<std::uint32_t>((std::uint64_t{step()} * span) >> 32);
+}
+
 std::int32_t RandomGenerator::next(std::int32_t range) {
-  const std::uint32_t s = step();
-  if (range <= 0) return 0;
-  return static_cast<std::int32_t>(
-      (static_cast<std::uint64_t>(s) * static_cast<std::uint32_t>(range)) >> 32);
+  const std::uint32_t r = below(static_cast<std::uint32_t>(range));
+  return range <= 0 ? 0 : static_cast<std::int32_t>(r);
 }
 
 double RandomGenerator::nextFloat() { return step() * kTwoToMinus32; }
 
+// The span of a wide range passes MaxInt; taken unsigned, as the generator's
+// product takes it, every range keeps its whole span.
 std::int32_t RandomGenerator::range(std::int32_t from, std::int32_t to) {
   const std::int32_t lo = std::min(from, to);
-  return lo + next(std::max(from, to) - lo);
+  const std::uint32_t span =
+      static_cast<std::uint32_t>(std::max(from, to)) - static_cast<std::uint32_t>(lo);
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(lo) + below(span));
 }
 
 void RandomGenerator::randomize() {

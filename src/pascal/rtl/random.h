@@ -28,6 +28,8 @@ class RandomGenerator {
 
  private:
   std::uint32_t step();
+  // The next seed scaled into 0 <= result < span.
+  std::uint32_t below(std::uint32_t span);
 
   std::uint32_t seed_;
 };
