@@ -334,12 +334,8 @@ int Compiler::allocResult(const Type* t) { return allocTemp(heldInBlock(t) ? box
 
 Operand Compiler::resultValue(int reg, const Type* t) {
   if (!heldInBlock(t)) return regOperand(reg, t, true);
-  Operand v;
-  v.kind = Operand::Ptr;
-  v.reg = reg;
+  Operand v = elementAt(reg, t, false);
   v.offset = kBoxDataSlot;
-  v.type = t;
-  v.temp = true;
   v.boxType = boxTypeOf(t);
   return v;
 }
