@@ -220,6 +220,19 @@ Operand Compiler::dynElement(Operand base, Operand idx) {
     o.parts->push_back(idx);
     return o;
   }
+  if (base.kind == Operand::Reg && !base.temp && idx.kind == Operand::Reg && !idx.temp) {
+    // A variable element: its address may be known from earlier in the
+    // statement (see element_addresses.h), which then holds the register.
+    int p = fs_->elements.find(a, i);
+    if (p < 0) {
+      p = allocTemp(&bt.pointerT);
+      emit(Op::IDXADDR, p, a, i);
+      fs_->elements.remember(a, i, p);
+    }
+    Operand o = elementAt(p, e, true);
+    o.temp = false;
+    return o;
+  }
   int p = allocTemp(&bt.pointerT);
   emit(Op::IDXADDR, p, a, i);
   release(base);

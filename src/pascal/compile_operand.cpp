@@ -282,6 +282,7 @@ bool Compiler::foldInto(int r, int target) {
   Instr& last = fn.code.back();
   if (last.a != r || !writesOnlyA(last.op)) return false;
   last.a = uint16_t(target);
+  fs_->elements.forget();
   return true;
 }
 

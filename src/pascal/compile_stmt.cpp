@@ -22,6 +22,16 @@ bool Compiler::statement() {
 }
 
 void Compiler::statementBody() {
+  // Element addresses are shared within a statement, never across one.
+  struct ElementScope {
+    Compiler& c;
+    FuncState& f;
+    size_t mark;
+    explicit ElementScope(Compiler& c) : c(c), f(*c.fs_), mark(f.elements.enter()) {}
+    ~ElementScope() {
+      for (int r : f.elements.leave(mark)) c.freeTemp(r, &builtins().pointerT);
+    }
+  } elements(*this);
   fs_->stmtPos = SourcePos{tok_.module, tok_.row, tok_.col};
   switch (tok_.kind) {
     case Tok::Eof: error("Unexpected end of file"); return;

@@ -307,6 +307,7 @@ int Compiler::emit(Op op, int a, int b, int c, int32_t d) {
     error("Expression too complex");
   fn.code.push_back(Instr{op, uint16_t(a), uint16_t(b), uint16_t(c), d});
   fn.pos.push_back(fs_->stmtPos);
+  fs_->elements.emitted(op, a);
   return int(fn.code.size() - 1);
 }
 
@@ -324,6 +325,7 @@ void Compiler::patchHere(std::vector<int>& jumps) {
 void Compiler::markTarget() {
   targetSinceLine_ = true;
   fs_->lastTargetPc = pc();
+  fs_->elements.forget();
 }
 
 void Compiler::emitLine(int row, bool force) {

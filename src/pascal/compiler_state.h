@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "pascal/compiler.h"
+#include "pascal/element_addresses.h"
 
 namespace vx::pascal {
 
@@ -40,6 +41,7 @@ struct Compiler::FuncState {
   int lastLineRow = -1;
   int lastTargetPc = -1;  // a jump lands here: the previous op cannot be folded
   int faultsAtStart = 0;  // the compiler's count when the routine began
+  ElementAddresses elements;
 
   Function& fn() { return prog->functions[size_t(index)]; }
 };
