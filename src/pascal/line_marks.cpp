@@ -77,26 +77,89 @@ void foldLineMarks(Function& fn) {
   fn.pos = std::move(pos);
 }
 
+namespace {
+
+// What a loop test may run before its conditional jump for a copy of it to
+// stand at the bottom of the loop: a line start and ops that only compute a
+// register (no jumps, calls or stores), at most kMaxTestOps of them.
+constexpr size_t kMaxTestOps = 3;
+
+bool repeatable(Op op) {
+  op = baseOp(op);
+  return op == Op::LINE || op == Op::IDXADDR || op == Op::SIDXADDR || writesOnlyA(op);
+}
+
+// The end of a `while` loop, JMP k back to its test at t: the test's ops
+// then its jump, inverted and taken back into the loop. Empty when the JMP
+// is not that: when the test's exit is not right after it, or the test is
+// too long or has no inverse.
+std::vector<Instr> bottomTest(const std::vector<Instr>& code, size_t k) {
+  const size_t t = targetOf(code, k);
+  size_t e = t;
+  while (e < k && e - t <= kMaxTestOps && repeatable(code[e].op)) ++e;
+  if (e >= k || e - t > kMaxTestOps || !isJump(code[e].op) || targetOf(code, e) != k + 1) return {};
+  std::optional<Inverse> inv = inverseTest(baseOp(code[e].op));
+  if (!inv) return {};
+  std::vector<Instr> test(code.begin() + std::ptrdiff_t(t), code.begin() + std::ptrdiff_t(e) + 1);
+  Instr& jump = test.back();
+  jump.op = startsLine(jump.op) ? withLineStart(inv->op) : inv->op;
+  if (inv->swapOperands) std::swap(jump.a, jump.b);
+  // For now the target of the original's exit: the loop body, after it.
+  jump.d = int32_t(e + 1);
+  return test;
+}
+
+}  // namespace
+
 void shortenJumps(Function& fn) {
-  std::vector<Instr>& code = fn.code;
-  for (size_t k = 0; k < code.size(); ++k) {
+  const std::vector<Instr>& code = fn.code;
+  const size_t n = code.size();
+  // What replaces each JMP that changes, and where each instruction moves.
+  std::vector<std::vector<Instr>> replaced(n);
+  std::vector<size_t> posFrom(n);
+  std::vector<size_t> moved(n + 1);
+  size_t next = 0;
+  for (size_t k = 0; k < n; ++k) {
+    moved[k] = next;
     // A JMP that starts a line keeps its own callback: it stays.
-    if (code[k].op != Op::JMP) continue;
-    const size_t t = targetOf(code, k);
-    const Instr to = code[t];
-    if (to.op == Op::RET) {
-      code[k] = to;
+    if (code[k].op == Op::JMP) {
+      const Instr& to = code[targetOf(code, k)];
+      // A return keeps the jump's position, a copied test that of the test.
+      if (to.op == Op::RET) {
+        replaced[k] = {to};
+        posFrom[k] = k;
+      } else {
+        replaced[k] = bottomTest(code, k);
+        posFrom[k] = targetOf(code, k);
+      }
+    }
+    next += replaced[k].empty() ? 1 : replaced[k].size();
+  }
+  moved[n] = next;
+  std::vector<Instr> out;
+  std::vector<SourcePos> pos;
+  out.reserve(next);
+  pos.reserve(next);
+  auto at = [&](size_t k) { return k < fn.pos.size() ? fn.pos[k] : SourcePos{}; };
+  for (size_t k = 0; k < n; ++k) {
+    if (replaced[k].empty()) {
+      Instr in = code[k];
+      if (hasTarget(in.op)) in.d = int32_t(moved[targetOf(code, k)]) - int32_t(out.size() + 1);
+      out.push_back(in);
+      pos.push_back(at(k));
       continue;
     }
-    std::optional<Inverse> inv = inverseTest(baseOp(to.op));
-    if (!inv || targetOf(code, t) != k + 1) continue;
-    Instr test = to;
-    test.op = startsLine(to.op) ? withLineStart(inv->op) : inv->op;
-    if (inv->swapOperands) std::swap(test.a, test.b);
-    test.d = int32_t(t + 1) - int32_t(k + 1);
-    code[k] = test;
-    if (t < fn.pos.size() && k < fn.pos.size()) fn.pos[k] = fn.pos[t];
+    // A fault in a copied loop test is reported on the loop's line.
+    const size_t from = posFrom[k];
+    for (size_t c = 0; c < replaced[k].size(); ++c) {
+      Instr in = replaced[k][c];
+      if (isJump(in.op)) in.d = int32_t(moved[size_t(in.d)]) - int32_t(out.size() + 1);
+      out.push_back(in);
+      pos.push_back(at(from + c));
+    }
   }
+  fn.code = std::move(out);
+  fn.pos = std::move(pos);
 }
 
 }  // namespace vx::pascal

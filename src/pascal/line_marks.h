@@ -14,8 +14,10 @@ namespace vx::pascal {
 void foldLineMarks(Function& fn);
 
 // A JMP to a RET becomes the RET; a JMP back to a test whose exit is right
-// after the JMP (the end of a `while` loop) becomes the inverted test,
-// taken back into the loop, so that each pass runs one jump instead of two.
+// after the JMP (the end of a `while` loop) becomes a copy of the test with
+// its jump inverted and taken back into the loop, so that each pass runs
+// one jump instead of two. A test that first computes an operand or two
+// (`while a[i] < x`) is copied whole, its line start included.
 void shortenJumps(Function& fn);
 
 }  // namespace vx::pascal

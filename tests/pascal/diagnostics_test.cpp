@@ -139,6 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
         RuntimeCase{"var a: array of Integer;\nbegin\n  SetLength(a, 2000000000);\nend.", "Out of memory", 0, 3},
         RuntimeCase{"var d: Double;\nbegin\n  d := 0;\n  d := 1 / d;\nend.", "Floating point division by zero", 0, 4},
         RuntimeCase{"begin\n  raise Exception.Create('custom');\nend.", "custom", 0, 2},
+        // The index runs past the end in the test repeated at the loop's bottom.
+        RuntimeCase{"var a: array of Integer;\n  i: Integer;\nbegin\n  SetLength(a, 3);\n  i := 0;\n"
+                    "  while a[i] = 0 do\n    i := i + 1;\nend.",
+                    "Range check error", 0, 6},
         RuntimeCase{"var i: Integer;\nbegin\n  i := StrToInt('12x');\nend.", "'12x' is not a valid integer value", 0, 3}));
 // clang-format on
 
@@ -227,6 +231,16 @@ TEST(PascalDiagnostics, LineCallbackFiresForLoopTestsAndEarlyReturns) {
         {0, 0}, {1, 0}, {1, 0},    // F(1): 4 5 8
         {1, 0}, {2, 0}, {2, 0},    // F(0): 4 5 6, returns from 6
         {2, 1}}},                  // 12
+      // A test that reads an element first is repeated, line and all, at
+      // the bottom of the loop; Break and Continue still leave and restart it.
+      {"var a: array of Integer;\n  i, s: Integer;\nbegin\n  SetLength(a, 9);\n  a[5] := 1;\n"
+       "  while a[i] = 0 do\n  begin\n    i := i + 1;\n    if i = 2 then Continue;\n"
+       "    if i = 4 then Break;\n    s := s + i;\n  end;\nend.",
+       {{0, 0}, {0, 0}, {0, 0},                  // 4 5 6
+        {0, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 1},  // 8 9 10 11, back to 6
+        {1, 1}, {2, 1}, {2, 1},                  // 8 9, Continue to 6
+        {2, 1}, {3, 1}, {3, 1}, {3, 1}, {3, 4},  // 8 9 10 11, 6
+        {3, 4}, {4, 4}, {4, 4}}},                // 8 9 10, Break
       {"var i, s: Integer;\nbegin\n  s := 0;\n  for i in [1, 2] do\n    s := s + i;\n"
        "  for i in [5] do ;\nend.",
        {{0, 0}, {0, 0},            // 3, 4
