@@ -95,16 +95,20 @@ bool repeatable(Op op) {
 // too long or has no inverse.
 std::vector<Instr> bottomTest(const std::vector<Instr>& code, size_t k) {
   const size_t t = targetOf(code, k);
+  // The test ends before the JMP, or before the end when it lies ahead.
+  const size_t end = t < k ? k : code.size();
   size_t e = t;
-  while (e < k && e - t <= kMaxTestOps && repeatable(code[e].op)) ++e;
-  if (e >= k || e - t > kMaxTestOps || !isJump(code[e].op) || targetOf(code, e) != k + 1) return {};
+  while (e < end && e - t <= kMaxTestOps && repeatable(code[e].op)) ++e;
+  if (e >= end || e - t > kMaxTestOps || !isJump(code[e].op) || targetOf(code, e) != k + 1)
+    return {};
   std::optional<Inverse> inv = inverseTest(baseOp(code[e].op));
   if (!inv) return {};
   std::vector<Instr> test(code.begin() + std::ptrdiff_t(t), code.begin() + std::ptrdiff_t(e) + 1);
   Instr& jump = test.back();
   jump.op = startsLine(jump.op) ? withLineStart(inv->op) : inv->op;
   if (inv->swapOperands) std::swap(jump.a, jump.b);
-  // For now the target of the original's exit: the loop body, after it.
+  // For now the index the test falls through to (the loop body); the
+  // caller turns it into an offset once the code has moved.
   jump.d = int32_t(e + 1);
   return test;
 }

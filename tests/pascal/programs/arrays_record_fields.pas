@@ -87,7 +87,7 @@ begin
   // A call between two reads may change the index or move the elements.
   t := a[i].x * 0 + Next(i) + a[i].x;
   Writeln('index changed by a call: ' + IntToStr(i) + ' ' + FloatToStr(t));
-  t := a[i].y + Grow(3) + a[i].y;
+  t := a[i].y * 2 + Grow(3) + a[i].y;
   Writeln('array grown by a call: ' + IntToStr(Length(a)) + ' ' + FloatToStr(t));
   if (a[i].n = 0) or (a[j].n > 0) and (a[i].x > 1) then
     Writeln('short-circuit: taken')

@@ -37,6 +37,20 @@ begin
   Result := k;
 end;
 
+// Runs off the end of the array in the loop test.
+procedure ScanFrom(start: Integer);
+begin
+  i := start;
+  try
+    while a[i] > 0 do
+      Inc(i);
+    Writeln('no error');
+  except
+    on E: ERangeError do
+      Writeln('from ' + IntToStr(start) + ', at ' + IntToStr(i) + ': ' + E.Message);
+  end;
+end;
+
 begin
   n := 10;
   SetLength(a, n);
@@ -124,24 +138,8 @@ begin
   Writeln('nested: ' + IntToStr(i) + ' ' + IntToStr(s));
 
   // The test fails with an exception: first on entry, then on a later pass.
-  i := n;
-  try
-    while a[i] > 0 do
-      Inc(i);
-    Writeln('no error');
-  except
-    on E: ERangeError do
-      Writeln('on entry: ' + E.Message);
-  end;
-  i := 5;
-  try
-    while a[i] > 0 do
-      Inc(i);
-    Writeln('no error');
-  except
-    on E: ERangeError do
-      Writeln('on pass ' + IntToStr(i) + ': ' + E.Message);
-  end;
+  ScanFrom(n);
+  ScanFrom(5);
   i := 0;
   try
     while Checked(i) >= 0 do
