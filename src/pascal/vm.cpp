@@ -838,16 +838,14 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             if (nb + frameSize > stackEnd_ || calls_.size() >= kMaxCallDepth)
               throw RunError{"Stack overflow", "EStackOverflow"};
             // Arguments move into the new frame; the block is left empty so
-            // that it owns nothing. Result and locals start zeroed. One
-            // pointer walks the frame: the three runs are contiguous.
+            // that it owns nothing. Result and locals start zeroed.
             Slot* args = &RA;
-            Slot* s = nb;
-            for (Slot* end = nb + resultSlots; s < end; ++s) std::memset(static_cast<void*>(s), 0, sizeof(Slot));
-            for (Slot* end = nb + argSlots; s < end; ++s, ++args) {
-              copySlot(*s, *args);
+            for (int k = resultSlots; k < argSlots; ++k, ++args) {
+              copySlot(nb[k], *args);
               args->i = 0;
             }
-            for (Slot* end = nb + frameSize; s < end; ++s) std::memset(static_cast<void*>(s), 0, sizeof(Slot));
+            for (int k = 0; k < resultSlots; ++k) std::memset(static_cast<void*>(nb + k), 0, sizeof(Slot));
+            for (int k = argSlots; k < frameSize; ++k) std::memset(static_cast<void*>(nb + k), 0, sizeof(Slot));
             calls_.push_back({fn, pc, base, i->c});
             fn = f;
             base = nb;
