@@ -454,6 +454,53 @@ inline bool VM::lineStarts() {
 
 [[noreturn]] void VM::stepLimitExceeded() { throw RunError{"Step limit exceeded", "Exception"}; }
 
+std::vector<VM::RaisePoint>::iterator VM::raisePointOf(const Object* exception) {
+  return std::find_if(raised_.begin(), raised_.end(),
+                      [&](const RaisePoint& r) { return r.exception == exception; });
+}
+
+// Records where `exception` is raised from: the instruction that raises it,
+// unless that one raises it again (RERAISE, ENDFIN) and its first raise is
+// known.
+void VM::noteRaise(const Object* exception, const Function* fn, const Instr* at) {
+  const Op op = baseOp(at->op);
+  const bool again = op == Op::RERAISE || op == Op::ENDFIN;
+  auto it = raisePointOf(exception);
+  if (it != raised_.end()) {
+    if (!again) *it = {exception, fn, at};
+    return;
+  }
+  if (raised_.size() == kRaisePointsKept) raised_.erase(raised_.begin());
+  raised_.push_back({exception, fn, at});
+}
+
+void VM::forgetRaise(const Object* exception) {
+  auto it = raisePointOf(exception);
+  if (it != raised_.end()) raised_.erase(it);
+}
+
+// The run's error for an exception no handler takes, at the place it was
+// first raised (noteRaise has recorded it).
+void VM::reportUncaught(const Object* exception) {
+  auto* ex = dynamic_cast<const ExceptionObject*>(exception);
+  error = RuntimeError{};
+  error.message = ex ? ex->message : std::string("Exception");
+  const RaisePoint at = *raisePointOf(exception);
+  forgetRaise(exception);
+  const Program& P = program_;
+  int pos = int(at.at - at.fn->code.data());
+  if (pos < 0 || size_t(pos) >= at.fn->code.size()) pos = 0;
+  for (size_t k = 0; k < P.functions.size(); ++k)
+    if (&P.functions[k] == at.fn) error.procNo = int(k);
+  error.position = pos;
+  if (size_t(pos) < at.fn->pos.size()) {
+    const SourcePos& sp = at.fn->pos[size_t(pos)];
+    error.module = size_t(sp.module) < P.modules.size() ? P.modules[size_t(sp.module)] : "";
+    error.row = sp.row;
+    error.col = sp.col;
+  }
+}
+
 bool VM::execute(const Function* entryFn, Slot* entryBase) {
   const size_t entryDepth = calls_.size();
   const size_t entryHandlers = handlers_.size();
@@ -996,6 +1043,7 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             base[i->a + 1].i = (pc - fn->code.data()) + i->d;
           } vmbreak;
           vmcase(EXCFREE) {
+            forgetRaise(static_cast<Object*>(RA.p));
             freeObject(static_cast<Object*>(RA.p));
             RA.p = nullptr;
           } vmbreak;
@@ -1039,7 +1087,7 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
     continue;
 
   raise:
-    if (baseOp(i->op) != Op::RERAISE || !i->b) raised_ = {pending, fn, i};
+    noteRaise(pending, fn, i);
     // Find the innermost handler of this run and unwind to it.
     if (handlers_.size() > entryHandlers) {
       Handler h = handlers_.back();
@@ -1058,29 +1106,11 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
       pending = nullptr;
       continue;
     }
-    {
-      auto* ex = dynamic_cast<ExceptionObject*>(pending);
-      error = RuntimeError{};
-      error.message = ex ? ex->message : std::string("Exception");
-      const bool kept = raised_.exception == pending;
-      const Function* at = kept ? raised_.fn : fn;
-      int pos = int((kept ? raised_.at : i) - at->code.data());
-      if (pos < 0 || size_t(pos) >= at->code.size()) pos = 0;
-      error.procNo = int(at - &P.functions[0]);
-      for (size_t k = 0; k < P.functions.size(); ++k)
-        if (&P.functions[k] == at) error.procNo = int(k);
-      error.position = pos;
-      if (size_t(pos) < at->pos.size()) {
-        const SourcePos& sp = at->pos[size_t(pos)];
-        error.module = size_t(sp.module) < P.modules.size() ? P.modules[size_t(sp.module)] : "";
-        error.row = sp.row;
-        error.col = sp.col;
-      }
-      freeObject(pending);
-      pending = nullptr;
-      leaveRun(fn, base, entryDepth, entryHandlers);
-      return false;
-    }
+    reportUncaught(pending);
+    freeObject(pending);
+    pending = nullptr;
+    leaveRun(fn, base, entryDepth, entryHandlers);
+    return false;
 
   stopped:
     leaveRun(fn, base, entryDepth, entryHandlers);

@@ -176,14 +176,24 @@ class VM {
   // class's field record, released when the object is freed.
   std::unordered_map<const Object*, Slot> fields_;
   uint64_t steps_ = 0;
-  // Where the exception being raised was raised, for the error of one no
-  // handler takes: a constructor's cleanup raises it again in the caller
-  // (RERAISE with B set) without moving that place.
+  // Where each exception in flight was first raised, for the error of one
+  // no handler takes. `raise;`, the end of a finally block, an except block
+  // whose `on` clauses do not match and a constructor's cleanup raise it
+  // again from there, as Delphi keeps an exception's address; `raise E`
+  // raises it anew. An exception is in flight while a handler holds it, so
+  // the list is as long as handlers nest; past kRaisePointsKept the oldest
+  // are dropped, and such an exception raised again reports that place.
   struct RaisePoint {
-    const Object* exception = nullptr;
-    const Function* fn = nullptr;
-    const Instr* at = nullptr;
-  } raised_;
+    const Object* exception;
+    const Function* fn;
+    const Instr* at;
+  };
+  static constexpr size_t kRaisePointsKept = 256;
+  std::vector<RaisePoint> raised_;
+  std::vector<RaisePoint>::iterator raisePointOf(const Object* exception);
+  void noteRaise(const Object* exception, const Function* fn, const Instr* at);
+  void forgetRaise(const Object* exception);
+  void reportUncaught(const Object* exception);
   PointerBlocks pointers_;
   friend class NativeCall;
 };
