@@ -10,14 +10,6 @@ namespace vx::pascal {
 
 namespace {
 
-// Unit names a script may list in `uses`; their routines are always there.
-// clang-format off
-const char* const kKnownUnits[] = {
-    "system", "sysutils", "classes", "math", "strutils", "dateutils", "windows", "forms", "dialogs",
-    "variants", "types", "controls", "graphics", "stdctrls", "extctrls", "messages", "comobj",
-    "printers", "clipbrd", "db", "buttons", "menus", "shellapi", "inifiles", "registry"};
-// clang-format on
-
 struct ScopeExit {
   std::function<void()> run;
   ~ScopeExit() { run(); }
@@ -113,7 +105,8 @@ void Compiler::usesClause() {
     Token at = tok_;
     std::string name = identifierKey(expectIdent());
     while (accept(Tok::Dot)) name += "." + identifierKey(expectIdent());
-    if (std::find(std::begin(kKnownUnits), std::end(kKnownUnits), name) == std::end(kKnownUnits))
+    auto unit = scopes_[0].find(name);
+    if (unit == scopes_[0].end() || unit->second->kind != SymKind::Unit)
       report(at, "Unknown unit '" + at.text + "'");
   } while (accept(Tok::Comma));
   expect(Tok::Semicolon);
@@ -709,7 +702,14 @@ const Type* Compiler::classType(const std::string& name) {
 // A type's name; null when the identifier names something else (a
 // constant starting a subrange).
 const Type* Compiler::namedType() {
+  Token at = tok_;
   Symbol* s = lookup(tok_.lower);
+  if (s && s->kind == SymKind::Unit) {
+    next();
+    s = unitMember();
+    if (s->kind != SymKind::Type) errorAt(prev_, "Type identifier expected");
+    return s->type;
+  }
   if (s && s->kind == SymKind::Type) {
     if (s->type == &builtins().voidT) error("Type '" + s->name + "' is not yet completely defined");
     next();
@@ -717,8 +717,13 @@ const Type* Compiler::namedType() {
   }
   if (!s) {
     // What is declared with it is read on, with the error type.
-    report(tok_, "Unknown identifier '" + tok_.text + "'");
     next();
+    if (!accept(Tok::Dot)) {
+      report(at, "Unknown identifier '" + at.text + "'");
+      return errorT_;
+    }
+    report(at, undeclared(at));
+    expectIdent();
     return errorT_;
   }
   return nullptr;

@@ -228,6 +228,13 @@ class Compiler {
 
   // --- scopes and symbols ---
   Symbol* lookup(const std::string& lowerName);
+  // The scopes below the program's: the system's names, then the host's.
+  static constexpr size_t kLibraryScopes = 2;
+  // A name as the system or the host declares it, past the program's own
+  // names that hide it: what a unit qualifier reaches.
+  Symbol* librarySymbol(const std::string& lowerName);
+  Symbol* unitMember();
+  static std::string undeclared(const Token& name);
   Symbol* declare(SymKind kind, const std::string& name, const Token& at);
   void pushScope();
   void popScope();
@@ -287,6 +294,7 @@ class Compiler {
   Operand addressOperand();
   Operand setConstructor();
   Operand identifierOperand();
+  Operand symbolOperand(Symbol* s);
   Operand designator(Operand base);
   Operand typeCast(const Type* t);
   Operand member(Operand base, const std::string& name, const Token& at);
