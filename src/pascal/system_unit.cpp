@@ -74,10 +74,11 @@ void Compiler::registerSystem() {
 
   // Units a script may name in `uses` or before a name (`SysUtils.IntToStr`).
   // Their routines are always there.
-  for (const char* unit : {"System", "SysUtils", "Classes", "Math", "StrUtils", "DateUtils",
-                           "Windows", "Forms", "Dialogs", "Variants", "Types", "Controls",
-                           "Graphics", "StdCtrls", "ExtCtrls", "Messages", "ComObj", "Printers",
-                           "Clipbrd", "DB", "Buttons", "Menus", "ShellAPI", "IniFiles", "Registry"})
+  for (const char* unit :
+       {"System",   "SysUtils", "Classes",  "Math",     "StrUtils", "DateUtils", "Windows",
+        "Forms",    "Dialogs",  "Variants", "Types",    "Controls", "Graphics",  "StdCtrls",
+        "ExtCtrls", "Messages", "ComObj",   "Printers", "Clipbrd",  "DB",        "Buttons",
+        "Menus",    "ShellAPI", "IniFiles", "Registry"})
     declare(SymKind::Unit, unit, at);
 
   registerSystemLibrary(*this);
