@@ -628,7 +628,7 @@ const Type* Compiler::typeSpec(const std::string& name) {
     case Tok::KString: return stringType(name);
     case Tok::LParen: return enumType(name);
     case Tok::KArray: return arrayType(name);
-    case Tok::KPacked: next(); return typeSpec(name);
+    case Tok::KPacked: next(); return check(Tok::KRecord) ? recordType(name, true) : typeSpec(name);
     case Tok::KRecord: return recordType(name);
     case Tok::KSet: return setType(name);
     case Tok::KProcedure:
@@ -842,10 +842,11 @@ const Type* Compiler::arrayType(const std::string& name) {
   return e;
 }
 
-// record -> 'record' fieldList 'end'
-const Type* Compiler::recordType(const std::string& name) {
+// record -> 'record' fieldList 'end' (after 'packed': its fields leave no gaps)
+const Type* Compiler::recordType(const std::string& name, bool packed) {
   expect(Tok::KRecord);
   Type* t = newType(TypeKind::Record, name.empty() ? "record" : name);
+  t->packed = packed;
   FieldPlace end = fieldList(t, FieldPlace{}, false);
   expect(Tok::KEnd);
   for (const Field& f : t->fields)

@@ -542,7 +542,7 @@ class Compiler {
   const Type* namedType();
   const Type* subrangeType(const std::string& name);
   static void narrowSubrange(Type& t);
-  const Type* recordType(const std::string& name);
+  const Type* recordType(const std::string& name, bool packed = false);
   // Where the next field of a record goes: its slot, and the bytes before
   // it (which bound the record's size).
   struct FieldPlace {
