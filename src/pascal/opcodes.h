@@ -231,7 +231,7 @@ constexpr unsigned kWritesA = 1, kJump = 2;
   X(TRYF, kJump, "like TRY, for a finally block")                                      \
   X(POPTRY, 0, "drop the innermost exception handler")                                 \
   X(RAISE, 0, "raise the exception object R[A].p")                                     \
-  X(RERAISE, 0, "raise R[A].p again, from where it was first raised, when it is not nil") \
+  X(RERAISE, 0, "raise R[A].p again when not nil, keeping where it was first raised")  \
   X(ENDFIN, 0, "end of finally: re-raise R[A].p, or jump to R[A+1].i when >= 0")       \
   X(SETPEND, 0, "R[A].p := nil; R[A+1].i := pc of the next instruction + D")           \
   X(EXCFREE, 0, "free the exception object R[A].p; R[A].p := nil")                    \

@@ -485,8 +485,9 @@ void VM::reportUncaught(const Object* exception) {
   auto* ex = dynamic_cast<const ExceptionObject*>(exception);
   error = RuntimeError{};
   error.message = ex ? ex->message : std::string("Exception");
-  const RaisePoint at = *raisePointOf(exception);
-  forgetRaise(exception);
+  auto it = raisePointOf(exception);
+  const RaisePoint at = *it;
+  raised_.erase(it);
   const Program& P = program_;
   int pos = int(at.at - at.fn->code.data());
   if (pos < 0 || size_t(pos) >= at.fn->code.size()) pos = 0;
