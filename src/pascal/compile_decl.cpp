@@ -716,14 +716,11 @@ const Type* Compiler::namedType() {
     return s->type;
   }
   if (!s) {
-    // What is declared with it is read on, with the error type.
+    // What is declared with it is read on, with the error type; a name
+    // after an unknown unit goes with it.
+    report(at, "Unknown identifier '" + at.text + "'");
     next();
-    if (!accept(Tok::Dot)) {
-      report(at, "Unknown identifier '" + at.text + "'");
-      return errorT_;
-    }
-    report(at, undeclared(at));
-    expectIdent();
+    if (accept(Tok::Dot)) expectIdent();
     return errorT_;
   }
   return nullptr;

@@ -252,7 +252,7 @@ Operand Compiler::identifierOperand() {
   if (selfClass_ && (!s || s->level == 0) && key != "self" &&
       (classMember(selfClass_, key) || freesObject(key)))
     return member(variable(lookup("self")), at.text, at);
-  if (!s) errorAt(at, check(Tok::Dot) ? undeclared(at) : "Unknown identifier '" + at.text + "'");
+  if (!s) errorAt(at, "Unknown identifier '" + at.text + "'");
   return symbolOperand(s);
 }
 

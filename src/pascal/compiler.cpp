@@ -215,12 +215,8 @@ Symbol* Compiler::unitMember() {
   Token at = tok_;
   expectIdent();
   Symbol* s = librarySymbol(at.lower);
-  if (!s || s->kind == SymKind::Unit) errorAt(at, undeclared(at));
+  if (!s || s->kind == SymKind::Unit) errorAt(at, "Undeclared identifier: '" + at.text + "'");
   return s;
-}
-
-std::string Compiler::undeclared(const Token& name) {
-  return "Undeclared identifier: '" + name.text + "'";
 }
 
 Symbol* Compiler::declare(SymKind kind, const std::string& name, const Token& at) {

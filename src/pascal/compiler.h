@@ -234,7 +234,6 @@ class Compiler {
   // names that hide it: what a unit qualifier reaches.
   Symbol* librarySymbol(const std::string& lowerName);
   Symbol* unitMember();
-  static std::string undeclared(const Token& name);
   Symbol* declare(SymKind kind, const std::string& name, const Token& at);
   void pushScope();
   void popScope();

@@ -1,6 +1,7 @@
 // Names qualified by a unit (`System.Copy`, `SysUtils.Exception`): what a
 // wrong qualifier or name reports, and where Delphi and Free Pascal differ
-// (programs/unit_qualified.pas has the rest).
+// (programs/unit_qualified.pas has the rest). An unknown qualifier cannot
+// be told from an unknown variable before a field, and is reported as one.
 #include <gtest/gtest.h>
 
 #include "script_host.h"
@@ -27,13 +28,13 @@ INSTANTIATE_TEST_SUITE_P(
     Errors, UnitQualifierErrorTest,
     testing::Values(
         QualifierCase{"UnknownUnitInAnExpression", "begin\n  Writeln(Sytem.Copy('ab', 1, 1));\nend.",
-                      "[Error] (2:11): Undeclared identifier: 'Sytem'"},
+                      "[Error] (2:11): Unknown identifier 'Sytem'"},
         QualifierCase{"NameTheUnitLacks", "begin\n  Writeln(System.Nowhere('ab'));\nend.",
                       "[Error] (2:18): Undeclared identifier: 'Nowhere'"},
         QualifierCase{"UnitInsideAUnit", "begin\n  SysUtils.Math.Max(1, 2);\nend.",
                       "[Error] (2:12): Undeclared identifier: 'Math'"},
         QualifierCase{"UnknownUnitInAType", "var i: Sytem.Integer;\nbegin\n  i := 1;\nend.",
-                      "[Error] (1:8): Undeclared identifier: 'Sytem'"},
+                      "[Error] (1:8): Unknown identifier 'Sytem'"},
         QualifierCase{"TypeTheUnitLacks", "var i: System.Nothing;\nbegin\n  i := 1;\nend.",
                       "[Error] (1:15): Undeclared identifier: 'Nothing'"},
         QualifierCase{"RoutineWhereATypeBelongs", "var i: SysUtils.IntToStr;\nbegin\nend.",
