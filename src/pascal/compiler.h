@@ -82,9 +82,10 @@ struct Overload {
   const Signature* sig;
   int index;  // function or native index
   bool native;
-  bool method = false;   // a script class's method: Self comes first
-  int vslot = -1;        // virtual: called through the class of Self
-  bool onClass = false;  // a class method: Self is a class
+  bool method = false;               // a script class's method: Self comes first
+  int vslot = -1;                    // virtual: called through the class of Self
+  bool onClass = false;              // a class method: Self is a class
+  const ClassInfo* owner = nullptr;  // virtual: the class declaring the method
 };
 
 struct Symbol {
@@ -410,6 +411,7 @@ class Compiler {
   bool callsForProc(const Symbol* s) const;
   bool namedAsValue(const Symbol* s) const;
   Operand methodPointer(Symbol* s, Operand& self);
+  int virtualSite(const Overload& o);
   const char* procMismatch(const Signature& to, const Signature& from) const;
   void checkProcAssignment(const Type* to, const Operand& from, const Token& at);
   Operand emitProcCall(Operand fn, std::vector<Operand>& args, const std::vector<Token>& argAt);
