@@ -492,7 +492,7 @@ Operand Compiler::construct(const std::vector<const ScriptMethod*>& ctors, Opera
   patch(guard, pc());
   markTarget();
   freeInstance(regOperand(obj, instance, false));
-  emit(Op::RERAISE, exc, 1);
+  emit(Op::RERAISE, exc);
   patchHere(made);
   freeBlock(exc, kExceptionPair);
   return regOperand(obj, instance, true);

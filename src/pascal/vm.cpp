@@ -283,6 +283,8 @@ void VM::freeObject(Object* o) {
     release(f->second.p);
     fields_.erase(f);
   }
+  // Its memory may hold the next exception raised.
+  forgetRaise(o);
   delete o;
 }
 
@@ -1045,7 +1047,6 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             base[i->a + 1].i = (pc - fn->code.data()) + i->d;
           } vmbreak;
           vmcase(EXCFREE) {
-            forgetRaise(static_cast<Object*>(RA.p));
             freeObject(static_cast<Object*>(RA.p));
             RA.p = nullptr;
           } vmbreak;
