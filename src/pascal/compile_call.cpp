@@ -120,7 +120,7 @@ Operand Compiler::emitCall(const Overload& o, std::vector<Operand>& args, Operan
   if (o.native)
     emit(Op::CALLN, block, 0, dst, o.index);
   else if (o.vslot >= 0)
-    emit(Op::CALLVIRT, block, o.onClass, dst, o.vslot);
+    emit(Op::CALLVIRT, block, o.onClass, dst, virtualSite(o));
   else
     emit(Op::CALL, block, 0, dst, o.index);
   if (!layout.empty()) freeBlock(block, layout);
@@ -442,6 +442,11 @@ Operand Compiler::procValue(Symbol* s) {
   return v;
 }
 
+int Compiler::virtualSite(const Overload& o) {
+  prog_.virtualSites.push_back({o.vslot, o.owner});
+  return int(prog_.virtualSites.size() - 1);
+}
+
 // obj.Method as a value: the method together with its instance (the class
 // for class methods). A virtual script method is looked up in the class of
 // the instance now, as Delphi binds it when the pointer is taken.
@@ -461,7 +466,7 @@ Operand Compiler::methodPointer(Symbol* s, Operand& self) {
   int r = allocTemp(t);
   int how = kProcWithSelf | (o.native ? kProcNative : 0);
   if (o.vslot >= 0) how |= kProcVirtual | (o.onClass ? kProcOnClass : 0);
-  emit(Op::PROCVAL, r, obj, how, o.vslot >= 0 ? o.vslot : o.index);
+  emit(Op::PROCVAL, r, obj, how, o.vslot >= 0 ? virtualSite(o) : o.index);
   if (onClassName)
     freeTemp(obj, &builtins().pointerT);
   else

@@ -167,9 +167,11 @@ void Compiler::methodDeclaration(ClassInfo* c, bool classMethod) {
   m.isConstructor = kind == Tok::KConstructor;
   m.isDestructor = kind == Tok::KDestructor;
   m.classMethod = classMethod;
+  m.owner = c;
   std::string key = identifierKey(name);
   m.function = newFunction(c->name + "." + name, withSelf(m, c), 1);
   prog_.functions[size_t(m.function)].methodSig = sig;
+  prog_.functions[size_t(m.function)].classMethod = classMethod;
   funcDecls_[m.function] = at;
   methodDirectives(c, m, key);
   if (m.isDestructor && key == "destroy" && sig->params.empty()) c->destructor = m.function;
@@ -221,6 +223,7 @@ const ScriptMethod* Compiler::inheritedMethod(const ClassInfo* c, const std::str
 void Compiler::propertyDeclaration(ClassInfo* c, const Type* fields) {
   next();
   PropertyInfo p;
+  p.owner = c;
   p.name = expectIdent();
   if (accept(Tok::LBracket)) {
     do {
@@ -396,7 +399,7 @@ Operand Compiler::scriptMember(Operand base, const std::string& key, const std::
 Operand Compiler::scriptFieldOf(Operand base, int offset, const Type* t, bool assignable) {
   int obj = toReg(base);
   int r = allocTemp(&builtins().pointerT);
-  emit(Op::FIELDS, r, obj);
+  emit(Op::FIELDS, r, obj, 0, typeIndex(base.type));
   release(base);
   Operand o = elementAt(r, t, assignable);
   o.offset = offset;
@@ -406,7 +409,7 @@ Operand Compiler::scriptFieldOf(Operand base, int offset, const Type* t, bool as
 // A property of a script class read: its field, or its method given the
 // indices.
 Operand Compiler::readScriptProperty(Operand& p) {
-  Operand self = regOperand(p.propObj, &builtins().pointerT, true);
+  Operand self = regOperand(p.propObj, p.prop->owner->type, true);
   if (p.prop->readField >= 0) {
     Operand f = scriptFieldOf(std::move(self), p.prop->readField, p.prop->type, false);
     int r = allocTemp(p.prop->type);
@@ -419,7 +422,7 @@ Operand Compiler::readScriptProperty(Operand& p) {
 }
 
 void Compiler::writeScriptProperty(Operand& p, Operand& value) {
-  Operand self = regOperand(p.propObj, &builtins().pointerT, true);
+  Operand self = regOperand(p.propObj, p.prop->owner->type, true);
   coerce(value, p.prop->type);
   if (p.prop->writeField >= 0) {
     Operand f = scriptFieldOf(std::move(self), p.prop->writeField, p.prop->type, true);
@@ -448,7 +451,7 @@ Symbol* Compiler::scriptMethodSymbol(const std::string& name,
   for (const ScriptMethod* m : methods) {
     if (!dispatch && m->function < 0) error("Abstract methods cannot be called directly");
     s->overloads.push_back(
-        {m->sig, m->function, false, true, dispatch ? m->vslot : -1, m->classMethod});
+        {m->sig, m->function, false, true, dispatch ? m->vslot : -1, m->classMethod, m->owner});
   }
   return s;
 }
@@ -489,7 +492,7 @@ Operand Compiler::construct(const std::vector<const ScriptMethod*>& ctors, Opera
   patch(guard, pc());
   markTarget();
   freeInstance(regOperand(obj, instance, false));
-  emit(Op::RERAISE, exc, 1);
+  emit(Op::RERAISE, exc);
   patchHere(made);
   freeBlock(exc, kExceptionPair);
   return regOperand(obj, instance, true);

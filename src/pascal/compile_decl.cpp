@@ -10,14 +10,6 @@ namespace vx::pascal {
 
 namespace {
 
-// Unit names a script may list in `uses`; their routines are always there.
-// clang-format off
-const char* const kKnownUnits[] = {
-    "system", "sysutils", "classes", "math", "strutils", "dateutils", "windows", "forms", "dialogs",
-    "variants", "types", "controls", "graphics", "stdctrls", "extctrls", "messages", "comobj",
-    "printers", "clipbrd", "db", "buttons", "menus", "shellapi", "inifiles", "registry"};
-// clang-format on
-
 struct ScopeExit {
   std::function<void()> run;
   ~ScopeExit() { run(); }
@@ -113,7 +105,8 @@ void Compiler::usesClause() {
     Token at = tok_;
     std::string name = identifierKey(expectIdent());
     while (accept(Tok::Dot)) name += "." + identifierKey(expectIdent());
-    if (std::find(std::begin(kKnownUnits), std::end(kKnownUnits), name) == std::end(kKnownUnits))
+    auto unit = scopes_[0].find(name);
+    if (unit == scopes_[0].end() || unit->second->kind != SymKind::Unit)
       report(at, "Unknown unit '" + at.text + "'");
   } while (accept(Tok::Comma));
   expect(Tok::Semicolon);
@@ -635,7 +628,7 @@ const Type* Compiler::typeSpec(const std::string& name) {
     case Tok::KString: return stringType(name);
     case Tok::LParen: return enumType(name);
     case Tok::KArray: return arrayType(name);
-    case Tok::KPacked: next(); return typeSpec(name);
+    case Tok::KPacked: next(); return check(Tok::KRecord) ? recordType(name, true) : typeSpec(name);
     case Tok::KRecord: return recordType(name);
     case Tok::KSet: return setType(name);
     case Tok::KProcedure:
@@ -709,16 +702,25 @@ const Type* Compiler::classType(const std::string& name) {
 // A type's name; null when the identifier names something else (a
 // constant starting a subrange).
 const Type* Compiler::namedType() {
+  Token at = tok_;
   Symbol* s = lookup(tok_.lower);
+  if (s && s->kind == SymKind::Unit) {
+    next();
+    s = unitMember();
+    if (s->kind != SymKind::Type) errorAt(prev_, "Type identifier expected");
+    return s->type;
+  }
   if (s && s->kind == SymKind::Type) {
     if (s->type == &builtins().voidT) error("Type '" + s->name + "' is not yet completely defined");
     next();
     return s->type;
   }
   if (!s) {
-    // What is declared with it is read on, with the error type.
-    report(tok_, "Unknown identifier '" + tok_.text + "'");
+    // What is declared with it is read on, with the error type; a name
+    // after an unknown unit goes with it.
+    report(at, "Unknown identifier '" + at.text + "'");
     next();
+    if (accept(Tok::Dot)) expectIdent();
     return errorT_;
   }
   return nullptr;
@@ -837,10 +839,11 @@ const Type* Compiler::arrayType(const std::string& name) {
   return e;
 }
 
-// record -> 'record' fieldList 'end'
-const Type* Compiler::recordType(const std::string& name) {
+// record -> 'record' fieldList 'end' (after 'packed': its fields leave no gaps)
+const Type* Compiler::recordType(const std::string& name, bool packed) {
   expect(Tok::KRecord);
   Type* t = newType(TypeKind::Record, name.empty() ? "record" : name);
+  t->packed = packed;
   FieldPlace end = fieldList(t, FieldPlace{}, false);
   expect(Tok::KEnd);
   for (const Field& f : t->fields)

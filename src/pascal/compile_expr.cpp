@@ -33,7 +33,7 @@ Operand Compiler::expression() {
       next();
       toReg(l);
       Symbol* named = check(Tok::Ident) ? lookup(tok_.lower) : nullptr;
-      if (named && named->kind != SymKind::Type) {
+      if (named && named->kind != SymKind::Type && named->kind != SymKind::Unit) {
         // `obj is ClassRef`: the class is known only at run time.
         Operand c = simpleExpression();
         if (c.kind == Operand::Prop || c.kind == Operand::Routine) toReg(c);
@@ -220,8 +220,8 @@ Operand Compiler::setConstructor() {
   return setValue(elem, bits, dynamic);
 }
 
-// identifier -> name | unit '.' identifier: a variable, constant, type,
-// routine, or a field of a `with` record.
+// identifier -> name | unit '.' name: a variable, constant, type, routine,
+// or a field of a `with` record.
 Operand Compiler::identifierOperand() {
   if (check(Tok::KInherited)) return inheritedCall();
   Token at = tok_;
@@ -253,6 +253,11 @@ Operand Compiler::identifierOperand() {
       (classMember(selfClass_, key) || freesObject(key)))
     return member(variable(lookup("self")), at.text, at);
   if (!s) errorAt(at, "Unknown identifier '" + at.text + "'");
+  return symbolOperand(s);
+}
+
+// The operand a name stands for, once it is looked up.
+Operand Compiler::symbolOperand(Symbol* s) {
   s->used = true;
   ++s->refs;
   // Its declaration failed and was reported.
@@ -274,7 +279,7 @@ Operand Compiler::identifierOperand() {
       o.type = &builtins().voidT;
       return o;
     case SymKind::Intrinsic: return callIntrinsic(s);
-    case SymKind::Unit: expect(Tok::Dot); return identifierOperand();
+    case SymKind::Unit: return symbolOperand(unitMember());
     case SymKind::Var: break;
   }
   return variable(s);

@@ -199,6 +199,26 @@ Symbol* Compiler::lookup(const std::string& lowerName) {
   return nullptr;
 }
 
+Symbol* Compiler::librarySymbol(const std::string& lowerName) {
+  for (size_t k = kLibraryScopes; k-- > 0;) {
+    auto f = scopes_[k].find(lowerName);
+    if (f != scopes_[k].end()) return f->second;
+  }
+  return nullptr;
+}
+
+// unitMember -> '.' name, after a unit's name: the name the unit declares.
+// Every routine, type and constant of the library belongs to each unit a
+// script may name, so `SysUtils.Copy` is read as `System.Copy`.
+Symbol* Compiler::unitMember() {
+  expect(Tok::Dot);
+  Token at = tok_;
+  expectIdent();
+  Symbol* s = librarySymbol(at.lower);
+  if (!s || s->kind == SymKind::Unit) errorAt(at, "Undeclared identifier: '" + at.text + "'");
+  return s;
+}
+
 Symbol* Compiler::declare(SymKind kind, const std::string& name, const Token& at) {
   std::string key = identifierKey(name);
   auto& scope = scopes_.back();

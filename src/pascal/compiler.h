@@ -82,9 +82,10 @@ struct Overload {
   const Signature* sig;
   int index;  // function or native index
   bool native;
-  bool method = false;   // a script class's method: Self comes first
-  int vslot = -1;        // virtual: called through the class of Self
-  bool onClass = false;  // a class method: Self is a class
+  bool method = false;               // a script class's method: Self comes first
+  int vslot = -1;                    // virtual: called through the class of Self
+  bool onClass = false;              // a class method: Self is a class
+  const ClassInfo* owner = nullptr;  // virtual: the class declaring the method
 };
 
 struct Symbol {
@@ -228,6 +229,12 @@ class Compiler {
 
   // --- scopes and symbols ---
   Symbol* lookup(const std::string& lowerName);
+  // The scopes below the program's: the system's names, then the host's.
+  static constexpr size_t kLibraryScopes = 2;
+  // A name as the system or the host declares it, past the program's own
+  // names that hide it: what a unit qualifier reaches.
+  Symbol* librarySymbol(const std::string& lowerName);
+  Symbol* unitMember();
   Symbol* declare(SymKind kind, const std::string& name, const Token& at);
   void pushScope();
   void popScope();
@@ -287,6 +294,7 @@ class Compiler {
   Operand addressOperand();
   Operand setConstructor();
   Operand identifierOperand();
+  Operand symbolOperand(Symbol* s);
   Operand designator(Operand base);
   Operand typeCast(const Type* t);
   Operand member(Operand base, const std::string& name, const Token& at);
@@ -403,6 +411,7 @@ class Compiler {
   bool callsForProc(const Symbol* s) const;
   bool namedAsValue(const Symbol* s) const;
   Operand methodPointer(Symbol* s, Operand& self);
+  int virtualSite(const Overload& o);
   const char* procMismatch(const Signature& to, const Signature& from) const;
   void checkProcAssignment(const Type* to, const Operand& from, const Token& at);
   Operand emitProcCall(Operand fn, std::vector<Operand>& args, const std::vector<Token>& argAt);
@@ -534,7 +543,7 @@ class Compiler {
   const Type* namedType();
   const Type* subrangeType(const std::string& name);
   static void narrowSubrange(Type& t);
-  const Type* recordType(const std::string& name);
+  const Type* recordType(const std::string& name, bool packed = false);
   // Where the next field of a record goes: its slot, and the bytes before
   // it (which bound the record's size).
   struct FieldPlace {

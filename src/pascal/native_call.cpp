@@ -86,11 +86,11 @@ std::u16string NativeCall::wide(int i) const {
   return rtl::ansiToWide(string(i));
 }
 
-// An integer cast to an object is no object to work on; lists that only
-// keep it take it as a value.
+// An integer cast to an object, or an object freed since, is no object to
+// work on; lists that only keep it take it as a value.
 Object* NativeCall::object(int i) const {
   void* p = slot(i).p;
-  if (taggedInteger(p)) throw ScriptException("Access violation", "EAccessViolation");
+  if (p && VM::unusable(p)) throw ScriptException("Access violation", "EAccessViolation");
   return static_cast<Object*>(p);
 }
 
@@ -103,19 +103,13 @@ ScriptValue NativeCall::arrayValue(int i, int k) const {
   return readValue(static_cast<Slot*>(args_[offsets_[size_t(i)]].p) + k * e->slots, e);
 }
 
-Object* NativeCall::liveObject(int i) const {
-  Object* o = object(i);
-  if (o && vm_.freed_.count(o)) throw ScriptException("Access violation", "EAccessViolation");
-  return o;
-}
-
 rtl::Stream* NativeCall::stream(int i) const {
-  Object* o = liveObject(i);
+  Object* o = object(i);
   return o ? &streamOf(o) : nullptr;
 }
 
 rtl::StringList* NativeCall::stringList(int i) const {
-  Object* o = liveObject(i);
+  Object* o = object(i);
   return o ? &listOf(o) : nullptr;
 }
 

@@ -53,9 +53,6 @@ class NativeCall : public Call {
   Slot& resultSlot() const { return *result_; }
 
  private:
-  // An object argument that has not been freed (nullptr for nil).
-  Object* liveObject(int i) const;
-
   VM& vm_;
   const NativeFunction& fn_;
   Slot* args_;

@@ -223,15 +223,15 @@ constexpr unsigned kWritesA = 1, kJump = 2;
   X(OBJINT, 0, "R[A].i := Int64(R[B].p): the tagged integer, or the object's address") \
   X(FREEOBJ, 0, "free the object R[A].p")                                              \
   X(NEWOBJ, 0, "R[A].p := new instance of the script class R[B].p")                    \
-  X(FIELDS, 0, "R[A].p := address of the fields of the script object R[B].p")          \
-  X(CALLVIRT, 0, "R[C] := virtual method D of the class of Self R[A].p (B: Self is a class) (args R[A..])") \
+  X(FIELDS, 0, "R[A].p := address of the fields of R[B].p, an object of the class of type T[D]") \
+  X(CALLVIRT, 0, "R[C] := method of virtual site D of the class of Self R[A].p (B: Self is a class) (args R[A..])") \
   X(CALLDTOR, 0, "run the destructor of the object R[A].p (args R[A..]), if it has one") \
   X(INITOBJ, 0, "object R[A].p takes the state of the new host object R[B].p, which goes") \
   X(TRY, kJump, "on exception: R[A].p := exception; pc += D")                          \
   X(TRYF, kJump, "like TRY, for a finally block")                                      \
   X(POPTRY, 0, "drop the innermost exception handler")                                 \
   X(RAISE, 0, "raise the exception object R[A].p")                                     \
-  X(RERAISE, 0, "raise R[A].p again when it is not nil (B: from where it was raised)") \
+  X(RERAISE, 0, "raise R[A].p again when not nil, keeping where it was first raised")  \
   X(ENDFIN, 0, "end of finally: re-raise R[A].p, or jump to R[A+1].i when >= 0")       \
   X(SETPEND, 0, "R[A].p := nil; R[A+1].i := pc of the next instruction + D")           \
   X(EXCFREE, 0, "free the exception object R[A].p; R[A].p := nil")                    \

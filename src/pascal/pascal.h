@@ -5,6 +5,7 @@
 #pragma once
 
 #include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -51,11 +52,21 @@ struct RuntimeError {
 // An object a script can hold. Host classes derive from it; the engine
 // deletes script-created instances on Free and every instance still owned by
 // the script when the program is unloaded.
+//
+// A script may keep a reference past Free, so the memory of a deleted
+// object is never handed back to the system: it keeps an inert object
+// marked freed (see object_pool.cpp) until a new object of the same size
+// takes it. A reference kept too long therefore meets either that mark or
+// a live object, never freed memory. Host classes take Object as their
+// first (or only) base, so that the mark sits where their references point.
 class Object {
  public:
   virtual ~Object() = default;
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size);
   const ClassInfo* scriptClass = nullptr;
   std::string className() const;
+  bool freed() const;
 };
 
 // A registered class as a host sees it (through Call::classRef,

@@ -33,10 +33,11 @@ struct Function {
   // What pointers may reach in the frame (see pointer_blocks.h): the
   // variables whose address is taken. Empty when there are none.
   std::vector<SlotTag> addressable;
-  bool defined = false;           // has a body (not only a forward declaration)
+  bool defined = false;  // has a body (not only a forward declaration)
   // A script class's method: its signature without Self. A method pointer
   // to it carries the instance that becomes Self.
   const Signature* methodSig = nullptr;
+  bool classMethod = false;  // Self is a class, not an instance
 };
 
 struct NativeFunction {
@@ -61,6 +62,7 @@ struct PropertyInfo {
   int readField = -1, writeField = -1;  // slot offsets into the fields
   const ScriptMethod* readMethod = nullptr;
   const ScriptMethod* writeMethod = nullptr;
+  const ClassInfo* owner = nullptr;  // script properties: the declaring class
 };
 
 // A method of a class declared in the script: a script routine whose first
@@ -69,10 +71,18 @@ struct ScriptMethod {
   std::string name;
   const Signature* sig = nullptr;  // without Self
   int function = -1;
-  int vslot = -1;  // index into the class's virtual table; -1: static
+  int vslot = -1;                    // index into the class's virtual table; -1: static
+  const ClassInfo* owner = nullptr;  // the class that declares it
   bool isConstructor = false;
   bool isDestructor = false;
   bool classMethod = false;
+};
+
+// A call through a virtual slot: the slot, and the class whose declaration
+// the call was compiled against (Self must be of it or a descendant).
+struct VirtualSite {
+  int slot;
+  const struct ClassInfo* declared;
 };
 
 struct ClassInfo {
@@ -114,6 +124,7 @@ struct Program {
   std::deque<std::unique_ptr<ClassInfo>> classes;
   std::deque<Function> functions;    // functions[0] is the main block
   std::deque<ScriptMethod> methods;  // of script classes
+  std::vector<VirtualSite> virtualSites;
   std::vector<NativeFunction> natives;
   std::vector<Slot> constants;
   std::vector<StrRep*> strings;        // immortal

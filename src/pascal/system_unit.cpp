@@ -72,6 +72,15 @@ void Compiler::registerSystem() {
   for (const auto& [name, which] : intrinsics)
     declare(SymKind::Intrinsic, name, at)->intrinsic = which;
 
+  // Units a script may name in `uses` or before a name (`SysUtils.IntToStr`).
+  // Their routines are always there.
+  for (const char* unit :
+       {"System",   "SysUtils", "Classes",  "Math",     "StrUtils", "DateUtils", "Windows",
+        "Forms",    "Dialogs",  "Variants", "Types",    "Controls", "Graphics",  "StdCtrls",
+        "ExtCtrls", "Messages", "ComObj",   "Printers", "Clipbrd",  "DB",        "Buttons",
+        "Menus",    "ShellAPI", "IniFiles", "Registry"})
+    declare(SymKind::Unit, unit, at);
+
   registerSystemLibrary(*this);
 }
 

@@ -75,11 +75,16 @@ int64_t alignment(const Type* t) {
   switch (t->kind) {
     case TypeKind::Record: {
       int64_t a = 1;
-      for (const Field& f : t->fields) a = std::max(a, alignment(f.type));
+      if (!t->packed)
+        for (const Field& f : t->fields) a = std::max(a, alignment(f.type));
       return a;
     }
     case TypeKind::StaticArray: return alignment(t->base);
-    case TypeKind::Set: return std::min<int64_t>(byteSize(t), 4);
+    case TypeKind::Set: {
+      // As in Delphi; Free Pascal aligns the odd sizes too.
+      const int64_t bytes = byteSize(t);
+      return bytes == 1 || bytes == 2 || bytes == 4 ? bytes : 1;
+    }
     case TypeKind::Float: return t->fkind == FloatKind::Extended ? 16 : byteSize(t);
     case TypeKind::Variant: return 8;
     case TypeKind::Proc: return 8;
@@ -98,7 +103,7 @@ int64_t recordBytes(const Type* t) {
   for (const Field& f : t->fields) {
     auto start = startOfSlot.find(f.offset);
     if (f.offset != previousEnd && start != startOfSlot.end()) at = start->second;
-    at = alignUp(at, alignment(f.type));
+    if (!t->packed) at = alignUp(at, alignment(f.type));
     startOfSlot.emplace(f.offset, at);
     at += byteSize(f.type);
     end = std::max(end, at);
@@ -125,9 +130,11 @@ int64_t byteSize(const Type* t) {
     case TypeKind::Record: return recordBytes(t);
     case TypeKind::StaticArray: return t->arrCount * byteSize(t->base);
     case TypeKind::Set: {
-      // Small sets take the fewest bytes of 1, 2 or 4; larger ones the full 32.
-      int64_t bytes = t->base ? (t->base->high + 8) / 8 : 32;
-      return bytes <= 1 ? 1 : bytes <= 2 ? 2 : bytes <= 4 ? 4 : 32;
+      // The bytes from the one holding the lowest element to the one holding
+      // the highest; three are rounded up to four.
+      if (!t->base) return 32;
+      const int64_t bytes = t->base->high / 8 - t->base->low / 8 + 1;
+      return bytes == 3 ? 4 : bytes;
     }
     case TypeKind::Proc: return t->ofObject ? 16 : 8;
     case TypeKind::Variant: return 24;

@@ -61,6 +61,9 @@ struct Type {
   ClassInfo* cls = nullptr;        // classes and class references
   const Signature* sig = nullptr;  // procedural types
   bool ofObject = false;
+  // A packed record lays its fields out with no gaps (SizeOf only: its
+  // slots are the same as unpacked).
+  bool packed = false;
   // Slot offsets holding managed references (strings, dynamic arrays) inside
   // a value of this type; a managed scalar has {0}.
   std::vector<int> managed;

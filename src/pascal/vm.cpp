@@ -210,7 +210,6 @@ VM::~VM() {
   if (!program_.functions.empty()) releaseFrame(&program_.functions[0], stack_, false);
   for (auto& [o, f] : fields_) release(f.p);
   for (Object* o : owned_) delete o;
-  for (Object* o : freedOrder_) delete o;
   std::free(stack_);
 }
 
@@ -252,9 +251,13 @@ Object* VM::newInstance(const ClassInfo* cls) {
   return static_cast<Object*>(result.p);
 }
 
-Slot* VM::fieldsOf(const Object* o) {
+// A reference kept past Free may by now reach another object that took the
+// freed one's memory; it reaches fields only of the class it was declared
+// with.
+Slot* VM::fieldsOf(const Object* o, const ClassInfo* declared) {
   auto it = fields_.find(o);
-  if (it == fields_.end()) throw RunError{"Access violation", "EAccessViolation"};
+  if (it == fields_.end() || !o->scriptClass->inheritsFrom(declared))
+    throw RunError{"Access violation", "EAccessViolation"};
   return static_cast<ArrRep*>(it->second.p)->data;
 }
 
@@ -271,6 +274,7 @@ void VM::takeState(Object* self, Object* made) {
 
 void VM::freeObject(Object* o) {
   if (!o) return;
+  if (taggedInteger(o)) throw RunError{"Access violation", "EAccessViolation"};
   auto it = owned_.find(o);
   // Objects the host bound to variables are the host's; Free leaves them.
   if (it == owned_.end()) return;
@@ -279,14 +283,9 @@ void VM::freeObject(Object* o) {
     release(f->second.p);
     fields_.erase(f);
   }
-  freed_.insert(o);
-  freedOrder_.push_back(o);
-  if (freedOrder_.size() > kFreedObjectsKept) {
-    Object* oldest = freedOrder_.front();
-    freedOrder_.pop_front();
-    freed_.erase(oldest);
-    delete oldest;
-  }
+  // Its memory may hold the next exception raised.
+  forgetRaise(o);
+  delete o;
 }
 
 void VM::releaseFrame(const Function* fn, Slot* base, bool withResult) {
@@ -343,14 +342,16 @@ int VM::virtualConstructor(int index, const ClassInfo* target) const {
   return index;
 }
 
-// The routine in virtual slot `slot` of the class of Self (Self itself for
-// class methods).
-int VM::virtualMethod(const void* self, bool selfIsClass, int slot) const {
+// The routine in the virtual slot a call site names, of the class of Self
+// (Self itself for class methods). Self must still be of the class the site
+// was compiled for: a reference kept past Free may reach another object by
+// now, whose slot would take other arguments.
+int VM::virtualMethod(const void* self, bool selfIsClass, int site) const {
+  const VirtualSite& v = program_.virtualSites[size_t(site)];
   auto* o = static_cast<const Object*>(self);
-  const ClassInfo* c = selfIsClass            ? static_cast<const ClassInfo*>(self)
-                       : o && !freedObject(o) ? classOf(o)
-                                              : nullptr;
-  if (!c) throw RunError{"Access violation", "EAccessViolation"};
+  const ClassInfo* c = selfIsClass ? static_cast<const ClassInfo*>(self) : o ? classOf(o) : nullptr;
+  if (!c || !c->inheritsFrom(v.declared)) throw RunError{"Access violation", "EAccessViolation"};
+  int slot = v.slot;
   int f = size_t(slot) < c->vtable.size() ? c->vtable[size_t(slot)] : -1;
   if (f < 0) throw RunError{"Abstract Error", "EAbstractError"};
   return f;
@@ -370,8 +371,7 @@ void VM::callNative(int index, Slot* args, Slot* result) {
   const NativeFunction& nf = program_.natives[size_t(index)];
   // A method called on nil (directly or through a method pointer taken from
   // nil) would hand the host's routine a null instance.
-  if (nf.cls && !nf.classMethod &&
-      (!args[0].p || taggedInteger(args[0].p) || freedObject(args[0].p)))
+  if (nf.cls && !nf.classMethod && (!args[0].p || unusable(args[0].p)))
     throw RunError{"Access violation", "EAccessViolation"};
   NativeCall call(*this, nf, args, result);
   try {
@@ -403,7 +403,7 @@ bool VM::runFunction(int func, Slot* result) {
               sizeof(Slot) * size_t(fn->frameSize - fn->argSlots));
   // The host calls a method through the pointer it kept, whose instance
   // the script may have freed since.
-  if (fn->methodSig && freedObject(base[fn->resultSlots].p)) {
+  if (fn->methodSig && !fn->classMethod && unusableSelf(base[fn->resultSlots].p)) {
     releaseFrame(fn, base, true);
     error = RuntimeError{};
     error.message = "Access violation";
@@ -453,6 +453,54 @@ inline bool VM::lineStarts() {
 }
 
 [[noreturn]] void VM::stepLimitExceeded() { throw RunError{"Step limit exceeded", "Exception"}; }
+
+std::vector<VM::RaisePoint>::iterator VM::raisePointOf(const Object* exception) {
+  return std::find_if(raised_.begin(), raised_.end(),
+                      [&](const RaisePoint& r) { return r.exception == exception; });
+}
+
+// Records where `exception` is raised from: the instruction that raises it,
+// unless that one raises it again (RERAISE, ENDFIN) and its first raise is
+// known.
+void VM::noteRaise(const Object* exception, const Function* fn, const Instr* at) {
+  const Op op = baseOp(at->op);
+  const bool again = op == Op::RERAISE || op == Op::ENDFIN;
+  auto it = raisePointOf(exception);
+  if (it != raised_.end()) {
+    if (!again) *it = {exception, fn, at};
+    return;
+  }
+  if (raised_.size() == kRaisePointsKept) raised_.erase(raised_.begin());
+  raised_.push_back({exception, fn, at});
+}
+
+void VM::forgetRaise(const Object* exception) {
+  auto it = raisePointOf(exception);
+  if (it != raised_.end()) raised_.erase(it);
+}
+
+// The run's error for an exception no handler takes, at the place it was
+// first raised (noteRaise has recorded it).
+void VM::reportUncaught(const Object* exception) {
+  auto* ex = dynamic_cast<const ExceptionObject*>(exception);
+  error = RuntimeError{};
+  error.message = ex ? ex->message : std::string("Exception");
+  auto it = raisePointOf(exception);
+  const RaisePoint at = *it;
+  raised_.erase(it);
+  const Program& P = program_;
+  int pos = int(at.at - at.fn->code.data());
+  if (pos < 0 || size_t(pos) >= at.fn->code.size()) pos = 0;
+  for (size_t k = 0; k < P.functions.size(); ++k)
+    if (&P.functions[k] == at.fn) error.procNo = int(k);
+  error.position = pos;
+  if (size_t(pos) < at.fn->pos.size()) {
+    const SourcePos& sp = at.fn->pos[size_t(pos)];
+    error.module = size_t(sp.module) < P.modules.size() ? P.modules[size_t(sp.module)] : "";
+    error.row = sp.row;
+    error.col = sp.col;
+  }
+}
 
 bool VM::execute(const Function* entryFn, Slot* entryBase) {
   const size_t entryDepth = calls_.size();
@@ -866,10 +914,12 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             if (v > 0) {
               // A script method takes the instance as Self; a plain routine
               // the value names starts after the slot.
-              bool takesSelf = selfSlot && functions_[size_t(v - 1)]->methodSig;
+              const Function* callee = functions_[size_t(v - 1)];
+              bool takesSelf = selfSlot && callee->methodSig;
               if (takesSelf) {
                 RA.p = methodSelf(RB);
-                if (freedObject(RA.p)) throw RunError{"Access violation", "EAccessViolation"};
+                if (!callee->classMethod && unusableSelf(RA.p))
+                  throw RunError{"Access violation", "EAccessViolation"};
               }
               // Re-dispatch as a CALL of the routine the value names.
               static thread_local Instr tmp;
@@ -947,7 +997,9 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             freeObject(static_cast<Object*>(RA.p));
           } vmbreak;
           vmcase(NEWOBJ) { RA.p = newInstance(static_cast<const ClassInfo*>(RB.p)); } vmbreak;
-          vmcase(FIELDS) { RA.p = fieldsOf(static_cast<const Object*>(RB.p)); } vmbreak;
+          vmcase(FIELDS) {
+            RA.p = fieldsOf(static_cast<const Object*>(RB.p), P.typeTable[size_t(i->d)]->cls);
+          } vmbreak;
           vmcase(CALLVIRT) {
             static thread_local Instr virt;
             virt = Instr{Op::CALL, i->a, 0, i->c, virtualMethod(RA.p, i->b, i->d)};
@@ -957,7 +1009,7 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
           vmcase(CALLDTOR) {
             auto* o = static_cast<const Object*>(RA.p);
             // A second Free leaves the object alone, as it does host objects.
-            const ClassInfo* c = o && !freed_.count(o) ? classOf(o) : nullptr;
+            const ClassInfo* c = o && !unusable(o) ? classOf(o) : nullptr;
             if (c && c->destructor >= 0) {
               static thread_local Instr dtor;
               dtor = Instr{Op::CALL, i->a, 0, 0, c->destructor};
@@ -974,8 +1026,7 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
           vmcase(POPTRY) { handlers_.pop_back(); } vmbreak;
           vmcase(RAISE) {
             pending = static_cast<Object*>(RA.p);
-            if (!pending || taggedInteger(pending))
-              throw RunError{"Access violation", "EAccessViolation"};
+            if (!pending || unusable(pending)) throw RunError{"Access violation", "EAccessViolation"};
             goto raise;
           }
           vmcase(RERAISE) {
@@ -1039,7 +1090,7 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
     continue;
 
   raise:
-    if (baseOp(i->op) != Op::RERAISE || !i->b) raised_ = {pending, fn, i};
+    noteRaise(pending, fn, i);
     // Find the innermost handler of this run and unwind to it.
     if (handlers_.size() > entryHandlers) {
       Handler h = handlers_.back();
@@ -1058,29 +1109,11 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
       pending = nullptr;
       continue;
     }
-    {
-      auto* ex = dynamic_cast<ExceptionObject*>(pending);
-      error = RuntimeError{};
-      error.message = ex ? ex->message : std::string("Exception");
-      const bool kept = raised_.exception == pending;
-      const Function* at = kept ? raised_.fn : fn;
-      int pos = int((kept ? raised_.at : i) - at->code.data());
-      if (pos < 0 || size_t(pos) >= at->code.size()) pos = 0;
-      error.procNo = int(at - &P.functions[0]);
-      for (size_t k = 0; k < P.functions.size(); ++k)
-        if (&P.functions[k] == at) error.procNo = int(k);
-      error.position = pos;
-      if (size_t(pos) < at->pos.size()) {
-        const SourcePos& sp = at->pos[size_t(pos)];
-        error.module = size_t(sp.module) < P.modules.size() ? P.modules[size_t(sp.module)] : "";
-        error.row = sp.row;
-        error.col = sp.col;
-      }
-      freeObject(pending);
-      pending = nullptr;
-      leaveRun(fn, base, entryDepth, entryHandlers);
-      return false;
-    }
+    reportUncaught(pending);
+    freeObject(pending);
+    pending = nullptr;
+    leaveRun(fn, base, entryDepth, entryHandlers);
+    return false;
 
   stopped:
     leaveRun(fn, base, entryDepth, entryHandlers);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -86,7 +85,7 @@ class VM {
   // The class of an instance: its own when the script made it, else the
   // class of the variable the host bound it to (nullptr when neither).
   const ClassInfo* classOf(const Object* o) const {
-    if (taggedInteger(o)) throw RunError{"Access violation", "EAccessViolation"};
+    if (unusable(o)) throw RunError{"Access violation", "EAccessViolation"};
     if (o->scriptClass) return o->scriptClass;
     auto it = bound_.find(o);
     return it == bound_.end() ? nullptr : it->second;
@@ -138,12 +137,16 @@ class VM {
   void leaveRun(const Function* fn, Slot* base, size_t entryDepth, size_t entryHandlers);
   void callNative(int index, Slot* args, Slot* result);
   int virtualConstructor(int index, const ClassInfo* target) const;
-  int virtualMethod(const void* self, bool selfIsClass, int slot) const;
+  int virtualMethod(const void* self, bool selfIsClass, int site) const;
   Object* objectAt(int64_t address) const;
-  bool freedObject(const void* p) const { return freed_.count(static_cast<const Object*>(p)) > 0; }
+  // An integer kept as an object, or an object freed since (non-nil p).
+  static bool unusable(const void* p) {
+    return taggedInteger(p) || static_cast<const Object*>(p)->freed();
+  }
+  static bool unusableSelf(const void* p) { return p && unusable(p); }
   void freeObject(Object* o);
   Object* newInstance(const ClassInfo* cls);
-  Slot* fieldsOf(const Object* o);
+  Slot* fieldsOf(const Object* o, const ClassInfo* declared);
   void takeState(Object* self, Object* made);
 
   Program& program_;
@@ -162,28 +165,29 @@ class VM {
   std::vector<CallInfo> calls_;
   std::vector<Handler> handlers_;
   std::unordered_set<Object*> owned_;
-  // Objects a script freed are kept, unusable, for a while instead of being
-  // deleted at once: a reference the script still holds then meets a
-  // script error ("Access violation") instead of freed memory, and no new
-  // object can take the freed one's address. The oldest are deleted once
-  // there are more than kFreedObjectsKept, bounding what a loop of
-  // Create/Free costs.
-  static constexpr size_t kFreedObjectsKept = 65536;
-  std::unordered_set<const Object*> freed_;
-  std::deque<Object*> freedOrder_;
   std::unordered_map<const Object*, const ClassInfo*> bound_;
   // The fields of instances of script classes: a one-element array of the
   // class's field record, released when the object is freed.
   std::unordered_map<const Object*, Slot> fields_;
   uint64_t steps_ = 0;
-  // Where the exception being raised was raised, for the error of one no
-  // handler takes: a constructor's cleanup raises it again in the caller
-  // (RERAISE with B set) without moving that place.
+  // Where each exception in flight was first raised, for the error of one
+  // no handler takes. `raise;`, the end of a finally block, an except block
+  // whose `on` clauses do not match and a constructor's cleanup raise it
+  // again from there, as Delphi keeps an exception's address; `raise E`
+  // raises it anew. An exception is in flight while a handler holds it, so
+  // the list is as long as handlers nest; past kRaisePointsKept the oldest
+  // are dropped, and such an exception raised again reports that place.
   struct RaisePoint {
-    const Object* exception = nullptr;
-    const Function* fn = nullptr;
-    const Instr* at = nullptr;
-  } raised_;
+    const Object* exception;
+    const Function* fn;
+    const Instr* at;
+  };
+  static constexpr size_t kRaisePointsKept = 256;
+  std::vector<RaisePoint> raised_;
+  std::vector<RaisePoint>::iterator raisePointOf(const Object* exception);
+  void noteRaise(const Object* exception, const Function* fn, const Instr* at);
+  void forgetRaise(const Object* exception);
+  void reportUncaught(const Object* exception);
   PointerBlocks pointers_;
   friend class NativeCall;
 };

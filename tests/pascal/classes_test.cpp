@@ -14,15 +14,19 @@ const char* const kNode =
     "    FName: String;\n"
     "    constructor Create(const AName: String);\n"
     "    function Name: String; virtual;\n"
+    "    procedure Changed(Sender: TObject);\n"
     "    property Title: String read FName write FName;\n"
     "  end;\n"
     "constructor TNode.Create(const AName: String); begin FName := AName; end;\n"
     "function TNode.Name: String; begin Result := FName; end;\n"
-    "var n, m: TNode; l: TStringList;\n";
+    "procedure TNode.Changed(Sender: TObject); begin Writeln('changed ' + FName); end;\n"
+    "var n, m: TNode; l: TStringList; turn: Integer;\n"
+    "  h: procedure(Sender: TObject) of object;\n";
 
 struct AfterFreeCase {
   const char* name;
-  const char* statement;  // n has been freed
+  const char* statement;     // n has been freed
+  const char* between = "";  // run between Free and the statement
 };
 
 class AfterFreeTest : public testing::TestWithParam<AfterFreeCase> {};
@@ -30,26 +34,69 @@ class AfterFreeTest : public testing::TestWithParam<AfterFreeCase> {};
 TEST_P(AfterFreeTest, IsAnAccessViolationTheScriptCanCatch) {
   ScriptHost host;
   std::string body = std::string("begin\n  n := TNode.Create('a');\n  m := n;\n  n.Free;\n") +
-                     "  try\n    " + GetParam().statement +
+                     GetParam().between + "  try\n    " + GetParam().statement +
                      ";\n    Writeln('no error');\n"
                      "  except\n    on E: EAccessViolation do Writeln(E.ClassName + ': ' + "
                      "E.Message);\n  end;\nend.";
   EXPECT_EQ(host.run(kNode + body), "EAccessViolation: Access violation\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Classes, AfterFreeTest,
-                         testing::Values(AfterFreeCase{"FieldRead", "Writeln(m.FName)"},
-                                         AfterFreeCase{"FieldWrite", "m.FName := 'b'"},
-                                         AfterFreeCase{"VirtualCall", "Writeln(m.Name)"},
-                                         AfterFreeCase{"Property", "Writeln(m.Title)"},
-                                         AfterFreeCase{"NilField", "n := nil; Writeln(n.FName)"},
-                                         AfterFreeCase{"InAList",
-                                                       "l := TStringList.Create; "
-                                                       "l.AddObject('a', m); "
-                                                       "Writeln(TNode(l.Objects[0]).Name)"}),
-                         [](const testing::TestParamInfo<AfterFreeCase>& info) {
-                           return info.param.name;
-                         });
+const std::vector<AfterFreeCase> kAfterFree = {
+    {"FieldRead", "Writeln(m.FName)"},
+    {"FieldWrite", "m.FName := 'b'"},
+    {"VirtualCall", "Writeln(m.Name)"},
+    {"Property", "Writeln(m.Title)"},
+    {"NilField", "n := nil; Writeln(n.FName)"},
+    {"InAList", "l := TStringList.Create; l.AddObject('a', m); Writeln(TNode(l.Objects[0]).Name)"},
+    {"Is", "if m is TNode then Writeln('node')"},
+    {"As", "Writeln((m as TNode).FName)"},
+    {"HostMethod", "Writeln(m.ClassName)"},
+    {"HostArgument", "l := TStringList.Create; l.AddStrings(TStrings(TObject(m)))"},
+    {"MethodPointer", "h := m.Changed; h(nil)"},
+    {"Raise", "raise m"}};
+
+// The same, after so many other objects came and went that the memory n
+// had has been through reuse.
+std::vector<AfterFreeCase> afterManyFrees(std::vector<AfterFreeCase> cases) {
+  for (AfterFreeCase& c : cases)
+    c.between = "  for turn := 1 to 70000 do TNode.Create('x').Free;\n";
+  return cases;
+}
+
+std::string caseName(const testing::TestParamInfo<AfterFreeCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Classes, AfterFreeTest, testing::ValuesIn(kAfterFree), caseName);
+INSTANTIATE_TEST_SUITE_P(LongAfterFree, AfterFreeTest,
+                         testing::ValuesIn(afterManyFrees(kAfterFree)), caseName);
+
+// Once its memory holds an object of another class, a reference kept past
+// Free finds that object, as it would in Delphi, but reaches it only as
+// what it is: never through the fields or virtual methods of the class it
+// was declared with.
+TEST(Classes, AReferenceKeptPastFreeNeverReachesAnotherClassAsItsOwn) {
+  ScriptHost host;
+  std::string source = std::string(kNode) +
+                       "type TOther = class FCount: Integer; end;\n"
+                       "var a: array of TObject;\n"
+                       "begin\n"
+                       "  n := TNode.Create('a'); m := n; n.Free;\n"
+                       // Frees enough to take m's memory out of quarantine,
+                       // then makes objects of another class that reuse it.
+                       "  SetLength(a, 66000);\n"
+                       "  for turn := 0 to High(a) do a[turn] := TNode.Create('x');\n"
+                       "  for turn := 0 to High(a) do a[turn].Free;\n"
+                       "  for turn := 0 to High(a) do a[turn] := TOther.Create;\n"
+                       "  Writeln(m.ClassName);\n"
+                       "  if m is TNode then Writeln('a node') else Writeln('not a node');\n"
+                       "  try Writeln(m.FName); except on E: Exception do Writeln('field: ' + "
+                       "E.Message); end;\n"
+                       "  try Writeln(m.Name); except on E: Exception do Writeln('virtual: ' + "
+                       "E.Message); end;\n"
+                       "  for turn := 0 to High(a) do a[turn].Free;\n"
+                       "end.";
+  EXPECT_EQ(host.run(source),
+            "TOther\nnot a node\nfield: Access violation\nvirtual: Access violation\n");
+}
 
 // An integer kept as an object (TObject(5), the Objects[] idiom) is no
 // object: using it as one is an access violation, as in Delphi, and never
@@ -64,8 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
                     AfterFreeCase{"HostMethod", "TStringList(TObject(5)).Add('x')"},
                     AfterFreeCase{"HostArgument",
                                   "l := TStringList.Create; l.AddStrings(TStrings(TObject(5)))"},
-                    AfterFreeCase{"Raise", "raise TObject(5)"}),
-    [](const testing::TestParamInfo<AfterFreeCase>& info) { return info.param.name; });
+                    AfterFreeCase{"Raise", "raise TObject(5)"},
+                    AfterFreeCase{"Free", "TObject(5).Free"}),
+    caseName);
 
 TEST(Classes, AbstractCallEndsTheRunWithAbstractError) {
   ScriptHost host;

@@ -146,6 +146,132 @@ INSTANTIATE_TEST_SUITE_P(
         RuntimeCase{"var i: Integer;\nbegin\n  i := StrToInt('12x');\nend.", "'12x' is not a valid integer value", 0, 3}));
 // clang-format on
 
+// An exception raised again (`raise;`, the end of a finally block, an except
+// block whose `on` clauses do not match) is reported where it was first
+// raised, as Delphi keeps an exception's address; `raise E` of a caught
+// exception is a raise of its own. Row 1 is the empty line R"( starts with.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    ReRaise, RuntimeErrorTest,
+    testing::Values(
+        // `raise;` in an except block.
+        RuntimeCase{R"(
+begin
+  try
+    raise Exception.Create('first');
+  except
+    Writeln('handled');
+    raise;
+  end;
+end.)", "first", 0, 4},
+        // A finally block passes a division by zero on.
+        RuntimeCase{R"(
+var i: Integer;
+begin
+  i := 0;
+  try
+    i := 5 div i;
+  finally
+    Writeln('cleanup');
+  end;
+end.)", "Division by zero", 0, 6},
+        // No `on` clause matches a range error inside a routine.
+        RuntimeCase{R"(
+procedure P;
+var a: array of Integer;
+begin
+  SetLength(a, 1);
+  try
+    a[3] := 1;
+  except
+    on E: EConvertError do Writeln('convert');
+  end;
+end;
+begin
+  P;
+end.)", "Range check error", 1, 7},
+        // A host routine's exception through nested try blocks.
+        RuntimeCase{R"(
+var n: Integer;
+begin
+  try
+    try
+      try
+        n := StrToInt('abc');
+      finally
+        Writeln('inner finally');
+      end;
+    except
+      on E: EDivByZero do Writeln('no');
+    end;
+  finally
+    Writeln('outer finally');
+  end;
+end.)", "'abc' is not a valid integer value", 0, 7},
+        // Another exception raised and handled while the first is held
+        // leaves the first one's place alone.
+        RuntimeCase{R"(
+procedure Noisy;
+begin
+  try
+    raise Exception.Create('second');
+  except
+    Writeln('second handled');
+  end;
+end;
+begin
+  try
+    raise Exception.Create('first');
+  except
+    Noisy;
+    raise;
+  end;
+end.)", "first", 0, 12},
+        // `raise;` inside a routine the handler calls.
+        RuntimeCase{R"(
+procedure Check(const s: String);
+begin
+  try
+    StrToInt(s);
+  except
+    raise;
+  end;
+end;
+begin
+  try
+    raise Exception.Create('first');
+  except
+    Check('x');
+  end;
+end.)", "'x' is not a valid integer value", 1, 5},
+        // `raise E` of the caught exception.
+        RuntimeCase{R"(
+begin
+  try
+    raise Exception.Create('first');
+  except
+    on E: Exception do
+    begin
+      E.Message := 'again';
+      raise E;
+    end;
+  end;
+end.)", "again", 0, 9},
+        // `raise;` of an exception raised by `raise E`.
+        RuntimeCase{R"(
+begin
+  try
+    try
+      raise Exception.Create('first');
+    except
+      on E: Exception do raise E;
+    end;
+  except
+    raise;
+  end;
+end.)", "first", 0, 7}));
+// clang-format on
+
 TEST(PascalDiagnostics, SourcePositionIsAnOffsetIntoTheScript) {
   ScriptHost host;
   ASSERT_TRUE(host.compile("var i: Integer;\nbegin\n  i := 0;\n  i := 1 div i;\nend."));

@@ -2,6 +2,9 @@
 // and classes given as Pascal text with native routines behind them, variable
 // binding, and script routines called back by the host after the run.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "pascal/rtl/streams.h"
 #include "pascal/rtl/string_list.h"
@@ -240,6 +243,30 @@ TEST(PascalHost, UseAfterFreeIsAnAccessViolation) {
                      "' + E.Message); end;\n"
                      "end.\n"),
             "method: Access violation\nproperty: Access violation\n");
+}
+
+// Free lets go of what the object holds at once: a file stream's data is
+// in the file when the script reads it back.
+TEST(PascalHost, FreeClosesAFileStreamAtOnce) {
+  std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("vx_free_" + std::to_string(::getpid()) + ".txt");
+  ScriptHost host;
+  EXPECT_EQ(host.run("var f: TFileStream; s: TStringStream; l: TStringList;\n"
+                     "begin\n"
+                     "  f := TFileStream.Create('" +
+                     file.string() +
+                     "', fmCreate);\n"
+                     "  s := TStringStream.Create('hello');\n"
+                     "  f.CopyFrom(s, 0);\n"
+                     "  f.Free;\n"
+                     "  l := TStringList.Create;\n"
+                     "  l.LoadFromFile('" +
+                     file.string() +
+                     "');\n"
+                     "  Writeln(l.Text);\n"
+                     "end.\n"),
+            "hello\n\n");
+  std::filesystem::remove(file);
 }
 
 // Host routines take the engine's own streams and lists (the script sees

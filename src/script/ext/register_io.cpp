@@ -42,7 +42,7 @@ void registerFileNames(Engine& e) {
   };
   // clang-format on
   for (const auto& [decl, part] : kParts)
-    e.addFunction(decl, [part](Call& c) { c.returnString(part(c.string(0))); });
+    e.addFunction(decl, [part = part](Call& c) { c.returnString(part(c.string(0))); });
   e.addFunction("function FileExists(const FileName: String): Boolean;", [](Call& c) {
     std::error_code ec;
     c.returnOrdinal(fs::is_regular_file(osPath(c.string(0)), ec));
