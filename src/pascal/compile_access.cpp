@@ -226,7 +226,7 @@ Operand Compiler::dynElement(Operand base, Operand idx) {
     int p = fs_->elements.find(a, i);
     if (p < 0) {
       p = allocTemp(&bt.pointerT);
-      emit(Op::IDXADDR, p, a, i);
+      emit(Op::IDXADDR, p, a, i, pin());
       fs_->elements.remember(a, i, p);
     }
     Operand o = elementAt(p, e, true);
@@ -234,7 +234,7 @@ Operand Compiler::dynElement(Operand base, Operand idx) {
     return o;
   }
   int p = allocTemp(&bt.pointerT);
-  emit(Op::IDXADDR, p, a, i);
+  emit(Op::IDXADDR, p, a, i, pin());
   release(base);
   release(idx);
   return elementAt(p, e, true);

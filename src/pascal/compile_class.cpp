@@ -399,7 +399,7 @@ Operand Compiler::scriptMember(Operand base, const std::string& key, const std::
 Operand Compiler::scriptFieldOf(Operand base, int offset, const Type* t, bool assignable) {
   int obj = toReg(base);
   int r = allocTemp(&builtins().pointerT);
-  emit(Op::FIELDS, r, obj, 0, typeIndex(base.type));
+  emit(Op::FIELDS, r, obj, pin(), typeIndex(base.type));
   release(base);
   Operand o = elementAt(r, t, assignable);
   o.offset = offset;

@@ -295,7 +295,7 @@ int Compiler::addressOf(Operand& v, bool& isTemp) {
     case Operand::Global: emit(Op::GADDR, a, 0, 0, v.offset); return a;
     case Operand::ArrElem:
       toReg((*v.parts)[0]);
-      emit(Op::IDXADDR, a, (*v.parts)[0].reg, (*v.parts)[1].reg);
+      emit(Op::IDXADDR, a, (*v.parts)[0].reg, (*v.parts)[1].reg, pin());
       return a;
     case Operand::Ptr:
       if (v.offset == 0) {

@@ -2,6 +2,8 @@
 // Every statement that starts a new source line (or follows a jump target)
 // begins with a LINE instruction, which drives the host's line callback;
 // once the routine is complete, each is folded into the instruction after it.
+#include <exception>
+
 #include "pascal/compiler.h"
 #include "pascal/compiler_state.h"
 
@@ -22,13 +24,17 @@ bool Compiler::statement() {
 }
 
 void Compiler::statementBody() {
-  // Element addresses are shared within a statement, never across one.
+  // Element addresses are shared within a statement, never across one; the
+  // blocks they point into are held until it ends.
   struct ElementScope {
     Compiler& c;
     FuncState& f;
-    size_t mark;
-    explicit ElementScope(Compiler& c) : c(c), f(*c.fs_), mark(f.elements.enter()) {}
+    size_t mark, pins;
+    int errors = std::uncaught_exceptions();
+    explicit ElementScope(Compiler& c)
+        : c(c), f(*c.fs_), mark(f.elements.enter()), pins(f.pins.size()) {}
     ~ElementScope() {
+      if (std::uncaught_exceptions() == errors) c.unpin(pins);
       for (int r : f.elements.leave(mark)) c.freeTemp(r, &builtins().pointerT);
     }
   } elements(*this);

@@ -289,6 +289,27 @@ int Compiler::allocTemp(const Type* t) {
   return allocLocal(t->slots ? t : &builtins().int64T);
 }
 
+// A register to hold the block an address is taken into, for the rest of
+// the statement: a call in between (`a[i].x := Grow`, `P(obj.F)` where P
+// frees obj) may then drop the array or free the object without the
+// address reaching freed memory; a write through it is lost with the
+// block, as Delphi's would be undefined.
+int Compiler::pin() {
+  int r = allocTemp(&builtins().stringT);  // any managed slot serves
+  fs_->pins.push_back(r);
+  return r;
+}
+
+// The statement that took the pins from `mark` on ends: the blocks go.
+void Compiler::unpin(size_t mark) {
+  FuncState& f = *fs_;
+  for (size_t k = mark; k < f.pins.size(); ++k) {
+    emit(Op::CLEAR, f.pins[k]);
+    freeTemp(f.pins[k], &builtins().stringT);
+  }
+  f.pins.resize(std::min(mark, f.pins.size()));
+}
+
 void Compiler::freeTemp(int reg, const Type* t) {
   FuncState& f = *fs_;
   if (t->slots == 1)

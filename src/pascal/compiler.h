@@ -412,6 +412,8 @@ class Compiler {
   bool namedAsValue(const Symbol* s) const;
   Operand methodPointer(Symbol* s, Operand& self);
   int virtualSite(const Overload& o);
+  int pin();
+  void unpin(size_t mark);
   const char* procMismatch(const Signature& to, const Signature& from) const;
   void checkProcAssignment(const Type* to, const Operand& from, const Token& at);
   Operand emitProcCall(Operand fn, std::vector<Operand>& args, const std::vector<Token>& argAt);

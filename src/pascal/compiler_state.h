@@ -42,6 +42,9 @@ struct Compiler::FuncState {
   int lastTargetPc = -1;  // a jump lands here: the previous op cannot be folded
   int faultsAtStart = 0;  // the compiler's count when the routine began
   ElementAddresses elements;
+  // Registers holding a reference to each array or object-fields block an
+  // address was taken into in the statements being compiled (see pin()).
+  std::vector<int> pins;
 
   Function& fn() { return prog->functions[size_t(index)]; }
 };

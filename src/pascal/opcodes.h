@@ -188,7 +188,7 @@ constexpr unsigned kWritesA = 1, kJump = 2;
   X(SETIDX, 0, "R[A][R[B].i] := R[C] (dynamic array of plain one-slot elements)")      \
   X(GETGIDX, kWritesA, "R[A] := G[D][R[C].i] (global dynamic array, plain elements)")  \
   X(SETGIDX, 0, "G[D][R[B].i] := R[C] (global dynamic array, plain elements)")         \
-  X(IDXADDR, 0, "R[A].p := @R[B][R[C].i] (dynamic array)")                             \
+  X(IDXADDR, 0, "R[A].p := @R[B][R[C].i] (dynamic array); R[D] holds the array")      \
   X(SIDXADDR, 0, "R[A].p := @(R[B].p)^[R[C].i] (static array of type T[D])")           \
   X(SETLENA, 0, "SetLength(dynamic array at R[A].p, R[B].i) with elements T[D]")       \
   X(SETLENAN, 0, "SetLength(array of arrays T[D] at R[A].p, R[B].i, .., R[B+C-1].i)")  \
@@ -223,7 +223,7 @@ constexpr unsigned kWritesA = 1, kJump = 2;
   X(OBJINT, 0, "R[A].i := Int64(R[B].p): the tagged integer, or the object's address") \
   X(FREEOBJ, 0, "free the object R[A].p")                                              \
   X(NEWOBJ, 0, "R[A].p := new instance of the script class R[B].p")                    \
-  X(FIELDS, 0, "R[A].p := address of the fields of R[B].p, an object of the class of type T[D]") \
+  X(FIELDS, 0, "R[A].p := address of the fields of R[B].p, an object of the class of type T[D]; R[C] holds them") \
   X(CALLVIRT, 0, "R[C] := method of virtual site D of the class of Self R[A].p (B: Self is a class) (args R[A..])") \
   X(CALLDTOR, 0, "run the destructor of the object R[A].p (args R[A..]), if it has one") \
   X(INITOBJ, 0, "object R[A].p takes the state of the new host object R[B].p, which goes") \

@@ -254,11 +254,11 @@ Object* VM::newInstance(const ClassInfo* cls) {
 // A reference kept past Free may by now reach another object that took the
 // freed one's memory; it reaches fields only of the class it was declared
 // with.
-Slot* VM::fieldsOf(const Object* o, const ClassInfo* declared) {
+ArrRep* VM::fieldsOf(const Object* o, const ClassInfo* declared) {
   auto it = fields_.find(o);
   if (it == fields_.end() || !o->scriptClass->inheritsFrom(declared))
     throw RunError{"Access violation", "EAccessViolation"};
-  return static_cast<ArrRep*>(it->second.p)->data;
+  return static_cast<ArrRep*>(it->second.p);
 }
 
 // `inherited Create(...)` of a host constructor made `made` for Self.
@@ -792,6 +792,7 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
             auto* a = static_cast<ArrRep*>(RB.p);
             uint64_t k = uint64_t(RC.i);
             if (!a || k >= uint64_t(a->length)) rangeError();
+            assignRef(base[i->d], a);
             RA.p = a->data + k * uint64_t(a->elem->slots);
           } vmbreak;
           vmcase(SIDXADDR) {
@@ -998,7 +999,9 @@ bool VM::execute(const Function* entryFn, Slot* entryBase) {
           } vmbreak;
           vmcase(NEWOBJ) { RA.p = newInstance(static_cast<const ClassInfo*>(RB.p)); } vmbreak;
           vmcase(FIELDS) {
-            RA.p = fieldsOf(static_cast<const Object*>(RB.p), P.typeTable[size_t(i->d)]->cls);
+            ArrRep* fields = fieldsOf(static_cast<const Object*>(RB.p), P.typeTable[size_t(i->d)]->cls);
+            assignRef(RC, fields);
+            RA.p = fields->data;
           } vmbreak;
           vmcase(CALLVIRT) {
             static thread_local Instr virt;

@@ -146,7 +146,7 @@ class VM {
   static bool unusableSelf(const void* p) { return p && unusable(p); }
   void freeObject(Object* o);
   Object* newInstance(const ClassInfo* cls);
-  Slot* fieldsOf(const Object* o, const ClassInfo* declared);
+  ArrRep* fieldsOf(const Object* o, const ClassInfo* declared);
   void takeState(Object* self, Object* made);
 
   Program& program_;

@@ -379,6 +379,65 @@ TEST(PascalProcs, OpenArrayOutlivesItsVariableBeingCleared) {
       "7 2 0\nkept0\n");
 }
 
+// An address taken into an array element or an object's fields before a
+// call that drops the array or frees the object (on the left of `:=`, in
+// an operand read before the call, as a var argument, in `with`) keeps
+// its block alive to the end of the statement: what is written through it
+// goes with the old block, and nothing reaches freed memory (Delphi's
+// behaviour here is undefined).
+struct DroppedUnderAddressCase {
+  const char* name;
+  const char* source;
+  const char* output;
+};
+
+class DroppedUnderAddressTest : public testing::TestWithParam<DroppedUnderAddressCase> {};
+
+TEST_P(DroppedUnderAddressTest, NeverReachesFreedMemory) {
+  ScriptHost host;
+  std::string source =
+      std::string(
+          "type TB = record x, y: Double; end;\n"
+          "  TN = class FV: Integer; FS: String; end;\n"
+          "var a: array of TB; sa: array of String; ia: array of Integer;\n"
+          "  n: TN; i: Integer;\n"
+          "function Grow(k: Integer): Integer;\n"
+          "begin SetLength(a, Length(a) + k); Result := k; end;\n"
+          "function DropAll: String;\n"
+          "begin a := nil; sa := nil; ia := nil; Result := 'new'; end;\n"
+          "function Kill: Integer; begin n.Free; Result := 3; end;\n"
+          "procedure SetInt(var x: Integer); begin DropAll; n.Free; x := 5; end;\n"
+          "procedure SetStr(var s: String); begin DropAll; n.Free; s := 'set'; end;\n"
+          "begin\n"
+          "  SetLength(a, 5); SetLength(sa, 3); SetLength(ia, 3);\n"
+          "  n := TN.Create; i := 1; a[1].y := 2;\n  ") +
+      GetParam().source + "\nend.";
+  EXPECT_EQ(host.run(source), GetParam().output);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PascalProcs, DroppedUnderAddressTest,
+    testing::Values(
+        DroppedUnderAddressCase{"RecordFieldAssigned",
+                                "a[i].y := Grow(3); Writeln(FloatToStr(a[i].y))", "2\n"},
+        DroppedUnderAddressCase{"RecordFieldRead", "Writeln(FloatToStr(a[i].y + Grow(3)))", "5\n"},
+        DroppedUnderAddressCase{"StringElementAssigned",
+                                "sa[i] := DropAll; Writeln(IntToStr(Length(sa)))", "0\n"},
+        DroppedUnderAddressCase{"ElementAsVarArgument",
+                                "SetInt(ia[i]); Writeln(IntToStr(Length(ia)))", "0\n"},
+        DroppedUnderAddressCase{"StringElementAsVarArgument",
+                                "SetStr(sa[i]); Writeln(IntToStr(Length(sa)))", "0\n"},
+        DroppedUnderAddressCase{"WithElement",
+                                "with a[i] do begin SetLength(a, 0); y := 5; x := y + 1; end;"
+                                " Writeln(IntToStr(Length(a)))",
+                                "0\n"},
+        DroppedUnderAddressCase{"ObjectFieldAssigned", "n.FV := Kill; Writeln('done')", "done\n"},
+        DroppedUnderAddressCase{"ObjectFieldAsVarArgument", "SetInt(n.FV); Writeln('done')",
+                                "done\n"},
+        DroppedUnderAddressCase{"ObjectStringFieldAsVarArgument", "SetStr(n.FS); Writeln('done')",
+                                "done\n"}),
+    [](const testing::TestParamInfo<DroppedUnderAddressCase>& info) { return info.param.name; });
+
 struct ProcMessageCase {
   const char* source;
   const char* message;
