@@ -224,6 +224,7 @@ constexpr std::string_view kPrologue =
     "  pts1: TPoints;\n"
     "  grid1: TGrid;\n"
     "  strs1: TStrs;\n"
+    "  dpts1: array of TPoint;\n"
     "  names1: array[TColor] of String;\n"
     "  sl1: TStringList;\n"
     "  f1: TIntFunc;\n"
@@ -236,6 +237,21 @@ constexpr std::string_view kPrologue =
     "  h1: TBump;\n";
 
 constexpr std::string_view kHelpers =
+    "function DropAll(n: Integer): Integer;\n"
+    "begin\n"
+    "  strs1 := nil;\n"
+    "  dyn1 := nil;\n"
+    "  SetLength(dpts1, n mod 3);\n"
+    "  FreeAndNil(obj1);\n"
+    "  Result := n;\n"
+    "end;\n"
+    "\n"
+    "procedure SetAfterDrop(var x: Integer; n: Integer);\n"
+    "begin\n"
+    "  DropAll(n);\n"
+    "  x := n;\n"
+    "end;\n"
+    "\n"
     "function Twice(x: Integer): Integer;\n"
     "begin\n"
     "  Result := x * 2;\n"
@@ -299,7 +315,11 @@ constexpr const char* kSimpleStatements[] = {
     "pp1 := @pts1[%x]", "if Assigned(pi1) then pi1^ := %i", "if Assigned(pp1) then pp1^.Name := %s", "New(pi1)", "Dispose(pi1)",
     "obj1 := TCounter.Create(%i)", "obj1.Free", "FreeAndNil(obj1)", "if Assigned(obj1) then obj1.Bump(%i)", "h1 := obj1.Bump",
     "h1 := nil", "if Assigned(h1) then h1(%i)", "sl1.AddObject(%s, obj1)", "sl1.AddObject(%s, TObject(%i))",
-    "TCounter(sl1.Objects[%x]).Bump(%i)", "with obj1 do Free"};
+    "TCounter(sl1.Objects[%x]).Bump(%i)", "with obj1 do Free",
+    "SetLength(dpts1, %n)", "dpts1[%x].X := DropAll(%i)", "dpts1[%x].Name := IntToStr(DropAll(%i))",
+    "i1 := dpts1[%x].Y + DropAll(%i)", "with dpts1[%x] do begin SetLength(dpts1, 0); X := %i end",
+    "strs1[%x] := IntToStr(DropAll(%i))", "SetAfterDrop(dyn1[%x], %i)", "SetAfterDrop(dpts1[%x].Y, %i)",
+    "if Assigned(obj1) then obj1.Count := DropAll(%i)", "if Assigned(obj1) then SetAfterDrop(obj1.Count, %i)"};
 // clang-format on
 
 // clang-format off
