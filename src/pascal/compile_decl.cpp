@@ -634,6 +634,7 @@ const Type* Compiler::typeSpec(const std::string& name) {
     case Tok::KProcedure:
     case Tok::KFunction: return procType(name);
     case Tok::KClass: return classType(name);
+    case Tok::KInterface: return interfaceType();
     case Tok::Caret: return pointerType(name);
     case Tok::Ident:
       if (const Type* t = namedType()) return t;
@@ -641,6 +642,16 @@ const Type* Compiler::typeSpec(const std::string& name) {
     default: break;
   }
   return subrangeType(name);
+}
+
+// Interfaces are not part of the language: one message says so, and the
+// declaration is passed over to its `end`, so that what follows compiles.
+const Type* Compiler::interfaceType() {
+  report(tok_, "Interface types are not supported");
+  ++blockDepth_;
+  while (!check(Tok::KEnd) && !check(Tok::Eof)) next();
+  expect(Tok::KEnd);
+  return errorType();
 }
 
 // String, or string[N]: a String that assignments cut to N characters.

@@ -513,6 +513,7 @@ class Compiler {
   const Type* setType(const std::string& name);
   const Type* procType(const std::string& name);
   const Type* classType(const std::string& name);
+  const Type* interfaceType();
 
   // --- classes declared in the script (compile_class.cpp) ---
   const Type* classDeclaration(const std::string& name);

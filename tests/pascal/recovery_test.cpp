@@ -173,6 +173,19 @@ INSTANTIATE_TEST_SUITE_P(
                      "[Error] (2:59): Type 'String' needs finalization - not allowed in variant record\n"
                      "[Error] (7:5): Type mismatch\n"
                      "[Error] (8:12): for-in statement cannot operate on collection type 'Integer'\n"},
+        // Interfaces are not in the language: said once, the rest compiles.
+        RecoveryCase{"InterfaceType",
+                     "type\n"
+                     "  IShape = interface ['{6A1B0C2D-0000-4000-8000-000000000001}']\n"
+                     "    function Area: Double;\n"
+                     "    property Size: Integer read GetSize;\n"
+                     "  end;\n"
+                     "var i: Integer;\n"
+                     "begin\n"
+                     "  i := 'a';\n"
+                     "end.",
+                     "[Error] (2:12): Interface types are not supported\n"
+                     "[Error] (8:5): Type mismatch\n"},
         RecoveryCase{"EndOfFileEndsTheCompile",
                      "begin\n"
                      "  x := 1;\n"
