@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "pascal/compiler.h"
 #include "pascal/currency.h"
@@ -153,6 +154,24 @@ std::string typeName(uint16_t vt) {
       "EVariantTypeCastError");
 }
 
+// A float rounded to an integer; none beyond Int64 or for NaN.
+std::optional<int64_t> roundedInt64(long double x) {
+  x = std::nearbyint(x);
+  if (!(x >= -0x1p63L && x < 0x1p63L)) return std::nullopt;
+  return int64_t(x);
+}
+
+// A float variant as an integer; Delphi reports one beyond range as an
+// overflow.
+int64_t roundedToInt(const VarRep* v, long double x) {
+  std::optional<int64_t> i = roundedInt64(x);
+  if (!i)
+    throw ScriptException("Overflow while converting variant of type (" + typeName(typeOf(v)) +
+                              ") into type (Integer)",
+                          "EVariantOverflowError");
+  return *i;
+}
+
 bool isNumeric(uint16_t vt) {
   const Holds h = holds(vt);
   return h == Holds::Int || h == Holds::Float || h == Holds::Bool;
@@ -197,13 +216,13 @@ int64_t toInt(const VarRep* v) {
     case Holds::Array: cannotConvert(v, "Integer");
     case Holds::Int:
     case Holds::Bool: return v->i;
-    case Holds::Float: return int64_t(std::nearbyint(v->x));
+    case Holds::Float: return roundedToInt(v, v->x);
     default: {
       auto i = rtl::tryStrToInt64(toStr(v));
       if (i) return *i;
       auto f = rtl::tryStrToFloat(toStr(v));
       if (!f) cannotConvert(v, "Integer");
-      return int64_t(std::nearbyint(*f));
+      return roundedToInt(v, *f);
     }
   }
 }
@@ -476,9 +495,9 @@ bool isType(const VarRep* v, Call& k, int listArg) {
 namespace {
 
 void registerVariantArrays(Compiler& c) {
-  const char* const errors[] = {"EVariantTypeCastError", "EVariantBadIndexError",
+  const char* const errors[] = {"EVariantTypeCastError",    "EVariantBadIndexError",
                                 "EVariantArrayCreateError", "EVariantInvalidArgError",
-                                "EVariantInvalidOpError"};
+                                "EVariantInvalidOpError",   "EVariantOverflowError"};
   for (const char* e : errors) c.addClass(e, "EVariantError");
   auto fn = [&](const char* decl, NativeRoutine r) { c.addFunction(decl, std::move(r)); };
   fn("function __VarArrayGet(const A: Variant; const Indices: array of Int64): Variant;",
@@ -592,7 +611,7 @@ ScriptVariant hostVariant(const VarRep* v) {
       break;
     case Holds::Float:
       r.real = v->x;
-      r.ordinal = int64_t(std::nearbyint(v->x));
+      r.ordinal = roundedInt64(v->x).value_or(0);
       break;
     default: break;
   }

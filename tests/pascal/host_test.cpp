@@ -212,6 +212,23 @@ TEST(PascalHost, VariantsConvertAndOperateByTheirValues) {
       "error: Could not convert variant of type (String) into type (Integer)");
 }
 
+// A float variant beyond Int64 has no integer value: an overflow error the
+// script can catch, as in Delphi, for a number and for a numeric string.
+TEST(PascalHost, VariantsTooLargeForAnIntegerOverflow) {
+  ScriptHost host;
+  EXPECT_EQ(
+      host.run("var v: Variant; i: Int64;\n"
+               "begin\n"
+               "  v := -1e300;\n"
+               "  try i := v; except on E: EVariantOverflowError do Writeln(E.Message); end;\n"
+               "  v := '1e19';\n"
+               "  try i := v; except on E: EVariantError do Writeln(E.ClassName); end;\n"
+               "  v := 9.2e18; i := v; Writeln(IntToStr(i));\n"
+               "end."),
+      "Overflow while converting variant of type (Double) into type (Integer)\n"
+      "EVariantOverflowError\n9200000000000000000\n");
+}
+
 TEST(PascalHost, NativeErrorsBecomeScriptExceptions) {
   ScriptHost host;
   host.extraDeclarations = [](Engine& e) {
