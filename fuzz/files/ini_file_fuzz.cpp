@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "app/files/ini_file.h"
+#include "files/ini_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   vx::files::IniFile ini(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -7,20 +7,20 @@
 #include <cstdlib>
 #include <string>
 
-#include "pascal/rtl/date_format.h"
-#include "pascal/rtl/date_parse.h"
-#include "pascal/rtl/file_names.h"
-#include "pascal/rtl/float_picture.h"
-#include "pascal/rtl/float_text.h"
-#include "pascal/rtl/format.h"
-#include "pascal/rtl/line_breaks.h"
-#include "pascal/rtl/number_parse.h"
-#include "pascal/rtl/quoting.h"
-#include "pascal/rtl/rtl_error.h"
-#include "pascal/rtl/string_list.h"
-#include "pascal/rtl/string_search.h"
-#include "pascal/rtl/val.h"
-using namespace vx::pascal::rtl;
+#include "rtl/date_format.h"
+#include "rtl/date_parse.h"
+#include "rtl/file_names.h"
+#include "rtl/float_picture.h"
+#include "rtl/float_text.h"
+#include "rtl/format.h"
+#include "rtl/line_breaks.h"
+#include "rtl/number_parse.h"
+#include "rtl/quoting.h"
+#include "rtl/rtl_error.h"
+#include "rtl/string_list.h"
+#include "rtl/string_search.h"
+#include "rtl/val.h"
+using namespace vx::rtl;
 
 namespace {
 

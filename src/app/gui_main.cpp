@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 
-#include "app/files/program_folder.h"
+#include "files/program_folder.h"
 #include "app/speech/speech.h"
 #include "app/window/application_setup.h"
 #include "app/window/main_window.h"

@@ -6,7 +6,7 @@
 #include "app/cli/command_line.h"
 #include "app/cli/exit_status.h"
 #include "app/cli/usage.h"
-#include "app/files/program_folder.h"
+#include "files/program_folder.h"
 #ifdef VANTRIX_HAS_WINDOW
 #include "app/gui_main.h"
 #include "script/run/run_headless.h"

@@ -1,8 +1,8 @@
 #include "model/data_set.h"
 
-#include "app/files/file_error.h"
-#include "app/files/file_io.h"
-#include "app/files/list_text.h"
+#include "files/file_error.h"
+#include "files/file_io.h"
+#include "files/list_text.h"
 #include "text/sjis.h"
 
 namespace vx::files {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/files/data_file.h"
+#include "files/data_file.h"
 #include "model/field_network.h"
 
 namespace vx::files {

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/files/field_order.h"
+#include "files/field_order.h"
 
 namespace vx {
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "app/files/field_order.h"
-#include "app/files/script_texts.h"
+#include "files/field_order.h"
+#include "files/script_texts.h"
 #include "model/calc_field.h"
 #include "engine/components.h"
 

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "pascal/pascal.h"
-#include "pascal/rtl/streams.h"
-#include "pascal/rtl/string_list.h"
+#include "rtl/streams.h"
+#include "rtl/string_list.h"
 
 namespace vx::pascal {
 

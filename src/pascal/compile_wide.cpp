@@ -4,7 +4,7 @@
 // Delphi), so nothing is lost before the result is stored.
 #include "pascal/compiler.h"
 #include "pascal/compiler_state.h"
-#include "pascal/rtl/wide_strings.h"
+#include "rtl/wide_strings.h"
 #include "pascal/wide_string.h"
 
 namespace vx::pascal {

@@ -6,7 +6,7 @@
 #include <cctype>
 
 #include "pascal/compiler_state.h"
-#include "pascal/rtl/wide_strings.h"
+#include "rtl/wide_strings.h"
 
 namespace vx::pascal {
 

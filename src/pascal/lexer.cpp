@@ -1,7 +1,7 @@
 // Scanner for Object Pascal source text.
 #include "pascal/lexer.h"
 
-#include "pascal/rtl/wide_strings.h"
+#include "rtl/wide_strings.h"
 #include "pascal/wide_string.h"
 
 #include <cctype>

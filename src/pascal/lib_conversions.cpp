@@ -7,12 +7,12 @@
 
 #include "pascal/compiler.h"
 #include "pascal/library.h"
-#include "pascal/rtl/bool_text.h"
-#include "pascal/rtl/float_picture.h"
-#include "pascal/rtl/float_text.h"
-#include "pascal/rtl/format.h"
-#include "pascal/rtl/int_text.h"
-#include "pascal/rtl/number_parse.h"
+#include "rtl/bool_text.h"
+#include "rtl/float_picture.h"
+#include "rtl/float_text.h"
+#include "rtl/format.h"
+#include "rtl/int_text.h"
+#include "rtl/number_parse.h"
 
 namespace vx::pascal {
 

@@ -6,9 +6,9 @@
 #include "pascal/currency.h"
 #include "pascal/library.h"
 #include "pascal/native_call.h"
-#include "pascal/rtl/float_picture.h"
-#include "pascal/rtl/float_text.h"
-#include "pascal/rtl/number_parse.h"
+#include "rtl/float_picture.h"
+#include "rtl/float_text.h"
+#include "rtl/number_parse.h"
 
 namespace vx::pascal {
 

@@ -4,10 +4,10 @@
 
 #include "pascal/compiler.h"
 #include "pascal/library.h"
-#include "pascal/rtl/date_format.h"
-#include "pascal/rtl/date_parse.h"
-#include "pascal/rtl/date_time.h"
-#include "pascal/rtl/date_utils.h"
+#include "rtl/date_format.h"
+#include "rtl/date_parse.h"
+#include "rtl/date_time.h"
+#include "rtl/date_utils.h"
 
 namespace vx::pascal {
 

@@ -8,7 +8,7 @@
 
 #include "pascal/compiler.h"
 #include "pascal/library.h"
-#include "pascal/rtl/math_routines.h"
+#include "rtl/math_routines.h"
 
 namespace vx::pascal {
 

@@ -7,14 +7,14 @@
 
 #include "pascal/compiler.h"
 #include "pascal/library.h"
-#include "pascal/rtl/byte_type.h"
-#include "pascal/rtl/case_mapping.h"
-#include "pascal/rtl/file_names.h"
-#include "pascal/rtl/identifiers.h"
-#include "pascal/rtl/line_breaks.h"
-#include "pascal/rtl/quoting.h"
-#include "pascal/rtl/string_search.h"
-#include "pascal/rtl/substrings.h"
+#include "rtl/byte_type.h"
+#include "rtl/case_mapping.h"
+#include "rtl/file_names.h"
+#include "rtl/identifiers.h"
+#include "rtl/line_breaks.h"
+#include "rtl/quoting.h"
+#include "rtl/string_search.h"
+#include "rtl/substrings.h"
 
 namespace vx::pascal {
 

@@ -7,8 +7,8 @@
 #include "pascal/compiler.h"
 #include "pascal/library.h"
 #include "pascal/native_call.h"
-#include "pascal/rtl/string_search.h"
-#include "pascal/rtl/substrings.h"
+#include "rtl/string_search.h"
+#include "rtl/substrings.h"
 #include "pascal/types.h"
 
 namespace vx::pascal {

@@ -6,10 +6,10 @@
 
 #include "pascal/compiler.h"
 #include "pascal/library.h"
-#include "pascal/rtl/float_text.h"
-#include "pascal/rtl/int_text.h"
-#include "pascal/rtl/substrings.h"
-#include "pascal/rtl/val.h"
+#include "rtl/float_text.h"
+#include "rtl/int_text.h"
+#include "rtl/substrings.h"
+#include "rtl/val.h"
 
 namespace vx::pascal {
 

@@ -3,7 +3,7 @@
 // lengths count characters, not CP932 bytes.
 #include "pascal/compiler.h"
 #include "pascal/library.h"
-#include "pascal/rtl/wide_substrings.h"
+#include "rtl/wide_substrings.h"
 
 namespace vx::pascal {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "pascal/pascal.h"
-#include "pascal/rtl/random.h"
+#include "rtl/random.h"
 
 namespace vx::pascal {
 

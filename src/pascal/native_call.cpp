@@ -3,7 +3,7 @@
 
 #include "pascal/classes_objects.h"
 #include "pascal/currency.h"
-#include "pascal/rtl/wide_strings.h"
+#include "rtl/wide_strings.h"
 #include "pascal/wide_string.h"
 #include "pascal/host_value.h"
 #include "pascal/variants.h"

@@ -14,16 +14,16 @@
 #include <string_view>
 #include <vector>
 
+namespace vx::rtl {
+class Stream;
+class StringList;
+}  // namespace vx::rtl
+
 namespace vx::pascal {
 
 class Engine;
 class Call;
 struct ClassInfo;
-
-namespace rtl {
-class Stream;
-class StringList;
-}  // namespace rtl
 
 enum class MessageKind { Error, Warning, Hint };
 

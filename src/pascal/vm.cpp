@@ -13,7 +13,7 @@
 #include "pascal/lexer.h"
 #include "pascal/native_call.h"
 #include "pascal/wide_string.h"
-#include "pascal/rtl/rtl_error.h"
+#include "rtl/rtl_error.h"
 
 #if defined(__GNUC__) || defined(__clang__)
 #define VX_COMPUTED_GOTO 1

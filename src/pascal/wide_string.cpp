@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "pascal/rtl/wide_strings.h"
+#include "rtl/wide_strings.h"
 
 namespace vx::pascal {
 

@@ -1,10 +1,10 @@
-#include "app/files/data_file.h"
+#include "files/data_file.h"
 
 #include <gtest/gtest.h>
 
-#include "app/files/default_name.h"
-#include "app/files/file_error.h"
-#include "app/files/list_text.h"
+#include "files/default_name.h"
+#include "files/file_error.h"
+#include "files/list_text.h"
 #include "scratch_folder.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/files/file_error.h"
+#include "files/file_error.h"
 #include "scratch_folder.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
-#include "app/files/data_file.h"
-#include "app/files/list_text.h"
+#include "files/data_file.h"
+#include "files/list_text.h"
 #include "model/field_network.h"
 #include "scratch_folder.h"
 

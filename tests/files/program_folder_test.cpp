@@ -1,4 +1,4 @@
-#include "app/files/program_folder.h"
+#include "files/program_folder.h"
 
 #include <gtest/gtest.h>
 

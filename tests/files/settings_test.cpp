@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/files/display_defaults.h"
-#include "app/files/ini_file.h"
-#include "app/files/text_settings.h"
+#include "files/display_defaults.h"
+#include "files/ini_file.h"
+#include "files/text_settings.h"
 #include "text/sjis.h"
 #include "scratch_folder.h"
 

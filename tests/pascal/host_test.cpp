@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "pascal/rtl/streams.h"
-#include "pascal/rtl/string_list.h"
+#include "rtl/streams.h"
+#include "rtl/string_list.h"
 #include "script_host.h"
 
 namespace vx::pascal::test {

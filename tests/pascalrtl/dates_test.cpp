@@ -4,14 +4,14 @@
 
 #include <cmath>
 
-#include "pascal/rtl/date_format.h"
-#include "pascal/rtl/date_parse.h"
-#include "pascal/rtl/date_time.h"
-#include "pascal/rtl/rtl_error.h"
+#include "rtl/date_format.h"
+#include "rtl/date_parse.h"
+#include "rtl/date_time.h"
+#include "rtl/rtl_error.h"
 
 namespace {
 
-using namespace vx::pascal::rtl;
+using namespace vx::rtl;
 
 std::string stamp(TDateTime v) { return formatDateTime("yyyy-mm-dd hh:nn:ss.zzz", v); }
 

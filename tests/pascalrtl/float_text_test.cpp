@@ -4,12 +4,12 @@
 
 #include <limits>
 
-#include "pascal/rtl/float_picture.h"
-#include "pascal/rtl/float_text.h"
+#include "rtl/float_picture.h"
+#include "rtl/float_text.h"
 
 namespace {
 
-using namespace vx::pascal::rtl;
+using namespace vx::rtl;
 
 TEST(FloatToStr, ShowsFifteenSignificantDigits) {
   const struct {

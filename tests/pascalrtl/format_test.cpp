@@ -1,17 +1,17 @@
 // Format, expected values from reference/format_ref.pas (Free Pascal in
 // Delphi mode with the Japanese currency settings), except where noted.
-#include "pascal/rtl/format.h"
+#include "rtl/format.h"
 
 #include <gtest/gtest.h>
 
-#include "pascal/rtl/rtl_error.h"
+#include "rtl/rtl_error.h"
 
 namespace {
 
-using vx::pascal::rtl::Currency;
-using vx::pascal::rtl::format;
-using vx::pascal::rtl::FormatArg;
-using vx::pascal::rtl::RtlError;
+using vx::rtl::Currency;
+using vx::rtl::format;
+using vx::rtl::FormatArg;
+using vx::rtl::RtlError;
 
 FormatArg I(int v) { return FormatArg::ofInteger(v); }
 FormatArg L(long long v) { return FormatArg::ofInt64(v); }

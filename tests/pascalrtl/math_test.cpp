@@ -5,14 +5,14 @@
 #include <cmath>
 #include <vector>
 
-#include "pascal/rtl/float_text.h"
-#include "pascal/rtl/math_routines.h"
-#include "pascal/rtl/random.h"
-#include "pascal/rtl/rtl_error.h"
+#include "rtl/float_text.h"
+#include "rtl/math_routines.h"
+#include "rtl/random.h"
+#include "rtl/rtl_error.h"
 
 namespace {
 
-namespace rtl = vx::pascal::rtl;
+namespace rtl = vx::rtl;
 using rtl::floatToStr;
 
 TEST(Math, PowersAndLogarithms) {

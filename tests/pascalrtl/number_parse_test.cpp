@@ -3,14 +3,14 @@
 // (no "&" octal or "%" binary, decimal overflow is an error).
 #include <gtest/gtest.h>
 
-#include "pascal/rtl/bool_text.h"
-#include "pascal/rtl/int_text.h"
-#include "pascal/rtl/number_parse.h"
-#include "pascal/rtl/rtl_error.h"
+#include "rtl/bool_text.h"
+#include "rtl/int_text.h"
+#include "rtl/number_parse.h"
+#include "rtl/rtl_error.h"
 
 namespace {
 
-using namespace vx::pascal::rtl;
+using namespace vx::rtl;
 
 TEST(StrToInt, AcceptsValSyntax) {
   const struct {

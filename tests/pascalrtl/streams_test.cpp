@@ -1,5 +1,5 @@
 // TMemoryStream, TFileStream and TStringStream.
-#include "pascal/rtl/streams.h"
+#include "rtl/streams.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 
 #include <filesystem>
 
-#include "pascal/rtl/rtl_error.h"
+#include "rtl/rtl_error.h"
 
 namespace {
 
-using namespace vx::pascal::rtl;
+using namespace vx::rtl;
 namespace fs = std::filesystem;
 
 class StreamsTest : public ::testing::Test {

@@ -1,7 +1,7 @@
 // TStringList; expected values from reference/string_list_ref.pas, with
 // Delphi's messages, CR LF line breaks, Delphi's ValueFromIndex (empty
 // without a separator) and Delphi's deletion by an empty Values[] write.
-#include "pascal/rtl/string_list.h"
+#include "rtl/string_list.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +12,13 @@
 #include <fstream>
 #include <iterator>
 
-#include "pascal/rtl/rtl_error.h"
-#include "pascal/rtl/streams.h"
+#include "rtl/rtl_error.h"
+#include "rtl/streams.h"
 
 namespace {
 
-using vx::pascal::rtl::RtlError;
-using vx::pascal::rtl::StringList;
+using vx::rtl::RtlError;
+using vx::rtl::StringList;
 
 std::string dump(const StringList& l) {
   std::string out;

@@ -3,19 +3,19 @@
 // 83 61 ('a'), "ソ" is 83 5C ('\'), "表" is 95 5C.
 #include <gtest/gtest.h>
 
-#include "pascal/rtl/byte_type.h"
-#include "pascal/rtl/case_mapping.h"
-#include "pascal/rtl/file_names.h"
-#include "pascal/rtl/line_breaks.h"
-#include "pascal/rtl/quoting.h"
-#include "pascal/rtl/string_search.h"
-#include "pascal/rtl/substrings.h"
-#include "pascal/rtl/val.h"
-#include "pascal/rtl/wide_strings.h"
+#include "rtl/byte_type.h"
+#include "rtl/case_mapping.h"
+#include "rtl/file_names.h"
+#include "rtl/line_breaks.h"
+#include "rtl/quoting.h"
+#include "rtl/string_search.h"
+#include "rtl/substrings.h"
+#include "rtl/val.h"
+#include "rtl/wide_strings.h"
 
 namespace {
 
-using namespace vx::pascal::rtl;
+using namespace vx::rtl;
 
 const std::string kDi = "\x83\x61";   // ヂ
 const std::string kSo = "\x83\x5C";   // ソ

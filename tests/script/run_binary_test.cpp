@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/files/display_record.h"
+#include "files/display_record.h"
 #include "cli/vantrix_process.h"
 #include "files/scratch_folder.h"
 #include "model/data_set.h"

@@ -14,7 +14,7 @@
 #include <QToolButton>
 
 #include "../app/window_fixture.h"
-#include "app/files/data_file.h"
+#include "files/data_file.h"
 #include "controls/grid/vrsl_grid_ex.h"
 #include "script/chart/tchart.h"
 #include "script/window/grid_page_menu.h"

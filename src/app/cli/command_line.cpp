@@ -5,7 +5,7 @@
 
 #include "app/cli/exit_status.h"
 
-#include "app/files/program_folder.h"
+#include "files/program_folder.h"
 
 namespace vx::cli {
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/files/text_settings.h"
+#include "files/text_settings.h"
 #include "model/field_names.h"
 #include "text/sjis.h"
 

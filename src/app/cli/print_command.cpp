@@ -9,8 +9,8 @@
 #include "app/cli/exit_status.h"
 #include "app/cli/headless_set.h"
 #include "app/cli/usage.h"
-#include "app/files/file_error.h"
-#include "app/files/program_folder.h"
+#include "files/file_error.h"
+#include "files/program_folder.h"
 #include "model/data_set.h"
 
 namespace vx::cli {

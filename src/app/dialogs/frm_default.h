@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/files/display_record.h"
+#include "files/display_record.h"
 
 class QCheckBox;
 class QLineEdit;

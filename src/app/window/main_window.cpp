@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/dialogs/frm_comment.h"
-#include "app/files/file_error.h"
+#include "files/file_error.h"
 #include "app/help/context_help.h"
 #include "app/help/help_browser.h"
 #include "app/speech/speech.h"

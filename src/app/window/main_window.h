@@ -10,8 +10,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/files/display_record.h"
-#include "app/files/text_settings.h"
+#include "files/display_record.h"
+#include "files/text_settings.h"
 #include "model/field_network.h"
 
 class QLabel;

@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QTime>
 
-#include "app/files/data_file.h"
+#include "files/data_file.h"
 #include "app/speech/phrases.h"
 #include "app/speech/speech.h"
 #include "app/window/main_window.h"

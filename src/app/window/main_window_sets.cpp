@@ -6,9 +6,9 @@
 
 #include "model/data_set.h"
 #include "app/dialogs/frm_default.h"
-#include "app/files/default_name.h"
-#include "app/files/display_defaults.h"
-#include "app/files/file_error.h"
+#include "files/default_name.h"
+#include "files/display_defaults.h"
+#include "files/file_error.h"
 #include "app/help/help_browser.h"
 #include "app/speech/speech.h"
 #include "app/window/main_window.h"

@@ -4,16 +4,15 @@
 #include <cstdio>
 
 #include "controls/grid/cp932_words.h"
-#include "pascal/rtl/date_format.h"
-#include "pascal/rtl/date_time.h"
-#include "pascal/rtl/float_picture.h"
-#include "pascal/rtl/number_parse.h"
-#include "pascal/rtl/string_search.h"
-#include "pascal/rtl/substrings.h"
+#include "rtl/date_format.h"
+#include "rtl/date_time.h"
+#include "rtl/float_picture.h"
+#include "rtl/number_parse.h"
+#include "rtl/string_search.h"
+#include "rtl/substrings.h"
 
 namespace vx::grid {
 
-namespace rtl = pascal::rtl;
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdio>
 
-#include "pascal/rtl/case_mapping.h"
-#include "pascal/rtl/number_parse.h"
+#include "rtl/case_mapping.h"
+#include "rtl/number_parse.h"
 
 namespace vx::grid {
 
@@ -84,8 +84,8 @@ std::string colorToString(TColor c) {
 
 std::optional<TColor> stringToColor(std::string_view text) {
   for (const NamedColor& n : kColorNames)
-    if (pascal::rtl::sameText(text, n.name)) return n.value;
-  if (auto v = pascal::rtl::tryStrToInt(text)) return static_cast<TColor>(*v);
+    if (rtl::sameText(text, n.name)) return n.value;
+  if (auto v = rtl::tryStrToInt(text)) return static_cast<TColor>(*v);
   return std::nullopt;
 }
 

@@ -6,12 +6,11 @@
 #include "controls/grid/cell_format.h"
 #include "controls/grid/comma_text.h"
 #include "controls/grid/cp932_words.h"
-#include "pascal/rtl/number_parse.h"
-#include "pascal/rtl/substrings.h"
+#include "rtl/number_parse.h"
+#include "rtl/substrings.h"
 
 namespace vx::grid {
 
-namespace rtl = pascal::rtl;
 
 const std::array<const char*, kFontStyleCount> kFontStyleNames{"Bold", "Italic", "Underline",
                                                                "StrikeOut"};

@@ -10,7 +10,7 @@
 #include "controls/grid/comma_text.h"
 #include "controls/grid/grid_model.h"
 #include "controls/grid/sort_key.h"
-#include "pascal/rtl/float_picture.h"
+#include "rtl/float_picture.h"
 
 namespace vx::grid {
 
@@ -31,7 +31,7 @@ std::string sortKeyText(std::string_view cell, bool numeric, int rowIndex) {
                     static_cast<long long>(below % 1000));
       key = buf;
     } else {
-      key = pascal::rtl::formatFloat("000000000000000.000", static_cast<long double>(v) / 10000);
+      key = rtl::formatFloat("000000000000000.000", static_cast<long double>(v) / 10000);
     }
   } else {
     key.assign(cell);

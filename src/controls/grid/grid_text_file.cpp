@@ -5,15 +5,14 @@
 #include <optional>
 #include <unordered_map>
 
-#include "app/files/file_io.h"
+#include "files/file_io.h"
 #include "controls/grid/comma_text.h"
-#include "pascal/rtl/case_mapping.h"
-#include "pascal/rtl/number_parse.h"
-#include "pascal/rtl/substrings.h"
+#include "rtl/case_mapping.h"
+#include "rtl/number_parse.h"
+#include "rtl/substrings.h"
 
 namespace vx::grid {
 
-namespace rtl = pascal::rtl;
 
 namespace {
 

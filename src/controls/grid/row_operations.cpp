@@ -5,7 +5,7 @@
 
 #include "controls/grid/cell_format.h"
 #include "controls/grid/grid_model.h"
-#include "pascal/rtl/substrings.h"
+#include "rtl/substrings.h"
 #include "text/sjis.h"
 
 namespace vx::grid {
@@ -142,7 +142,7 @@ bool GridModel::isEmptyRow(int r) const {
   if (r < fixedRows() || r >= rowCount())
     throw GridError(sjis::fromUtf8("調査対象の行は範囲外です。"));
   for (int c = fixedCols(); c < colCount(); ++c)
-    if (!pascal::rtl::trim(cell(c, r)).empty()) return false;
+    if (!rtl::trim(cell(c, r)).empty()) return false;
   return true;
 }
 
@@ -150,7 +150,7 @@ bool GridModel::isEmptyCol(int c) const {
   if (c < fixedCols() || c >= colCount())
     throw GridError(sjis::fromUtf8("調査対象の列は範囲外です。"));
   for (int r = fixedRows(); r < rowCount(); ++r)
-    if (!pascal::rtl::trim(cell(c, r)).empty()) return false;
+    if (!rtl::trim(cell(c, r)).empty()) return false;
   return true;
 }
 

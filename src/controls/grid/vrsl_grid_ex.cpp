@@ -16,7 +16,7 @@
 #include "controls/grid/grid_text_file.h"
 #include "controls/grid/inplace_edit.h"
 #include "controls/grid/qt_colors.h"
-#include "pascal/rtl/substrings.h"
+#include "rtl/substrings.h"
 
 namespace vx {
 
@@ -179,7 +179,7 @@ void TVrslGridEx::drawRowHeader(QPainter& p, int r, const QRect& rect) {
     p.drawPolygon(tri, 3);
     p.setBrush(Qt::NoBrush);
   } else if (!model_->hideColZero) {
-    std::string shown = pascal::rtl::trim(text);
+    std::string shown = rtl::trim(text);
     QFont f = font();
     if (!shown.empty() && shown[0] == '-') {
       shown.clear();
@@ -210,7 +210,7 @@ void TVrslGridEx::drawFixedCell(QPainter& p, int c, int r, const QRect& rect, TG
     switch (text[0]) {
       case '^':
         align = Qt::AlignHCenter;
-        text = pascal::rtl::trim(text.substr(1));
+        text = rtl::trim(text.substr(1));
         break;
       case '>':
         align = Qt::AlignRight;

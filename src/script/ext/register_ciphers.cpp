@@ -4,7 +4,7 @@
 // across runs.
 #include <fstream>
 
-#include "pascal/rtl/string_list.h"
+#include "rtl/string_list.h"
 #include "script/ext/base64.h"
 #include "script/ext/register_context.h"
 #include "script/ext/sealed_cipher.h"
@@ -103,7 +103,7 @@ void encryptOrDecrypt(ExtHost& host, bool encrypt, const std::string& algorithm,
 void registerLists(Engine& e) {
   auto names = [](auto table) {
     return [table](Call& c) {
-      pascal::rtl::StringList* list = c.stringList(0);
+      rtl::StringList* list = c.stringList(0);
       if (!list) return;
       for (const auto& a : table()) list->add(a.name);
     };
@@ -112,7 +112,7 @@ void registerLists(Engine& e) {
   e.addFunction("procedure GetCipherAlgorithmList(fList: TStrings);", names(cipherAlgorithms));
   auto described = [](auto table, auto bits) {
     return [table, bits](Call& c) {
-      pascal::rtl::StringList* list = c.stringList(0);
+      rtl::StringList* list = c.stringList(0);
       if (!list) return;
       for (const auto& a : table()) {
         std::string desc = *a.description ? std::string(a.description) + ", " : "";

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "engine/calculator.h"
-#include "pascal/rtl/file_names.h"
-#include "pascal/rtl/string_search.h"
+#include "rtl/file_names.h"
+#include "rtl/string_search.h"
 #include "script/ext/base64.h"
 #include "script/ext/file_name_parts.h"
 #include "script/ext/register_context.h"
@@ -35,10 +35,10 @@ void registerFileNames(Engine& e) {
   // clang-format off
   static constexpr std::pair<const char*, Part> kParts[] = {
       {"function ExtractFileDrive(const FileName: String): String;", extractFileDrive},
-      {"function ExtractFileDir(const FileName: String): String;", pascal::rtl::extractFileDir},
-      {"function ExtractFilePath(const FileName: String): String;", pascal::rtl::extractFilePath},
-      {"function ExtractFileName(const FileName: String): String;", pascal::rtl::extractFileName},
-      {"function ExtractFileExt(const FileName: String): String;", pascal::rtl::extractFileExt},
+      {"function ExtractFileDir(const FileName: String): String;", rtl::extractFileDir},
+      {"function ExtractFilePath(const FileName: String): String;", rtl::extractFilePath},
+      {"function ExtractFileName(const FileName: String): String;", rtl::extractFileName},
+      {"function ExtractFileExt(const FileName: String): String;", rtl::extractFileExt},
   };
   // clang-format on
   for (const auto& [decl, part] : kParts)
@@ -86,7 +86,7 @@ void registerFormulaAndArithmetic(Engine& e, ExtHost& host) {
       "String;",
       [](Call& c) {
         auto flags = c.value(3).set;
-        c.returnString(pascal::rtl::stringReplace(c.string(0), c.string(1), c.string(2),
+        c.returnString(rtl::stringReplace(c.string(0), c.string(1), c.string(2),
                                                   {flags[0], flags[1]}));
       });
   e.addFunction("function Sqr_Int(x: Integer): Integer;", [](Call& c) {
@@ -186,7 +186,7 @@ void registerFileFunctions(Engine& e, ExtHost& host) {
     c.returnOrdinal(!ec);
   });
   e.addFunction("function ChangeFileExt(const FileName, Extension: String): String;", [](Call& c) {
-    c.returnString(pascal::rtl::changeFileExt(c.string(0), c.string(1)));
+    c.returnString(rtl::changeFileExt(c.string(0), c.string(1)));
   });
 }
 

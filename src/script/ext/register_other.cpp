@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "pascal/rtl/byte_type.h"
-#include "pascal/rtl/int_text.h"
+#include "rtl/byte_type.h"
+#include "rtl/int_text.h"
 #include "script/ext/code_pages.h"
 #include "script/ext/image_encoding.h"
 #include "script/ext/js_statement.h"
@@ -125,7 +125,7 @@ void registerStatementsAndCodePages(pascal::Engine& e) {
 void registerOtherFunctions(pascal::Engine& e, ExtHost& host) {
   e.addType("TMbcsByteType", "(mbSingleByte, mbLeadByte, mbTrailByte);");
   e.addFunction("function ByteType(const S: string; Index: Integer): TMbcsByteType;", [](Call& c) {
-    c.returnOrdinal(int(pascal::rtl::byteType(c.string(0), c.ordinal(1))));
+    c.returnOrdinal(int(rtl::byteType(c.string(0), c.ordinal(1))));
   });
   registerImageSavers(e, host);
   registerStatementsAndCodePages(e);
@@ -133,7 +133,7 @@ void registerOtherFunctions(pascal::Engine& e, ExtHost& host) {
     // More digits than an Int64 has would only be leading zeros; the bound
     // keeps a wild count from asking for gigabytes.
     int digits = int(std::clamp<int64_t>(c.ordinal(1), 0, 16));
-    c.returnString(pascal::rtl::intToHex(int32_t(c.ordinal(0)), digits));
+    c.returnString(rtl::intToHex(int32_t(c.ordinal(0)), digits));
   });
 }
 

@@ -1,7 +1,7 @@
 // GetWMIString and GetWMIPropertyWhere over our system-facts provider. As
 // with WMI, every failure (unknown class or property, a query outside the
 // subset, a remote host) ends quietly with what was gathered so far.
-#include "pascal/rtl/string_list.h"
+#include "rtl/string_list.h"
 #include "script/ext/register_context.h"
 #include "script/ext/wmi_provider.h"
 
@@ -18,7 +18,7 @@ std::string selectAll(const std::string& wmiClass, const std::string& where) {
 
 // The lines of GetWMIPropertyWhere: "name=value" for the one property, or
 // for every property of every object.
-void propertyLines(pascal::rtl::StringList* list, const std::string& wmiHost,
+void propertyLines(rtl::StringList* list, const std::string& wmiHost,
                    const std::string& wmiClass, const std::string& where,
                    const std::string& property) {
   if (!list) return;

@@ -1,7 +1,7 @@
 // A script's TStream as the library's ByteStream: reads, writes and moves
 // go to the engine's stream object itself, so the script sees the bytes and
 // the position the library leaves.
-#include "pascal/rtl/streams.h"
+#include "rtl/streams.h"
 #include "script/ext/register_context.h"
 
 namespace vx::script {
@@ -10,7 +10,7 @@ namespace {
 
 class ScriptStream : public ByteStream {
  public:
-  explicit ScriptStream(pascal::rtl::Stream& s) : s_(s) {}
+  explicit ScriptStream(rtl::Stream& s) : s_(s) {}
   using ByteStream::write;
   int64_t size() const override { return s_.size(); }
   int64_t position() const override { return s_.position(); }
@@ -20,13 +20,13 @@ class ScriptStream : public ByteStream {
   void write(const void* buffer, size_t n) override { s_.writeBuffer(buffer, int64_t(n)); }
 
  private:
-  pascal::rtl::Stream& s_;
+  rtl::Stream& s_;
 };
 
 }  // namespace
 
 std::unique_ptr<ByteStream> streamArg(pascal::Call& c, int i) {
-  pascal::rtl::Stream* s = c.stream(i);
+  rtl::Stream* s = c.stream(i);
   return s ? std::make_unique<ScriptStream>(*s) : nullptr;
 }
 

@@ -11,8 +11,8 @@
 
 #include "app/cli/headless_set.h"
 #include "app/cli/usage.h"
-#include "app/files/file_error.h"
-#include "app/files/program_folder.h"
+#include "files/file_error.h"
+#include "files/program_folder.h"
 #include "model/data_set.h"
 #include "script/host/source_text.h"
 #include "script/window/data_module.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/files/file_error.h"
+#include "files/file_error.h"
 #include "controls/grid/grid_text_file.h"
 #include "text/sjis.h"
 

@@ -5,7 +5,7 @@
 #include "controls/grid/cell_format.h"
 #include "controls/grid/comma_text.h"
 #include "controls/grid/grid_model.h"
-#include "pascal/rtl/string_list.h"
+#include "rtl/string_list.h"
 #include "text/sjis.h"
 
 namespace vx::grid {
@@ -39,7 +39,7 @@ TEST(CommaText, AgreesWithTheRunTimeLibrarysCommaText) {
   };
   // clang-format on
   for (const std::string& t : texts) {
-    pascal::rtl::StringList list;
+    rtl::StringList list;
     list.setCommaText(t);
     std::vector<std::string> items;
     for (int i = 0; i < list.count(); ++i) items.push_back(list.get(i));

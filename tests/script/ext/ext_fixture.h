@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "pascal/pascal.h"
-#include "pascal/rtl/string_list.h"
+#include "rtl/string_list.h"
 #include "script/ext/ext_library.h"
 #include "script/ext/headless_ext_host.h"
 #include "text/sjis.h"
@@ -85,7 +85,7 @@ struct ExtScript {
   static void registerTestClasses(pascal::Engine& e) {
     using pascal::Call;
     e.addFunction("function Joined(List: TStrings): String;", [](Call& k) {
-      const pascal::rtl::StringList* list = k.stringList(0);
+      const rtl::StringList* list = k.stringList(0);
       std::string t;
       for (int i = 0; list && i < list->count(); ++i) t += list->get(i) + "|";
       k.returnString(t);
