@@ -1,6 +1,7 @@
 // The script window's speed goals, offscreen: opening the window (first
 // and later), a script writing 100,000 Output lines, a long loop with the
-// line callback active, and field access through TCalcEdit.
+// line callback active, field access through TCalcEdit, property reads
+// through a control's proxy, and making a session as --run does.
 // RATIO lines: goal (or peer) time / our time; 1 or more meets the goal.
 // Times are the process's CPU time: on a busy machine wall time mostly
 // measures the wait for a core.
@@ -12,9 +13,10 @@
 
 #include "model/field_network.h"
 #include "pascal/pascal.h"
-#include "script/window/data_module.h"
+#include "script/host/data_module.h"
 #include "script/window/frm_script.h"
-#include "script/window/output_pane.h"
+#include "script/host/output_pane.h"
+#include "script/host/script_session.h"
 
 namespace {
 
@@ -41,7 +43,7 @@ vx::script::ScriptWindowContext contextFor(vx::FieldNetwork& network) {
 // Builds, shows and paints a script window; the data module only the first time.
 double openWindow(vx::FieldNetwork& network) {
   return seconds([&] {
-    vx::script::ensureDataModule(nullptr);
+    vx::script::ensureDataModule();
     TfrmScript w(contextFor(network));
     w.show();
     QApplication::processEvents();
@@ -55,6 +57,13 @@ double runScript(TfrmScript& w, const char* source) {
 }
 
 void ratio(const char* label, double value) { std::printf("RATIO %s %.2f\n", label, value); }
+
+struct EmptyView : vx::script::SessionView {
+  std::vector<std::string> sourceLines() const override { return {"begin end."}; }
+  void showRunning(bool) override {}
+  void moveCaret(int, int) override {}
+  bool identifierChordHeld() const override { return false; }
+};
 
 }  // namespace
 
@@ -107,5 +116,23 @@ int main(int argc, char** argv) {
                                   "begin\n    A.Value := i;\n    x := A.Value;\n  end;\nend.");
   std::printf("100000 A.Value write/read pairs: %.3f s\n", fields);
   ratio("calcedit_100k_pairs_vs_0.3s", 0.3 / fields);
+
+  const double reads =
+      runScript(w,
+                "var i: Integer; s: String;\nbegin\n  for i := 1 to 1000000 do s := EditA.Text;\nend.") -
+      setup;
+  std::printf("1000000 reads of EditA.Text: %.3f s\n", reads);
+  ratio("proxy_property_1m_reads_vs_0.5s", 0.5 / reads);
+
+  // What --run pays before the script's first line: a session with every
+  // unit registered, compiling an empty program.
+  const double session = seconds([&] {
+    EmptyView view;
+    vx::script::ScriptSession s(contextFor(network), view);
+    s.engine().setScriptText("begin end.");
+    s.engine().compile();
+  });
+  std::printf("a session with every unit, compiling begin end.: %.3f s\n", session);
+  ratio("session_compile_empty_vs_20ms", 0.02 / session);
   return 0;
 }

@@ -8,8 +8,8 @@
 #include "app/cli/usage.h"
 #include "files/program_folder.h"
 #ifdef VANTRIX_HAS_WINDOW
+#include "app/cli/run_command.h"
 #include "app/gui_main.h"
-#include "script/run/run_headless.h"
 #endif
 
 namespace {
@@ -24,7 +24,7 @@ int runScriptMode(std::vector<char*> args) {
     return kExitOk;
   }
 #ifdef VANTRIX_HAS_WINDOW
-  return vx::script::runHeadless(static_cast<int>(args.size()), args.data());
+  return runScript(static_cast<int>(args.size()), args.data(), vx::script::runHeadless);
 #else
   std::fputs("vantrix: this build has no script window\n", stderr);
   return kExitFailed;

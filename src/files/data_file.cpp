@@ -70,7 +70,7 @@ constexpr int kTextsPerField = std::size(kFieldTextOrder);
 // corrupted, so it is refused before anything is written.
 std::int32_t storedLength(const std::string& text) {
   if (text.size() > static_cast<std::size_t>(INT32_MAX))
-    throw FileError("データが大きすぎて保存できません");
+    throw FileError("データが大きすぎて保存できません", FileFailure::Write);
   return static_cast<std::int32_t>(text.size());
 }
 

@@ -7,9 +7,18 @@
 
 namespace vx::files {
 
+// Which way the file failed: scripts see a failed read as EFOpenError and a
+// failed write as EFCreateError.
+enum class FileFailure { Read, Write };
+
 class FileError : public std::runtime_error {
  public:
-  explicit FileError(const std::string& message) : std::runtime_error(message) {}
+  explicit FileError(const std::string& message, FileFailure failure = FileFailure::Read)
+      : std::runtime_error(message), failure_(failure) {}
+  FileFailure failure() const noexcept { return failure_; }
+
+ private:
+  FileFailure failure_;
 };
 
 }  // namespace vx::files

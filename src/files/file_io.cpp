@@ -77,7 +77,8 @@ class TempFile {
 };
 
 [[noreturn]] void failWrite(const fs::path& target, int err) {
-  throw FileError("ファイル " + target.string() + " を作成できません。(" + reason(err) + ")");
+  throw FileError("ファイル " + target.string() + " を作成できません。(" + reason(err) + ")",
+                  FileFailure::Write);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <deque>
 
 #include "pascal/compiler.h"
 #include "pascal/host_value.h"
@@ -67,7 +68,10 @@ struct Engine::Impl {
       return *this;
     }
   };
-  Builder builder;
+  // One builder per class registered during the compile, so that a host may
+  // add members to a class after registering others (a property typed by a
+  // later class).
+  std::deque<Builder> builders;
 
   const Signature* signatureOf(const ScriptProc& proc) const;
 
@@ -80,7 +84,7 @@ struct Engine::Impl {
   }
 };
 
-Engine::Engine() : impl_(std::make_unique<Impl>()) { impl_->builder.impl = impl_.get(); }
+Engine::Engine() : impl_(std::make_unique<Impl>()) {}
 Engine::~Engine() = default;
 
 void Engine::setScript(std::vector<std::string> lines) { impl_->lines = std::move(lines); }
@@ -119,8 +123,10 @@ bool Engine::addConstant(std::string_view name, std::string_view typeName,
   return impl_->compiler && impl_->compiler->addConstant(name, typeName, valueText);
 }
 ClassBuilder& Engine::addClass(std::string_view name, std::string_view parent) {
-  impl_->builder.cls = impl_->compiler ? impl_->compiler->addClass(name, parent) : nullptr;
-  return impl_->builder;
+  Impl::Builder& b = impl_->builders.emplace_back();
+  b.impl = impl_.get();
+  b.cls = impl_->compiler ? impl_->compiler->addClass(name, parent) : nullptr;
+  return b;
 }
 
 bool Engine::compile() {
@@ -136,6 +142,7 @@ bool Engine::compile() {
   if (onCompile) onCompile(*this);
   bool ok = compiler.compileProgram();
   m.compiler = nullptr;
+  m.builders.clear();
   m.messages = compiler.messages;
   m.globalNames = compiler.globalNames;
   m.scopes = compiler.scopeInfos;
@@ -316,6 +323,7 @@ bool Engine::invoke(const ScriptProc& proc, std::vector<ScriptValue>& args, Scri
   if (!m.vm->hasRoom(f ? f->frameSize : 0)) {
     m.error = RuntimeError{};
     m.error.message = "Stack overflow";
+    m.error.exceptionClass = "EStackOverflow";
     return false;
   }
   std::vector<Slot> nativeBlock(script ? 0 : static_cast<size_t>(paramSlots));

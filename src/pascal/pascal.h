@@ -42,6 +42,7 @@ struct CompilerMessage {
 // What is known about the run-time error that ended the last run.
 struct RuntimeError {
   std::string message;
+  std::string exceptionClass;  // the class of the exception no handler took
   int procNo = 0;      // index of the routine in the compiled program
   int position = 0;    // byte-code position inside that routine
   std::string module;  // source module of the failing statement
@@ -333,6 +334,8 @@ class Engine {
   bool addType(std::string_view name, std::string_view typeText);
   bool addVariable(std::string_view name, std::string_view typeName);
   bool addConstant(std::string_view name, std::string_view typeName, std::string_view valueText);
+  // The builder stays valid until the compile ends, also after further
+  // classes are added.
   ClassBuilder& addClass(std::string_view name, std::string_view parent);
 
   // --- compile ------------------------------------------------------------

@@ -407,6 +407,7 @@ bool VM::runFunction(int func, Slot* result) {
     releaseFrame(fn, base, true);
     error = RuntimeError{};
     error.message = "Access violation";
+    error.exceptionClass = "EAccessViolation";
     return false;
   }
   RunScope scope(*this);
@@ -427,7 +428,9 @@ bool VM::runNative(int index, Slot* args, Slot* result) {
     callNative(index, args, result);
     return true;
   } catch (...) {
-    error.message = caughtError().message;
+    const RunError e = caughtError();
+    error.message = e.message;
+    error.exceptionClass = e.cls;
   }
   return false;
 }
@@ -485,6 +488,7 @@ void VM::reportUncaught(const Object* exception) {
   auto* ex = dynamic_cast<const ExceptionObject*>(exception);
   error = RuntimeError{};
   error.message = ex ? ex->message : std::string("Exception");
+  error.exceptionClass = exception ? exception->className() : std::string("Exception");
   auto it = raisePointOf(exception);
   const RaisePoint at = *it;
   raised_.erase(it);

@@ -55,7 +55,7 @@ TEST(TCalcEdit, AFieldThatIsGoneGivesAScriptError) {
   Host host(proxy);
   for (const char* use :
        {"A.Value := 1;", "Writeln(A.Expression);", "A.DoReCalc;", "Writeln(A.ValueStr);"})
-    EXPECT_EQ(host.run(use), "error: The calculator field no longer exists") << use;
+    EXPECT_EQ(host.run(use), "error: Access violation: the object no longer exists") << use;
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "controls/grid/vrsl_grid_ex.h"
 #include "script/window/grid_page_editing.h"
 #include "script/window/grid_page_menu.h"
-#include "script/window/page_grid.h"
+#include "script/host/page_grid.h"
 
 namespace vx::script {
 namespace {

@@ -2,7 +2,9 @@
 // status, include files, a data file's fields and texts, and scripts that
 // try to break the host.
 #include <gtest/gtest.h>
+#include <poll.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -60,8 +62,8 @@ TEST(RunBinary, OutputLinesAndExitStatusFollowHowTheRunEnded) {
        "begin\n  ScriptCode.CaretY := 2; ScriptCode.CaretX := 3;\n"
        "  Writeln(IntToStr(ScriptCode.CaretXY.Char) + ' ' + ScriptCode.LineText);\nend.",
        0, "3   ScriptCode.CaretY := 2; ScriptCode.CaretX := 3;\n\n--- 終了！---\n"},
-      {"Output.Clear drops what was written", "begin Writeln('gone'); Output.Clear; Writeln('kept'); end.", 0,
-       "kept\n\n--- 終了！---\n"},
+      {"Output.Clear cannot take back lines already on their way",
+       "begin Writeln('sent'); Output.Clear; Writeln('kept'); end.", 0, "sent\nkept\n\n--- 終了！---\n"},
   };
   // clang-format on
   vx::testing::ScratchFolder folder;
@@ -92,6 +94,32 @@ TEST(RunBinary, InterruptAbortsEndlessLoops) {
     EXPECT_EQ(r.status, 0) << loop;
     EXPECT_EQ(r.out, "start\n\n--- 中断！---\n") << loop;
   }
+}
+
+// Each Output line reaches standard output while the script still runs:
+// the script waits for a file that the test makes only once it has read
+// the first line (a run that held its lines back would never end, and the
+// read times out instead).
+TEST(RunBinary, OutputLinesArriveWhileTheScriptRuns) {
+  vx::testing::ScratchFolder folder;
+  const std::filesystem::path flag = folder / "flag";
+  writeFile(folder / "wait.pas", "begin\n  Writeln('start');\n  while not FileExists('" +
+                                     flag.string() + "') do ;\n  Writeln('end');\nend.\n");
+  const std::string command =
+      std::string(VANTRIX_BINARY) + " --run '" + (folder / "wait.pas").string() + "'";
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  pollfd ready{fileno(pipe), POLLIN, 0};
+  const bool arrived = ::poll(&ready, 1, 20000) == 1;
+  writeFile(flag, "");
+  char line[64] = {};
+  if (arrived) std::fgets(line, sizeof line, pipe);
+  std::string rest;
+  for (int c; (c = std::fgetc(pipe)) != EOF;) rest += char(c);
+  EXPECT_EQ(::pclose(pipe), 0);
+  EXPECT_TRUE(arrived);
+  EXPECT_EQ(std::string(line), "start\n");
+  EXPECT_EQ(rest, "end\n\n--- 終了！---\n");
 }
 
 TEST(RunBinary, IncludesComeFromTheScriptFolderOrTheHomeIncludeFolder) {

@@ -19,10 +19,10 @@
 #include "script/chart/tchart.h"
 #include "script/window/grid_page_menu.h"
 #include "script/host/initial_source.h"
-#include "script/window/data_module.h"
+#include "script/host/data_module.h"
 #include "script/window/frm_script.h"
 #include "script/window/frm_wait.h"
-#include "script/window/output_pane.h"
+#include "script/host/output_pane.h"
 #include "script/window/script_code_editor.h"
 
 namespace vx {

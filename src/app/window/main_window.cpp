@@ -23,7 +23,7 @@
 #include "controls/formula_text.h"
 #include "controls/nvaleditex.h"
 #include "controls/varos_grad_ex.h"
-#include "script/window/data_module.h"
+#include "script/host/data_module.h"
 
 // Resources of a static library are registered by name, outside any namespace.
 static void registerIcons() { Q_INIT_RESOURCE(icons); }

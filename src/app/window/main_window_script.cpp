@@ -13,7 +13,7 @@
 #include "app/window/message_dialog.h"
 #include "app/window/script_message.h"
 #include "script/host/initial_source.h"
-#include "script/window/data_module.h"
+#include "script/window/frm_wait.h"
 #include "script/window/frm_script.h"
 #include "script/window/script_code_editor.h"
 
@@ -30,7 +30,7 @@ void TfrmVantrix::onScript() {
   const Qt::KeyboardModifiers keys = QGuiApplication::queryKeyboardModifiers();
   const int now = QTime::currentTime().msecsSinceStartOfDay() / 1000;
   speech_->say(speech::scriptWindowPhrase(now, nightPhraseSpoken_));
-  script::ensureDataModule(this);
+  script::TfrmWait::BuildDataModule(this);
 
   // The fields are reached through the window, so a script that outlives
   // it finds them gone instead of dangling.

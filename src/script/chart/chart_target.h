@@ -9,6 +9,7 @@
 #include <string>
 
 #include "script/chart/chart_model.h"
+#include "script/objects/host_errors.h"
 
 class QPainter;
 
@@ -18,11 +19,9 @@ enum class PrintOrientation { Current, Landscape, Portrait };
 
 // A failure the running script sees as an exception of the given class;
 // the message is UTF-8.
-class ChartError : public std::runtime_error {
+class ChartError : public HostError {
  public:
-  explicit ChartError(const std::string& message, std::string cls = "Exception")
-      : std::runtime_error(message), exceptionClass(std::move(cls)) {}
-  std::string exceptionClass;
+  using HostError::HostError;
 };
 
 class ChartTarget {

@@ -8,6 +8,8 @@
 #include "script/chart/axis_range.h"
 #include "script/chart/chart_helper.h"
 #include "script/chart/graphics_unit.h"
+#include "script/objects/checked_cast.h"
+#include "script/objects/host_errors.h"
 #include "script/chart/script_text.h"
 
 namespace vx::script {
@@ -20,34 +22,18 @@ using vx::pascal::ScriptValue;
 
 QString text(const Call& k, int i) { return fromScript(k.string(i)); }
 
-TChartHelper& self(Call& k) {
-  auto* h = dynamic_cast<TChartHelper*>(k.self());
-  if (!h) throw vx::pascal::ScriptException("Access violation", "EAccessViolation");
-  return *h;
-}
-
-// A helper's failure reaches the script as an exception of its class, with
-// the message in the script's code page.
-NativeRoutine guarded(NativeRoutine fn) {
-  return [fn = std::move(fn)](Call& k) {
-    try {
-      fn(k);
-    } catch (const ChartError& e) {
-      throw vx::pascal::ScriptException(sjis::fromUtf8(e.what()), e.exceptionClass);
-    }
-  };
-}
+TChartHelper& self(Call& k) { return hostSelf<TChartHelper>(k); }
 
 class Registrar {
  public:
   explicit Registrar(vx::pascal::ClassBuilder& cls) : cls_(cls) {}
   void method(const char* declaration, NativeRoutine fn) {
-    cls_.method(declaration, guarded(std::move(fn)));
+    cls_.method(declaration, hostRoutine(std::move(fn)));
   }
   void property(const char* name, const char* type, NativeRoutine get, NativeRoutine set = {}) {
     bool readOnly = !set;
-    cls_.property(name, type, readOnly, guarded(std::move(get)),
-                  readOnly ? NativeRoutine{} : guarded(std::move(set)));
+    cls_.property(name, type, readOnly, hostRoutine(std::move(get)),
+                  readOnly ? NativeRoutine{} : hostRoutine(std::move(set)));
   }
   // A read-write property of one field of the chart's data.
   template <class Read, class Write>

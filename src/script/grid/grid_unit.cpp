@@ -8,6 +8,7 @@
 #include "controls/grid/qt_colors.h"
 #include "controls/grid/vrsl_grid_ex.h"
 #include "script/chart/graphics_unit.h"
+#include "script/objects/host_errors.h"
 
 namespace vx::script {
 
@@ -35,21 +36,6 @@ TMyInplaceEdit& editorOf(Call& k) {
 
 int arg(Call& k, int i) { return static_cast<int>(k.ordinal(i)); }
 
-// Grid errors (a refused size, an index out of range) stop the script with
-// their message, as the platform's exceptions would.
-template <class F>
-pascal::NativeRoutine guarded(F f) {
-  return [f](Call& k) {
-    try {
-      f(k);
-    } catch (const grid::GridError& e) {
-      throw ScriptException(e.what());
-    } catch (const std::exception& e) {
-      throw ScriptException(e.what(), "EFOpenError");
-    }
-  };
-}
-
 ScriptValue rectValue(const QRect& r) {
   return ScriptValue::ofItems({ScriptValue::ofOrdinal(r.left()), ScriptValue::ofOrdinal(r.top()),
                                ScriptValue::ofOrdinal(r.left() + r.width()),
@@ -68,8 +54,8 @@ void intProperty(ClassBuilder& b, const char* name, int (grid::GridModel::*get)(
                  void (grid::GridModel::*set)(int)) {
   b.property(
       name, "Integer", set == nullptr,
-      guarded([get](Call& k) { k.returnOrdinal((modelOf(k).*get)()); }),
-      set ? guarded([set](Call& k) { (modelOf(k).*set)(arg(k, 0)); }) : pascal::NativeRoutine{});
+      hostRoutine([get](Call& k) { k.returnOrdinal((modelOf(k).*get)()); }),
+      set ? hostRoutine([set](Call& k) { (modelOf(k).*set)(arg(k, 0)); }) : pascal::NativeRoutine{});
 }
 
 void registerTypes(pascal::Engine& e) {
@@ -100,29 +86,29 @@ void registerEditor(pascal::Engine& e) {
   // The editor is reached through the grid (Grid.IEditor, nil until the
   // editor was first shown), so its script object is the grid's own handle.
   auto& b = e.addClass("TMyInplaceEdit", "TPersistent");
-  b.method("procedure Deselect;", guarded([](Call& k) { editorOf(k).Deselect(); }));
-  b.method("procedure Hide;", guarded([](Call& k) { editorOf(k).Hide(); }));
-  b.method("procedure Invalidate;", guarded([](Call& k) { editorOf(k).Invalidate(); }));
+  b.method("procedure Deselect;", hostRoutine([](Call& k) { editorOf(k).Deselect(); }));
+  b.method("procedure Hide;", hostRoutine([](Call& k) { editorOf(k).Hide(); }));
+  b.method("procedure Invalidate;", hostRoutine([](Call& k) { editorOf(k).Invalidate(); }));
   b.method("procedure Move(const Loc: TRect);",
-           guarded([](Call& k) { editorOf(k).Move(rectOf(k.value(0))); }));
+           hostRoutine([](Call& k) { editorOf(k).Move(rectOf(k.value(0))); }));
   b.method("function PosEqual(const Rect: TRect): Boolean;",
-           guarded([](Call& k) { k.returnOrdinal(editorOf(k).PosEqual(rectOf(k.value(0)))); }));
-  b.method("procedure SetFocus;", guarded([](Call& k) { editorOf(k).SetFocus(); }));
+           hostRoutine([](Call& k) { k.returnOrdinal(editorOf(k).PosEqual(rectOf(k.value(0)))); }));
+  b.method("procedure SetFocus;", hostRoutine([](Call& k) { editorOf(k).SetFocus(); }));
   b.method("procedure UpdateLoc(const Loc: TRect);",
-           guarded([](Call& k) { editorOf(k).UpdateLoc(rectOf(k.value(0))); }));
+           hostRoutine([](Call& k) { editorOf(k).UpdateLoc(rectOf(k.value(0))); }));
   b.property("Visible", "Boolean", true,
-             guarded([](Call& k) { k.returnOrdinal(editorOf(k).Visible()); }));
+             hostRoutine([](Call& k) { k.returnOrdinal(editorOf(k).Visible()); }));
   b.property("CurrCol", "Integer", true,
-             guarded([](Call& k) { k.returnOrdinal(editorOf(k).CurrCol()); }));
+             hostRoutine([](Call& k) { k.returnOrdinal(editorOf(k).CurrCol()); }));
   b.property("CurrRow", "Integer", true,
-             guarded([](Call& k) { k.returnOrdinal(editorOf(k).CurrRow()); }));
-  b.property("AllowKeys", "TAllowKeys", false, guarded([](Call& k) {
+             hostRoutine([](Call& k) { k.returnOrdinal(editorOf(k).CurrRow()); }));
+  b.property("AllowKeys", "TAllowKeys", false, hostRoutine([](Call& k) {
                ScriptValue v;
                for (const QChar ch : editorOf(k).AllowKeys.toLatin1())
                  v.set.set(static_cast<unsigned char>(ch.unicode()));
                k.returnValue(v);
              }),
-             guarded([](Call& k) {
+             hostRoutine([](Call& k) {
                const ScriptValue v = k.value(0);
                QString keys;
                for (int c = 0; c < 256; ++c)
@@ -134,22 +120,22 @@ void registerEditor(pascal::Engine& e) {
 void registerStringGrid(pascal::Engine& e) {
   auto& b = e.addClass("TStringGrid", "TPersistent");
   b.property("Cells[ACol, ARow: Integer]", "String", false,
-             guarded([](Call& k) { k.returnString(modelOf(k).cell(arg(k, 0), arg(k, 1))); }),
-             guarded([](Call& k) { modelOf(k).setCell(arg(k, 0), arg(k, 1), k.string(2)); }));
+             hostRoutine([](Call& k) { k.returnString(modelOf(k).cell(arg(k, 0), arg(k, 1))); }),
+             hostRoutine([](Call& k) { modelOf(k).setCell(arg(k, 0), arg(k, 1), k.string(2)); }));
   // Attached objects are plain numbers to scripts (subtotal rows use them
   // so); a number never passes for an object pointer.
   b.property("Objects[ACol, ARow: Integer]", "Integer", false,
-             guarded([](Call& k) { k.returnOrdinal(modelOf(k).object(arg(k, 0), arg(k, 1))); }),
-             guarded([](Call& k) { modelOf(k).setObject(arg(k, 0), arg(k, 1), k.ordinal(2)); }));
+             hostRoutine([](Call& k) { k.returnOrdinal(modelOf(k).object(arg(k, 0), arg(k, 1))); }),
+             hostRoutine([](Call& k) { modelOf(k).setObject(arg(k, 0), arg(k, 1), k.ordinal(2)); }));
   b.property(
       "Rows[Index: Integer]", "String", false,
-      guarded([](Call& k) { k.returnString(grid::joinCommaText(modelOf(k).rowTexts(arg(k, 0)))); }),
-      guarded(
+      hostRoutine([](Call& k) { k.returnString(grid::joinCommaText(modelOf(k).rowTexts(arg(k, 0)))); }),
+      hostRoutine(
           [](Call& k) { modelOf(k).setRowTexts(arg(k, 0), grid::splitCommaText(k.string(1))); }));
   b.property(
       "Cols[Index: Integer]", "String", false,
-      guarded([](Call& k) { k.returnString(grid::joinCommaText(modelOf(k).colTexts(arg(k, 0)))); }),
-      guarded(
+      hostRoutine([](Call& k) { k.returnString(grid::joinCommaText(modelOf(k).colTexts(arg(k, 0)))); }),
+      hostRoutine(
           [](Call& k) { modelOf(k).setColTexts(arg(k, 0), grid::splitCommaText(k.string(1))); }));
   intProperty(b, "ColCount", &grid::GridModel::colCount, &grid::GridModel::setColCount);
   intProperty(b, "RowCount", &grid::GridModel::rowCount, &grid::GridModel::setRowCount);
@@ -164,23 +150,23 @@ void registerStringGrid(pascal::Engine& e) {
   intProperty(b, "DefaultColWidth", &grid::GridModel::defaultColWidth,
               &grid::GridModel::setDefaultColWidth);
   b.property("ColWidths[Index: Integer]", "Integer", false,
-             guarded([](Call& k) { k.returnOrdinal(modelOf(k).colWidth(arg(k, 0))); }),
-             guarded([](Call& k) { modelOf(k).setColWidth(arg(k, 0), arg(k, 1)); }));
+             hostRoutine([](Call& k) { k.returnOrdinal(modelOf(k).colWidth(arg(k, 0))); }),
+             hostRoutine([](Call& k) { modelOf(k).setColWidth(arg(k, 0), arg(k, 1)); }));
   b.property("RowHeights[Index: Integer]", "Integer", false,
-             guarded([](Call& k) { k.returnOrdinal(modelOf(k).rowHeight(arg(k, 0))); }),
-             guarded([](Call& k) { modelOf(k).setRowHeight(arg(k, 0), arg(k, 1)); }));
+             hostRoutine([](Call& k) { k.returnOrdinal(modelOf(k).rowHeight(arg(k, 0))); }),
+             hostRoutine([](Call& k) { modelOf(k).setRowHeight(arg(k, 0), arg(k, 1)); }));
   b.property("EditorMode", "Boolean", false,
-             guarded([](Call& k) { k.returnOrdinal(gridOf(k).EditorMode()); }),
-             guarded([](Call& k) { gridOf(k).setEditorMode(k.boolean(0)); }));
-  b.method("function CellRect(ACol, ARow: Integer): TRect;", guarded([](Call& k) {
+             hostRoutine([](Call& k) { k.returnOrdinal(gridOf(k).EditorMode()); }),
+             hostRoutine([](Call& k) { gridOf(k).setEditorMode(k.boolean(0)); }));
+  b.method("function CellRect(ACol, ARow: Integer): TRect;", hostRoutine([](Call& k) {
              k.returnValue(rectValue(gridOf(k).CellRect(arg(k, 0), arg(k, 1))));
            }));
-  b.method("function MouseToCell(X, Y: Integer): TGridCoord;", guarded([](Call& k) {
+  b.method("function MouseToCell(X, Y: Integer): TGridCoord;", hostRoutine([](Call& k) {
              const grid::GridCoord at = gridOf(k).MouseToCell(arg(k, 0), arg(k, 1));
              k.returnValue(ScriptValue::ofItems(
                  {ScriptValue::ofOrdinal(at.col), ScriptValue::ofOrdinal(at.row)}));
            }));
-  b.property("Canvas", "TCanvas", true, guarded([](Call& k) {
+  b.property("Canvas", "TCanvas", true, hostRoutine([](Call& k) {
                static ScriptCanvas canvas;
                canvas.painter = gridOf(k).Canvas();
                k.returnObject(canvas.painter ? &canvas : nullptr);
@@ -188,91 +174,91 @@ void registerStringGrid(pascal::Engine& e) {
 }
 
 void registerRowOperations(ClassBuilder& b) {
-  b.method("procedure ClearFld;", guarded([](Call& k) { gridOf(k).ClearFld(); }));
+  b.method("procedure ClearFld;", hostRoutine([](Call& k) { gridOf(k).ClearFld(); }));
   b.method("procedure DoRenum(Renum, Digits: Integer);",
-           guarded([](Call& k) { modelOf(k).doRenum(arg(k, 0), arg(k, 1)); }));
+           hostRoutine([](Call& k) { modelOf(k).doRenum(arg(k, 0), arg(k, 1)); }));
   b.method("function InsertRow(ARow, Renum: Integer): Boolean;",
-           guarded([](Call& k) { k.returnOrdinal(modelOf(k).insertRow(arg(k, 0), arg(k, 1))); }));
+           hostRoutine([](Call& k) { k.returnOrdinal(modelOf(k).insertRow(arg(k, 0), arg(k, 1))); }));
   b.method(
       "function DeleteRow(ARow, Renum: Integer; Count, StopReDraw: Boolean): Boolean;",
-      guarded([](Call& k) {
+      hostRoutine([](Call& k) {
         k.returnOrdinal(modelOf(k).deleteRow(arg(k, 0), arg(k, 1), k.boolean(2), k.boolean(3)));
       }));
-  b.method("function MoveRow(ARow1, ARow2, Renum: Integer): Boolean;", guarded([](Call& k) {
+  b.method("function MoveRow(ARow1, ARow2, Renum: Integer): Boolean;", hostRoutine([](Call& k) {
              k.returnOrdinal(modelOf(k).moveRowTo(arg(k, 0), arg(k, 1), arg(k, 2)));
            }));
   b.method("function SwapRow(ARow1, ARow2: Integer): Boolean;",
-           guarded([](Call& k) { k.returnOrdinal(modelOf(k).swapRow(arg(k, 0), arg(k, 1))); }));
+           hostRoutine([](Call& k) { k.returnOrdinal(modelOf(k).swapRow(arg(k, 0), arg(k, 1))); }));
   b.method("procedure SortGrid(ACol: Integer; desc: Boolean; Seq: Integer);",
-           guarded([](Call& k) { gridOf(k).SortGrid(arg(k, 0), k.boolean(1), arg(k, 2)); }));
+           hostRoutine([](Call& k) { gridOf(k).SortGrid(arg(k, 0), k.boolean(1), arg(k, 2)); }));
   b.method("function IsEmptyRow(ARow: Integer): Boolean;",
-           guarded([](Call& k) { k.returnOrdinal(modelOf(k).isEmptyRow(arg(k, 0))); }));
+           hostRoutine([](Call& k) { k.returnOrdinal(modelOf(k).isEmptyRow(arg(k, 0))); }));
   b.method("function IsEmptyCol(ACol: Integer): Boolean;",
-           guarded([](Call& k) { k.returnOrdinal(modelOf(k).isEmptyCol(arg(k, 0))); }));
-  b.method("procedure BeginUpdate;", guarded([](Call& k) { modelOf(k).beginUpdate(); }));
-  b.method("procedure EndUpdate;", guarded([](Call& k) { modelOf(k).endUpdate(); }));
+           hostRoutine([](Call& k) { k.returnOrdinal(modelOf(k).isEmptyCol(arg(k, 0))); }));
+  b.method("procedure BeginUpdate;", hostRoutine([](Call& k) { modelOf(k).beginUpdate(); }));
+  b.method("procedure EndUpdate;", hostRoutine([](Call& k) { modelOf(k).endUpdate(); }));
   b.method("procedure ColAndRow(ACol, ARow: Integer);",
-           guarded([](Call& k) { modelOf(k).colAndRow(arg(k, 0), arg(k, 1)); }));
+           hostRoutine([](Call& k) { modelOf(k).colAndRow(arg(k, 0), arg(k, 1)); }));
   b.method("procedure FocusCell(ACol, ARow: Integer; MoveAnchor: Boolean);",
-           guarded([](Call& k) { gridOf(k).FocusCell(arg(k, 0), arg(k, 1), k.boolean(2)); }));
+           hostRoutine([](Call& k) { gridOf(k).FocusCell(arg(k, 0), arg(k, 1), k.boolean(2)); }));
   b.method("procedure SaveToFile(FileName: String);",
-           guarded([](Call& k) { gridOf(k).SaveToFile(k.string(0)); }));
+           hostRoutine([](Call& k) { gridOf(k).SaveToFile(k.string(0)); }));
   b.method("procedure LoadFromFile(FileName: String; size: Boolean);",
-           guarded([](Call& k) { gridOf(k).LoadFromFile(k.string(0), k.boolean(1)); }));
+           hostRoutine([](Call& k) { gridOf(k).LoadFromFile(k.string(0), k.boolean(1)); }));
 }
 
 void registerDisplay(ClassBuilder& b) {
   b.method("procedure DisplayRefresh;", [](Call&) {});
-  b.method("procedure SetRowColor(no: Integer; color: Integer);", guarded([](Call& k) {
+  b.method("procedure SetRowColor(no: Integer; color: Integer);", hostRoutine([](Call& k) {
              modelOf(k).setRowColor(arg(k, 0), static_cast<grid::TColor>(k.ordinal(1)));
            }));
   b.method("procedure SetWESpace(pixel: Integer);",
-           guarded([](Call& k) { modelOf(k).setDisplayBorderW(arg(k, 0)); }));
+           hostRoutine([](Call& k) { modelOf(k).setDisplayBorderW(arg(k, 0)); }));
   // The style set as bits: 1 bold, 2 italic, 4 underline, 8 strike-out.
-  b.method("procedure SetTotalFontStyle(fnt: Integer);", guarded([](Call& k) {
+  b.method("procedure SetTotalFontStyle(fnt: Integer);", hostRoutine([](Call& k) {
              modelOf(k).totalFontStyle = grid::FontStyles(k.ordinal(0) & 0xF);
            }));
-  b.method("procedure LastColWidth;", guarded([](Call& k) { gridOf(k).LastColWidth(); }));
+  b.method("procedure LastColWidth;", hostRoutine([](Call& k) { gridOf(k).LastColWidth(); }));
   b.method("function GetCellMerge: Integer;",
-           guarded([](Call& k) { k.returnOrdinal(modelOf(k).mergedCols()); }));
+           hostRoutine([](Call& k) { k.returnOrdinal(modelOf(k).mergedCols()); }));
   b.method("procedure SetCellMerge(ACol: Integer);",
-           guarded([](Call& k) { modelOf(k).setCellMerge(arg(k, 0)); }));
+           hostRoutine([](Call& k) { modelOf(k).setCellMerge(arg(k, 0)); }));
   intProperty(b, "MergedCols", &grid::GridModel::mergedCols, &grid::GridModel::setCellMerge);
   b.method("procedure SetIEAlignment(Align: Integer);",
-           guarded([](Call& k) { gridOf(k).SetIEAlignment(arg(k, 0)); }));
+           hostRoutine([](Call& k) { gridOf(k).SetIEAlignment(arg(k, 0)); }));
   b.method("procedure ColSizing(Columns: String; plus: Integer);",
-           guarded([](Call& k) { gridOf(k).ColSizing(k.string(0), arg(k, 1)); }));
-  b.method("procedure SetColsAttr;", guarded([](Call& k) { modelOf(k).setColsAttr(); }));
+           hostRoutine([](Call& k) { gridOf(k).ColSizing(k.string(0), arg(k, 1)); }));
+  b.method("procedure SetColsAttr;", hostRoutine([](Call& k) { modelOf(k).setColsAttr(); }));
   b.method("function GetColTypeChar(ACol: Integer): String;",
-           guarded([](Call& k) { k.returnString(modelOf(k).getColTypeChar(arg(k, 0))); }));
-  b.property("ColDataType[Index: Integer]", "Char", false, guarded([](Call& k) {
+           hostRoutine([](Call& k) { k.returnString(modelOf(k).getColTypeChar(arg(k, 0))); }));
+  b.property("ColDataType[Index: Integer]", "Char", false, hostRoutine([](Call& k) {
                k.returnOrdinal(static_cast<unsigned char>(modelOf(k).colDataType(arg(k, 0))));
              }),
-             guarded([](Call& k) {
+             hostRoutine([](Call& k) {
                modelOf(k).setColDataType(arg(k, 0), static_cast<char>(k.ordinal(1)));
              }));
-  b.property("ColAlignment[Index: Integer]", "Char", false, guarded([](Call& k) {
+  b.property("ColAlignment[Index: Integer]", "Char", false, hostRoutine([](Call& k) {
                k.returnOrdinal(static_cast<unsigned char>(modelOf(k).colAlignment(arg(k, 0))));
              }),
-             guarded([](Call& k) {
+             hostRoutine([](Call& k) {
                modelOf(k).setColAlignment(arg(k, 0), static_cast<char>(k.ordinal(1)));
              }));
   b.property("ColDataFormat[Index: Integer]", "String", false,
-             guarded([](Call& k) { k.returnString(modelOf(k).colDataFormat(arg(k, 0))); }),
-             guarded([](Call& k) { modelOf(k).setColDataFormat(arg(k, 0), k.string(1)); }));
+             hostRoutine([](Call& k) { k.returnString(modelOf(k).colDataFormat(arg(k, 0))); }),
+             hostRoutine([](Call& k) { modelOf(k).setColDataFormat(arg(k, 0), k.string(1)); }));
 }
 
 void registerNavigation(ClassBuilder& b) {
-  b.method("procedure SelectNextCol;", guarded([](Call& k) { modelOf(k).selectNextCol(); }));
-  b.method("procedure SelectPrevCol;", guarded([](Call& k) { modelOf(k).selectPrevCol(); }));
-  b.method("function CanSelectCell(ACol, ARow: Integer): Boolean;", guarded([](Call& k) {
+  b.method("procedure SelectNextCol;", hostRoutine([](Call& k) { modelOf(k).selectNextCol(); }));
+  b.method("procedure SelectPrevCol;", hostRoutine([](Call& k) { modelOf(k).selectPrevCol(); }));
+  b.method("function CanSelectCell(ACol, ARow: Integer): Boolean;", hostRoutine([](Call& k) {
              k.returnOrdinal(modelOf(k).canSelectCell(arg(k, 0), arg(k, 1)));
            }));
-  b.property("IEditor", "TMyInplaceEdit", true, guarded([](Call& k) {
+  b.property("IEditor", "TMyInplaceEdit", true, hostRoutine([](Call& k) {
                k.returnObject(gridOf(k).InplaceEditor() ? k.self() : nullptr);
              }));
   b.property("GridState", "TGridState", true,
-             guarded([](Call& k) { k.returnOrdinal(static_cast<int>(gridOf(k).GridState())); }));
+             hostRoutine([](Call& k) { k.returnOrdinal(static_cast<int>(gridOf(k).GridState())); }));
 }
 
 }  // namespace

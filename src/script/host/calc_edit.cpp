@@ -1,24 +1,19 @@
 #include "script/host/calc_edit.h"
 
+#include "script/objects/checked_cast.h"
 #include "text/sjis.h"
 
 namespace vx::script {
 
 namespace {
 
-constexpr const char kFieldGoneMessage[] = "The calculator field no longer exists";
-
-CalcField& fieldOf(pascal::Call& call) {
-  auto* proxy = dynamic_cast<TCalcEdit*>(call.self());
-  if (!proxy) throw pascal::ScriptException(kFieldGoneMessage);
-  return proxy->field();
-}
+CalcField& fieldOf(pascal::Call& call) { return hostSelf<TCalcEdit>(call).field(); }
 
 }  // namespace
 
 CalcField& TCalcEdit::field() const {
   CalcField* f = field_ ? field_() : nullptr;
-  if (!f) throw pascal::ScriptException(kFieldGoneMessage);
+  if (!f) throw pascal::ScriptException(kObjectGoneMessage, "EAccessViolation");
   return *f;
 }
 

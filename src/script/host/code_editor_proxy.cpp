@@ -1,15 +1,14 @@
 #include "script/host/code_editor_proxy.h"
 
+#include "script/objects/checked_cast.h"
+
 namespace vx::script {
 
 namespace {
 
 constexpr const char kNoEditorMessage[] = "No code editor is attached";
 
-CodeEditorAccess* attached(pascal::Call& call) {
-  auto* proxy = dynamic_cast<TPSSynEdit*>(call.self());
-  return proxy ? proxy->editor() : nullptr;
-}
+CodeEditorAccess* attached(pascal::Call& call) { return hostSelf<TPSSynEdit>(call).editor(); }
 
 CodeEditorAccess& editorOf(pascal::Call& call) {
   CodeEditorAccess* e = attached(call);

@@ -1,17 +1,25 @@
-// vantrix --run SCRIPT [--data FILE.VDT] [--home DIR] [--fields]: runs a
-// script in the script window's environment without showing a window
-// (Qt's offscreen platform), writes the Output pane's lines to standard
-// output and, with --fields, the seven fields as --print lists them.
+// A script run without a window: the script session every script runs in,
+// with its surfaces offscreen (Qt's offscreen platform needs no display)
+// and nothing around them. Output lines reach standard output as the Output
+// pane takes them; Ctrl+C plays the Abort button.
 #pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "model/field_network.h"
+#include "script/host/script_run.h"
 
 namespace vx::script {
 
-inline constexpr int kRunExitSuccess = 0;  // the run finished or was aborted (Ctrl+C)
-inline constexpr int kRunExitCompileFailed = 1;
-inline constexpr int kRunExitRuntimeError = 2;
-inline constexpr int kRunExitUsage = 2;  // bad arguments, unreadable script or data file
+struct HeadlessRun {
+  std::string source;  // CP932
+  FieldNetwork* network = nullptr;  // the fields Main and A to F scripts change
+  std::filesystem::path programFolder;  // holds the INCLUDE folder
+  std::array<std::string, 7> editTexts;  // the edit boxes Main, A .. F (UTF-8)
+};
 
-// argv[0] is the first argument after "--run".
-int runHeadless(int argc, char** argv);
+RunOutcome runHeadless(const HeadlessRun& run);
 
 }  // namespace vx::script

@@ -14,23 +14,16 @@
 #include <QToolButton>
 
 #include "model/field_network.h"
-#include "script/chart/chart_helper.h"
-#include "script/grid/grid_unit.h"
-#include "script/window/control_proxies.h"
-#include "script/window/output_pane.h"
-#include "script/window/plugins.h"
+#include "script/host/output_pane.h"
 #include "script/window/script_code_editor.h"
-#include "script/window/window_ext_host.h"
 
 namespace vx::script {
 
 TfrmScript::TfrmScript(ScriptWindowContext context, QWidget* parent)
-    : QDialog(parent), context_(std::move(context)), run_(engine_, *this, context_.programFolder) {
+    : QDialog(parent), context_(std::move(context)), session_(context_, *this) {
   buildWindow();
-  buildProxies();
-  for (const Plugin& p : plugins()) run_.units.push_back(p.registerUnit);
-  run_.declare = [this](pascal::Engine& e) { declareEnvironment(e); };
-  run_.bind = [this](pascal::Engine& e) { bindEnvironment(e); };
+  session_.setForm(this);
+  session_.attachCodeEditor(ScriptCode_);
   refreshTitle();
 }
 
@@ -122,13 +115,12 @@ void TfrmScript::saveThroughOwner() {
 
 RunOutcome TfrmScript::runScript() {
   layOutPages();
-  const RunOutcome outcome = run_.run();
-  Output_->flush();
+  const RunOutcome outcome = session_.run();
   if (closeAfterRun_) QTimer::singleShot(0, this, [this, r = *closeAfterRun_] { done(r); });
   return outcome;
 }
 
-void TfrmScript::abortScript() { run_.abort(); }
+void TfrmScript::abortScript() { session_.abort(); }
 
 // A page that was never shown keeps a widget's default size, yet scripts
 // draw on every page and save the chart from whichever page is shown (or
@@ -153,16 +145,7 @@ void TfrmScript::showRunning(bool running) {
   spBtnAbort_->setVisible(running);
 }
 
-void TfrmScript::clearOutput() { Output_->clearLines(); }
-
-void TfrmScript::addOutputLine(const std::string& line) { Output_->addLine(line); }
-
 void TfrmScript::moveCaret(int line, int column) { ScriptCode_->moveCaretToByte(line, column); }
-
-void TfrmScript::processEvents() {
-  Output_->flush();
-  QApplication::processEvents();
-}
 
 // Qt tells the Alt keys apart on no platform; any Alt counts.
 bool TfrmScript::identifierChordHeld() const {
@@ -173,7 +156,7 @@ bool TfrmScript::identifierChordHeld() const {
 // --- closing -----------------------------------------------------------------
 
 void TfrmScript::done(int result) {
-  if (run_.running()) {
+  if (session_.running()) {
     closeAfterRun_ = result;
     return;
   }

@@ -13,10 +13,7 @@
 #include <string>
 
 #include "pascal/pascal.h"
-#include "script/host/calc_edit.h"
-#include "script/host/code_editor_proxy.h"
-#include "script/host/run_view.h"
-#include "script/host/script_run.h"
+#include "script/host/script_session.h"
 #include "script/window/script_window_context.h"
 
 class QLabel;
@@ -37,18 +34,11 @@ class GridPageMenu;
 class OutputPane;
 class ScriptCodeEditor;
 class TChart;
-class WindowExtHost;
-class TChartHelper;
-struct GridObject;
-class WidgetProxy;
-
-inline constexpr int kPageCount = 6;
-enum Page { kScriptPage, kImagePage, kGridPage, kChartPage, kMemoPage, kUserPage };
 // The Script page keeps at least this much for the output area.
 inline constexpr int kMinOutputHeight = 120;
 inline constexpr int kMinEditorAreaHeight = 300;
 
-class TfrmScript : public QDialog, private RunView {
+class TfrmScript : public QDialog, private SessionView {
   Q_OBJECT
  public:
   explicit TfrmScript(ScriptWindowContext context, QWidget* parent = nullptr);
@@ -102,7 +92,8 @@ class TfrmScript : public QDialog, private RunView {
   QLineEdit& edit(int tag) { return *edits_.at(tag); }
   QSplitter& Splitter1() { return *Splitter1_; }
   QStatusBar& StatusBar1() { return *StatusBar1_; }
-  pascal::Engine& engine() { return engine_; }
+  pascal::Engine& engine() { return session_.engine(); }
+  ScriptSession& session() { return session_; }
 
   void done(int result) override;
 
@@ -124,16 +115,9 @@ class TfrmScript : public QDialog, private RunView {
   QWidget* buildResultPanel();
   QWidget* buildCommandRow(const QString& prefix, QWidget* content);
   QWidget* buildImagePage();
-  QWidget* buildChartPage();
   QWidget* placeholderPage(const QString& name, const QString& note);
   QToolButton* flatButton(const QString& name, const QString& caption, QSize size);
-
-  // Scripts: the environment, in frm_script_environment.cpp.
-  void buildProxies();
-  void declareEnvironment(pascal::Engine& e);
-  void bindEnvironment(pascal::Engine& e);
-  pascal::Object* objectFor(std::string_view name);
-  void onScriptButtonClicked(WidgetProxy& proxy);
+  QToolButton* styleFlat(QToolButton* b, QSize size);
 
   void layOutPages();
   void markModified();
@@ -142,18 +126,16 @@ class TfrmScript : public QDialog, private RunView {
   bool handleEditorKey(QKeyEvent* k);
   bool handleEditBoxKey(QKeyEvent* k);
 
-  // RunView
+  // SessionView
   std::vector<std::string> sourceLines() const override;
   void showRunning(bool running) override;
-  void clearOutput() override;
-  void addOutputLine(const std::string& line) override;
   void moveCaret(int line, int column) override;
-  void processEvents() override;
   bool identifierChordHeld() const override;
 
   ScriptWindowContext context_;
-  pascal::Engine engine_;
-  ScriptRun run_;
+  // Made before the window's widgets, whose surfaces it holds, and gone
+  // before them: what the session points at never dangles.
+  ScriptSession session_;
 
   QLabel* lblTitle_ = nullptr;
   std::array<QToolButton*, kPageCount> pageButtons_{};
@@ -175,17 +157,6 @@ class TfrmScript : public QDialog, private RunView {
   GridPageMenu* pmGrid_ = nullptr;
   QStatusBar* StatusBar1_ = nullptr;
   QLabel* statusPanel_ = nullptr;
-  // The page command rows' buttons by name ("btnImage1" ...).
-  std::map<QString, QToolButton*> commandButtons_;
-
-  std::array<std::unique_ptr<TCalcEdit>, 7> calcEdits_;
-  std::unique_ptr<TPSSynEdit> codeProxy_;
-  std::unique_ptr<WindowExtHost> extHost_;
-  // Made after Chart1 and, as a member, gone before the window's children:
-  // the helper never points at a deleted chart.
-  std::unique_ptr<TChartHelper> ChartHelper1_;
-  std::unique_ptr<GridObject> gridProxy_;
-  std::map<std::string, std::unique_ptr<WidgetProxy>, std::less<>> widgetProxies_;
 
   QString userFormText_;
   bool modified_ = false;

@@ -18,8 +18,7 @@
 #include "script/window/frm_script.h"
 #include "script/window/grid_page_editing.h"
 #include "script/window/grid_page_menu.h"
-#include "script/window/output_pane.h"
-#include "script/window/page_grid.h"
+#include "script/host/output_pane.h"
 #include "script/window/script_code_editor.h"
 
 namespace vx::script {
@@ -60,6 +59,10 @@ QToolButton* TfrmScript::flatButton(const QString& name, const QString& caption,
   auto* b = new QToolButton(this);
   b->setObjectName(name);
   b->setText(caption);
+  return styleFlat(b, size);
+}
+
+QToolButton* TfrmScript::styleFlat(QToolButton* b, QSize size) {
   b->setAutoRaise(true);
   b->setFixedSize(size);
   b->setStyleSheet(QStringLiteral("QToolButton { color: white; }"));
@@ -85,18 +88,13 @@ void TfrmScript::buildWindow() {
   pgctrlClient_->setObjectName(QStringLiteral("pgctrlClient"));
   pgctrlClient_->addWidget(buildScriptPage());
   pgctrlClient_->addWidget(buildCommandRow(QStringLiteral("btnImage"), buildImagePage()));
-  grdGrid_ = new TVrslGridEx(this);
-  setUpPageGrid(*grdGrid_);
+  grdGrid_ = session_.surfaces().grid();
   auto* gridEditing = new GridPageEditing(*grdGrid_);  // owned by the grid
   pmGrid_ = new GridPageMenu(*grdGrid_, *gridEditing);
   pgctrlClient_->addWidget(buildCommandRow(QStringLiteral("btnGrid"), grdGrid_));
-  pgctrlClient_->addWidget(buildCommandRow(QStringLiteral("btnChart"), buildChartPage()));
-  mmMemo_ = new QPlainTextEdit(this);
-  mmMemo_->setObjectName(QStringLiteral("mmMemo"));
-  mmMemo_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  mmMemo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  mmMemo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  mmMemo_->setTabChangesFocus(false);
+  Chart1_ = session_.surfaces().chart();
+  pgctrlClient_->addWidget(buildCommandRow(QStringLiteral("btnChart"), Chart1_));
+  mmMemo_ = session_.surfaces().memo();
   pgctrlClient_->addWidget(buildCommandRow(QStringLiteral("btnMemo"), mmMemo_));
   pgctrlClient_->addWidget(placeholderPage(QStringLiteral("tbshtUser"), QStringLiteral("User")));
   column->addWidget(pgctrlClient_, 1);
@@ -130,12 +128,8 @@ QWidget* TfrmScript::buildTitlePanel() {
   lblTitle_->setStyleSheet(QStringLiteral("color: grey;"));
   lblTitle_->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
   row->addWidget(lblTitle_, 1);
-  const char* const names[kPageCount] = {"spBtnCode",  "spBtnImage", "spBtnGrid",
-                                         "spBtnChart", "spBtnMemo",  "spBtnUser"};
-  const char* const captions[kPageCount] = {"Code", "Image", "Grid", "Chart", "Memo", "User"};
   for (int page = 0; page < kPageCount; ++page) {
-    pageButtons_[page] = flatButton(QString::fromLatin1(names[page]),
-                                    QString::fromLatin1(captions[page]), QSize(37, 22));
+    pageButtons_[page] = styleFlat(session_.surfaces().pageButton(page), QSize(37, 22));
     connect(pageButtons_[page], &QToolButton::clicked, this, [this, page] { showPage(page); });
     row->addWidget(pageButtons_[page]);
   }
@@ -180,8 +174,7 @@ QWidget* TfrmScript::buildLeftPanel() {
     auto* label = new QLabel(QString::fromLatin1(kFieldNames[tag]), panel);
     label->setStyleSheet(QStringLiteral("color: white;"));
     column->addWidget(label);
-    auto* e = new QLineEdit(panel);
-    e->setObjectName(QString::fromLatin1(kFieldNames[tag]));
+    QLineEdit* e = session_.surfaces().edit(tag);
     e->setFixedSize(159, 24);
     e->setFont(faceFont("ＭＳ Ｐ明朝", 16));
     e->setStyleSheet(
@@ -249,7 +242,7 @@ QWidget* TfrmScript::buildResultPanel() {
   connect(spBtnOK_, &QToolButton::clicked, this, &QDialog::accept);
   connect(spBtnCancel_, &QToolButton::clicked, this, &QDialog::reject);
   column->addWidget(command);
-  Output_ = new OutputPane(panel);
+  Output_ = session_.surfaces().output();
   column->addWidget(Output_, 1);
   return panel;
 }
@@ -266,10 +259,8 @@ QWidget* TfrmScript::buildCommandRow(const QString& prefix, QWidget* content) {
   bar->setFixedHeight(kCommandRowHeight);
   auto* row = new QHBoxLayout(bar);
   for (int i = 1; i <= 10; ++i) {
-    const QString name = prefix + QString::number(i);
-    QToolButton* b = flatButton(name, name, kCommandButtonSize);
-    commandButtons_[name] = b;
-    row->addWidget(b);
+    row->addWidget(styleFlat(session_.surfaces().commandButton(prefix + QString::number(i)),
+                             kCommandButtonSize));
   }
   row->addStretch(1);
   column->addWidget(bar);
@@ -279,26 +270,9 @@ QWidget* TfrmScript::buildCommandRow(const QString& prefix, QWidget* content) {
 QWidget* TfrmScript::buildImagePage() {
   auto* scrlBx = new QScrollArea(this);
   scrlBx->setObjectName(QStringLiteral("scrlBx"));
-  imgImage_ = new QLabel;
-  imgImage_->setObjectName(QStringLiteral("imgImage"));
-  QPixmap canvas(1024, 768);
-  canvas.fill(Qt::white);
-  imgImage_->setPixmap(canvas);
-  imgImage_->setFixedSize(1024, 768);
+  imgImage_ = session_.surfaces().image();
   scrlBx->setWidget(imgImage_);
   return scrlBx;
-}
-
-// A white chart on a gradient background, titled "Chart", until a script
-// changes it.
-QWidget* TfrmScript::buildChartPage() {
-  Chart1_ = new TChart(this);
-  Chart1_->setObjectName(QStringLiteral("Chart1"));
-  ChartState& look = Chart1_->model().edit();
-  look.title.lines = {QStringLiteral("Chart")};
-  look.color = clWhite;
-  look.gradVisible = true;
-  return Chart1_;
 }
 
 // The User page until their components arrive.

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "controls/varos_grad_ex.h"
+#include "script/host/data_module.h"
 
 namespace vx::script {
 
@@ -50,6 +51,15 @@ TfrmWait::TfrmWait(QWidget* owner) : QWidget(owner, Qt::Window | Qt::FramelessWi
 }
 
 TfrmWait* TfrmWait::current() { return live; }
+
+void TfrmWait::BuildDataModule(QWidget* owner) {
+  if (dtmdMain()) return;
+  Show(owner, QString());
+  struct Release {
+    ~Release() { TfrmWait::Release(); }
+  } release;
+  ensureDataModule();
+}
 
 void TfrmWait::Show(QWidget* owner, const QString& message) {
   if (live) {

@@ -24,6 +24,9 @@ class TfrmWait : public QWidget {
   static void Release();
   // The live window, or nullptr.
   static TfrmWait* current();
+  // Builds the data module, if it does not exist yet, behind the window
+  // over `owner`; the window goes whether or not the module could be built.
+  static void BuildDataModule(QWidget* owner);
 
   QLabel& lblMsg() { return *lblMsg_; }
   int nestingCount() const { return count_; }

@@ -8,10 +8,8 @@
 #include <QtCharts/QLineSeries>
 
 #include "../../controls/offscreen_app.h"
-#include "../../pascal/script_host.h"
+#include "../session_harness.h"
 #include "script/chart/chart_helper.h"
-#include "script/chart/chart_unit.h"
-#include "script/chart/graphics_unit.h"
 #include "script/chart/tchart.h"
 #include "text/sjis.h"
 
@@ -20,28 +18,19 @@ namespace {
 
 class ChartScriptTest : public ::testing::Test {
  protected:
-  ChartScriptTest() {
-    chart.resize(640, 480);
-    helper.setChart(&chart);
-    // What the script window registers before the chart unit.
-    host.extraDeclarations = [](vx::pascal::Engine& e) {
-      registerGraphicsUnit(e);
-      e.addClass("TComponent", "TPersistent");
-      registerChartUnit(e);
-      e.addVariable("Chart", "TChartHelper");
-    };
-    host.engine.onExecute = [this](vx::pascal::Engine& e) { e.bindObject("Chart", &helper); };
-  }
-  // Output lines (UTF-8) of a script written in UTF-8.
+  ChartScriptTest() { chart.resize(640, 480); }
+  // Output lines (UTF-8) of a script written in UTF-8, then what stopped it.
   std::string run(const std::string& source) {
-    return sjis::toUtf8(host.run(sjis::fromUtf8(source)));
+    const test::SessionHarness::Result r = harness.run(source);
+    if (r.outcome != RunOutcome::RuntimeError) return r.out;
+    return r.out + "error: " + sjis::toUtf8(r.error);
   }
   std::string file(const char* name) { return dir.filePath(name).toStdString(); }
 
   QTemporaryDir dir;
-  TChart chart;
-  TChartHelper helper;
-  vx::pascal::test::ScriptHost host;
+  test::SessionHarness harness;
+  TChart& chart = *harness.session.surfaces().chart();
+  TChartHelper& helper = harness.session.chartHelper();
 };
 
 TEST_F(ChartScriptTest, ScriptDrawsEveryKindAndSavesAnImage) {
@@ -137,7 +126,7 @@ end.)");
   EXPECT_NE(out.find("SeriesIdx が不正です。"), std::string::npos) << out;
   EXPECT_EQ(out.rfind("-1 2\n", 0), 0u) << out;
   EXPECT_EQ(out.find("not reached"), std::string::npos);
-  EXPECT_EQ(sjis::toUtf8(host.engine.runtimeError().message), "SeriesIdx が不正です。");
+  EXPECT_EQ(sjis::toUtf8(harness.session.engine().runtimeError().message), "SeriesIdx が不正です。");
 }
 
 TEST_F(ChartScriptTest, WithoutAChartOnlySeriesCountAnswers) {

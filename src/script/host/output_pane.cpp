@@ -1,4 +1,4 @@
-#include "script/window/output_pane.h"
+#include "script/host/output_pane.h"
 
 #include <QTimer>
 
@@ -22,8 +22,10 @@ OutputPane::OutputPane(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 void OutputPane::addLine(const std::string& cp932) {
-  for (const std::string& line : splitOutputLines(cp932))
+  for (const std::string& line : splitOutputLines(cp932)) {
     pending_.append(QString::fromStdString(sjis::toUtf8(line)));
+    if (listener_) listener_(pending_.back());
+  }
   if (!flushQueued_) {
     flushQueued_ = true;
     QTimer::singleShot(0, this, &OutputPane::flush);

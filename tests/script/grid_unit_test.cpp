@@ -1,44 +1,31 @@
 // The grid's script unit: a script fills, formats, sorts and inspects a grid
 // bound through the engine, and grid errors stop the script with their text.
-#include <QApplication>
 #include <gtest/gtest.h>
 
-#include "../offscreen_app.h"
+#include "../controls/offscreen_app.h"
 #include "controls/grid/inplace_edit.h"
 #include "controls/grid/vrsl_grid_ex.h"
-#include "script/chart/graphics_unit.h"
-#include "script/grid/grid_unit.h"
+#include "session_harness.h"
 #include "text/sjis.h"
 
 namespace vx::script {
 namespace {
 
+// The Grid page's grid as scripts reach it through the variable Grid.
 struct GridScript {
-  TVrslGridEx grid;
-  GridObject handle{&grid};
-  pascal::Engine engine;
-  std::vector<std::string> output;
+  test::SessionHarness harness;
+  TVrslGridEx& grid = *harness.session.surfaces().grid();
+  test::SessionHarness::Result last;
 
-  GridScript() {
-    grid.resize(300, 200);
-    engine.onCompile = [this](pascal::Engine& e) {
-      registerGraphicsUnit(e);
-      registerGridUnit(e);
-      e.addFunction("procedure Writeln(s: String);",
-                    [this](pascal::Call& k) { output.push_back(k.string(0)); });
-      e.addVariable("Grid", "TVrslGridEx");
-    };
-    engine.onExecute = [this](pascal::Engine& e) { e.bindObject("Grid", &handle); };
-  }
-  // The output lines joined by '|', or what stopped the script.
+  // The output lines joined by '|', or with what stopped the script.
   std::string run(const std::string& source) {
-    output.clear();
-    engine.setScriptText(source);
-    if (!engine.compile()) return "compile: " + engine.messages().front().formatted();
-    const bool ok = engine.execute();
-    std::string out;
-    for (const auto& l : output) out += (out.empty() ? "" : "|") + l;
-    return ok ? out : out + "|error: " + engine.runtimeError().message;
+    last = harness.run(sjis::toUtf8(source));
+    std::string out = last.out;
+    if (!out.empty()) out.pop_back();
+    for (char& c : out)
+      if (c == '\n') c = '|';
+    out = sjis::fromUtf8(out);
+    return last.outcome == RunOutcome::RuntimeError ? out + "|error: " + last.error : out;
   }
 };
 
@@ -68,8 +55,9 @@ TEST(GridUnit, AScriptFillsFormatsAndSortsTheGrid) {
       "  r := Grid.CellRect(0, 0);\n"
       "  Writeln(IntToStr(r.Right - r.Left));\n"
       "end.\n");
-  EXPECT_EQ(out, ",a,4000,|0 N #_##0|1 1|,*01,02,03,04|rows ok|14") << out;
-  EXPECT_EQ(s.grid.model().displayDataType(), "\"\",\"N\",\"\"");
+  EXPECT_EQ(out, ",a,4000,|0 N #_##0|1 1|,*01,02,03,04|rows ok|51") << out;
+  // The page's columns are typed "C" until a script types them.
+  EXPECT_EQ(s.grid.model().displayDataType(), "\"C\",\"N\",\"C\"");
   EXPECT_EQ(s.grid.model().rowCount(), 6);
 }
 
@@ -81,7 +69,27 @@ TEST(GridUnit, GridErrorsStopTheScriptWithTheirMessage) {
   out = s.run("begin Grid.RowCount := 2000000000; end.");
   EXPECT_NE(sjis::toUtf8(out).find("error: グリッドの大きさ 3 x 2000000000"), std::string::npos)
       << out;
-  EXPECT_EQ(s.grid.model().rowCount(), 5);
+  EXPECT_EQ(s.grid.model().rowCount(), 201) << "the page's rows stay";
+  EXPECT_EQ(s.last.exceptionClass, "Exception");
+}
+
+// A grid routine's failure keeps its own class: a script exception raised
+// inside passes through, a file failure says which way the file failed.
+TEST(GridUnit, GridFailuresReachTheScriptAsTheirOwnClass) {
+  GridScript s;
+  struct Case {
+    const char* statement;
+    const char* exceptionClass;
+  };
+  for (const Case& c : {
+           Case{"TMyInplaceEdit(TObject(Grid)).Hide", "EAccessViolation"},
+           Case{"Grid.SaveToFile('/nonexistent-folder/grid.txt')", "EFCreateError"},
+           Case{"Grid.LoadFromFile('/nonexistent-folder/grid.txt', False)", "EFOpenError"},
+       }) {
+    s.run(std::string("begin ") + c.statement + "; end.");
+    EXPECT_EQ(s.last.outcome, RunOutcome::RuntimeError) << c.statement;
+    EXPECT_EQ(s.last.exceptionClass, c.exceptionClass) << c.statement << ": " << s.last.error;
+  }
 }
 
 TEST(GridUnit, EditorMembersReachTheLiveEditor) {

@@ -1,11 +1,12 @@
-#include "script/window/window_ext_host.h"
+#include "script/host/session_ext_host.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 
-#include "script/window/data_module.h"
-#include "script/window/output_pane.h"
+#include "script/host/data_module.h"
+#include "script/host/output_pane.h"
+#include "script/host/script_session.h"
 #include "text/sjis.h"
 
 namespace vx::script {
@@ -23,45 +24,49 @@ std::string toCp932(const QString& s) { return sjis::fromUtf8(s.toStdString()); 
 
 }  // namespace
 
-WindowExtHost::WindowExtHost(QWidget& window, OutputPane& output,
-                             const ScriptWindowContext& context)
-    : window_(window), output_(output), context_(context) {}
+bool SessionExtHost::interactive() const {
+  return static_cast<bool>(session_.context().messageDialog);
+}
 
-void WindowExtHost::writeLine(const std::string& text) { output_.addLine(text); }
+std::filesystem::path SessionExtHost::programFolder() { return session_.context().programFolder; }
 
-std::optional<std::string> WindowExtHost::readLine(const std::string& caption) {
+void SessionExtHost::writeLine(const std::string& text) {
+  session_.surfaces().output()->addLine(text);
+}
+
+std::optional<std::string> SessionExtHost::readLine(const std::string& caption) {
   if (!interactive()) return std::nullopt;
   bool ok = false;
   const QString answer =
-      QInputDialog::getText(&window_, QString(), fromCp932(caption), QLineEdit::Normal, {}, &ok);
+      QInputDialog::getText(&session_.form(), QString(), fromCp932(caption), QLineEdit::Normal, {}, &ok);
   if (!ok) return std::nullopt;
   return toCp932(answer);
 }
 
-void WindowExtHost::showMessage(const std::string& text) {
+void SessionExtHost::showMessage(const std::string& text) {
   messageDialog(text, toCp932(QApplication::applicationDisplayName()), DialogType::Information,
                 mbOK);
 }
 
-int WindowExtHost::messageDialog(const std::string& text, const std::string& caption,
+int SessionExtHost::messageDialog(const std::string& text, const std::string& caption,
                                  DialogType type, unsigned buttons) {
   if (!interactive()) return mrCancel;
-  return context_.messageDialog(&window_, fromCp932(text), fromCp932(caption), type, buttons);
+  return session_.context().messageDialog(&session_.form(), fromCp932(text), fromCp932(caption), type, buttons);
 }
 
-std::optional<std::string> WindowExtHost::selectFolder(const std::string& caption,
+std::optional<std::string> SessionExtHost::selectFolder(const std::string& caption,
                                                        const std::string& root,
                                                        const std::string& start) {
   if (!interactive()) return std::nullopt;
   const QString from = fromCp932(start.empty() ? root : start);
-  const QString dir = QFileDialog::getExistingDirectory(&window_, fromCp932(caption), from);
+  const QString dir = QFileDialog::getExistingDirectory(&session_.form(), fromCp932(caption), from);
   if (dir.isEmpty()) return std::nullopt;
   return toCp932(dir);
 }
 
-TNValEditExN& WindowExtHost::calculator() { return ensureDataModule(nullptr).nvxN(); }
+TNValEditExN& SessionExtHost::calculator() { return ensureDataModule().nvxN(); }
 
-bool WindowExtHost::isKeyDown(int virtualKey) {
+bool SessionExtHost::isKeyDown(int virtualKey) {
   const Qt::KeyboardModifiers held = QGuiApplication::queryKeyboardModifiers();
   switch (virtualKey) {
     case kVkShift: return held & Qt::ShiftModifier;
@@ -72,11 +77,11 @@ bool WindowExtHost::isKeyDown(int virtualKey) {
 }
 
 // crDefault gives the cursor back; any other asks the user to wait.
-void WindowExtHost::setScreenCursor(int cursor) {
+void SessionExtHost::setScreenCursor(int cursor) {
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   if (cursor != 0) QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
-void WindowExtHost::processEvents() { QCoreApplication::processEvents(); }
+void SessionExtHost::processEvents() { QCoreApplication::processEvents(); }
 
 }  // namespace vx::script

@@ -6,6 +6,7 @@
 
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <functional>
 #include <string>
 
 namespace vx::script {
@@ -22,6 +23,11 @@ class OutputPane : public QPlainTextEdit {
   void flush();
   // Every line the pane holds, collected ones included.
   QStringList lines();
+  // Told of each line as the pane takes it, before it shows (a headless
+  // run streams them to standard output).
+  void setLineListener(std::function<void(const QString& line)> listener) {
+    listener_ = std::move(listener);
+  }
 
  protected:
   void focusInEvent(QFocusEvent* e) override;
@@ -30,6 +36,7 @@ class OutputPane : public QPlainTextEdit {
  private:
   void setTextColour(const QColor& c);
 
+  std::function<void(const QString& line)> listener_;
   QStringList pending_;
   bool flushQueued_ = false;
   bool holdsLines_ = false;

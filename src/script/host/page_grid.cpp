@@ -1,4 +1,4 @@
-#include "script/window/page_grid.h"
+#include "script/host/page_grid.h"
 
 #include "controls/grid/vrsl_grid_ex.h"
 

@@ -1,11 +1,11 @@
-#include "script/window/plugins.h"
+#include "script/host/script_units.h"
 
 #include "script/chart/chart_unit.h"
 #include "script/chart/graphics_unit.h"
 #include "script/ext/ext_library.h"
 #include "script/grid/grid_unit.h"
 #include "script/host/calc_edit_unit.h"
-#include "script/window/control_proxies.h"
+#include "script/host/control_classes.h"
 
 namespace vx::script {
 
@@ -17,9 +17,9 @@ namespace vx::script {
 //   23 MMatrix  24-25 spreadsheet automation  26-27 CAD drawing files
 //   28 FMTBcd  29 UBigIntsV3  30 Fractions
 // The engine itself brings the Classes and DateUtils declarations.
-const std::vector<Plugin>& plugins() {
+const std::vector<ScriptUnit>& scriptUnits() {
   // clang-format off
-  static const std::vector<Plugin> list = {
+  static const std::vector<ScriptUnit> list = {
       // TColor, TFont, TRect and TCanvas, which the controls and the chart
       // and grid units share: registered once, before any of them.
       {"PSImport_Graphics1", registerGraphicsUnit},
@@ -34,6 +34,10 @@ const std::vector<Plugin>& plugins() {
   };
   // clang-format on
   return list;
+}
+
+void registerScriptUnits(pascal::Engine& engine) {
+  for (const ScriptUnit& unit : scriptUnits()) unit.registerUnit(engine);
 }
 
 }  // namespace vx::script

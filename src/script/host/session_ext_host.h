@@ -1,24 +1,21 @@
-// The extension library's host inside the script window: Writeln goes to
+// The extension library's host inside a script session: Writeln goes to
 // the Output pane, formulas to the data module's calculator, and the
-// dialogs show over the window. A headless run (--run) shows none of them:
-// Readln, message boxes and folder dialogs answer as if cancelled at once,
-// and its Output lines reach standard output as the pane holds them.
+// dialogs show over the session's form. A headless run (--run) shows none of
+// them: Readln, message boxes and folder dialogs answer as if cancelled at
+// once.
 #pragma once
 
 #include <functional>
 
 #include "script/ext/ext_host.h"
-#include "script/window/script_window_context.h"
-
-class QWidget;
 
 namespace vx::script {
 
-class OutputPane;
+class ScriptSession;
 
-class WindowExtHost : public ExtHost {
+class SessionExtHost : public ExtHost {
  public:
-  WindowExtHost(QWidget& window, OutputPane& output, const ScriptWindowContext& context);
+  explicit SessionExtHost(ScriptSession& session) : session_(session) {}
 
   void writeLine(const std::string& text) override;
   std::optional<std::string> readLine(const std::string& caption) override;
@@ -30,17 +27,15 @@ class WindowExtHost : public ExtHost {
   TNValEditExN& calculator() override;
   bool isKeyDown(int virtualKey) override;
   void setScreenCursor(int cursor) override;
-  std::filesystem::path programFolder() override { return context_.programFolder; }
+  std::filesystem::path programFolder() override;
   void processEvents() override;
   // The window's bitmaps do not reach the library yet.
   std::optional<RgbImage> bitmap(pascal::Object*) override { return std::nullopt; }
 
  private:
-  bool interactive() const { return static_cast<bool>(context_.messageDialog); }
+  bool interactive() const;
 
-  QWidget& window_;
-  OutputPane& output_;
-  const ScriptWindowContext& context_;
+  ScriptSession& session_;
 };
 
 }  // namespace vx::script
