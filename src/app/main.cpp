@@ -1,8 +1,8 @@
 // vantrix: the command. The modes that need no window (--eval, --print,
 // --version and --help) run in this process, which links no GUI, audio or
 // speech library and so starts like a small command-line tool. The window
-// and --run are handed on, arguments unchanged, to vantrix-window in this
-// executable's folder.
+// is handed on, arguments unchanged, to vantrix-window in this executable's
+// folder, and --run to vantrix-run.
 #include <unistd.h>
 
 #include <cerrno>
@@ -32,13 +32,13 @@ constexpr Mode kModes[] = {
 };
 // clang-format on
 
-int handOverToWindow(char** argv) {
+int handOver(const char* executable, char** argv) {
   std::error_code ec;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  const std::filesystem::path window =
-      (ec ? std::filesystem::path(argv[0]).parent_path() : self.parent_path()) / "vantrix-window";
-  ::execv(window.c_str(), argv);
-  std::fprintf(stderr, "vantrix: %s: %s\n", window.c_str(), std::strerror(errno));
+  const std::filesystem::path target =
+      (ec ? std::filesystem::path(argv[0]).parent_path() : self.parent_path()) / executable;
+  ::execv(target.c_str(), argv);
+  std::fprintf(stderr, "vantrix: %s: %s\n", target.c_str(), std::strerror(errno));
   return kExitFailed;
 }
 
@@ -57,10 +57,11 @@ int main(int argc, char** argv) {
     std::fputs(programUsage().c_str(), stdout);
     return kExitOk;
   }
+  if (split.mode == "--run") return handOver("vantrix-run", argv);
   // Wrong window arguments are refused here, without starting the window.
-  if (split.mode != "--run" && !parseWindowArguments({argv + 1, argv + argc})) {
+  if (!parseWindowArguments({argv + 1, argv + argc})) {
     std::fputs(programUsage().c_str(), stderr);
     return kExitUsage;
   }
-  return handOverToWindow(argv);
+  return handOver("vantrix-window", argv);
 }
