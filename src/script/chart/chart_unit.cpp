@@ -7,8 +7,11 @@
 
 #include "script/chart/axis_range.h"
 #include "script/chart/chart_helper.h"
-#include "script/chart/graphics_unit.h"
-#include "script/chart/script_text.h"
+#include "script/graphics/checked_object.h"
+#include "script/graphics/geometry.h"
+#include "script/graphics/graphics_style.h"
+#include "script/graphics/script_canvas.h"
+#include "script/graphics/script_text.h"
 
 namespace vx::script {
 
@@ -20,11 +23,7 @@ using vx::pascal::ScriptValue;
 
 QString text(const Call& k, int i) { return fromScript(k.string(i)); }
 
-TChartHelper& self(Call& k) {
-  auto* h = dynamic_cast<TChartHelper*>(k.self());
-  if (!h) throw vx::pascal::ScriptException("Access violation", "EAccessViolation");
-  return *h;
-}
+TChartHelper& self(Call& k) { return checkedObject<TChartHelper>(k.self()); }
 
 // A helper's failure reaches the script as an exception of its class, with
 // the message in the script's code page.
@@ -200,11 +199,9 @@ void registerOutputMethods(Registrar& r) {
   r.method("Procedure PrintPortrait", [](Call& k) { self(k).print(PrintOrientation::Portrait); });
   r.method("Procedure PrintPartialCanvas( PrintCanvas : TCanvas; const PrinterRect : TRect)",
            [](Call& k) {
-             auto* canvas = dynamic_cast<ScriptCanvas*>(k.object(0));
-             const auto& rect = k.value(1).items;
-             QRect area(QPoint(int(rect[0].ordinal), int(rect[1].ordinal)),
-                        QPoint(int(rect[2].ordinal) - 1, int(rect[3].ordinal) - 1));
-             self(k).printPartial(canvas ? canvas->painter : nullptr, area);
+             pascal::Object* canvas = k.object(0);
+             self(k).printPartial(canvas ? &checkedObject<ScriptCanvas>(canvas) : nullptr,
+                                  rectOf(k.value(1)));
            });
   r.method("Procedure SaveToBitmapFile( const FileName : String)",
            [](Call& k) { self(k).saveToBitmapFile(text(k, 0)); });

@@ -6,7 +6,7 @@
 #include "../offscreen_app.h"
 #include "controls/grid/inplace_edit.h"
 #include "controls/grid/vrsl_grid_ex.h"
-#include "script/chart/graphics_unit.h"
+#include "script/graphics/graphics_unit.h"
 #include "script/grid/grid_unit.h"
 #include "text/sjis.h"
 

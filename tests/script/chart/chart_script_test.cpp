@@ -11,7 +11,7 @@
 #include "../../pascal/script_host.h"
 #include "script/chart/chart_helper.h"
 #include "script/chart/chart_unit.h"
-#include "script/chart/graphics_unit.h"
+#include "script/graphics/graphics_unit.h"
 #include "script/chart/tchart.h"
 #include "text/sjis.h"
 
@@ -179,7 +179,7 @@ begin
   Chart.RemoveAllSeries;
   Writeln(IntToStr(Chart.SeriesCount));
 end.)");
-  EXPECT_EQ(out, "0\nException: Canvas does not allow drawing\n2\n0\n");
+  EXPECT_EQ(out, "0\nEInvalidOperation: Canvas does not allow drawing\n2\n0\n");
   EXPECT_TRUE(QFile::exists(dir.filePath("chart.pdf")));
   EXPECT_TRUE(QFile::exists(dir.filePath("chart.svg")));
 }
