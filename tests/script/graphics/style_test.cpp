@@ -34,30 +34,27 @@ int notificationsOf(const char* type, const std::string& statements) {
 }
 
 TEST(StyleChanges, EachChangeReachesTheOwnerOnce) {
-  const struct { const char* statements; int heard; } fontCases[] = {
-      {"Watched.Size := 14;", 1},
-      {"Watched.Size := 8;", 0},  // the size it has
-      {"Watched.Name := 'Courier'; Watched.Color := clRed;", 2},
-      {"Watched.Style := [fsBold, fsItalic];", 1},
-      {"Watched.Height := -20;", 1},
-      {"f := TFont.Create; f.Size := 20; Watched.Assign(f); Watched.Assign(f); f.Free;", 1},
+  enum Kind { Font, Pen, Brush };
+  const struct { Kind kind; const char* statements; int heard; } cases[] = {
+      {Font, "Watched.Size := 14;", 1},
+      {Font, "Watched.Size := 8;", 0},  // the size it has
+      {Font, "Watched.Name := 'Courier'; Watched.Color := clRed;", 2},
+      {Font, "Watched.Style := [fsBold, fsItalic];", 1},
+      {Font, "Watched.Height := -20;", 1},
+      {Font, "f := TFont.Create; f.Size := 20; Watched.Assign(f); Watched.Assign(f); f.Free;", 1},
+      {Pen, "Watched.Color := clBlue; Watched.Width := 3; Watched.Style := psDot;", 3},
+      {Pen, "Watched.Style := psSolid;", 0},
+      {Pen, "p := TPen.Create; p.Width := 5; Watched.Assign(p); p.Free;", 1},
+      {Brush, "Watched.Color := clBtnFace; Watched.Style := bsClear;", 2},
+      {Brush, "Watched.Color := clWhite;", 0},
+      {Brush, "b := TBrush.Create; b.Style := bsCross; Watched.Assign(b); b.Free;", 1},
   };
-  for (const auto& c : fontCases)
-    EXPECT_EQ(notificationsOf<FontSpec>("TFont", c.statements), c.heard) << c.statements;
-  const struct { const char* statements; int heard; } penCases[] = {
-      {"Watched.Color := clBlue; Watched.Width := 3; Watched.Style := psDot;", 3},
-      {"Watched.Style := psSolid;", 0},
-      {"p := TPen.Create; p.Width := 5; Watched.Assign(p); p.Free;", 1},
-  };
-  for (const auto& c : penCases)
-    EXPECT_EQ(notificationsOf<PenSpec>("TPen", c.statements), c.heard) << c.statements;
-  const struct { const char* statements; int heard; } brushCases[] = {
-      {"Watched.Color := clBtnFace; Watched.Style := bsClear;", 2},
-      {"Watched.Color := clWhite;", 0},
-      {"b := TBrush.Create; b.Style := bsCross; Watched.Assign(b); b.Free;", 1},
-  };
-  for (const auto& c : brushCases)
-    EXPECT_EQ(notificationsOf<BrushSpec>("TBrush", c.statements), c.heard) << c.statements;
+  for (const auto& c : cases) {
+    const int heard = c.kind == Font  ? notificationsOf<FontSpec>("TFont", c.statements)
+                      : c.kind == Pen ? notificationsOf<PenSpec>("TPen", c.statements)
+                                      : notificationsOf<BrushSpec>("TBrush", c.statements);
+    EXPECT_EQ(heard, c.heard) << c.statements;
+  }
 }
 
 TEST(StyleChanges, AssigningWhatIsNoSuchStyleIsAConvertError) {
