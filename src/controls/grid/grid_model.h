@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "controls/grid/color_names.h"
+#include "controls/color/color_names.h"
 #include "controls/grid/string_grid_core.h"
 
 namespace vx::grid {

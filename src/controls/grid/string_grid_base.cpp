@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScrollBar>
 
+#include "controls/color/system_colors.h"
 #include "controls/grid/inplace_edit.h"
-#include "controls/grid/qt_colors.h"
+#include "controls/grid/qt_text.h"
 
 namespace vx {
 
@@ -41,8 +43,8 @@ TStringGridBase::TStringGridBase(std::unique_ptr<grid::StringGridCore> core, QWi
 
 TStringGridBase::~TStringGridBase() { core_->onChanged = nullptr; }
 
-QColor TStringGridBase::systemColor(grid::TColor c, const QColor& fallback) const {
-  return grid::toQColor(c, palette(), fallback);
+QColor TStringGridBase::systemColor(TColor c, const QColor& fallback) const {
+  return toQColor(c, palette(), fallback);
 }
 
 QColor TStringGridBase::Color() const { return palette().color(QPalette::Base); }
@@ -121,7 +123,10 @@ void TStringGridBase::paintEvent(QPaintEvent* e) {
                             viewport()->height(), [&](int r) { return core_->rowExtent(r); });
   const auto cols = laidOut(core_->colCount(), core_->fixedCols(), core_->leftCol(),
                             viewport()->width(), [&](int c) { return core_->colExtent(c); });
+  // The painter is the grid's Canvas only while this paint lasts, however
+  // it ends.
   canvas_ = &p;
+  const auto endOfPaint = qScopeGuard([this] { canvas_ = nullptr; });
   for (const auto& [r, y] : rows) {
     if (core_->rowExtent(r) <= 0) continue;
     for (const auto& [c, x] : cols) {
@@ -139,7 +144,6 @@ void TStringGridBase::paintEvent(QPaintEvent* e) {
       paintLines(p, c, r, rect);
     }
   }
-  canvas_ = nullptr;
 }
 
 void TStringGridBase::paintLines(QPainter& p, int c, int r, const QRect& rect) {

@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-#include "controls/grid/color_names.h"
+#include "controls/color/color_names.h"
 #include "controls/grid/string_grid_core.h"
 
 namespace vx {
@@ -95,7 +95,7 @@ class TStringGridBase : public QAbstractScrollArea {
   // A hidden grid gets its resize event only when shown; scripts measure
   // and scroll hidden grids too, so the size is brought in on demand.
   void ensureLaidOut() const;
-  QColor systemColor(grid::TColor c, const QColor& fallback = Qt::transparent) const;
+  QColor systemColor(TColor c, const QColor& fallback = Qt::transparent) const;
 
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;

@@ -15,7 +15,7 @@
 #include "controls/grid/cp932_words.h"
 #include "controls/grid/grid_text_file.h"
 #include "controls/grid/inplace_edit.h"
-#include "controls/grid/qt_colors.h"
+#include "controls/grid/qt_text.h"
 #include "rtl/substrings.h"
 
 namespace vx {

@@ -27,8 +27,8 @@ class TVrslGridEx : public TStringGridBase {
 
   QColor Color() const override;
   QColor FixedColor() const override;
-  void setColor(grid::TColor c);
-  void setFixedColor(grid::TColor c);
+  void setColor(TColor c);
+  void setFixedColor(TColor c);
   QColor displayColor(int no) const;
 
   // --- operations that also touch the window --------------------------------
@@ -41,7 +41,7 @@ class TVrslGridEx : public TStringGridBase {
     ensureLaidOut();
     model_->lastColWidth();
   }
-  void setColorEditorActive(grid::TColor c);
+  void setColorEditorActive(TColor c);
   void setDisplayCursor(bool on) { model_->setDisplayCursor(on); }
   void ColSizing(const std::string& columns, int plus) { model_->colSizing(columns, plus); }
   // Ctrl+C: the current cell's text, or a selected block as tab-separated

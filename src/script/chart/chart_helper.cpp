@@ -128,7 +128,7 @@ void TChartHelper::textAdd(ChartText ChartState::*text, const QString& line) {
 
 ScriptFont& TChartHelper::font(FontSlot slot) {
   ScriptFont& f = fonts_[size_t(slot)];
-  f.spec = fontIn(edit(), slot);
+  f.load(fontIn(edit(), slot));
   return f;
 }
 
@@ -136,10 +136,10 @@ void TChartHelper::setFont(FontSlot slot, const FontSpec& spec) { fontIn(edit(),
 
 void TChartHelper::print(PrintOrientation orientation) { target().print(orientation); }
 
-void TChartHelper::printPartial(QPainter* painter, const QRect& rect) {
+void TChartHelper::printPartial(ScriptCanvas* canvas, const QRect& rect) {
   ChartTarget& chart = target();
-  if (!painter) throw ChartError("Canvas does not allow drawing", "EInvalidOperation");
-  chart.paintInto(*painter, rect);
+  if (!canvas) throw ChartError("Canvas does not allow drawing", "EInvalidOperation");
+  canvas->draw([&](QPainter& p) { chart.paintInto(p, rect); });
 }
 
 void TChartHelper::saveToBitmapFile(const QString& fileName) { target().saveImage(fileName); }

@@ -11,7 +11,8 @@
 
 #include "pascal/pascal.h"
 #include "script/chart/chart_target.h"
-#include "script/chart/script_font.h"
+#include "script/graphics/graphics_style.h"
+#include "script/graphics/script_canvas.h"
 
 namespace vx::script {
 
@@ -71,7 +72,9 @@ class TChartHelper : public vx::pascal::Object {
 
   // Outputs.
   void print(PrintOrientation orientation);
-  void printPartial(QPainter* painter, const QRect& rect);
+  // Draws the chart into `rect` of the canvas; a nil canvas, like one that
+  // is not painting, does not allow drawing.
+  void printPartial(ScriptCanvas* canvas, const QRect& rect);
   void saveToBitmapFile(const QString& fileName);
   void saveToMetafileEnh(const QString& fileName);
 

@@ -13,10 +13,14 @@
 #include <utility>
 #include <vector>
 
-#include "script/chart/font_spec.h"
-#include "script/chart/tcolor.h"
+#include "controls/color/color_names.h"
+#include "script/graphics/font_spec.h"
 
 namespace vx::script {
+
+// "Use the default": for a series, the chart's next colour; for a point,
+// its series' colour.
+inline constexpr TColor clTeeColor = clDefault;
 
 // In the ordinal order of TSeriesType.
 enum class SeriesKind { Line, Bar, HorizBar, Pie, Area };

@@ -16,10 +16,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QGuiApplication>
+
+#include "controls/color/system_colors.h"
 #include "script/chart/axis_range.h"
 #include "script/chart/legend_text.h"
 
 namespace vx::script {
+
+QColor chartColor(TColor c) {
+  return toQColor(c, QGuiApplication::palette(), c == clNone ? QColor(Qt::transparent) : QColor());
+}
 
 namespace {
 
@@ -78,7 +85,7 @@ void fillBars(QAbstractBarSeries& bars, const ChartSeries& model) {
   values.reserve(qsizetype(model.points.size()));
   for (const ChartPoint& p : model.points) values.append(std::isfinite(p.y) ? p.y : 0);
   set->append(values);
-  QColor c = toQColor(model.color);
+  QColor c = chartColor(model.color);
   if (c.isValid()) set->setColor(c);
 }
 
@@ -99,7 +106,7 @@ void fillPie(QPieSeries& pie, const ChartSeries& model, LegendTextStyle style) {
   for (const ChartPoint& p : model.points) {
     double value = std::isfinite(p.y) ? std::abs(p.y) : 0;
     auto* slice = new QPieSlice(legendText(style, p, total), value);
-    QColor c = toQColor(p.color);
+    QColor c = chartColor(p.color);
     if (c.isValid()) slice->setColor(c);
     slices.append(slice);
   }
@@ -109,9 +116,9 @@ void fillPie(QPieSeries& pie, const ChartSeries& model, LegendTextStyle style) {
 void applyFontTo(QValueAxis& axis, const ChartAxis& model) {
   axis.setTitleText(model.title);
   axis.setTitleFont(model.titleFont.toQFont());
-  axis.setTitleBrush(toQColor(model.titleFont.color));
+  axis.setTitleBrush(chartColor(model.titleFont.color));
   axis.setLabelsFont(model.labelsFont.toQFont());
-  axis.setLabelsColor(toQColor(model.labelsFont.color));
+  axis.setLabelsColor(chartColor(model.labelsFont.color));
 }
 
 }  // namespace
@@ -160,7 +167,7 @@ void ChartScene::rebuildSeries(const ChartState& state) {
 void ChartScene::applySeries(const ChartSeries& model, QAbstractSeries& series,
                              LegendTextStyle style) {
   series.setName(model.title);
-  QColor color = toQColor(model.color);
+  QColor color = chartColor(model.color);
   switch (model.kind) {
     case SeriesKind::Line: {
       auto& line = static_cast<QLineSeries&>(series);
@@ -194,8 +201,8 @@ void ChartScene::applyAxes(const ChartState& state) {
     if (low == high) high = low + 1;
     axis.setRange(low, high);
     axis.setVisible(model.visible && showAxes);
-    axis.setLinePenColor(toQColor(model.color));
-    axis.setGridLineColor(toQColor(model.gridColor));
+    axis.setLinePenColor(chartColor(model.color));
+    axis.setGridLineColor(chartColor(model.gridColor));
     // The top and right axes repeat the others' grid lines; one set is enough.
     axis.setGridLineVisible(AxisSide(i) == AxisSide::Left || AxisSide(i) == AxisSide::Bottom);
     applyFontTo(axis, model);
@@ -205,18 +212,18 @@ void ChartScene::applyAxes(const ChartState& state) {
 void ChartScene::applyTexts(const ChartState& state) {
   chart_.setTitle(state.title.visible ? linesHtml(state.title.lines) : QString());
   chart_.setTitleFont(state.title.font.toQFont());
-  chart_.setTitleBrush(toQColor(state.title.font.color));
+  chart_.setTitleBrush(chartColor(state.title.font.color));
 
   foot_->setHtml(linesHtml(state.foot.lines));
   foot_->setFont(state.foot.font.toQFont());
-  foot_->setDefaultTextColor(toQColor(state.foot.font.color));
+  foot_->setDefaultTextColor(chartColor(state.foot.font.color));
   foot_->setVisible(state.foot.visible && !state.foot.lines.isEmpty());
   placeFoot();
 
   QLegend* legend = chart_.legend();
   legend->setVisible(state.legend.visible);
   legend->setFont(state.legend.font.toQFont());
-  legend->setLabelColor(toQColor(state.legend.font.color));
+  legend->setLabelColor(chartColor(state.legend.font.color));
   legend->setAlignment(kLegendAlignment[int(state.legend.alignment)]);
 }
 
@@ -224,14 +231,14 @@ void ChartScene::applyBackground(const ChartState& state) {
   if (state.gradVisible) {
     QLinearGradient g(0, 0, 0, 1);
     g.setCoordinateMode(QGradient::ObjectBoundingMode);
-    g.setColorAt(0, toQColor(state.gradStartColor));
-    g.setColorAt(1, toQColor(state.gradEndColor));
+    g.setColorAt(0, chartColor(state.gradStartColor));
+    g.setColorAt(1, chartColor(state.gradEndColor));
     chart_.setBackgroundBrush(g);
   } else {
-    chart_.setBackgroundBrush(toQColor(state.color));
+    chart_.setBackgroundBrush(chartColor(state.color));
   }
   chart_.setPlotAreaBackgroundBrush(Qt::NoBrush);
-  chart_.setPlotAreaBackgroundPen(QPen(toQColor(state.frameColor)));
+  chart_.setPlotAreaBackgroundPen(QPen(chartColor(state.frameColor)));
   chart_.setPlotAreaBackgroundVisible(state.frameVisible);
   // Qt Charts draws flat; depth is suggested by the chart's drop shadow.
   chart_.setDropShadowEnabled(state.view3D);

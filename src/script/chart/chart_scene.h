@@ -17,6 +17,11 @@ class QValueAxis;
 
 namespace vx::script {
 
+// A chart colour as drawn: an invalid QColor for clTeeColor (the drawing
+// side picks the colour), transparent for clNone, a system colour as the
+// application's palette shows it.
+QColor chartColor(TColor c);
+
 class ChartScene {
  public:
   explicit ChartScene(QChart& chart);

@@ -7,10 +7,12 @@
 
 #include "script/chart/axis_range.h"
 #include "script/chart/chart_helper.h"
-#include "script/chart/graphics_unit.h"
+#include "script/graphics/geometry.h"
+#include "script/graphics/graphics_style.h"
+#include "script/graphics/script_canvas.h"
+#include "script/graphics/script_text.h"
 #include "script/objects/checked_cast.h"
 #include "script/objects/host_errors.h"
-#include "script/chart/script_text.h"
 
 namespace vx::script {
 
@@ -186,11 +188,9 @@ void registerOutputMethods(Registrar& r) {
   r.method("Procedure PrintPortrait", [](Call& k) { self(k).print(PrintOrientation::Portrait); });
   r.method("Procedure PrintPartialCanvas( PrintCanvas : TCanvas; const PrinterRect : TRect)",
            [](Call& k) {
-             auto* canvas = dynamic_cast<ScriptCanvas*>(k.object(0));
-             const auto& rect = k.value(1).items;
-             QRect area(QPoint(int(rect[0].ordinal), int(rect[1].ordinal)),
-                        QPoint(int(rect[2].ordinal) - 1, int(rect[3].ordinal) - 1));
-             self(k).printPartial(canvas ? canvas->painter : nullptr, area);
+             pascal::Object* canvas = k.object(0);
+             self(k).printPartial(canvas ? &checkedHost<ScriptCanvas>(canvas) : nullptr,
+                                  rectOf(k.value(1)));
            });
   r.method("Procedure SaveToBitmapFile( const FileName : String)",
            [](Call& k) { self(k).saveToBitmapFile(text(k, 0)); });

@@ -5,12 +5,29 @@
 #include "controls/gradient_fill.h"
 #include "controls/grid/comma_text.h"
 #include "controls/grid/inplace_edit.h"
-#include "controls/grid/qt_colors.h"
-#include "controls/grid/vrsl_grid_ex.h"
-#include "script/chart/graphics_unit.h"
+#include "script/graphics/geometry.h"
+#include "script/objects/checked_cast.h"
 #include "script/objects/host_errors.h"
 
 namespace vx::script {
+
+namespace {
+
+// A grid's canvas draws with the painter of the grid's paint, and only then.
+class GridSurface : public CanvasSurface {
+ public:
+  explicit GridSurface(TVrslGridEx* grid) : grid_(grid) {}
+  QPainter* activePainter() override { return grid_ ? grid_->Canvas() : nullptr; }
+  QPalette palette() const override { return grid_ ? grid_->palette() : CanvasSurface::palette(); }
+
+ private:
+  QPointer<TVrslGridEx> grid_;
+};
+
+}  // namespace
+
+GridObject::GridObject(TVrslGridEx* g)
+    : grid(g), canvas(std::make_unique<ScriptCanvas>(std::make_unique<GridSurface>(g))) {}
 
 namespace {
 
@@ -20,34 +37,21 @@ using pascal::ScriptException;
 using pascal::ScriptValue;
 
 TVrslGridEx& gridOf(Call& k) {
-  auto* o = dynamic_cast<GridObject*>(k.self());
-  if (!o || !o->grid) throw ScriptException("Access violation", "EAccessViolation");
-  return *o->grid;
+  TVrslGridEx* grid = hostSelf<GridObject>(k).grid;
+  if (!grid) throw ScriptException(kObjectGoneMessage, "EAccessViolation");
+  return *grid;
 }
 
 grid::GridModel& modelOf(Call& k) { return gridOf(k).model(); }
 
+// The editor is nil until it was first shown, as Grid.IEditor says.
 TMyInplaceEdit& editorOf(Call& k) {
-  auto* o = dynamic_cast<GridObject*>(k.self());
-  if (!o || !o->grid || !o->grid->InplaceEditor())
-    throw ScriptException("Access violation", "EAccessViolation");
-  return *o->grid->InplaceEditor();
+  TMyInplaceEdit* editor = gridOf(k).InplaceEditor();
+  if (!editor) throw ScriptException(kNilObjectMessage, "EAccessViolation");
+  return *editor;
 }
 
 int arg(Call& k, int i) { return static_cast<int>(k.ordinal(i)); }
-
-ScriptValue rectValue(const QRect& r) {
-  return ScriptValue::ofItems({ScriptValue::ofOrdinal(r.left()), ScriptValue::ofOrdinal(r.top()),
-                               ScriptValue::ofOrdinal(r.left() + r.width()),
-                               ScriptValue::ofOrdinal(r.top() + r.height())});
-}
-
-QRect rectOf(const ScriptValue& v) {
-  auto at = [&](std::size_t i) {
-    return i < v.items.size() ? static_cast<int>(v.items[i].ordinal) : 0;
-  };
-  return QRect(QPoint(at(0), at(1)), QPoint(at(2) - 1, at(3) - 1));
-}
 
 // An integer property of the grid's model.
 void intProperty(ClassBuilder& b, const char* name, int (grid::GridModel::*get)() const,
@@ -72,13 +76,12 @@ void registerTypes(pascal::Engine& e) {
       "TRect; "
       "Direction: TGradientDirection);",
       [](Call& k) {
-        auto* canvas = dynamic_cast<ScriptCanvas*>(k.object(0));
-        if (!canvas || !canvas->painter) return;
-        const QPalette pal;
-        GradientFillCanvas(
-            *canvas->painter, grid::toQColor(arg(k, 1), pal), grid::toQColor(arg(k, 2), pal),
-            rectOf(k.value(3)),
-            k.ordinal(4) ? TGradientDirection::gdVertical : TGradientDirection::gdHorizontal);
+        ScriptCanvas& canvas = checkedHost<ScriptCanvas>(k.object(0));
+        const QColor start = canvas.color(arg(k, 1)), end = canvas.color(arg(k, 2));
+        const QRect rect = rectOf(k.value(3));
+        const auto direction =
+            k.ordinal(4) ? TGradientDirection::gdVertical : TGradientDirection::gdHorizontal;
+        canvas.draw([&](QPainter& p) { GradientFillCanvas(p, start, end, rect, direction); });
       });
 }
 
@@ -166,11 +169,9 @@ void registerStringGrid(pascal::Engine& e) {
              k.returnValue(ScriptValue::ofItems(
                  {ScriptValue::ofOrdinal(at.col), ScriptValue::ofOrdinal(at.row)}));
            }));
-  b.property("Canvas", "TCanvas", true, hostRoutine([](Call& k) {
-               static ScriptCanvas canvas;
-               canvas.painter = gridOf(k).Canvas();
-               k.returnObject(canvas.painter ? &canvas : nullptr);
-             }));
+  b.property("Canvas", "TCanvas", true, [](Call& k) {
+    k.returnObject(hostSelf<GridObject>(k).canvas.get());
+  });
 }
 
 void registerRowOperations(ClassBuilder& b) {
@@ -210,7 +211,7 @@ void registerRowOperations(ClassBuilder& b) {
 void registerDisplay(ClassBuilder& b) {
   b.method("procedure DisplayRefresh;", [](Call&) {});
   b.method("procedure SetRowColor(no: Integer; color: Integer);", hostRoutine([](Call& k) {
-             modelOf(k).setRowColor(arg(k, 0), static_cast<grid::TColor>(k.ordinal(1)));
+             modelOf(k).setRowColor(arg(k, 0), static_cast<TColor>(k.ordinal(1)));
            }));
   b.method("procedure SetWESpace(pixel: Integer);",
            hostRoutine([](Call& k) { modelOf(k).setDisplayBorderW(arg(k, 0)); }));

@@ -3,22 +3,25 @@
 // enumeration TGradientDirection and GradientFillCanvas. Register it while
 // the engine compiles (onCompImport or onCompile); a grid reaches a script as
 // a GridObject bound to a variable of class TVrslGridEx. TRect and TCanvas
-// come from the graphics unit, registered before this one; Grid.Canvas is a
-// ScriptCanvas while the grid paints, nil otherwise.
+// come from the graphics unit, registered before this one.
 #pragma once
 
-#include "pascal/pascal.h"
+#include <QPointer>
+#include <memory>
 
-namespace vx {
-class TVrslGridEx;
-}
+#include "controls/grid/vrsl_grid_ex.h"
+#include "pascal/pascal.h"
+#include "script/graphics/script_canvas.h"
 
 namespace vx::script {
 
-// The script's handle on a live grid; it does not own the grid.
+// The script's handle on a grid; it does not own the grid, and a grid
+// deleted under it leaves it inert. Each grid has its own canvas
+// (Grid.Canvas), which draws only while that grid paints.
 struct GridObject : pascal::Object {
-  explicit GridObject(TVrslGridEx* g) : grid(g) {}
-  TVrslGridEx* grid;
+  explicit GridObject(TVrslGridEx* g);
+  QPointer<TVrslGridEx> grid;
+  std::unique_ptr<ScriptCanvas> canvas;
 };
 
 void registerGridUnit(vx::pascal::Engine& engine);

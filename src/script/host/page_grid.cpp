@@ -28,7 +28,7 @@ void setUpPageGrid(TVrslGridEx& g) {
   m.setColWidth(0, 51);
   m.setDefaultRowHeight(24);
   m.setOptions(pageOptions());
-  g.setFixedColor(grid::clGray);
+  g.setFixedColor(clGray);
   QFont font(QStringLiteral("ＭＳ ゴシック"));
   font.setPixelSize(16);
   g.setFont(font);

@@ -1,7 +1,7 @@
 #include "script/host/script_units.h"
 
 #include "script/chart/chart_unit.h"
-#include "script/chart/graphics_unit.h"
+#include "script/graphics/graphics_unit.h"
 #include "script/ext/ext_library.h"
 #include "script/grid/grid_unit.h"
 #include "script/host/calc_edit_unit.h"

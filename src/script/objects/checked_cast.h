@@ -1,6 +1,7 @@
 // The one checked cast for Self and object arguments of host routines. An
 // object of another class (a script's hard cast, TFoo(x)) raises
-// EInvalidCast, nil raises EAccessViolation, each with its one message;
+// EInvalidCast, nil (or an object the script freed) raises
+// EAccessViolation, each with its one message;
 // qt_proxy.h adds the case of a proxy whose Qt object is gone.
 #pragma once
 
@@ -15,7 +16,7 @@ inline constexpr char kObjectGoneMessage[] = "Access violation: the object no lo
 
 template <class T>
 T& checkedHost(pascal::Object* o) {
-  if (!o) throw pascal::ScriptException(kNilObjectMessage, "EAccessViolation");
+  if (!o || o->freed()) throw pascal::ScriptException(kNilObjectMessage, "EAccessViolation");
   if (auto* t = dynamic_cast<T*>(o)) return *t;
   throw pascal::ScriptException(kInvalidCastMessage, "EInvalidCast");
 }

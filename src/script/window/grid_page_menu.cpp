@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 
-#include "controls/grid/qt_colors.h"
+#include "controls/grid/qt_text.h"
 #include "controls/grid/vrsl_grid_ex.h"
 #include "script/window/grid_page_editing.h"
 

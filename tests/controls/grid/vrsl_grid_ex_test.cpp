@@ -57,8 +57,8 @@ TEST_F(GridWidget, RowsTakeTheColourOfTheirNumberInColumnZero) {
 TEST_F(GridWidget, FixedCellsTakeTheGradientAndTitlesTheirUnderline) {
   g.model().setRowHeight(0, 30);
   g.model().gradientFillFixedCell = true;
-  g.model().fixedGradStartColor = grid::clWhite;
-  g.model().fixedGradEndColor = grid::clBlack;
+  g.model().fixedGradStartColor = clWhite;
+  g.model().fixedGradEndColor = clBlack;
   g.model().setDisplayColumnFixedBorder("2");
   g.model().setRowColor(grid::kColorFixedBorder, 0x0000FF);
   g.model().setDisplayTitle("^A,^B");

@@ -18,6 +18,7 @@
 
 #include "script/chart/chart_helper.h"
 #include "script/chart/tchart.h"
+#include "script/graphics/script_bitmap.h"
 #include "../../controls/offscreen_app.h"
 
 namespace vx::script {
@@ -209,7 +210,7 @@ TEST_F(ChartHelperTest, TextsLegendAxesAndBackgroundReachTheChart) {
 
 TEST_F(ChartHelperTest, AHandedOutFontWritesThroughToTheChart) {
   ScriptFont& title = helper.font(FontSlot::Title);
-  EXPECT_EQ(title.spec.color, clBlue);
+  EXPECT_EQ(title.spec().color, clBlue);
   title.change([](FontSpec& f) { f.size = 20; });
   EXPECT_EQ(helper.view().title.font.size, 20);
   ScriptFont& labels = helper.font(FontSlot::AxisLabelsRight);
@@ -281,14 +282,12 @@ TEST_F(ChartOutputTest, PrintingWritesOnePageInTheAskedOrientation) {
 }
 
 TEST_F(ChartOutputTest, PartialPrintDrawsIntoTheGivenRectangleOnly) {
-  QImage page(200, 200, QImage::Format_ARGB32);
-  page.fill(Qt::black);
-  {
-    QPainter painter(&page);
-    helper.printPartial(&painter, QRect(100, 100, 100, 100));
-  }
-  EXPECT_EQ(page.pixelColor(50, 50), QColor(Qt::black));
-  EXPECT_NE(page.pixelColor(150, 102), QColor(Qt::black));
+  ScriptBitmap page;
+  page.setSize(200, 200);
+  page.canvas().draw([](QPainter& p) { p.fillRect(QRect(0, 0, 200, 200), Qt::black); });
+  helper.printPartial(&page.canvas(), QRect(100, 100, 100, 100));
+  EXPECT_EQ(page.image().pixelColor(50, 50), QColor(Qt::black));
+  EXPECT_NE(page.image().pixelColor(150, 102), QColor(Qt::black));
   EXPECT_EQ(raised([&] { helper.printPartial(nullptr, QRect()); }),
             "Canvas does not allow drawing");
 }

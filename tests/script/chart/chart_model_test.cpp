@@ -6,7 +6,7 @@
 
 #include "script/chart/axis_range.h"
 #include "script/chart/legend_text.h"
-#include "script/chart/tcolor.h"
+#include "script/chart/chart_scene.h"
 
 namespace vx::script {
 namespace {
@@ -79,10 +79,10 @@ TEST(LegendText, EachStyleShowsItsPartOfThePoint) {
 }
 
 TEST(TColor, PlainColoursAreBlueGreenRedBytes) {
-  EXPECT_EQ(toQColor(clRed), QColor(255, 0, 0));
-  EXPECT_EQ(toQColor(0x123456), QColor(0x56, 0x34, 0x12));
-  EXPECT_FALSE(toQColor(clTeeColor).isValid());
-  EXPECT_EQ(toQColor(clNone).alpha(), 0);
+  EXPECT_EQ(chartColor(clRed), QColor(255, 0, 0));
+  EXPECT_EQ(chartColor(0x123456), QColor(0x56, 0x34, 0x12));
+  EXPECT_FALSE(chartColor(clTeeColor).isValid());
+  EXPECT_EQ(chartColor(clNone).alpha(), 0);
 }
 
 }  // namespace

@@ -168,7 +168,7 @@ begin
   Chart.RemoveAllSeries;
   Writeln(IntToStr(Chart.SeriesCount));
 end.)");
-  EXPECT_EQ(out, "0\nException: Canvas does not allow drawing\n2\n0\n");
+  EXPECT_EQ(out, "0\nEInvalidOperation: Canvas does not allow drawing\n2\n0\n");
   EXPECT_TRUE(QFile::exists(dir.filePath("chart.pdf")));
   EXPECT_TRUE(QFile::exists(dir.filePath("chart.svg")));
 }

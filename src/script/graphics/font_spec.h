@@ -1,12 +1,12 @@
-// How a piece of chart text looks: a font name, a size in points, a colour
-// and a style, as a script's TFont holds them.
+// How text looks: a font name, a size in points, a colour and a style, as a
+// script's TFont holds them.
 #pragma once
 
 #include <QFont>
 #include <QString>
 #include <cstdint>
 
-#include "script/chart/tcolor.h"
+#include "controls/color/color_names.h"
 
 namespace vx::script {
 
@@ -21,6 +21,10 @@ struct FontSpec {
 
   bool operator==(const FontSpec&) const = default;
   QFont toQFont() const;  // family, point size and style; the colour is the caller's
+  // TFont.Height: the character height in pixels at the screen's 96 dots
+  // per inch, negative as the platform gives it for a size in points.
+  int height() const;
+  void setHeight(int pixels);
 };
 
 }  // namespace vx::script

@@ -1,4 +1,4 @@
-// Script strings are CP932 bytes; the chart speaks QString.
+// Script strings are CP932 bytes; Qt speaks QString.
 #pragma once
 
 #include <QString>
