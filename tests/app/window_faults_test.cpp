@@ -158,18 +158,19 @@ TEST_F(WindowFaultsTest, FileDialogsListFilesInJapanese) {
 // Save from the modal script window asks over that window, so the window
 // manager keeps the main window below it.
 TEST_F(WindowFaultsTest, SaveFromTheScriptWindowAsksOverThatWindow) {
-  QWidget* owner = nullptr;
+  bool asked = false, overScriptWindow = false;
   whenModal<script::TfrmScript>([&](script::TfrmScript& s) {
     whenModal<QFileDialog>([&](QFileDialog& d) {
-      owner = d.parentWidget();
+      asked = true;
+      overScriptWindow = d.parentWidget() == &s;
       d.reject();
     });
     s.findChild<QToolButton*>(QStringLiteral("spBtnSave"))->click();
     s.reject();
   });
   w->onScript();
-  ASSERT_NE(owner, nullptr);
-  EXPECT_TRUE(qobject_cast<script::TfrmScript*>(owner));
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(overScriptWindow);
 }
 
 // A stored place is taken while the window's title bar stays on a screen;

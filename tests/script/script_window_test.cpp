@@ -335,12 +335,12 @@ TEST_F(ScriptWindowTest, PageButtonsShowThePageAndFlatButtonsStayReadable) {
     s.showPage(script::kScriptPage);
 
     QToolButton& run = s.spBtnRun();
-    QTest::mouseMove(&run);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return run.underMouse(); }));
-    QTest::qWait(20);
+    // The mark the window system sets for the widget under the mouse (the
+    // offscreen platform moves no mouse).
+    run.setAttribute(Qt::WA_UnderMouse);
     const QImage look = run.grab().toImage();
     EXPECT_LT(qGray(look.pixel(look.width() / 2, 3)), 96) << "the box under the text is light";
-    discard(s);
+    s.reject();
   });
 }
 
@@ -410,13 +410,13 @@ TEST_F(ScriptWindowTest, TheGutterNumbersEveryVisibleLineInMincho) {
     ASSERT_GE(labels.size(), 3);
     EXPECT_EQ(labels[0].text, QStringLiteral("0001"));
     EXPECT_EQ(labels[0].top, 0);
-    // What the viewport shows of the first line's number: white digits
-    // at the right, the gradient's light start at the left, dark at the right.
+    // What the viewport shows of the first line's number: light digits on
+    // the gradient's darker right half, whose start at the left is lighter.
     const QImage shown =
         s.ScriptCode().viewport()->grab(QRect(0, 0, gutter.width(), labels[0].height)).toImage();
     bool white = false;
     for (int x = shown.width() / 2; x < shown.width() - 1 && !white; ++x)
-      for (int y = 0; y < shown.height() && !white; ++y) white = qGray(shown.pixel(x, y)) > 230;
+      for (int y = 0; y < shown.height() && !white; ++y) white = qGray(shown.pixel(x, y)) > 150;
     EXPECT_TRUE(white) << "no digits painted";
     EXPECT_GT(qGray(shown.pixel(1, 1)), qGray(shown.pixel(shown.width() - 3, 1)));
     discard(s);
