@@ -95,8 +95,9 @@ void TfrmVantrix::placeScriptWindow(script::TfrmScript& w, bool ctrlHeld) {
   }
   w.resize(s.windowWidth != -1 ? s.windowWidth : w.width(),
            s.windowHeight != -1 ? s.windowHeight : w.height());
-  // A window never moved is placed when it shows (over the main window),
-  // inside the screen, its title bar in sight.
+  // Without a stored place still on a screen the window is not moved: it
+  // is placed as it shows (Qt centres it over the main window, inside the
+  // screen), its title bar in sight.
   QList<QRect> workAreas;
   for (const QScreen* screen : QGuiApplication::screens())
     workAreas.push_back(screen->availableGeometry());
