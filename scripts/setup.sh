@@ -9,6 +9,8 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config ccache
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev lua5.4 python3 fp-compiler
+  # the file types (with their Japanese names) that file dialogs list
+  shared-mime-info
   # GUI toolkit and its widgets
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqscintilla2-qt6-dev qt6-charts-dev
   qt6-translations-l10n

@@ -12,6 +12,7 @@ namespace vx {
 
 int runWindow(int argc, char** argv, const std::optional<std::filesystem::path>& home,
               const char* file) {
+  useJapaneseLocale();
   QApplication app(argc, argv);
   setUpApplication();
   // Speech first: the window greets with it and reads its muting into it.

@@ -1,9 +1,11 @@
 // The main window as a new user meets it: the keyboard after the function
-// list, a rejected data file, the help window's life and reach, and the
-// standard dialogs' language and size.
+// list, a rejected data file, the help window's life and reach, the
+// standard dialogs' language, locale and size, and where the script window
+// opens and whom its Save dialog belongs to.
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,10 +17,15 @@
 #include "app/help/help_browser.h"
 #include "app/help/help_pages.h"
 #include "app/window/application_setup.h"
+#include "app/window/script_window_place.h"
+#include "script/window/frm_script.h"
 #include "window_fixture.h"
 
 namespace vx {
 namespace {
+
+// As the program starts: the locale before the application object.
+const bool kJapaneseLocale = (useJapaneseLocale(), true);
 
 class WindowFaultsTest : public WindowTest {};
 
@@ -118,6 +125,83 @@ TEST_F(WindowFaultsTest, StandardDialogsSpeakJapanese) {
   EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text(), "キャンセル");
   EXPECT_EQ(box.button(QDialogButtonBox::Help)->text(), "ヘルプ");
   EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Open"), "開く");
+}
+
+// The file list's type and date columns follow the program's language,
+// not the user's locale.
+TEST_F(WindowFaultsTest, FileDialogsListFilesInJapanese) {
+  ASSERT_TRUE(kJapaneseLocale);
+  const QString path = homeFile(QStringLiteral("sample.VDT"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray("\x01\x02\x00\x03", 4));  // no known type
+  file.close();
+  QString type, date;
+  whenModal<QFileDialog>([&](QFileDialog& d) {
+    d.setDirectory(home.path());
+    auto* model = d.findChild<QFileSystemModel*>();
+    if (model) {
+      const QModelIndex name = model->index(path);
+      EXPECT_TRUE(QTest::qWaitFor(
+          [&] { return !model->data(name.siblingAtColumn(2)).toString().isEmpty(); }));
+      type = model->data(name.siblingAtColumn(2)).toString();
+      date = model->data(name.siblingAtColumn(3)).toString();
+    }
+    d.reject();
+  });
+  w->onOpen();
+  EXPECT_EQ(type, QStringLiteral("不明"));
+  EXPECT_EQ(date, QLocale(QLocale::Japanese, QLocale::Japan)
+                      .toString(QFileInfo(path).lastModified(), QLocale::ShortFormat));
+}
+
+// Save from the modal script window asks over that window, so the window
+// manager keeps the main window below it.
+TEST_F(WindowFaultsTest, SaveFromTheScriptWindowAsksOverThatWindow) {
+  bool asked = false, overScriptWindow = false;
+  whenModal<script::TfrmScript>([&](script::TfrmScript& s) {
+    whenModal<QFileDialog>([&](QFileDialog& d) {
+      asked = true;
+      overScriptWindow = d.parentWidget() == &s;
+      d.reject();
+    });
+    s.findChild<QToolButton*>(QStringLiteral("spBtnSave"))->click();
+    s.reject();
+  });
+  w->onScript();
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(overScriptWindow);
+}
+
+// A stored place is taken while the window's title bar stays on a screen;
+// otherwise, and with nothing stored (-1), the window system places it.
+TEST(ScriptWindowPlace, AStoredPlaceIsTakenOnlyWhereTheTitleBarCanBeReached) {
+  const QList<QRect> oneScreen{QRect(0, 0, 1280, 1024)};
+  const QList<QRect> twoScreens{QRect(0, 0, 1280, 1024), QRect(1280, 0, 1920, 1080)};
+  const QList<QRect> topPanel{QRect(0, 30, 1280, 994)};
+  struct Case {
+    const char* what;
+    int left, top;
+    QList<QRect> areas;
+    std::optional<QPoint> at;
+  } cases[] = {
+      {"nothing stored", -1, -1, oneScreen, std::nullopt},
+      {"only the left stored", 100, -1, oneScreen, std::nullopt},
+      {"the top-left corner", 0, 0, oneScreen, QPoint(0, 0)},
+      {"inside the screen", 200, 150, oneScreen, QPoint(200, 150)},
+      {"on the second screen", 1500, 100, twoScreens, QPoint(1500, 100)},
+      {"the second screen gone", 1500, 100, oneScreen, std::nullopt},
+      {"hanging off the right, title reachable", 1100, 100, oneScreen, QPoint(1100, 100)},
+      {"hanging off the right, title out of reach", 1250, 100, oneScreen, std::nullopt},
+      {"title bar below the screen", 100, 1010, oneScreen, std::nullopt},
+      {"title bar under a top panel", 100, 0, topPanel, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    files::TextSettings s;
+    s.windowLeft = c.left;
+    s.windowTop = c.top;
+    EXPECT_EQ(storedScriptWindowPosition(s, 800, c.areas), c.at) << c.what;
+  }
 }
 
 TEST_F(WindowFaultsTest, DataFileFilterShowsItsPatternOnce) {

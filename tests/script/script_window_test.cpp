@@ -24,6 +24,7 @@
 #include "script/window/frm_wait.h"
 #include "script/host/output_pane.h"
 #include "script/window/script_code_editor.h"
+#include "script/window/script_gutter.h"
 
 namespace vx {
 namespace {
@@ -255,6 +256,32 @@ TEST_F(ScriptWindowTest, PlacementAndFontSizeComeFromTheSettingsAndGoBack) {
   EXPECT_EQ(w->textSettings().fontSize, 12);
 }
 
+// The window system places the window (over the main window) unless a
+// place is stored and still on the screen.
+TEST_F(ScriptWindowTest, TheSystemPlacesTheWindowUnlessAStoredPlaceIsOnTheScreen) {
+  struct Case {
+    const char* ini;
+    bool placedByUs;
+  } cases[] = {
+      {"", false},
+      {"[SCRIPT_FORM]\r\nWIN_TOP=-1\r\nWIN_LEFT=-1\r\n", false},
+      {"[SCRIPT_FORM]\r\nWIN_TOP=0\r\nWIN_LEFT=5000\r\n", false},  // a screen gone
+      {"[SCRIPT_FORM]\r\nWIN_TOP=0\r\nWIN_LEFT=0\r\n", true},
+  };
+  for (const Case& c : cases) {
+    QFile ini(homeFile(QStringLiteral("iVantrix.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write(c.ini);
+    ini.close();
+    makeWindow();
+    withScriptWindow([&](TfrmScript& s) {
+      EXPECT_EQ(s.testAttribute(Qt::WA_Moved), c.placedByUs) << c.ini;
+      EXPECT_TRUE(s.screen()->availableGeometry().contains(s.frameGeometry().topLeft())) << c.ini;
+      s.reject();
+    });
+  }
+}
+
 TEST_F(ScriptWindowTest, PagesKeysFontSizeAndTheOutputAreasMinimum) {
   withScriptWindow([&](TfrmScript& s) {
     for (int page = 0; page < script::kPageCount; ++page) {
@@ -285,6 +312,114 @@ TEST_F(ScriptWindowTest, PagesKeysFontSizeAndTheOutputAreasMinimum) {
     QTest::keyClick(&s, Qt::Key_Escape);  // does not close the window
     EXPECT_TRUE(s.isVisible());
     s.reject();
+  });
+}
+
+// The page buttons stand apart, the one of the page shown stays down, and
+// the mouse over a flat button keeps its white text on the dark panel.
+TEST_F(ScriptWindowTest, PageButtonsShowThePageAndFlatButtonsStayReadable) {
+  withScriptWindow([&](TfrmScript& s) {
+    const auto checkedPages = [&] {
+      QList<int> down;
+      for (int page = 0; page < script::kPageCount; ++page)
+        if (s.pageButton(page).isChecked()) down.push_back(page);
+      return down;
+    };
+    EXPECT_EQ(checkedPages(), QList<int>{script::kScriptPage});
+    s.pageButton(script::kChartPage).click();
+    EXPECT_EQ(checkedPages(), QList<int>{script::kChartPage});
+    s.showPage(script::kGridPage);
+    EXPECT_EQ(checkedPages(), QList<int>{script::kGridPage});
+    for (int page = 1; page < script::kPageCount; ++page)
+      EXPECT_GT(s.pageButton(page).x(), s.pageButton(page - 1).geometry().right() + 1) << page;
+    s.showPage(script::kScriptPage);
+
+    QToolButton& run = s.spBtnRun();
+    // The mark the window system sets for the widget under the mouse (the
+    // offscreen platform moves no mouse).
+    run.setAttribute(Qt::WA_UnderMouse);
+    const QImage look = run.grab().toImage();
+    EXPECT_LT(qGray(look.pixel(look.width() / 2, 3)), 96) << "the box under the text is light";
+    s.reject();
+  });
+}
+
+TEST_F(ScriptWindowTest, TheGridMarksItsCurrentRow) {
+  withScriptWindow([&](TfrmScript& s) {
+    s.pageButton(script::kGridPage).click();
+    TVrslGridEx& grid = s.grdGrid();
+    run(s, QStringLiteral("begin Grid.Row := 3; end."));
+    EXPECT_EQ(grid.model().cell(0, 3), "*");
+    s.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+    grid.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid.hasFocus(); }));
+    QTest::keyClick(&grid, Qt::Key_Down);
+    EXPECT_EQ(grid.model().cell(0, 3), "");
+    EXPECT_EQ(grid.model().cell(0, 4), "*");
+    discard(s);
+  });
+}
+
+TEST_F(ScriptWindowTest, AutomaticIndentKeepsTheIndentLineAfterLine) {
+  withScriptWindow([&](TfrmScript& s) {
+    s.setSource(QStringLiteral("begin\r\nend."));
+    s.ScriptCode().setCursorPosition(0, 5);
+    s.ScriptCode().setFocus();
+    for (const char* line : {"", "  x := 1;", "y := 2;", "z := 3;"}) {
+      QTest::keyClicks(&s.ScriptCode(), QString::fromLatin1(line));
+      QTest::keyClick(&s.ScriptCode(), Qt::Key_Return);
+    }
+    EXPECT_EQ(s.ScriptCode().text(2), QStringLiteral("  y := 2;\r\n"));
+    EXPECT_EQ(s.ScriptCode().text(3), QStringLiteral("  z := 3;\r\n"));
+    EXPECT_EQ(caret(s), std::pair(4, 2));
+    discard(s);
+  });
+}
+
+// Reopened with the caret at the end of a line that fits, the text starts
+// at the view's left edge.
+TEST_F(ScriptWindowTest, AReopenedScriptIsNotScrolledSideways) {
+  w->network().ScriptTexts[kScriptSource] = "begin while True do ; end.";
+  w->network().scriptCaretX = 27;
+  w->network().scriptCaretY = 1;
+  withScriptWindow([&](TfrmScript& s) {
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return s.ScriptCode().SendScintilla(QsciScintilla::SCI_GETXOFFSET) == 0; }));
+    QTest::qWait(20);
+    EXPECT_EQ(s.ScriptCode().SendScintilla(QsciScintilla::SCI_GETXOFFSET), 0);
+    EXPECT_EQ(caret(s), std::pair(0, 26));
+    s.reject();
+  });
+}
+
+// White "ＭＳ 明朝" (IPAMincho) digits on the gutter's gradient, the first
+// line's number painted after a run with the text scrolled sideways.
+TEST_F(ScriptWindowTest, TheGutterNumbersEveryVisibleLineInMincho) {
+  withScriptWindow([&](TfrmScript& s) {
+    script::ScriptGutter& gutter = s.ScriptCode().gutter();
+    EXPECT_EQ(QFontInfo(gutter.font()).family(), QStringLiteral("IPAMincho"));
+    s.setSource(QStringLiteral("begin\r\n  Writeln('") + QString(300, QLatin1Char('x')) +
+                QStringLiteral("');\r\nend."));
+    s.ScriptCode().setCursorPosition(1, 300);
+    s.ScriptCode().ensureCursorVisible();
+    ASSERT_GT(s.ScriptCode().SendScintilla(QsciScintilla::SCI_GETXOFFSET), 0);
+    s.spBtnRun().click();
+    QTest::qWait(20);
+    const QList<script::ScriptGutter::Label> labels = gutter.labels();
+    ASSERT_GE(labels.size(), 3);
+    EXPECT_EQ(labels[0].text, QStringLiteral("0001"));
+    EXPECT_EQ(labels[0].top, 0);
+    // What the viewport shows of the first line's number: light digits on
+    // the gradient's darker right half, whose start at the left is lighter.
+    const QImage shown =
+        s.ScriptCode().viewport()->grab(QRect(0, 0, gutter.width(), labels[0].height)).toImage();
+    bool white = false;
+    for (int x = shown.width() / 2; x < shown.width() - 1 && !white; ++x)
+      for (int y = 0; y < shown.height() && !white; ++y) white = qGray(shown.pixel(x, y)) > 150;
+    EXPECT_TRUE(white) << "no digits painted";
+    EXPECT_GT(qGray(shown.pixel(1, 1)), qGray(shown.pixel(shown.width() - 3, 1)));
+    discard(s);
   });
 }
 

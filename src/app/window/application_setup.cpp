@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include "app/window/face_names.h"
@@ -21,6 +22,21 @@ bool installQtTranslations() {
 }
 
 }  // namespace
+
+// Qt reads the system locale from the environment once, on first use; the
+// C library reads the environment again when the application object is
+// made, and then finds the user's own variables back.
+void useJapaneseLocale() {
+  const bool had = qEnvironmentVariableIsSet("LC_ALL");
+  const QByteArray saved = qgetenv("LC_ALL");
+  qputenv("LC_ALL", "ja_JP.UTF-8");
+  (void)QLocale::system();
+  if (had)
+    qputenv("LC_ALL", saved);
+  else
+    qunsetenv("LC_ALL");
+  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+}
 
 bool setUpApplication() {
   // The name the desktop shows for the program as a whole. Not the display

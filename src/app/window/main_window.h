@@ -122,6 +122,7 @@ class TfrmVantrix : public QMainWindow {
   void placeScriptWindow(script::TfrmScript& w, bool ctrlHeld);
   void takeScriptTexts(script::TfrmScript& w);
   void rememberScriptWindow(script::TfrmScript& w);
+  QWidget* dialogOwner();
   void showError(const QString& message);
   void refreshCaption();
   QAction* command(const char* name, const QString& text, void (TfrmVantrix::*slot)(),

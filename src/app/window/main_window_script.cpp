@@ -12,6 +12,7 @@
 #include "app/window/main_window.h"
 #include "app/window/message_dialog.h"
 #include "app/window/script_message.h"
+#include "app/window/script_window_place.h"
 #include "script/host/initial_source.h"
 #include "script/window/frm_wait.h"
 #include "script/window/frm_script.h"
@@ -92,12 +93,15 @@ void TfrmVantrix::placeScriptWindow(script::TfrmScript& w, bool ctrlHeld) {
     w.setWindowState(Qt::WindowMaximized);
     return;
   }
-  QRect g = w.geometry();
-  if (s.windowLeft != -1) g.moveLeft(s.windowLeft);
-  if (s.windowTop != -1) g.moveTop(s.windowTop);
-  if (s.windowWidth != -1) g.setWidth(s.windowWidth);
-  if (s.windowHeight != -1) g.setHeight(s.windowHeight);
-  w.setGeometry(g);
+  w.resize(s.windowWidth != -1 ? s.windowWidth : w.width(),
+           s.windowHeight != -1 ? s.windowHeight : w.height());
+  // Without a stored place still on a screen the window is not moved: it
+  // is placed as it shows (Qt centres it over the main window, inside the
+  // screen), its title bar in sight.
+  QList<QRect> workAreas;
+  for (const QScreen* screen : QGuiApplication::screens())
+    workAreas.push_back(screen->availableGeometry());
+  if (const auto at = storedScriptWindowPosition(s, w.width(), workAreas)) w.move(*at);
   if (s.sourcePaneHeight != -1) w.setEditorAreaHeight(s.sourcePaneHeight);
 }
 
@@ -117,10 +121,12 @@ void TfrmVantrix::takeScriptTexts(script::TfrmScript& w) {
 
 void TfrmVantrix::rememberScriptWindow(script::TfrmScript& w) {
   const QRect work = screen() ? screen()->availableGeometry() : QRect(0, 0, 1 << 20, 1 << 20);
+  // The frame's corner, as the window is moved back there.
+  const QPoint at = w.pos();
   const QRect g = w.geometry();
   files::TextSettings& s = textSettings_;
-  s.windowTop = std::max(g.top(), 0);
-  s.windowLeft = std::max(g.left(), 0);
+  s.windowTop = std::max(at.y(), 0);
+  s.windowLeft = std::max(at.x(), 0);
   s.windowHeight = std::min(g.height(), work.height());
   s.windowWidth = std::min(g.width(), work.width());
   // A window taller than the work area is cut to it; the editor area

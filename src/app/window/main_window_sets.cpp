@@ -1,5 +1,6 @@
 // The main window's sets and settings: start-up settings, New, Open, dropped
 // and command-line files, Save, Save as, and the environment dialog.
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -46,10 +47,10 @@ QString askDataFile(QWidget* parent, QFileDialog::AcceptMode mode, const QString
 
 void TfrmVantrix::loadSettings() {
   askOpenPath = [this](const QString& folder) {
-    return askDataFile(this, QFileDialog::AcceptOpen, folder, kOpenFilter);
+    return askDataFile(dialogOwner(), QFileDialog::AcceptOpen, folder, kOpenFilter);
   };
   askSavePath = [this](const QString& proposed) {
-    return askDataFile(this, QFileDialog::AcceptSave, proposed, kSaveFilter);
+    return askDataFile(dialogOwner(), QFileDialog::AcceptSave, proposed, kSaveFilter);
   };
   textSettings_ = files::loadTextSettings(programFolder_);
   for (int tag = 0; tag < kFieldCount; ++tag)
@@ -75,9 +76,17 @@ void TfrmVantrix::setMuted(bool muted) {
   tlBtnSpeak_->setEnabled(!muted);
 }
 
+// The window the user works in: Save from the modal script window asks and
+// answers over that window. Owned by the main window, a dialog would make
+// the window manager raise the main window above the script window.
+QWidget* TfrmVantrix::dialogOwner() {
+  QWidget* modal = QApplication::activeModalWidget();
+  return modal ? modal : this;
+}
+
 void TfrmVantrix::showError(const QString& message) {
-  showCenteredMessage(this, message + QStringLiteral("\n\n"), QStringLiteral("エラー発生！"),
-                      MessageKind::Warning, QMessageBox::Ok);
+  showCenteredMessage(dialogOwner(), message + QStringLiteral("\n\n"),
+                      QStringLiteral("エラー発生！"), MessageKind::Warning, QMessageBox::Ok);
 }
 
 // ----- New, Open ------------------------------------------------------------
@@ -143,7 +152,8 @@ void TfrmVantrix::onSaveAs() {
   const QString path = askSavePath(proposed);
   if (path.isEmpty()) return;
   if (QFileInfo::exists(path) &&
-      !confirm(this, path + QStringLiteral("\n\nに上書きしますか？"), QStringLiteral("確認")))
+      !confirm(dialogOwner(), path + QStringLiteral("\n\nに上書きしますか？"),
+               QStringLiteral("確認")))
     return;
   saveTo(path);
 }

@@ -35,6 +35,9 @@ void setUpPageGrid(TVrslGridEx& g) {
   QPalette p = g.palette();
   p.setColor(QPalette::Text, Qt::black);
   g.setPalette(p);
+  // The grid's own steps after loading (it keeps the current row marked in
+  // column 0 from then on), then the window's column types.
+  m.loaded();
   for (int c = m.fixedCols(); c < m.colCount(); ++c) m.setColDataType(c, 'C');
 }
 

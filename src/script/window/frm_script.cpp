@@ -97,6 +97,7 @@ void TfrmScript::showPage(int page) {
   if (page < 0 || page >= kPageCount) return;
   const bool userInvolved = page == kUserPage || pgctrlClient_->currentIndex() == kUserPage;
   pgctrlClient_->setCurrentIndex(page);
+  pageButtons_[page]->setChecked(true);
   statusPanel_->setVisible(page == kScriptPage);
   if (userInvolved) StatusBar1_->clearMessage();
 }

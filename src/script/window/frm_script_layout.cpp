@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "controls/grid/vrsl_grid_ex.h"
 #include "controls/varos_grad_ex.h"
@@ -45,6 +46,22 @@ QFont faceFont(const char* face, int pixelSize) {
   return f;
 }
 
+// Flat buttons on the black panels: white text on the panel's black; the
+// mouse over one raises a light edge around it, and a pressed button or the
+// page button of the page shown sinks into a dark blue. The style's own
+// raised look would put the white text on a near-white box.
+const QString kFlatButtonStyle = QStringLiteral(
+    "QToolButton { color: white; background: transparent; border: 1px solid transparent; }"
+    "QToolButton:hover { border-color: rgb(149, 149, 255); }"
+    "QToolButton:pressed, QToolButton:checked {"
+    " background: rgb(40, 40, 96); border-color: rgb(24, 24, 48) rgb(149, 149, 255)"
+    " rgb(149, 149, 255) rgb(24, 24, 48); }");
+
+// Room around a flat button's caption: its edge and a little air.
+constexpr int kFlatButtonPadding = 8;
+// The page buttons stand apart by this much, so their captions read as words.
+constexpr int kPageButtonGap = 3;
+
 TVarosGradEx* gradientStrip(QWidget* parent, int height) {
   auto* g = new TVarosGradEx(parent);
   g->setFixedHeight(height);
@@ -64,8 +81,12 @@ QToolButton* TfrmScript::flatButton(const QString& name, const QString& caption,
 
 QToolButton* TfrmScript::styleFlat(QToolButton* b, QSize size) {
   b->setAutoRaise(true);
-  b->setFixedSize(size);
-  b->setStyleSheet(QStringLiteral("QToolButton { color: white; }"));
+  b->setStyleSheet(kFlatButtonStyle);
+  // The designed sizes fit the captions in the designed face; in a wider
+  // one a button grows rather than run its caption into its neighbour's.
+  const QString shown = b->text().remove(QLatin1Char('&'));
+  const int textWidth = b->fontMetrics().horizontalAdvance(shown);
+  b->setFixedSize(std::max(size.width(), textWidth + kFlatButtonPadding), size.height());
   return b;
 }
 
@@ -122,6 +143,7 @@ QWidget* TfrmScript::buildTitlePanel() {
   column->addWidget(gradientStrip(panel, 3));
   auto* row = new QHBoxLayout;
   row->setContentsMargins(0, 0, 4, 0);
+  row->setSpacing(kPageButtonGap);
   lblTitle_ = new QLabel(panel);
   lblTitle_->setObjectName(QStringLiteral("lblTitle"));
   lblTitle_->setFont(faceFont("ＭＳ Ｐ明朝", 12));
@@ -130,6 +152,9 @@ QWidget* TfrmScript::buildTitlePanel() {
   row->addWidget(lblTitle_, 1);
   for (int page = 0; page < kPageCount; ++page) {
     pageButtons_[page] = styleFlat(session_.surfaces().pageButton(page), QSize(37, 22));
+    // The button of the page shown stays down.
+    pageButtons_[page]->setCheckable(true);
+    pageButtons_[page]->setAutoExclusive(true);
     connect(pageButtons_[page], &QToolButton::clicked, this, [this, page] { showPage(page); });
     row->addWidget(pageButtons_[page]);
   }

@@ -2,16 +2,15 @@
 
 #include <Qsci/qscilexerpascal.h>
 
+#include <QTimer>
+
+#include "script/window/script_gutter.h"
+
 #include "text/sjis.h"
 
 namespace vx::script {
 
 namespace {
-
-const QColor kGutterFocused(149, 149, 255);
-const QColor kGutterIdle(Qt::gray);
-// Line numbers are shown with leading zeros, at least this many digits.
-constexpr int kGutterDigits = 4;
 
 std::string toCp932(const QString& s) { return sjis::fromUtf8(s.toStdString()); }
 QString fromCp932(const std::string& s) { return QString::fromStdString(sjis::toUtf8(s)); }
@@ -48,9 +47,10 @@ ScriptCodeEditor::ScriptCodeEditor(QWidget* parent) : QsciScintilla(parent) {
   setUtf8(true);
   lexer_ = new QsciLexerPascal(this);
   setLexer(lexer_);
-  setMarginType(0, QsciScintilla::TextMarginRightJustified);
-  gutterStyle_.setColor(Qt::white);
-  setGutterColour(kGutterIdle);
+  // Margin 0 keeps the gutter's room; the gutter paints over it.
+  setMarginType(0, QsciScintilla::SymbolMargin);
+  setMarginsBackgroundColor(Qt::black);
+  gutter_ = new ScriptGutter(*this);
   setSelectionBackgroundColor(QColor(149, 149, 255));
   setSelectionForegroundColor(Qt::black);
   setCaretForegroundColor(Qt::white);
@@ -59,20 +59,21 @@ ScriptCodeEditor::ScriptCodeEditor(QWidget* parent) : QsciScintilla(parent) {
   setTabIndents(true);
   setBackspaceUnindents(true);
   setAutoIndent(true);
+  // A new line takes the indent of the line before it, whatever the
+  // Pascal words in it.
+  lexer_->setAutoIndentStyle(QsciScintilla::AiMaintain);
   setWrapMode(QsciScintilla::WrapNone);
   // Scripts travel in data files with CR LF line ends.
   setEolMode(QsciScintilla::EolWindows);
   // Alt+drag selects a column; the caret may stand past a line's end.
   SendScintilla(SCI_SETMOUSESELECTIONRECTANGULARSWITCH, 1);
   SendScintilla(SCI_SETVIRTUALSPACEOPTIONS, SCVS_RECTANGULARSELECTION | SCVS_USERACCESSIBLE);
-  connect(this, &QsciScintilla::linesChanged, this, &ScriptCodeEditor::numberLines);
   setFontSize(kMinFontSize);
 }
 
 void ScriptCodeEditor::setFontSize(int points) {
   fontSize_ = points < kMinFontSize || points > kMaxFontSize ? kMinFontSize : points;
   applyColours();
-  numberLines();
 }
 
 void ScriptCodeEditor::applyColours() {
@@ -86,34 +87,31 @@ void ScriptCodeEditor::applyColours() {
     lexer_->setFont(font, style);
   }
   for (const StyleColour& s : kStyleColours) lexer_->setColor(s.colour, s.style);
-  gutterStyle_.setFont(QFont(QStringLiteral("ＭＳ 明朝"), fontSize_));
-}
-
-// Every line's number with leading zeros; the gutter grows with the count.
-void ScriptCodeEditor::numberLines() {
-  const int digits = std::max(kGutterDigits, static_cast<int>(QString::number(lines()).size()));
-  for (int line = 0; line < lines(); ++line)
-    setMarginText(line, QStringLiteral("%1 ").arg(line + 1, digits, 10, QLatin1Char('0')),
-                  gutterStyle_);
-  // Room for the digits, the left offset and the right offset.
-  setMarginWidth(0, QStringLiteral("  ") + QString(digits + 1, QLatin1Char('0')));
-}
-
-void ScriptCodeEditor::setGutterColour(const QColor& c) {
-  setMarginsBackgroundColor(c);
-  gutterStyle_.setPaper(c);
+  gutter_->setDigitFont(QFont(QStringLiteral("ＭＳ 明朝"), fontSize_));
 }
 
 void ScriptCodeEditor::focusInEvent(QFocusEvent* e) {
-  setGutterColour(kGutterFocused);
-  numberLines();
+  gutter_->setFocused(true);
   QsciScintilla::focusInEvent(e);
 }
 
 void ScriptCodeEditor::focusOutEvent(QFocusEvent* e) {
-  setGutterColour(kGutterIdle);
-  numberLines();
+  gutter_->setFocused(false);
   QsciScintilla::focusOutEvent(e);
+}
+
+// A caret placed before the editor had its width (a reopened script's)
+// scrolled the text sideways as if the view were a few pixels wide; once
+// the view has its size, the text starts at its left edge again unless the
+// caret needs it scrolled. Only the first showing: coming back to the
+// Script page keeps the view as the user left it.
+void ScriptCodeEditor::showEvent(QShowEvent* e) {
+  QsciScintilla::showEvent(e);
+  if (std::exchange(shown_, true)) return;
+  QTimer::singleShot(0, this, [this] {
+    SendScintilla(SCI_SETXOFFSET, 0);
+    ensureCursorVisible();
+  });
 }
 
 std::vector<std::string> ScriptCodeEditor::cp932Lines() const {

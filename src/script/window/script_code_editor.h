@@ -4,7 +4,6 @@
 #pragma once
 
 #include <Qsci/qsciscintilla.h>
-#include <Qsci/qscistyle.h>
 
 #include <string>
 #include <vector>
@@ -12,6 +11,10 @@
 #include "script/host/code_editor_proxy.h"
 
 class QsciLexerPascal;
+
+namespace vx::script {
+class ScriptGutter;
+}
 
 namespace vx::script {
 
@@ -22,6 +25,8 @@ class ScriptCodeEditor : public QsciScintilla, public CodeEditorAccess {
   Q_OBJECT
  public:
   explicit ScriptCodeEditor(QWidget* parent = nullptr);
+
+  ScriptGutter& gutter() { return *gutter_; }
 
   // Sizes outside 9 to 16 points give 9.
   void setFontSize(int points);
@@ -50,18 +55,18 @@ class ScriptCodeEditor : public QsciScintilla, public CodeEditorAccess {
  protected:
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   void applyColours();
-  void numberLines();
-  void setGutterColour(const QColor& c);
   int indexOfByte(int line, int column) const;
   int byteOfIndex(int line, int index) const;
   BufferCoord coordOfPosition(long position) const;
 
   QsciLexerPascal* lexer_ = nullptr;
-  QsciStyle gutterStyle_;
+  ScriptGutter* gutter_ = nullptr;
   int fontSize_ = kMinFontSize;
+  bool shown_ = false;
 };
 
 }  // namespace vx::script
