@@ -69,7 +69,6 @@ void registerFont(vx::pascal::Engine& e) {
 void registerGraphicsUnit(vx::pascal::Engine& e) {
   e.addType("TColor", "Integer");
   for (const auto& [name, value] : kColors) e.addConstant(name, "TColor", std::to_string(value));
-  e.addType("TRect", "record Left, Top, Right, Bottom: Integer; end");
   registerFont(e);
   e.addClass("TCanvas", "TPersistent");
   // Named by the extension library's image routines; no bitmap object is

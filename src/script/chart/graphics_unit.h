@@ -1,6 +1,7 @@
 // The few graphics declarations the chart's script declarations rest on:
-// TColor with the standard colour constants, TFont, TFontStyle(s), TCanvas,
-// TBitmap and TRect. A canvas a host hands to scripts is a ScriptCanvas.
+// TColor with the standard colour constants, TFont, TFontStyle(s), TCanvas
+// and TBitmap (TRect is the engine's). A canvas a host hands to scripts is
+// a ScriptCanvas.
 #pragma once
 
 #include "pascal/pascal.h"

@@ -20,8 +20,8 @@ namespace vx::script {
 const std::vector<Plugin>& plugins() {
   // clang-format off
   static const std::vector<Plugin> list = {
-      // TColor, TFont, TRect and TCanvas, which the controls and the chart
-      // and grid units share: registered once, before any of them.
+      // TColor, TFont and TCanvas, which the controls and the chart and
+      // grid units share: registered once, before any of them.
       {"PSImport_Graphics1", registerGraphicsUnit},
       // The window's own control classes stand where Controls, StdCtrls and
       // Forms go until those libraries are registered.
