@@ -36,9 +36,64 @@ bool Compiler::matchArgs(const Signature& sig, std::vector<Operand>& args, bool 
   return true;
 }
 
+namespace {
+
+// How an argument fits a parameter that takes it: the same type, a number
+// widened without loss (an integer into a wider integer, any number into a
+// wider real), or any other conversion. Lower is better.
+enum class Fit { Same, WidenInteger, WidenReal, Convert };
+
+Fit argumentFit(const Param& p, const Operand& a, bool same) {
+  if (same) return Fit::Same;
+  const Type* to = p.type;
+  const Type* from = a.type;
+  if (to->isInt() && from->isInt()) {
+    // A constant fits by its value, as Delphi types a literal by it.
+    bool constant = a.kind == Operand::Const;
+    int64_t lo = constant ? a.k.i : from->low, hi = constant ? a.k.i : from->high;
+    return lo >= to->low && hi <= to->high ? Fit::WidenInteger : Fit::Convert;
+  }
+  if (to->isFloat() && !to->isCurrency()) {
+    if (from->isInt()) return Fit::WidenReal;
+    if (from->isFloat() && !from->isCurrency() && byteSize(from) <= byteSize(to))
+      return Fit::WidenReal;
+  }
+  return Fit::Convert;
+}
+
+}  // namespace
+
+// Delphi's choice among overloads that all take the arguments after
+// conversions: the one whose conversions are the fewest and mildest, then
+// the narrowest parameters (a Byte goes to Integer before Int64, a Cardinal
+// to Int64 before Integer, which would lose half its range); on a tie the
+// first declared.
+const Overload* Compiler::closestOverload(const std::vector<Overload>& overloads,
+                                          std::vector<Operand>& args) const {
+  const Overload* best = nullptr;
+  int64_t bestFit = 0, bestWidth = 0;
+  for (const Overload& o : overloads) {
+    if (!matchArgs(*o.sig, args, false)) continue;
+    int64_t fit = 0, width = 0;
+    for (size_t k = 0; k < args.size(); ++k) {
+      const Param& p = o.sig->params[k];
+      if (p.type->kind == TypeKind::OpenArray) continue;
+      Fit f = argumentFit(p, args[k], sameType(p.type, args[k].type));
+      fit += int64_t(f);
+      if (f == Fit::WidenInteger || f == Fit::WidenReal) width += byteSize(p.type);
+    }
+    if (!best || fit < bestFit || (fit == bestFit && width < bestWidth)) {
+      best = &o;
+      bestFit = fit;
+      bestWidth = width;
+    }
+  }
+  return best;
+}
+
 // The call of `s` with the arguments read: the first overload that takes
-// them exactly, else one that keeps WideStrings wide, else any that takes
-// them after conversions.
+// them exactly, else one that keeps WideStrings wide, else the closest of
+// those that take them after conversions.
 Operand Compiler::callOverload(Symbol* s, std::vector<Operand>& args,
                                const std::vector<Token>& argAt, const Token& at, Operand* self) {
   for (Operand& a : args)
@@ -57,12 +112,7 @@ Operand Compiler::callOverload(Symbol* s, std::vector<Operand>& args,
         chosen = &o;
         break;
       }
-  if (!chosen)
-    for (const Overload& o : s->overloads)
-      if (matchArgs(*o.sig, args, false)) {
-        chosen = &o;
-        break;
-      }
+  if (!chosen) chosen = closestOverload(s->overloads, args);
   if (!chosen) {
     bool countOk = false;
     for (const Overload& o : s->overloads)

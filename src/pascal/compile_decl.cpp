@@ -105,9 +105,8 @@ void Compiler::usesClause() {
     Token at = tok_;
     std::string name = identifierKey(expectIdent());
     while (accept(Tok::Dot)) name += "." + identifierKey(expectIdent());
-    auto unit = scopes_[0].find(name);
-    if (unit == scopes_[0].end() || unit->second->kind != SymKind::Unit)
-      report(at, "Unknown unit '" + at.text + "'");
+    Symbol* unit = librarySymbol(name);
+    if (!unit || unit->kind != SymKind::Unit) report(at, "Unknown unit '" + at.text + "'");
   } while (accept(Tok::Comma));
   expect(Tok::Semicolon);
 }
@@ -717,7 +716,7 @@ const Type* Compiler::namedType() {
   Symbol* s = lookup(tok_.lower);
   if (s && s->kind == SymKind::Unit) {
     next();
-    s = unitMember();
+    s = unitMember(s);
     if (s->kind != SymKind::Type) errorAt(prev_, "Type identifier expected");
     return s->type;
   }

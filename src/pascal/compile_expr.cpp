@@ -279,7 +279,7 @@ Operand Compiler::symbolOperand(Symbol* s) {
       o.type = &builtins().voidT;
       return o;
     case SymKind::Intrinsic: return callIntrinsic(s);
-    case SymKind::Unit: return symbolOperand(unitMember());
+    case SymKind::Unit: return symbolOperand(unitMember(s));
     case SymKind::Var: break;
   }
   return variable(s);

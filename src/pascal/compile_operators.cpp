@@ -211,6 +211,9 @@ Operand Compiler::compare(Tok op, Operand l, Operand r) {
   bool rstr =
       rt->kind == TypeKind::String || (rt->kind == TypeKind::Char && lt->kind == TypeKind::String);
   if (lstr || rstr) {
+    // `p <> nil` of a PChar: nil is its empty string.
+    if (lt->nullTerminated && rt->kind == TypeKind::Nil) coerce(r, lt);
+    if (rt->nullTerminated && lt->kind == TypeKind::Nil) coerce(l, rt);
     if (lt->kind == TypeKind::Char) coerce(l, &builtins().stringT);
     if (rt->kind == TypeKind::Char) coerce(r, &builtins().stringT);
     if (l.type->kind != TypeKind::String || r.type->kind != TypeKind::String)

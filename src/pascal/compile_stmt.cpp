@@ -435,7 +435,7 @@ void Compiler::tryStatement() {
         className = expectIdent();
       }
       Symbol* cs = lookup(identifierKey(className));
-      if (cs && cs->kind == SymKind::Unit) cs = unitMember();
+      if (cs && cs->kind == SymKind::Unit) cs = unitMember(cs);
       if (!cs || cs->kind != SymKind::Type || cs->type->kind != TypeKind::Class)
         errorAt(at, "Unknown identifier '" + className + "'");
       expect(Tok::KDo);

@@ -10,7 +10,20 @@
 
 namespace vx::pascal {
 
-namespace {}  // namespace
+namespace {
+
+// Adds a routine to an overload set, in place of the one `same` finds: a
+// later declaration with the very same parameters replaces the earlier one.
+template <typename Item, typename Same>
+void joinOverloads(std::vector<Item>& set, const Item& item, Same same) {
+  auto earlier = std::find_if(set.begin(), set.end(), same);
+  if (earlier != set.end())
+    *earlier = item;
+  else
+    set.push_back(item);
+}
+
+}  // namespace
 
 Compiler::Compiler(Program& program, const std::vector<std::string>& lines, std::string mainModule,
                    Preprocessor::NeedFile needFile)
@@ -208,15 +221,39 @@ Symbol* Compiler::librarySymbol(const std::string& lowerName) {
 }
 
 // unitMember -> '.' name, after a unit's name: the name the unit declares.
-// Every routine, type and constant of the library belongs to each unit a
-// script may name, so `SysUtils.Copy` is read as `System.Copy`.
-Symbol* Compiler::unitMember() {
+// Every routine, type and constant of the library belongs to each of the
+// system's units, so `SysUtils.Copy` is read as `System.Copy`; a host's
+// registration unit holds the names registered under it.
+Symbol* Compiler::unitMember(const Symbol* unit) {
+  // `System.)` reads as `System` and the bracket `.)`: the name is missing
+  // where the dot stands, as it is in `System. )`.
+  if (check(Tok::RBracket) && tok_.text == ".)") error("Identifier expected");
+  Token dot = tok_;
   expect(Tok::Dot);
   Token at = tok_;
-  expectIdent();
+  if (!check(Tok::Ident)) errorAt(dot, "Identifier expected");
+  next();
   Symbol* s = librarySymbol(at.lower);
+  auto members = hostUnits_.find(identifierKey(unit->name));
+  if (s && members != hostUnits_.end() && !members->second.count(at.lower)) s = nullptr;
   if (!s || s->kind == SymKind::Unit) errorAt(at, "Undeclared identifier: '" + at.text + "'");
   return s;
+}
+
+bool Compiler::setUnit(std::string_view name) {
+  unit_ = nullptr;
+  if (name.empty()) return true;
+  std::string key = identifierKey(name);
+  Symbol* s = librarySymbol(key);
+  if (!s) {
+    declare(SymKind::Unit, std::string(name), Token{});
+    s = librarySymbol(key);
+    hostUnits_[key];
+  }
+  if (s->kind != SymKind::Unit) return false;
+  auto members = hostUnits_.find(key);
+  if (members != hostUnits_.end()) unit_ = &members->second;
+  return true;
 }
 
 Symbol* Compiler::declare(SymKind kind, const std::string& name, const Token& at) {
@@ -236,6 +273,7 @@ Symbol* Compiler::declare(SymKind kind, const std::string& name, const Token& at
     report(at, "Duplicate identifier '" + name + "'");
   else
     scope[key] = s;
+  if (unit_) unit_->insert(key);
   return s;
 }
 
@@ -464,7 +502,8 @@ bool Compiler::assignable(const Type* to, const Operand& from) const {
     case TypeKind::String:
     case TypeKind::WString:
       return f->kind == TypeKind::Char || f->kind == TypeKind::String ||
-             f->kind == TypeKind::WChar || f->kind == TypeKind::WString;
+             f->kind == TypeKind::WChar || f->kind == TypeKind::WString ||
+             (to->nullTerminated && f->kind == TypeKind::Nil);
     case TypeKind::Char:
       return (from.kind == Operand::Const && f->kind == TypeKind::String && from.k.s.size() == 1) ||
              f->kind == TypeKind::Char || f->kind == TypeKind::WChar;
@@ -507,6 +546,10 @@ void Compiler::coerce(Operand& op, const Type* to) {
   if (from == to) return;
   if (to->maxLength) {
     shortString(op, to);
+    return;
+  }
+  if (to->nullTerminated && !from->nullTerminated) {
+    nullTerminated(op, to);
     return;
   }
   if (to->kind == TypeKind::Proc && from->kind == TypeKind::Proc) checkProcAssignment(to, op, tok_);
@@ -604,6 +647,21 @@ void Compiler::shortString(Operand& op, const Type* to) {
   op.type = to;
 }
 
+// A value stored into a PChar: a String up to its first #0, cut at compile
+// time when it is a constant; nil gives the empty string.
+void Compiler::nullTerminated(Operand& op, const Type* to) {
+  if (op.kind == Operand::Const && op.type->kind == TypeKind::Nil)
+    op = constOperand(&builtins().stringT);
+  coerce(op, &builtins().stringT);
+  if (op.kind == Operand::Const) {
+    op.k.s.resize(std::min(op.k.s.size(), op.k.s.find('\0')));
+  } else {
+    std::vector<Operand> args{std::move(op)};
+    op = emitCall(lookup("__pcharof")->overloads[0], args, nullptr);
+  }
+  op.type = to;
+}
+
 // Conversions to and from Variant go through the library's hidden routines.
 void Compiler::variantConvert(Operand& op, const Type* to) {
   const BuiltinTypes& bt = builtins();
@@ -673,6 +731,31 @@ bool Compiler::registration(const std::function<void()>& body) {
   return true;
 }
 
+bool Compiler::sameParameters(const Signature& a, const Signature& b) const {
+  if (a.params.size() != b.params.size()) return false;
+  for (size_t k = 0; k < a.params.size(); ++k)
+    if (a.params[k].mode != b.params[k].mode || !sameType(a.params[k].type, b.params[k].type))
+      return false;
+  return true;
+}
+
+// The routine a registration adds to. A name the system's library (or an
+// earlier registration) declares keeps its overloads: the host's routine
+// joins them, and replaces the one with its very parameters, so that a
+// host's IntToHex(Integer, Integer) leaves the Int64 one in place.
+Symbol* Compiler::registeredRoutine(const std::string& name, const Token& at) {
+  std::string key = identifierKey(name);
+  auto own = scopes_.back().find(key);
+  if (own != scopes_.back().end() && own->second->kind == SymKind::Routine) {
+    if (unit_) unit_->insert(key);
+    return own->second;
+  }
+  Symbol* earlier = lookup(key);
+  Symbol* s = declare(SymKind::Routine, name, at);
+  if (earlier && earlier->kind == SymKind::Routine) s->overloads = earlier->overloads;
+  return s;
+}
+
 bool Compiler::addFunction(std::string_view declaration, NativeRoutine fn) {
   return registration([&] {
     withSource(declaration, [&] {
@@ -685,11 +768,9 @@ bool Compiler::addFunction(std::string_view declaration, NativeRoutine fn) {
       checkHostSignature(*sig);
       accept(Tok::Semicolon);
       prog_.natives.push_back(NativeFunction{name, sig, std::move(fn)});
-      Symbol* s = lookup(identifierKey(name));
-      if (!s || s->kind != SymKind::Routine || scopes_.back().count(identifierKey(name)) == 0) {
-        s = declare(SymKind::Routine, name, at);
-      }
-      s->overloads.push_back({sig, int(prog_.natives.size() - 1), true});
+      Symbol* s = registeredRoutine(name, at);
+      joinOverloads(s->overloads, Overload{sig, int(prog_.natives.size() - 1), true},
+                    [&](const Overload& e) { return sameParameters(*e.sig, *sig); });
       globalNames.emplace_back(name, std::string(declaration));
     });
   });
@@ -786,7 +867,8 @@ bool Compiler::addMethod(ClassInfo* cls, std::string_view declaration, NativeRou
       accept(Tok::Semicolon);
       NativeFunction nf{name, sig, std::move(fn), cls, ctor, dtor, classMethod || ctor};
       prog_.natives.push_back(std::move(nf));
-      cls->methods[identifierKey(name)].push_back(int(prog_.natives.size() - 1));
+      joinOverloads(cls->methods[identifierKey(name)], int(prog_.natives.size() - 1),
+                    [&](int n) { return sameParameters(*prog_.natives[size_t(n)].sig, *sig); });
     });
   });
 }
@@ -832,6 +914,7 @@ bool Compiler::addProperty(ClassInfo* cls, std::string_view name, std::string_vi
 // --- the whole program --------------------------------------------------------
 
 bool Compiler::compileProgram() {
+  unit_ = nullptr;  // the script's own names belong to no registration unit
   try {
     next();
     programHeading();

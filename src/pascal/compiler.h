@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "pascal/lexer.h"
@@ -163,6 +164,9 @@ class Compiler {
   bool addProperty(ClassInfo* cls, std::string_view name, std::string_view typeText, bool readOnly,
                    NativeRoutine getter, NativeRoutine setter, bool isDefault);
   ClassInfo* findClass(std::string_view name) const;
+  // The registration unit the host's next declarations belong to; false
+  // when another declaration has the name.
+  bool setUnit(std::string_view name);
 
   bool compileProgram();
   std::vector<CompilerMessage> messages;
@@ -195,6 +199,8 @@ class Compiler {
   void addMessage(MessageKind kind, int module, int row, int col, int seq, const std::string& text);
   void withSource(std::string_view text, const std::function<void()>& body);
   bool registration(const std::function<void()>& body);
+  Symbol* registeredRoutine(const std::string& name, const Token& at);
+  bool sameParameters(const Signature& a, const Signature& b) const;
   // Bounds the recursion of the descent: one per nested expression,
   // statement, type or routine being read.
   struct Nesting {
@@ -234,7 +240,7 @@ class Compiler {
   // A name as the system or the host declares it, past the program's own
   // names that hide it: what a unit qualifier reaches.
   Symbol* librarySymbol(const std::string& lowerName);
-  Symbol* unitMember();
+  Symbol* unitMember(const Symbol* unit);
   Symbol* declare(SymKind kind, const std::string& name, const Token& at);
   void pushScope();
   void popScope();
@@ -264,6 +270,7 @@ class Compiler {
   bool assignable(const Type* to, const Operand& from) const;
   void coerce(Operand& op, const Type* to);
   void shortString(Operand& op, const Type* to);
+  void nullTerminated(Operand& op, const Type* to);
   void variantConvert(Operand& op, const Type* to);
   Operand variantBinary(Tok op, Operand l, Operand r);
   // --- Currency (compile_currency.cpp) ---
@@ -390,6 +397,8 @@ class Compiler {
 
   // --- calls (compile_call.cpp) ---
   bool matchArgs(const Signature& sig, std::vector<Operand>& args, bool exact) const;
+  const Overload* closestOverload(const std::vector<Overload>& overloads,
+                                  std::vector<Operand>& args) const;
   Operand callOverload(Symbol* s, std::vector<Operand>& args, const std::vector<Token>& argAt,
                        const Token& at, Operand* self);
   Symbol* methodSymbol(const std::string& name, const std::vector<int>& natives);
@@ -591,6 +600,11 @@ class Compiler {
   // The block depths at which a record is the innermost block: a `case`
   // there starts a variant part, which the record's `end` closes.
   std::vector<int> recordDepths_;
+
+  // The host's registration units: the names each declares, by lower-case
+  // name; the unit being registered, if any.
+  std::unordered_map<std::string, std::unordered_set<std::string>> hostUnits_;
+  std::unordered_set<std::string>* unit_ = nullptr;
 
   std::deque<Symbol> symbols_;
   std::vector<std::unordered_map<std::string, Symbol*>> scopes_;

@@ -1,6 +1,7 @@
 // The host-facing engine: holds the source, runs the compiler with the
 // host's registration hooks, keeps the compiled program loaded, runs it.
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstring>
 #include <deque>
@@ -74,6 +75,11 @@ struct Engine::Impl {
   std::deque<Builder> builders;
 
   const Signature* signatureOf(const ScriptProc& proc) const;
+  // A routine of a program compiled before the one loaded now (or before
+  // a compile that failed): its indices mean nothing any more.
+  bool replaced(const ScriptProc& proc) const {
+    return proc && (!program || proc.program != program->serial);
+  }
 
   Slot* globalSlot(std::string_view name, const Type** type) const {
     if (!program || !vm) return nullptr;
@@ -109,6 +115,9 @@ void Engine::setScriptText(std::string_view text) {
 const std::vector<std::string>& Engine::script() const { return impl_->lines; }
 void Engine::setMainModuleName(std::string name) { impl_->mainModule = std::move(name); }
 
+bool Engine::setUnit(std::string_view name) {
+  return impl_->compiler && impl_->compiler->setUnit(name);
+}
 bool Engine::addFunction(std::string_view declaration, NativeRoutine fn) {
   return impl_->compiler && impl_->compiler->addFunction(declaration, std::move(fn));
 }
@@ -134,6 +143,9 @@ bool Engine::compile() {
   Impl& m = *impl_;
   m.vm.reset();
   m.program = std::make_unique<Program>();
+  // Unique across engines too, so that no handler of another program passes.
+  static std::atomic<uint64_t> serials{0};
+  m.program->serial = ++serials;
   m.messages.clear();
   if (onExecImport) onExecImport(*this);
   Compiler compiler(*m.program, m.lines, m.mainModule, onNeedFile);
@@ -269,7 +281,10 @@ ScriptProc Engine::findProc(std::string_view name) const {
   ScriptProc p;
   if (!impl_->program) return p;
   auto it = impl_->program->routines.find(identifierKey(name));
-  if (it != impl_->program->routines.end()) p.function = it->second;
+  if (it != impl_->program->routines.end()) {
+    p.function = it->second;
+    p.program = impl_->program->serial;
+  }
   return p;
 }
 
@@ -301,6 +316,7 @@ struct RunningFlag {
 
 bool Engine::invoke(const ScriptProc& proc, std::vector<ScriptValue>& args, ScriptValue* result) {
   Impl& m = *impl_;
+  if (m.replaced(proc)) return true;
   const Signature* sig = m.signatureOf(proc);
   if (!m.vm || !sig || args.size() != sig->params.size()) return false;
   if (result && sig->result && heldInBlock(sig->result)) return false;
@@ -339,10 +355,10 @@ bool Engine::invoke(const ScriptProc& proc, std::vector<ScriptValue>& args, Scri
     const Param& p = sig->params[k];
     if (p.byRef()) {
       block[off++].p = &refs[size_t(ref)];
-      writeValue(&refs[size_t(ref)], p.type, args[k]);
+      writeValue(&refs[size_t(ref)], p.type, args[k], proc.program);
       ref += p.type->slots;
     } else {
-      writeValue(&block[off], p.type, args[k]);
+      writeValue(&block[off], p.type, args[k], proc.program);
       off += p.type->slots;
     }
   }
@@ -361,7 +377,7 @@ bool Engine::invoke(const ScriptProc& proc, std::vector<ScriptValue>& args, Scri
   for (size_t k = 0; k < args.size(); ++k) {
     const Param& p = sig->params[k];
     if (p.byRef()) {
-      if (ok) args[k] = readValue(&refs[size_t(ref)], p.type);
+      if (ok) args[k] = readValue(&refs[size_t(ref)], p.type, proc.program);
       finalizeValue(&refs[size_t(ref)], p.type);
       ref += p.type->slots;
       ++off;
@@ -371,7 +387,7 @@ bool Engine::invoke(const ScriptProc& proc, std::vector<ScriptValue>& args, Scri
     }
   }
   if (!resultSlots.empty()) {
-    if (ok && result) *result = readValue(resultSlots.data(), resultType);
+    if (ok && result) *result = readValue(resultSlots.data(), resultType, proc.program);
     finalizeValue(resultSlots.data(), resultType);
   }
   return ok;
@@ -379,6 +395,7 @@ bool Engine::invoke(const ScriptProc& proc, std::vector<ScriptValue>& args, Scri
 
 bool Engine::invoke(const ScriptProc& proc, const std::vector<std::string>& stringArgs,
                     Object* sender) {
+  if (impl_->replaced(proc)) return true;
   const Signature* sig = impl_->signatureOf(proc);
   if (!sig) return false;
   std::vector<ScriptValue> args;

@@ -19,7 +19,8 @@ int64_t fitOrdinal(int64_t v, const Type* t) {
   }
 }
 
-int64_t procCode(const ScriptProc& p) {
+int64_t procCode(const ScriptProc& p, uint64_t program) {
+  if (p.program != program) return 0;
   if (p.function >= 0) return int64_t(p.function) + 1;
   if (p.native >= 0) return -(int64_t(p.native) + 1);
   return 0;
@@ -27,7 +28,7 @@ int64_t procCode(const ScriptProc& p) {
 
 }  // namespace
 
-void writeValue(Slot* s, const Type* t, const ScriptValue& v) {
+void writeValue(Slot* s, const Type* t, const ScriptValue& v, uint64_t program) {
   switch (t->kind) {
     case TypeKind::Float: storeReal(*s, t, v.real); return;
     case TypeKind::String:
@@ -35,7 +36,7 @@ void writeValue(Slot* s, const Type* t, const ScriptValue& v) {
     case TypeKind::Class: s->p = v.object; return;
     case TypeKind::ClassRef: s->p = const_cast<ClassInfo*>(v.classRef); return;
     case TypeKind::Proc:
-      s->i = procCode(v.proc);
+      s->i = procCode(v.proc, program);
       setMethodSelf(*s, v.proc.self);
       return;
     case TypeKind::Set: {
@@ -54,11 +55,11 @@ void writeValue(Slot* s, const Type* t, const ScriptValue& v) {
     }
     case TypeKind::Record:
       for (size_t k = 0; k < t->fields.size() && k < v.items.size(); ++k)
-        writeValue(s + t->fields[k].offset, t->fields[k].type, v.items[k]);
+        writeValue(s + t->fields[k].offset, t->fields[k].type, v.items[k], program);
       return;
     case TypeKind::StaticArray:
       for (int64_t k = 0; k < t->arrCount && size_t(k) < v.items.size(); ++k)
-        writeValue(s + k * t->base->slots, t->base, v.items[size_t(k)]);
+        writeValue(s + k * t->base->slots, t->base, v.items[size_t(k)], program);
       return;
     default:
       if (t->isOrdinal()) s->i = fitOrdinal(v.ordinal, t);
@@ -66,7 +67,7 @@ void writeValue(Slot* s, const Type* t, const ScriptValue& v) {
   }
 }
 
-ScriptValue readValue(const Slot* s, const Type* t) {
+ScriptValue readValue(const Slot* s, const Type* t, uint64_t program) {
   ScriptValue v;
   switch (t->kind) {
     case TypeKind::Float: v.real = slotReal(*s, t); break;
@@ -78,6 +79,7 @@ ScriptValue readValue(const Slot* s, const Type* t) {
       if (s->i > 0) v.proc.function = int(s->i - 1);
       if (s->i < 0) v.proc.native = int(-s->i - 1);
       if (s->i) v.proc.self = static_cast<Object*>(methodSelf(*s));
+      if (s->i) v.proc.program = program;
       break;
     case TypeKind::Set: {
       uint8_t bytes[32];
@@ -87,11 +89,11 @@ ScriptValue readValue(const Slot* s, const Type* t) {
     }
     case TypeKind::Variant: v.variant = hostVariant(static_cast<const VarRep*>(s->p)); break;
     case TypeKind::Record:
-      for (const Field& f : t->fields) v.items.push_back(readValue(s + f.offset, f.type));
+      for (const Field& f : t->fields) v.items.push_back(readValue(s + f.offset, f.type, program));
       break;
     case TypeKind::StaticArray:
       for (int64_t k = 0; k < t->arrCount; ++k)
-        v.items.push_back(readValue(s + k * t->base->slots, t->base));
+        v.items.push_back(readValue(s + k * t->base->slots, t->base, program));
       break;
     default:
       if (t->isOrdinal()) v.ordinal = s->i;

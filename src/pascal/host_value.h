@@ -9,8 +9,10 @@
 namespace vx::pascal {
 
 // Writes `v` as a value of type `t` at `s`, releasing what managed parts
-// held before (the slots hold a valid value or zeros).
-void writeValue(Slot* s, const Type* t, const ScriptValue& v);
-ScriptValue readValue(const Slot* s, const Type* t);
+// held before (the slots hold a valid value or zeros). Procedural values
+// belong to `program` (its serial): one from another program is written
+// as nil.
+void writeValue(Slot* s, const Type* t, const ScriptValue& v, uint64_t program);
+ScriptValue readValue(const Slot* s, const Type* t, uint64_t program);
 
 }  // namespace vx::pascal

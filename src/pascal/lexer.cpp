@@ -189,6 +189,7 @@ Token Lexer::next() {
       case ']': r.kind = Tok::RBracket; break;
       case '.':
         r.kind = d == '.' ? two(Tok::DotDot) : d == ')' ? two(Tok::RBracket) : Tok::Dot;
+        if (d == ')') r.text = ".)";  // told from ']' after a qualifier
         break;
       case ',': r.kind = Tok::Comma; break;
       case ';': r.kind = Tok::Semicolon; break;

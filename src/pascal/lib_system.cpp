@@ -40,6 +40,7 @@ void returnVal(Call& k, const rtl::ValResult<T>& r) {
 
 void registerSystemLibrary(Compiler& c) {
   registerExceptions(c);
+  registerBasicTypes(c);
   auto fn = [&](const char* decl, NativeRoutine r) { c.addFunction(decl, std::move(r)); };
 
   // --- Str and Val ---

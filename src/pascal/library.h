@@ -14,6 +14,7 @@ namespace vx::pascal {
 class Compiler;
 
 void registerSystemLibrary(Compiler& c);  // lib_system.cpp: System's strings, Str, Val, Random
+void registerBasicTypes(Compiler& c);     // lib_types.cpp: pointer and handle types, TPoint, TRect
 void registerConversions(Compiler& c);    // lib_conversions.cpp: IntToStr, StrToFloat, Format, ...
 void registerStrings(Compiler& c);      // lib_strings.cpp: SysUtils' string and file name routines
 void registerStrUtils(Compiler& c);     // lib_strutils.cpp: StrUtils

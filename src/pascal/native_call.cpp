@@ -47,6 +47,7 @@ std::string slotText(const Slot& s, const Type* t) {
 }
 
 void storeText(Slot& s, const Type* t, std::string_view v) {
+  if (t->nullTerminated) v = v.substr(0, v.find('\0'));
   if (t->kind != TypeKind::WString) return storeString(s, v);
   void* old = s.p;
   s.p = newWideString(rtl::ansiToWide(v));
@@ -94,13 +95,16 @@ Object* NativeCall::object(int i) const {
   return static_cast<Object*>(p);
 }
 
-ScriptProc NativeCall::proc(int i) const { return readValue(&slot(i), paramType(i)).proc; }
+ScriptProc NativeCall::proc(int i) const { return value(i).proc; }
 
-ScriptValue NativeCall::value(int i) const { return readValue(&slot(i), paramType(i)); }
+ScriptValue NativeCall::value(int i) const {
+  return readValue(&slot(i), paramType(i), vm_.program().serial);
+}
 
 ScriptValue NativeCall::arrayValue(int i, int k) const {
   const Type* e = paramType(i)->base;
-  return readValue(static_cast<Slot*>(args_[offsets_[size_t(i)]].p) + k * e->slots, e);
+  return readValue(static_cast<Slot*>(args_[offsets_[size_t(i)]].p) + k * e->slots, e,
+                   vm_.program().serial);
 }
 
 rtl::Stream* NativeCall::stream(int i) const {
@@ -125,10 +129,12 @@ Object* NativeCall::newStream(std::unique_ptr<rtl::Stream> stream) {
   return vm_.adopt(new StreamObject(std::move(stream)), vm_.classNamed(cls));
 }
 
-void NativeCall::setValue(int i, const ScriptValue& v) { writeValue(&slot(i), paramType(i), v); }
+void NativeCall::setValue(int i, const ScriptValue& v) {
+  writeValue(&slot(i), paramType(i), v, vm_.program().serial);
+}
 
 void NativeCall::returnValue(const ScriptValue& v) {
-  if (fn_.sig->result) writeValue(result_, fn_.sig->result, v);
+  if (fn_.sig->result) writeValue(result_, fn_.sig->result, v, vm_.program().serial);
 }
 
 int NativeCall::arrayLength(int i) const { return int(args_[offsets_[size_t(i)] + 1].i); }

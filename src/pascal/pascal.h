@@ -96,11 +96,13 @@ using NativeRoutine = std::function<void(Call&)>;
 // A procedural value handed to the host (for example an event handler
 // assigned to a host property): a script routine or a native routine with,
 // for a method (the host's or a script class's), its instance. Call it with
-// Engine::invoke.
+// Engine::invoke. It belongs to the program it came from: once the engine
+// has compiled again, the value calls nothing and reads as nil in a script.
 struct ScriptProc {
   int function = -1;       // script routine
   int native = -1;         // registered function or host method
   Object* self = nullptr;  // the instance of a method
+  uint64_t program = 0;    // the compiled program it belongs to
   explicit operator bool() const { return function >= 0 || native >= 0; }
 };
 
@@ -329,6 +331,16 @@ class Engine {
   std::function<bool(std::string& name, std::string& text)> onNeedFile;
 
   // --- registration (only during onCompImport / onCompile) -----------------
+  // The registration unit the declarations that follow belong to, until the
+  // next call (empty: none, as at the start of every compile). A script may
+  // name the unit in `uses` and before its names (`uConst.MB_OK`); it sees
+  // every registered declaration whether or not it names the unit. False
+  // when the name is another declaration's. The system's unit names
+  // (System, SysUtils, Classes, Graphics, ...) may be given too.
+  bool setUnit(std::string_view name);
+  // A declaration of a routine whose name the engine's library or an earlier
+  // registration already has joins that name's overloads; one with the very
+  // same parameters replaces the earlier one (for a class's methods too).
   // Each returns false and records a compiler error when the text is wrong.
   bool addFunction(std::string_view declaration, NativeRoutine fn);
   bool addType(std::string_view name, std::string_view typeText);
@@ -371,7 +383,11 @@ class Engine {
   // `const`, `var` or `out`; open arrays are not supported); afterwards the
   // `var`/`out` arguments hold what the routine left in them, and `result`,
   // when given, a function's result. Returns false when the arguments do not
-  // fit and after a run-time error (see runtimeError()).
+  // fit and after a run-time error (see runtimeError()). A value kept from a
+  // program that has since been replaced (by a compile, successful or not)
+  // runs nothing, never another routine: invoke returns true, as for a
+  // handler that did nothing, and leaves the arguments, the result and
+  // runtimeError() as they were.
   // While the script runs (from a native routine, a property, or onLine) the
   // routine runs nested on top of it: its step count and stop request are
   // the run's (stop() ends both), handlers nest up to a limit (then "Stack

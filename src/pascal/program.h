@@ -133,6 +133,9 @@ struct Program {
   std::unordered_map<std::string, GlobalVar> globals;  // by lower-case name
   std::unordered_map<std::string, int> routines;       // by lower-case name
   int globalSlots = 0;                                 // the main frame's size
+  // Tells the procedural values handed to the host (ScriptProc::program)
+  // from those of every other program; never 0.
+  uint64_t serial = 0;
 
   ~Program() {
     for (StrRep* s : strings) std::free(s);

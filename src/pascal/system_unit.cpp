@@ -39,6 +39,14 @@ void Compiler::registerSystem() {
   type("Currency", &bt.currencyT);
   type("TDateTime", &bt.dateTimeT);
   type("Pointer", &bt.pointerT);
+  // PChar is the null-terminated text native code takes and gives: a String
+  // that ends at its first #0. Strings convert to it and back; nil is ''.
+  Type* pchar = newType(TypeKind::String);
+  *pchar = bt.stringT;
+  pchar->name = "PChar";
+  pchar->nullTerminated = true;
+  type("PChar", pchar);
+  type("PAnsiChar", pchar);
   type("Variant", &bt.variantT);
   type("OleVariant", &bt.variantT);
 

@@ -56,6 +56,7 @@ struct Type {
   int64_t arrLow = 0, arrCount = 0;  // static arrays
   const Type* index = nullptr;       // static array index type
   int maxLength = 0;                 // string[N]: N (its values are Strings cut to N)
+  bool nullTerminated = false;       // PChar: its values are Strings cut at their first #0
   std::vector<Field> fields;         // records
   std::vector<std::string> enumNames;
   ClassInfo* cls = nullptr;        // classes and class references

@@ -174,6 +174,41 @@ TEST(PascalHost, ProceduresFoundByNameRunAfterTheMainBlock) {
   EXPECT_FALSE(host.engine.findProc("Missing"));
 }
 
+// A host routine named like a library routine joins its overloads: the one
+// with the very same parameters is replaced, the others stay; a later host
+// declaration of the same parameters replaces an earlier one, in a class too.
+TEST(PascalHost, HostRoutinesJoinTheOverloadsOfTheirName) {
+  ScriptHost host;
+  host.extraDeclarations = [](Engine& e) {
+    EXPECT_TRUE(
+        e.addFunction("function IntToHex(Value: Integer; Digits: Integer): String;",
+                      [](Call& k) { k.returnString("host " + std::to_string(k.ordinal(0))); }));
+    EXPECT_TRUE(e.addFunction("function Twice(x: Integer): Integer;",
+                              [](Call& k) { k.returnOrdinal(k.ordinal(0) * 2); }));
+    EXPECT_TRUE(e.addFunction("function Twice(const s: String): String;",
+                              [](Call& k) { k.returnString(k.string(0) + k.string(0)); }));
+    EXPECT_TRUE(e.addFunction("function Twice(y: Integer): Integer;",
+                              [](Call& k) { k.returnOrdinal(k.ordinal(0) * 20); }));
+    e.addClass("TTally", "TObject")
+        .method("constructor Create;", [](Call& k) { k.returnObject(new Counter); })
+        .method("function Name: String;", [](Call& k) { k.returnString("first"); })
+        .method("function Name(n: Integer): String;", [](Call& k) { k.returnString("numbered"); })
+        .method("function Name: String;", [](Call& k) { k.returnString("second"); });
+  };
+  EXPECT_EQ(host.run("var q: Int64; t: TTally;\n"
+                     "begin\n"
+                     "  q := Int64(1) shl 62;\n"
+                     "  Writeln(IntToHex(q, 16));\n"
+                     "  Writeln(IntToHex($DEADBEEF, 8));\n"
+                     "  Writeln(IntToHex(255, 4));\n"
+                     "  Writeln(IntToStr(Twice(4)) + ' ' + Twice('ab'));\n"
+                     "  t := TTally.Create;\n"
+                     "  Writeln(t.Name + ' ' + t.Name(1));\n"
+                     "  t.Free;\n"
+                     "end.\n"),
+            "4000000000000000\nDEADBEEF\nhost 255\n80 abab\nsecond numbered\n");
+}
+
 // Case on strings goes beyond Free Pascal's Delphi mode, so it is checked here.
 TEST(PascalHost, CaseOnStrings) {
   ScriptHost host;

@@ -278,6 +278,56 @@ TEST(PascalProcs, EventPropertiesTakeHostMethodsAndScriptRoutines) {
   EXPECT_EQ(host.output.back(), "clicked TButton");
 }
 
+// A handler the host kept belongs to the program it came from: after the
+// engine compiled another (whose routines sit at other indices), invoking
+// it runs nothing, and a script reading it sees nil.
+TEST(PascalProcs, HandlersOfAReplacedProgramRunNothing) {
+  ScriptHost host;
+  Button button1, button2;
+  Logger log;
+  host.extraDeclarations = declareButtons;
+  host.engine.onExecute = [&](Engine& e) {
+    e.bindObject("Button1", &button1);
+    e.bindObject("Button2", &button2);
+    e.bindObject("Log", &log);
+  };
+  ASSERT_EQ(host.run("procedure Clicked(Sender: TObject);\n"
+                     "begin Writeln('A clicked'); end;\n"
+                     "begin\n"
+                     "  Button1.OnClick := Clicked;\n"
+                     "  Button2.OnClick := Log.Notify;\n"
+                     "end."),
+            "");
+  const ScriptProc scriptHandler = button1.onClick, hostHandler = button2.onClick;
+  ASSERT_TRUE(scriptHandler && hostHandler);
+  EXPECT_EQ(host.run("procedure Wrong(Sender: TObject);\n"
+                     "begin Writeln('B wrong'); end;\n"
+                     "procedure Clicked(Sender: TObject);\n"
+                     "begin Writeln('B clicked'); end;\n"
+                     "begin\n"
+                     "  if Assigned(Button1.OnClick) then Wrong(nil) else Writeln('nil');\n"
+                     "  Clicked(nil);\n"
+                     "end."),
+            "nil\nB clicked\n");
+  host.output.clear();
+  std::vector<ScriptValue> args{ScriptValue::ofObject(&button1)};
+  ScriptValue result = ScriptValue::ofOrdinal(7);
+  EXPECT_TRUE(host.engine.invoke(scriptHandler, args, &result));
+  EXPECT_TRUE(host.engine.invoke(hostHandler, {}, &button1));
+  EXPECT_TRUE(host.output.empty());
+  EXPECT_TRUE(log.senders.empty());
+  EXPECT_EQ(result.ordinal, 7);
+  EXPECT_TRUE(host.engine.runtimeError().message.empty());
+  // A failed compile replaces the program too.
+  EXPECT_TRUE(host.engine.invoke(host.engine.findProc("Clicked")));
+  EXPECT_EQ(host.output, std::vector<std::string>{"B clicked"});
+  const ScriptProc fromB = host.engine.findProc("Clicked");
+  EXPECT_FALSE(host.compile("begin x := 1; end."));
+  host.output.clear();
+  EXPECT_TRUE(host.engine.invoke(fromB));
+  EXPECT_TRUE(host.output.empty());
+}
+
 // The usual form: a method of a script object handles a host control's
 // event, with Self bound; the handler of an object freed since meets an
 // access violation, not freed memory.

@@ -31,6 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "[Error] (2:11): Unknown identifier 'Sytem'"},
         QualifierCase{"NameTheUnitLacks", "begin\n  Writeln(System.Nowhere('ab'));\nend.",
                       "[Error] (2:18): Undeclared identifier: 'Nowhere'"},
+        QualifierCase{"NoNameAfterTheDot", "begin\n  Writeln(System.);\nend.",
+                      "[Error] (2:17): Identifier expected"},
         QualifierCase{"UnitInsideAUnit", "begin\n  SysUtils.Math.Max(1, 2);\nend.",
                       "[Error] (2:12): Undeclared identifier: 'Math'"},
         QualifierCase{"UnknownUnitInAType", "var i: Sytem.Integer;\nbegin\n  i := 1;\nend.",
@@ -71,6 +73,48 @@ TEST(UnitQualifier, ProgramMayUseAUnitNameForItsOwn) {
                      "  Writeln(IntToStr(Math + Max(1, 2)));\n"
                      "end."),
             "5\n");
+}
+
+// A host's registration units: `uses` of their names compiles, a qualifier
+// reaches only the names registered under it, and every script sees all
+// registered names whether it names their unit or not.
+TEST(UnitQualifier, HostUnitsByName) {
+  ScriptHost host;
+  host.extraDeclarations = [](Engine& e) {
+    EXPECT_TRUE(e.setUnit("uConst"));
+    e.addConstant("MB_YESNO", "LongWord", "4");
+    e.addType("TShade", "(shLight, shDark)");
+    EXPECT_TRUE(e.setUnit("uAPI"));
+    e.addFunction("function Shout(const s: String): String;",
+                  [](Call& k) { k.returnString(k.string(0) + "!"); });
+    e.addClass("TBeep", "TObject");
+    EXPECT_TRUE(e.setUnit("Graphics"));
+    e.addType("TShadeSet", "set of TShade");
+    EXPECT_TRUE(e.setUnit(""));
+    e.addFunction("function Plain: Integer;", [](Call& k) { k.returnOrdinal(1); });
+    // A name declared as something else cannot become a unit.
+    EXPECT_FALSE(e.setUnit("Shout"));
+    EXPECT_FALSE(e.setUnit("IntToStr"));
+  };
+  // clang-format off
+  const std::pair<const char*, const char*> cases[] = {
+      {"uses SysUtils, uConst, uAPI, Graphics;\n"
+       "var s: TShadeSet;\n"
+       "begin\n"
+       "  s := [uConst.shDark];\n"
+       "  if shDark in s then Writeln(uAPI.Shout(IntToStr(uConst.MB_YESNO + Plain)));\n"
+       "end.",
+       "5!\n"},
+      {"begin Writeln(Shout(IntToStr(MB_YESNO))); end.", "4!\n"},
+      {"uses uConst;\nvar t: uConst.TShade;\nbegin t := shLight; Writeln(IntToStr(Ord(t))); end.", "0\n"},
+      {"var b: uAPI.TBeep;\nbegin b := nil; if b = nil then Writeln('no beep'); end.", "no beep\n"},
+      {"uses uNowhere;\nbegin end.", "compile: [Error] (1:6): Unknown unit 'uNowhere'"},
+      {"begin Writeln(uConst.Shout('a')); end.", "compile: [Error] (1:22): Undeclared identifier: 'Shout'"},
+      {"begin Writeln(uAPI.IntToStr(1)); end.", "compile: [Error] (1:20): Undeclared identifier: 'IntToStr'"},
+      {"begin Writeln(IntToStr(uAPI.Plain)); end.", "compile: [Error] (1:29): Undeclared identifier: 'Plain'"},
+  };
+  // clang-format on
+  for (const auto& [source, expected] : cases) EXPECT_EQ(host.run(source), expected) << source;
 }
 
 }  // namespace

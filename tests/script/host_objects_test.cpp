@@ -41,6 +41,16 @@ end.)");
   EXPECT_EQ(lastLine(h), "sender");
 }
 
+// Every registration unit answers to its name in a uses clause.
+TEST(HostObjects, ScriptsNameTheHostsUnits) {
+  SessionHarness h;
+  const auto r = h.run(
+      "uses Graphics, Controls, Dialogs, CalcEdit, VrslGridEx, ChartHelper, uExtFunctions;\n"
+      "begin Writeln(IntToStr(Graphics.clRed)); end.");
+  EXPECT_EQ(r.out, "255\n");
+  EXPECT_NE(h.run("uses NoSuchUnit; begin end.").out.find("Unknown unit"), std::string::npos);
+}
+
 TEST(HostObjects, ComponentsAScriptMakesBelongToTheirOwner) {
   SessionHarness h;
   const auto r = h.run(R"(

@@ -62,8 +62,10 @@ TEST(RunBinary, OutputLinesAndExitStatusFollowHowTheRunEnded) {
        "begin\n  ScriptCode.CaretY := 2; ScriptCode.CaretX := 3;\n"
        "  Writeln(IntToStr(ScriptCode.CaretXY.Char) + ' ' + ScriptCode.LineText);\nend.",
        0, "3   ScriptCode.CaretY := 2; ScriptCode.CaretX := 3;\n\n--- 終了！---\n"},
-      {"Output.Clear cannot take back lines already on their way",
-       "begin Writeln('sent'); Output.Clear; Writeln('kept'); end.", 0, "sent\nkept\n\n--- 終了！---\n"},
+      {"the extension library's IntToHex leaves the Int64 one in place",
+       "var q: Int64;\nbegin\n  q := Int64(1) shl 62;\n  Writeln(IntToHex(q, 16));\n"
+       "  Writeln(IntToHex($DEADBEEF, 8));\nend.\n",
+       0, "4000000000000000\nDEADBEEF\n\n--- 終了！---\n"},
   };
   // clang-format on
   vx::testing::ScratchFolder folder;

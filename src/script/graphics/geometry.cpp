@@ -4,7 +4,6 @@ namespace vx::script {
 
 namespace {
 
-using pascal::Call;
 using pascal::ScriptValue;
 
 int field(const ScriptValue& v, std::size_t i) {
@@ -30,22 +29,5 @@ ScriptValue rectValue(const QRect& r) {
 }
 
 ScriptValue sizeValue(const QSize& s) { return ordinals({s.width(), s.height()}); }
-
-void registerGeometryTypes(pascal::Engine& e) {
-  e.addType("TPoint", "record X, Y: Longint; end");
-  e.addType("TRect", "record Left, Top, Right, Bottom: Longint; end");
-  e.addType("TSize", "record cx, cy: Longint; end");
-  auto arg = [](Call& k, int i) { return int(k.ordinal(i)); };
-  e.addFunction("function Point(AX, AY: Integer): TPoint;", [arg](Call& k) {
-    k.returnValue(ordinals({arg(k, 0), arg(k, 1)}));
-  });
-  e.addFunction("function Rect(ALeft, ATop, ARight, ABottom: Integer): TRect;", [arg](Call& k) {
-    k.returnValue(ordinals({arg(k, 0), arg(k, 1), arg(k, 2), arg(k, 3)}));
-  });
-  e.addFunction("function Bounds(ALeft, ATop, AWidth, AHeight: Integer): TRect;", [arg](Call& k) {
-    k.returnValue(
-        ordinals({arg(k, 0), arg(k, 1), arg(k, 0) + arg(k, 2), arg(k, 1) + arg(k, 3)}));
-  });
-}
 
 }  // namespace vx::script

@@ -1,4 +1,5 @@
-// TPoint, TRect and TSize crossing between scripts and Qt. A TRect's Right
+// TPoint, TRect and TSize (the engine's own types) crossing between scripts
+// and Qt. A TRect's Right
 // and Bottom lie just outside it, as the platform counts them; a QRect's
 // right() and bottom() are its last pixels.
 #pragma once
@@ -16,10 +17,5 @@ pascal::ScriptValue pointValue(const QPoint& p);
 QRect rectOf(const pascal::ScriptValue& v);
 pascal::ScriptValue rectValue(const QRect& r);
 pascal::ScriptValue sizeValue(const QSize& s);
-
-// The host's declaration of TPoint, TRect and TSize with Point, Rect and
-// Bounds, until the engine's own library declares them; the one place to
-// drop when it does.
-void registerGeometryTypes(pascal::Engine& engine);
 
 }  // namespace vx::script

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "controls/color/color_names.h"
-#include "script/graphics/geometry.h"
 #include "script/graphics/graphics_registration.h"
 
 namespace vx::script {
@@ -18,7 +17,6 @@ void registerGraphicsUnit(pascal::Engine& e) {
   e.addClass("EOutOfResources", "EOutOfMemory");
   e.addType("TColor", "Integer");
   for (const NamedColor& c : colorNames()) e.addConstant(c.name, "TColor", std::to_string(c.value));
-  registerGeometryTypes(e);
   registerStyleClasses(e);
   registerCanvasClasses(e);
 }

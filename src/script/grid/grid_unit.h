@@ -2,8 +2,8 @@
 // its in-place editor TMyInplaceEdit, the record TColorsRec, the
 // enumeration TGradientDirection and GradientFillCanvas. Register it while
 // the engine compiles (onCompImport or onCompile); a grid reaches a script as
-// a GridObject bound to a variable of class TVrslGridEx. TRect and TCanvas
-// come from the graphics unit, registered before this one.
+// a GridObject bound to a variable of class TVrslGridEx. TCanvas comes from
+// the graphics unit, registered before this one, and TRect from the engine.
 #pragma once
 
 #include <QPointer>

@@ -107,7 +107,9 @@ pascal::Object* ScriptSession::objectFor(std::string_view name) {
 }
 
 void ScriptSession::declare(pascal::Engine& e) {
+  e.setUnit("uExtFunctions");
   registerExtensionLibrary(e, *extHost_);
+  e.setUnit({});
   declareFixedVariables(e);
 }
 

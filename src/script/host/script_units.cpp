@@ -20,24 +20,28 @@ namespace vx::script {
 const std::vector<ScriptUnit>& scriptUnits() {
   // clang-format off
   static const std::vector<ScriptUnit> list = {
-      // TColor, TFont, TRect and TCanvas, which the controls and the chart
-      // and grid units share: registered once, before any of them.
-      {"PSImport_Graphics1", registerGraphicsUnit},
+      // TColor, TFont and TCanvas, which the controls and the chart and
+      // grid units share: registered once, before any of them.
+      {"PSImport_Graphics1", "Graphics", registerGraphicsUnit},
       // The window's own control classes stand where Controls, StdCtrls and
       // Forms go until those libraries are registered.
-      {"PSImport_Controls1", registerWindowControls},
+      {"PSImport_Controls1", "Controls", registerWindowControls},
       // The dialog and cursor types the extension library's declarations use.
-      {"PSImport_Dialogs1", registerExtensionPrerequisites},
-      {"PSImport_CalcEdit1", registerCalcEditUnit},
-      {"PSImport_VrslGridEx1", registerGridUnit},
-      {"PSImport_ChartHelper1", registerChartUnit},
+      {"PSImport_Dialogs1", "Dialogs", registerExtensionPrerequisites},
+      {"PSImport_CalcEdit1", "CalcEdit", registerCalcEditUnit},
+      {"PSImport_VrslGridEx1", "VrslGridEx", registerGridUnit},
+      {"PSImport_ChartHelper1", "ChartHelper", registerChartUnit},
   };
   // clang-format on
   return list;
 }
 
 void registerScriptUnits(pascal::Engine& engine) {
-  for (const ScriptUnit& unit : scriptUnits()) unit.registerUnit(engine);
+  for (const ScriptUnit& unit : scriptUnits()) {
+    engine.setUnit(unit.unitName);
+    unit.registerUnit(engine);
+  }
+  engine.setUnit({});
 }
 
 }  // namespace vx::script

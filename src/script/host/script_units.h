@@ -12,13 +12,14 @@
 namespace vx::script {
 
 struct ScriptUnit {
-  const char* name;  // the data module's plug-in
+  const char* name;      // the data module's plug-in
+  const char* unitName;  // what a script names in `uses`
   void (*registerUnit)(pascal::Engine&);
 };
 
 const std::vector<ScriptUnit>& scriptUnits();
 
-// Registers every unit of the list, in order.
+// Registers every unit of the list, in order, each under its unit name.
 void registerScriptUnits(pascal::Engine& engine);
 
 }  // namespace vx::script

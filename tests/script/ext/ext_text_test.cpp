@@ -67,6 +67,8 @@ const Case kCases[] = {
      "IntToStr(Ord(ByteType(t, 3))) + IntToStr(Ord(ByteType(t, 9))));",
      "0120\n"},
     {"IntToHexIsUpperCaseAndPadded", "Writeln(IntToHex(255, 4)); Writeln(IntToHex(-1, 1));", "00FF\nFFFFFFFF\n"},
+    {"IntToHexOfInt64StaysTheLibrarys",
+     "Writeln(IntToHex(Int64(1) shl 62, 16)); Writeln(IntToHex($DEADBEEF, 8));", "4000000000000000\nDEADBEEF\n"},
     {"VarTypeToStringNamesTheTypeCode",
      "Writeln(VarTypeToString(5)); Writeln(VarTypeToString('s')); Writeln(VarTypeToString(Null));"
      "Writeln(VarTypeToString(Unassigned)); Writeln(VarTypeToString(True)); Writeln(VarTypeToString(2.5));"
