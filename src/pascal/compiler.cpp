@@ -685,12 +685,13 @@ bool Compiler::addFunction(std::string_view declaration, NativeRoutine fn) {
       checkHostSignature(*sig);
       accept(Tok::Semicolon);
       prog_.natives.push_back(NativeFunction{name, sig, std::move(fn)});
+      globalNames.emplace_back(name, std::string(declaration));
+      if (takeLineSink(name, sig)) return;
       Symbol* s = lookup(identifierKey(name));
       if (!s || s->kind != SymKind::Routine || scopes_.back().count(identifierKey(name)) == 0) {
         s = declare(SymKind::Routine, name, at);
       }
       s->overloads.push_back({sig, int(prog_.natives.size() - 1), true});
-      globalNames.emplace_back(name, std::string(declaration));
     });
   });
 }

@@ -64,7 +64,9 @@ enum class Intrinsic {
   Val,
   FreeAndNil,
   New,
-  Dispose
+  Dispose,
+  Write,
+  Writeln
 };
 
 // Thrown to give up the statement or declaration being read.
@@ -458,6 +460,11 @@ class Compiler {
   Operand freeAndNilIntrinsic(IntrinsicCall& call);
   Operand newIntrinsic(IntrinsicCall& call);
   Operand disposeIntrinsic(IntrinsicCall& call);
+  // --- Write and Writeln (compile_write.cpp) ---
+  Operand writeIntrinsic(IntrinsicCall& call);
+  Operand writeArgument();
+  Operand formattedNumber(Operand x, Operand width, Operand decimals);
+  bool takeLineSink(const std::string& name, const Signature* sig);
 
   // --- statements (compile_stmt.cpp) ---
   bool statement();  // false when it had an error
@@ -621,6 +628,8 @@ class Compiler {
   std::vector<std::pair<Type*, Token>> pendingPointers_;
   // Where each element of an array constructor argument starts.
   std::unordered_map<const std::vector<Operand>*, std::vector<Token>> elemTokens_;
+  // The hidden global holding the line Write has begun (see takeLineSink).
+  Symbol* pendingLine_ = nullptr;
 };
 
 }  // namespace vx::pascal

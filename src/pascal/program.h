@@ -133,6 +133,10 @@ struct Program {
   std::unordered_map<std::string, GlobalVar> globals;  // by lower-case name
   std::unordered_map<std::string, int> routines;       // by lower-case name
   int globalSlots = 0;                                 // the main frame's size
+  // The host's Writeln(s) (a native index; -1: none), and the global that
+  // holds the line Write has begun and no Writeln has completed yet.
+  int lineSink = -1;
+  int pendingLine = -1;
 
   ~Program() {
     for (StrRep* s : strings) std::free(s);
