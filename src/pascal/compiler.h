@@ -295,6 +295,7 @@ class Compiler {
   Operand unaryOperand();
   Operand addressOperand();
   Operand setConstructor();
+  Operand parenthesized();
   Operand identifierOperand();
   Operand symbolOperand(Symbol* s);
   Operand designator(Operand base);
@@ -507,6 +508,7 @@ class Compiler {
   void declarations(bool global);
   void constSection();
   void constDeclaration(const Token& at);
+  Operand typedConstantValue(const Type* t);
   void blockBegin(bool global);
   void declareFailed(SymKind kind, const Token& at);
   bool poisoned(const Signature* sig) const;

@@ -63,6 +63,9 @@ struct PropertyInfo {
   const ScriptMethod* readMethod = nullptr;
   const ScriptMethod* writeMethod = nullptr;
   const ClassInfo* owner = nullptr;  // script properties: the declaring class
+  // `index N`: N goes to the accessor methods after the array indices.
+  bool hasIndex = false;
+  int64_t index = 0;
 };
 
 // A method of a class declared in the script: a script routine whose first
