@@ -291,7 +291,12 @@ constexpr std::string_view kHelpers =
     "function TCounter.Twice(n: Integer): Integer;\n"
     "begin\n"
     "  Result := 2 * n + Count;\n"
-    "end;\n";
+    "end;\n"
+    "\n"
+    "const\n"
+    "  COp: TIntFunc = Twice;\n"
+    "  COps: array[0..1] of TIntFunc = (Twice, nil);\n"
+    "  CKind: TClass = TCounter;\n";
 
 // clang-format off
 constexpr const char* kSimpleStatements[] = {
@@ -319,7 +324,11 @@ constexpr const char* kSimpleStatements[] = {
     "SetLength(dpts1, %n)", "dpts1[%x].X := DropAll(%i)", "dpts1[%x].Name := IntToStr(DropAll(%i))",
     "i1 := dpts1[%x].Y + DropAll(%i)", "with dpts1[%x] do begin SetLength(dpts1, 0); X := %i end",
     "strs1[%x] := IntToStr(DropAll(%i))", "SetAfterDrop(dyn1[%x], %i)", "SetAfterDrop(dpts1[%x].Y, %i)",
-    "if Assigned(obj1) then obj1.Count := DropAll(%i)", "if Assigned(obj1) then SetAfterDrop(obj1.Count, %i)"};
+    "if Assigned(obj1) then obj1.Count := DropAll(%i)", "if Assigned(obj1) then SetAfterDrop(obj1.Count, %i)",
+    "Write(%s, %i:%n)", "Write(%r:%n:%n, ' ', %b, %c:%i)", "Writeln(%i, ' ', %r:%i, %s:%n)", "Writeln",
+    "Writeln(%m:%n:%n, %v, %w, %m:%i)", "Write(%r:%i:%i, %x)", "f1 := COp", "f1 := COps[%x mod 2]",
+    "if Assigned(COps[%x mod 2]) then i1 := COps[%x mod 2](%i)", "s1 := CKind.ClassName + CKind.ClassParent.ClassName",
+    "ok1 := CKind.InheritsFrom(TObject) and obj1.ClassNameIs(%s)", "(obj1).Bump(%i)", "(sl1 as TStringList).Add(%s)"};
 // clang-format on
 
 // clang-format off

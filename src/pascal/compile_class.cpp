@@ -239,6 +239,13 @@ void Compiler::propertyDeclaration(ClassInfo* c, const Type* fields) {
   }
   expect(Tok::Colon);
   p.type = typeSpec();
+  if (isWord("index")) {
+    next();
+    Operand n = constExpression();
+    if (n.kind != Operand::Const || !n.type->isOrdinal()) error("Ordinal type required");
+    p.hasIndex = true;
+    p.index = n.k.i;
+  }
   if (isWord("read")) propertyAccessor(c, fields, p, false);
   if (isWord("write")) propertyAccessor(c, fields, p, true);
   p.readOnly = p.writeField < 0 && !p.writeMethod;
@@ -260,11 +267,12 @@ void Compiler::propertyAccessor(ClassInfo* c, const Type* fields, PropertyInfo& 
   Token at = tok_;
   std::string key = identifierKey(expectIdent());
   if (const Field* f = fieldNamed(fields, key)) {
-    if (!p.indexParams.empty() || !sameType(f->type, p.type)) errorAt(at, "Incompatible types");
+    if (!p.indexParams.empty() || p.hasIndex || !sameType(f->type, p.type))
+      errorAt(at, "Incompatible types");
     (write ? p.writeField : p.readField) = f->offset;
     return;
   }
-  size_t wanted = p.indexParams.size() + (write ? 1 : 0);
+  size_t wanted = p.indexParams.size() + (p.hasIndex ? 1 : 0) + (write ? 1 : 0);
   for (const ScriptMethod* m : scriptMethods(c, key))
     if (m->sig->params.size() == wanted && !m->classMethod && (write != bool(m->sig->result))) {
       (write ? p.writeMethod : p.readMethod) = m;
@@ -417,6 +425,7 @@ Operand Compiler::readScriptProperty(Operand& p) {
     return regOperand(r, p.prop->type, true);
   }
   std::vector<Operand> args = std::move(*p.parts);
+  if (p.prop->hasIndex) args.push_back(intOperand(p.prop->index));
   Symbol* s = scriptMethodSymbol(p.prop->name, {p.prop->readMethod}, true);
   return emitCall(s->overloads.front(), args, &self);
 }
@@ -430,6 +439,7 @@ void Compiler::writeScriptProperty(Operand& p, Operand& value) {
     release(f);
   } else {
     std::vector<Operand> args = std::move(*p.parts);
+    if (p.prop->hasIndex) args.push_back(intOperand(p.prop->index));
     args.push_back(value);
     value = Operand{};
     Symbol* s = scriptMethodSymbol(p.prop->name, {p.prop->writeMethod}, true);

@@ -184,13 +184,24 @@ void Compiler::constSection() {
   }
 }
 
+// One value of a typed constant: a routine or nil for a procedural type, a
+// class or nil for a class reference, else a constant expression.
+Operand Compiler::typedConstantValue(const Type* t) {
+  if (t->kind != TypeKind::Proc && t->kind != TypeKind::ClassRef) return constExpression();
+  Operand v = t->kind == TypeKind::Proc ? procExpression(t) : expression();
+  if (v.sym && v.sym->kind == SymKind::Var) error("Constant expression expected");
+  return v;
+}
+
 void Compiler::constDeclaration(const Token& at) {
   std::string name = expectIdent();
   const Type* t = nullptr;
   if (accept(Tok::Colon)) t = typeSpec();
   expect(Tok::Eq);
-  if (t && (t->kind == TypeKind::StaticArray || t->kind == TypeKind::Record)) {
-    // A typed constant of a structured type is an initialized variable.
+  if (t && (t->kind == TypeKind::StaticArray || t->kind == TypeKind::Record ||
+            t->kind == TypeKind::Proc || t->kind == TypeKind::ClassRef)) {
+    // A typed constant of a structured type, a routine or a class is an
+    // initialized variable.
     Symbol* s = declare(SymKind::Var, name, at);
     s->type = t;
     s->used = true;
@@ -230,7 +241,7 @@ void Compiler::constDeclaration(const Token& at) {
         }
         expect(Tok::RParen);
       } else {
-        Operand v = constExpression();
+        Operand v = typedConstantValue(ty);
         Operand dst = place(ty, slot);
         store(dst, v);
       }

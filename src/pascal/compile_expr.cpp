@@ -128,12 +128,7 @@ Operand Compiler::factor() {
       return o;
     }
     case Tok::KNil: next(); return constOperand(&bt.nilT);
-    case Tok::LParen: {
-      next();
-      Operand o = expression();
-      expect(Tok::RParen);
-      return designator(std::move(o));
-    }
+    case Tok::LParen: return designator(parenthesized());
     case Tok::KNot: next(); return unaryNot(unaryOperand());
     case Tok::Minus: next(); return negate(unaryOperand());
     case Tok::Plus: next(); return unaryOperand();
@@ -222,6 +217,14 @@ Operand Compiler::setConstructor() {
 
 // identifier -> name | unit '.' name: a variable, constant, type, routine,
 // or a field of a `with` record.
+// '(' expression ')', which selectors may follow as after a name.
+Operand Compiler::parenthesized() {
+  expect(Tok::LParen);
+  Operand o = expression();
+  expect(Tok::RParen);
+  return o;
+}
+
 Operand Compiler::identifierOperand() {
   if (check(Tok::KInherited)) return inheritedCall();
   Token at = tok_;

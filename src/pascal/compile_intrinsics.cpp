@@ -6,6 +6,7 @@
 
 #include "pascal/compiler.h"
 #include "pascal/compiler_state.h"
+#include "pascal/library.h"
 
 namespace vx::pascal {
 
@@ -50,6 +51,8 @@ const Compiler::IntrinsicRule& Compiler::intrinsicRule(Intrinsic which) {
       {Intrinsic::FreeAndNil, &C::freeAndNilIntrinsic, false, 1, 1},
       {Intrinsic::New, &C::newIntrinsic, false, 1, 1},
       {Intrinsic::Dispose, &C::disposeIntrinsic, false, 1, 1},
+      {Intrinsic::Write, &C::writeIntrinsic, true, 0, 0},
+      {Intrinsic::Writeln, &C::writeIntrinsic, true, 0, 0},
   };
   // clang-format on
   // Intrinsic::None marks a symbol that is no intrinsic, so the rows start
@@ -466,11 +469,10 @@ Operand Compiler::valIntrinsic(IntrinsicCall& call) {
 // Str(x[:width[:decimals]], s): the width and decimals follow the value as
 // in Write, so the arguments are read here rather than as a list.
 Operand Compiler::strIntrinsic(IntrinsicCall&) {
-  const BuiltinTypes& bt = builtins();
   expect(Tok::LParen);
   Operand x = expression();
   if (x.kind == Operand::Cond || x.kind == Operand::Prop || x.kind == Operand::Routine) toReg(x);
-  Operand width = intOperand(0), decimals = intOperand(-1);
+  Operand width = intOperand(kNoWidth), decimals = intOperand(-1);
   if (accept(Tok::Colon)) {
     width = expression();
     if (accept(Tok::Colon)) decimals = expression();
@@ -481,28 +483,27 @@ Operand Compiler::strIntrinsic(IntrinsicCall&) {
   expect(Tok::RParen);
   if (!target.assignable || !target.type->isString()) errorAt(targetAt, "Variable expected");
   if (!width.type->isInt() || !decimals.type->isInt()) error("Type mismatch");
-  std::vector<Operand> a{x, width};
-  Operand text;
-  if (x.type->isInt()) {
-    text = emitCall(lookup("__strint")->overloads[0], a, nullptr);
-  } else if (x.type->isCurrency()) {
-    a.push_back(decimals);
-    text = emitCall(lookup("__strcurr")->overloads[0], a, nullptr);
-  } else if (x.type->isFloat()) {
-    // Without decimals the value shows in exponent form with as many
-    // digits as its type holds.
-    int precision = x.type->fkind == FloatKind::Single     ? 10
-                    : x.type->fkind == FloatKind::Extended ? 21
-                                                           : 17;
-    a.push_back(decimals);
-    a.push_back(intOperand(precision));
-    coerce(a[0], &bt.extendedT);
-    text = emitCall(lookup("__strfloat")->overloads[0], a, nullptr);
-  } else {
-    error("Type mismatch");
-  }
+  if (!x.type->isInt() && !x.type->isFloat()) error("Type mismatch");
+  Operand text = formattedNumber(x, width, decimals);
   store(target, text);
   return voidOperand();
+}
+
+// A number as Str and Write show it: an integer right-aligned in `width`;
+// a real in fixed form with `decimals`, or (decimals < 0) in exponent form
+// with as many digits as its type holds or, when a width is given, as it
+// leaves room for.
+Operand Compiler::formattedNumber(Operand x, Operand width, Operand decimals) {
+  std::vector<Operand> a{x, width};
+  if (x.type->isInt()) return emitCall(lookup("__strint")->overloads[0], a, nullptr);
+  a.push_back(decimals);
+  if (x.type->isCurrency()) return emitCall(lookup("__strcurr")->overloads[0], a, nullptr);
+  int precision = x.type->fkind == FloatKind::Single     ? 10
+                  : x.type->fkind == FloatKind::Extended ? 21
+                                                         : 17;
+  a.push_back(intOperand(precision));
+  coerce(a[0], &builtins().extendedT);
+  return emitCall(lookup("__strfloat")->overloads[0], a, nullptr);
 }
 
 // The variable is nil before the object goes, as its destructor may look.

@@ -101,7 +101,9 @@ void Compiler::statementList(Tok terminator1, Tok terminator2) {
 
 void Compiler::assignmentOrCall() {
   Token first = tok_;
-  Operand base = identifierOperand();
+  // A statement may begin with a parenthesised expression:
+  // `(Sender as TButton).Click`.
+  Operand base = check(Tok::LParen) ? parenthesized() : identifierOperand();
   // `x := ...`: a write of the whole variable that reads nothing of it.
   if (check(Tok::Assign) && base.sym && base.sym->kind == SymKind::Var &&
       lookup(first.lower) == base.sym)

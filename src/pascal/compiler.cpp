@@ -768,10 +768,11 @@ bool Compiler::addFunction(std::string_view declaration, NativeRoutine fn) {
       checkHostSignature(*sig);
       accept(Tok::Semicolon);
       prog_.natives.push_back(NativeFunction{name, sig, std::move(fn)});
+      globalNames.emplace_back(name, std::string(declaration));
+      if (takeLineSink(name, sig)) return;
       Symbol* s = registeredRoutine(name, at);
       joinOverloads(s->overloads, Overload{sig, int(prog_.natives.size() - 1), true},
                     [&](const Overload& e) { return sameParameters(*e.sig, *sig); });
-      globalNames.emplace_back(name, std::string(declaration));
     });
   });
 }

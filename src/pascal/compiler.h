@@ -65,7 +65,9 @@ enum class Intrinsic {
   Val,
   FreeAndNil,
   New,
-  Dispose
+  Dispose,
+  Write,
+  Writeln
 };
 
 // Thrown to give up the statement or declaration being read.
@@ -300,6 +302,7 @@ class Compiler {
   Operand unaryOperand();
   Operand addressOperand();
   Operand setConstructor();
+  Operand parenthesized();
   Operand identifierOperand();
   Operand symbolOperand(Symbol* s);
   Operand designator(Operand base);
@@ -467,6 +470,11 @@ class Compiler {
   Operand freeAndNilIntrinsic(IntrinsicCall& call);
   Operand newIntrinsic(IntrinsicCall& call);
   Operand disposeIntrinsic(IntrinsicCall& call);
+  // --- Write and Writeln (compile_write.cpp) ---
+  Operand writeIntrinsic(IntrinsicCall& call);
+  Operand writeArgument();
+  Operand formattedNumber(Operand x, Operand width, Operand decimals);
+  bool takeLineSink(const std::string& name, const Signature* sig);
 
   // --- statements (compile_stmt.cpp) ---
   bool statement();  // false when it had an error
@@ -509,6 +517,7 @@ class Compiler {
   void declarations(bool global);
   void constSection();
   void constDeclaration(const Token& at);
+  Operand typedConstantValue(const Type* t);
   void blockBegin(bool global);
   void declareFailed(SymKind kind, const Token& at);
   bool poisoned(const Signature* sig) const;
@@ -635,6 +644,8 @@ class Compiler {
   std::vector<std::pair<Type*, Token>> pendingPointers_;
   // Where each element of an array constructor argument starts.
   std::unordered_map<const std::vector<Operand>*, std::vector<Token>> elemTokens_;
+  // The hidden global holding the line Write has begun (see takeLineSink).
+  Symbol* pendingLine_ = nullptr;
 };
 
 }  // namespace vx::pascal

@@ -81,6 +81,17 @@ struct Engine::Impl {
     return proc && (!program || proc.program != program->serial);
   }
 
+  // The end of a run completes the line a Write began.
+  void completeLine(Engine& e) {
+    if (!program || !vm || program->lineSink < 0) return;
+    Slot& line = vm->globals()[program->pendingLine];
+    std::string text = slotText(line, &builtins().stringT);
+    if (text.empty()) return;
+    storeText(line, &builtins().stringT, "");
+    std::vector<ScriptValue> args{ScriptValue::ofString(std::move(text))};
+    e.invoke(ScriptProc{-1, program->lineSink, nullptr, program->serial}, args);
+  }
+
   Slot* globalSlot(std::string_view name, const Type** type) const {
     if (!program || !vm) return nullptr;
     auto it = program->globals.find(identifierKey(name));
@@ -183,12 +194,14 @@ bool Engine::execute() {
   m.vm->lineHook = &onLine;
   m.vm->stepLimit = m.stepLimit;
   bool ok = m.vm->runMain();
+  RuntimeError failure = ok ? RuntimeError{} : m.vm->error;
+  m.completeLine(*this);
   m.running = false;
   // Errors of handlers the host called during the run were reported to it
   // by their invoke; a run that went on to succeed has no error.
   m.error = RuntimeError{};
   if (!ok) {
-    m.error = m.vm->error;
+    m.error = failure;
     if (m.error.module.empty()) {
       int pos = 0;
       for (int r = 1; r < m.error.row && r <= int(m.lines.size()); ++r)

@@ -2,6 +2,8 @@
 // its Def and Try forms), and the hidden one behind Str(c, s). They
 // read and return the scaled count itself, so no value passes through a
 // float on the way.
+#include <algorithm>
+
 #include "pascal/compiler.h"
 #include "pascal/currency.h"
 #include "pascal/library.h"
@@ -24,10 +26,14 @@ void returnCurrency(Call& k, rtl::Currency c) {
 
 // Str's forms: fixed with the given decimals, else the exponent form with
 // all 19 digits a Currency can have and a space where a minus would stand.
-std::string strCurrency(rtl::Currency c, int decimals) {
+// Str's Currency forms, as its float forms (see lib_system.cpp) with
+// Currency's 19 digits.
+std::string strCurrency(rtl::Currency c, int64_t width, int decimals) {
   if (decimals >= 0) return rtl::currToStrF(c, rtl::FloatFormat::Fixed, decimals);
-  std::string s = rtl::formatDecimal(rtl::toDecimal(c, rtl::kMaxCurrencyDigits, rtl::kAnyDecimals),
-                                     rtl::FloatFormat::Exponent, rtl::kMaxCurrencyDigits, 2, {});
+  int precision = rtl::kMaxCurrencyDigits;
+  if (width != kNoWidth && width - 6 < precision) precision = int(std::max<int64_t>(width - 6, 2));
+  std::string s = rtl::formatDecimal(rtl::toDecimal(c, precision, rtl::kAnyDecimals),
+                                     rtl::FloatFormat::Exponent, precision, 2, {});
   return s[0] == '-' ? s : ' ' + s;
 }
 
@@ -56,8 +62,8 @@ void registerCurrency(Compiler& c) {
   fn("function FloatToCurr(const Value: Extended): Currency;",
      [](Call& k) { k.returnReal(k.real(0)); });
   fn("function __StrCurr(Value: Currency; Width, Decimals: Integer): String;", [](Call& k) {
-    std::string s = strCurrency(currencyArg(k, 0), int(k.ordinal(2)));
     int64_t width = k.ordinal(1);
+    std::string s = strCurrency(currencyArg(k, 0), width, int(k.ordinal(2)));
     if (width > int64_t(s.size())) s.insert(0, size_t(width) - s.size(), ' ');
     k.returnString(s);
   });

@@ -4,6 +4,7 @@
 #include "pascal/compiler.h"
 #include "pascal/library.h"
 #include "pascal/vm.h"
+#include "rtl/case_mapping.h"
 
 namespace vx::pascal {
 
@@ -79,6 +80,13 @@ void registerExceptions(Compiler& c) {
   c.addMethod(obj, "function ClassType: TClass;", [](Call& k) { k.returnClassRef(k.selfClass()); });
   c.addMethod(obj, "class function InheritsFrom(AClass: TClass): Boolean;",
               [](Call& k) { k.returnOrdinal(classInherits(k.selfClass(), k.classRef(0))); });
+  c.addMethod(obj, "class function ClassParent: TClass;", [](Call& k) {
+    const ClassInfo* self = k.selfClass();
+    k.returnClassRef(self ? self->parent : nullptr);
+  });
+  c.addMethod(obj, "class function ClassNameIs(const Name: String): Boolean;", [](Call& k) {
+    k.returnOrdinal(rtl::sameText(classNameOf(k.selfClass()), k.string(0)));
+  });
   registerExceptionMembers(c, c.addClass("Exception", "TObject"));
   // clang-format off
   const char* const derived[][2] = {

@@ -2,6 +2,7 @@
 // primitives (Pos, Delete, Insert, StringOfChar), the hidden helpers behind
 // Copy, Str and Val, and Random with its RandSeed. Every other unit of the
 // library registers from here.
+#include <algorithm>
 #include <string>
 
 #include "pascal/compiler.h"
@@ -22,10 +23,14 @@ std::string padLeft(std::string s, int64_t width) {
 
 // Str's float forms: fixed with the given decimals, or (decimals < 0) the
 // exponent form with the type's significant digits, a space where a minus
-// would stand.
-std::string strFloat(long double v, int decimals, int precision) {
+// would stand. A width narrower than that form takes digits away, down to
+// two ("-1.5E+000").
+std::string strFloat(long double v, int64_t width, int decimals, int precision) {
   if (decimals >= 0) return rtl::floatToStrF(v, rtl::FloatFormat::Fixed, 18, decimals);
   int expDigits = precision <= 10 ? 2 : precision <= 17 ? 3 : 4;
+  int frame = 5 + expDigits;  // sign, "d.", "E+" and the exponent
+  if (width != kNoWidth && width - frame + 1 < precision)
+    precision = int(std::max<int64_t>(width - frame + 1, 2));
   std::string s = rtl::floatToStrF(v, rtl::FloatFormat::Exponent, precision, expDigits);
   return s[0] == '-' ? s : ' ' + s;
 }
@@ -48,9 +53,14 @@ void registerSystemLibrary(Compiler& c) {
      [](Call& k) { k.returnString(padLeft(rtl::intToStr(k.ordinal(0)), k.ordinal(1))); });
   fn("function __StrFloat(Value: Extended; Width, Decimals, Precision: Integer): String;",
      [](Call& k) {
-       k.returnString(
-           padLeft(strFloat(k.real(0), int(k.ordinal(2)), int(k.ordinal(3))), k.ordinal(1)));
+       k.returnString(padLeft(
+           strFloat(k.real(0), k.ordinal(1), int(k.ordinal(2)), int(k.ordinal(3))), k.ordinal(1)));
      });
+  // Write's other forms.
+  fn("function __StrBool(Value: Boolean): String;",
+     [](Call& k) { k.returnString(k.boolean(0) ? "TRUE" : "FALSE"); });
+  fn("function __StrPad(const S: String; Width: Integer): String;",
+     [](Call& k) { k.returnString(padLeft(k.string(0), k.ordinal(1))); });
   fn("function __ValInt(const S: String; var Code: Integer): Integer;",
      [](Call& k) { returnVal(k, rtl::valInteger(k.string(0))); });
   fn("function __ValInt64(const S: String; var Code: Integer): Int64;",

@@ -26,6 +26,10 @@ void registerVariants(Compiler& c);     // lib_variants.cpp: Variant conversions
 void registerCurrency(Compiler& c);     // lib_currency.cpp: CurrToStr, StrToCurr, ...
 void registerWideStrings(Compiler& c);  // lib_widestring.cpp: WideString overloads
 
+// The width Str and Write pass for a value written without one: any width
+// written, even a negative one, narrows a real to its fewest digits.
+constexpr int64_t kNoWidth = INT32_MIN;
+
 // Format over the items of an `array of const` argument.
 std::string formatConstArray(const std::string& fmt, const std::vector<Call::ConstItem>& items);
 

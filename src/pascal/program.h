@@ -63,6 +63,9 @@ struct PropertyInfo {
   const ScriptMethod* readMethod = nullptr;
   const ScriptMethod* writeMethod = nullptr;
   const ClassInfo* owner = nullptr;  // script properties: the declaring class
+  // `index N`: N goes to the accessor methods after the array indices.
+  bool hasIndex = false;
+  int64_t index = 0;
 };
 
 // A method of a class declared in the script: a script routine whose first
@@ -136,6 +139,10 @@ struct Program {
   // Tells the procedural values handed to the host (ScriptProc::program)
   // from those of every other program; never 0.
   uint64_t serial = 0;
+  // The host's Writeln(s) (a native index; -1: none), and the global that
+  // holds the line Write has begun and no Writeln has completed yet.
+  int lineSink = -1;
+  int pendingLine = -1;
 
   ~Program() {
     for (StrRep* s : strings) std::free(s);

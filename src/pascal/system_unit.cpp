@@ -75,6 +75,7 @@ void Compiler::registerSystem() {
       {"Include", Intrinsic::Include}, {"Exclude", Intrinsic::Exclude}, {"Halt", Intrinsic::Halt},
       {"SizeOf", Intrinsic::SizeOf}, {"Str", Intrinsic::Str},         {"Val", Intrinsic::Val},
       {"FreeAndNil", Intrinsic::FreeAndNil}, {"New", Intrinsic::New}, {"Dispose", Intrinsic::Dispose},
+      {"Write", Intrinsic::Write},   {"Writeln", Intrinsic::Writeln},
   };
   // clang-format on
   for (const auto& [name, which] : intrinsics)

@@ -1,7 +1,6 @@
 #!/bin/sh
 # Regenerates the expected output of every test program with Free Pascal in
-# Delphi mode. The engine's Writeln(s: String) becomes a small shim after the
-# uses clause. Usage: tests/pascal/make_expected.sh [program.pas...]
+# Delphi mode. Usage: tests/pascal/make_expected.sh [program.pas...]
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
@@ -9,7 +8,7 @@ trap 'rm -rf "$work"' EXIT
 [ $# -gt 0 ] || set -- "$here"/programs/*.pas
 for src in "$@"; do
   name=$(basename "$src" .pas)
-  sed 's/^\(uses .*;\)/\1\nprocedure Writeln(s: String); begin System.Writeln(s); end;/' "$src" > "$work/$name.pas"
+  cp "$src" "$work/$name.pas"
   (cd "$work" && fpc -Mdelphi -O1 "$name.pas" > "$work/$name.log" 2>&1) || { cat "$work/$name.log"; exit 1; }
   "$work/$name" > "$here/programs/$name.out"
 done
