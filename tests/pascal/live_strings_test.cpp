@@ -4,6 +4,7 @@
 // works on it as on a TStringList.
 #include <gtest/gtest.h>
 
+#include "rtl/strings.h"
 #include "script_host.h"
 
 namespace vx::pascal::test {
@@ -122,6 +123,16 @@ TEST(LiveStrings, TheOperationsOfManyLinesRunInOneUpdate) {
     EXPECT_EQ(host.lines(), c.lines);
     EXPECT_EQ(host.memo.log, c.log);
   }
+}
+
+TEST(LiveStrings, AnUpdateLeftOpenByAFailedRunEndsWhenTheHostEndsIt) {
+  LiveHost host;
+  EXPECT_EQ(host.run("begin MemoLines.BeginUpdate; MemoLines.BeginUpdate; MemoLines.Add('a');"
+                     " raise Exception.Create('stop'); end."),
+            "error: stop");
+  EXPECT_EQ(host.memo.log, std::vector<std::string>{"begin"});
+  for (rtl::Strings& s = host.live->strings(); s.updateCount() > 0;) s.endUpdate();
+  EXPECT_EQ(host.memo.log, (std::vector<std::string>{"begin", "end(1)"}));
 }
 
 TEST(LiveStrings, ReadsAsAnyListDoes) {
