@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "model/field_network.h"
+#include "rtl/strings.h"
 #include "script/chart/chart_helper.h"
 #include "script/grid/grid_unit.h"
 #include "script/window/control_proxies.h"
@@ -123,6 +124,12 @@ void TfrmScript::saveThroughOwner() {
 RunOutcome TfrmScript::runScript() {
   layOutPages();
   const RunOutcome outcome = run_.run();
+  // A script stopped between BeginUpdate and EndUpdate must not leave the
+  // editor held.
+  if (pascal::LiveStrings* lines = codeProxy_->lines()) {
+    rtl::Strings& s = lines->strings();
+    while (s.updateCount() > 0) s.endUpdate();
+  }
   Output_->flush();
   if (closeAfterRun_) QTimer::singleShot(0, this, [this, r = *closeAfterRun_] { done(r); });
   return outcome;

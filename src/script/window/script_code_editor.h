@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "script/host/code_editor_proxy.h"
+#include "script/window/editor_lines.h"
 
 class QsciLexerPascal;
 
@@ -46,6 +47,7 @@ class ScriptCodeEditor : public QsciScintilla, public CodeEditorAccess {
   void setFocus() override { QsciScintilla::setFocus(); }
   void clear() override { QsciScintilla::clear(); }
   void clearAll() override;
+  pascal::HostStrings& textLines() override { return lines_; }
 
  protected:
   void focusInEvent(QFocusEvent* e) override;
@@ -62,6 +64,7 @@ class ScriptCodeEditor : public QsciScintilla, public CodeEditorAccess {
   QsciLexerPascal* lexer_ = nullptr;
   QsciStyle gutterStyle_;
   int fontSize_ = kMinFontSize;
+  EditorLines lines_{*this};
 };
 
 }  // namespace vx::script
