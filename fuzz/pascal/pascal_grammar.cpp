@@ -234,7 +234,9 @@ constexpr std::string_view kPrologue =
     "  pi1: PInt;\n"
     "  pp1: PPoint;\n"
     "  obj1: TCounter;\n"
-    "  h1: TBump;\n";
+    "  h1: TBump;\n"
+    "  tl1: TList;\n"
+    "  ol1: TObjectList;\n";
 
 constexpr std::string_view kHelpers =
     "function DropAll(n: Integer): Integer;\n"
@@ -296,7 +298,26 @@ constexpr std::string_view kHelpers =
     "const\n"
     "  COp: TIntFunc = Twice;\n"
     "  COps: array[0..1] of TIntFunc = (Twice, nil);\n"
-    "  CKind: TClass = TCounter;\n";
+    "  CKind: TClass = TCounter;\n"
+    "\n"
+    "// Compare functions that free what the lists hold, or change the lists,\n"
+    "// in the middle of a sort.\n"
+    "function ComparePtrs(Item1, Item2: Pointer): Integer;\n"
+    "begin\n"
+    "  Inc(k2);\n"
+    "  if k2 mod 5 = 0 then FreeAndNil(obj1);\n"
+    "  if (k2 mod 13 = 0) and Assigned(tl1) then tl1.Delete(0);\n"
+    "  if (k2 mod 17 = 0) and Assigned(ol1) then ol1.Clear;\n"
+    "  Result := k2 mod 3 - 1;\n"
+    "end;\n"
+    "\n"
+    "function CompareLines(List: TStringList; Index1, Index2: Integer): Integer;\n"
+    "begin\n"
+    "  Inc(k2);\n"
+    "  if k2 mod 11 = 0 then List.Delete(Index1);\n"
+    "  if k2 mod 19 = 0 then FreeAndNil(sl1);\n"
+    "  Result := CompareStr(List[Index1], List[Index2]);\n"
+    "end;\n";
 
 // clang-format off
 constexpr const char* kSimpleStatements[] = {
@@ -328,7 +349,18 @@ constexpr const char* kSimpleStatements[] = {
     "Write(%s, %i:%n)", "Write(%r:%n:%n, ' ', %b, %c:%i)", "Writeln(%i, ' ', %r:%i, %s:%n)", "Writeln",
     "Writeln(%m:%n:%n, %v, %w, %m:%i)", "Write(%r:%i:%i, %x)", "f1 := COp", "f1 := COps[%x mod 2]",
     "if Assigned(COps[%x mod 2]) then i1 := COps[%x mod 2](%i)", "s1 := CKind.ClassName + CKind.ClassParent.ClassName",
-    "ok1 := CKind.InheritsFrom(TObject) and obj1.ClassNameIs(%s)", "(obj1).Bump(%i)", "(sl1 as TStringList).Add(%s)"};
+    "ok1 := CKind.InheritsFrom(TObject) and obj1.ClassNameIs(%s)", "(obj1).Bump(%i)", "(sl1 as TStringList).Add(%s)",
+    "sl1.CustomSort(CompareLines)",
+    "tl1 := TList.Create", "tl1.Free", "FreeAndNil(tl1)", "tl1 := ol1", "tl1.Add(obj1)", "tl1.Add(pi1)",
+    "tl1.Add(pp1)", "tl1.Insert(%x, obj1)", "tl1.Delete(%x)", "tl1.Remove(obj1)", "tl1.Extract(obj1)",
+    "tl1.Pack", "tl1.Clear", "tl1.Count := %x", "tl1.Capacity := %x", "tl1.Exchange(%x, %x)",
+    "tl1.Move(%x, %x)", "tl1.Sort(ComparePtrs)", "tl1[%x] := obj1", "TCounter(tl1[%x]).Bump(%i)",
+    "TCounter(tl1.First).Bump(%i)", "if Assigned(tl1) then pi1 := tl1.Last",
+    "ol1 := TObjectList.Create", "ol1 := TObjectList.Create(%b)", "ol1.Free", "FreeAndNil(ol1)",
+    "ol1.OwnsObjects := %b", "ol1.Add(obj1)", "ol1.Add(TCounter.Create(%i))", "ol1.Add(ol1)",
+    "ol1.Add(tl1)", "ol1.Insert(%x, obj1)", "ol1.Delete(%x)", "ol1.Remove(obj1)", "obj1 := TCounter(ol1.Extract(obj1))",
+    "ol1.Clear", "ol1.Count := %x", "ol1[%x] := obj1", "ol1.Sort(ComparePtrs)",
+    "TCounter(ol1[%x]).Bump(%i)", "if Assigned(ol1) then obj1 := TCounter(ol1.Last)"};
 // clang-format on
 
 // clang-format off

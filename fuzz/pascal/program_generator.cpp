@@ -622,7 +622,7 @@ void Generator::routine(int nesting) {
 
 std::string Generator::program() {
   line("program Generated;");
-  line("uses SysUtils, Classes, Math, StrUtils, Variants, DateUtils;");
+  line("uses SysUtils, Classes, Contnrs, Math, StrUtils, Variants, DateUtils;");
   out_ += programPrologue();
   for (const GlobalVariable& g : globalVariables())
     line(std::string("  ") + g.name + ": " + g.type + ";");

@@ -19,7 +19,21 @@ Wanted& checkedCast(Object* o) {
 
 rtl::StringList& listOf(Object* o) { return checkedCast<StringsObject>(o).list; }
 
+rtl::Strings& stringsOf(Object* o) {
+  if (auto* live = dynamic_cast<LiveStrings*>(o)) return live->strings();
+  return listOf(o);
+}
+
 rtl::Stream& streamOf(Object* o) { return *checkedCast<StreamObject>(o).stream; }
+
+int scriptCompare(Call& k, const ScriptProc& compare, std::vector<ScriptValue>& args) {
+  Object* list = k.self();
+  ScriptValue result;
+  if (!k.engine().invoke(compare, args, &result))
+    throw ScriptException(k.engine().runtimeError().message);
+  if (list->freed()) throw ScriptException("Access violation", "EAccessViolation");
+  return int(result.ordinal);
+}
 
 const char* streamClassName(const rtl::Stream& s) {
   if (dynamic_cast<const rtl::MemoryStream*>(&s)) return "TMemoryStream";

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "pascal/pascal.h"
 #include "rtl/streams.h"
@@ -23,10 +24,19 @@ struct StreamObject : Object {
 
 // The list or stream behind an object, as a method or argument meets it:
 // nil raises EAccessViolation, an object of another class EInvalidCast.
+// stringsOf takes any TStrings (a TStringList or a host's LiveStrings),
+// listOf only a TStringList.
+rtl::Strings& stringsOf(Object* o);
 rtl::StringList& listOf(Object* o);
 rtl::Stream& streamOf(Object* o);
 
 [[noreturn]] void raiseInvalidCast();
+
+// One call of a script's compare function for a sort of the list that is
+// Self of `k`: its result, or a script exception when the function raised
+// or stopped the run, or freed the list (the sort must end before it
+// touches the list again).
+int scriptCompare(Call& k, const ScriptProc& compare, std::vector<ScriptValue>& args);
 
 // The stream as the kind a method needs (TMemoryStream's own methods on a
 // memory stream, ...); EInvalidCast for another kind.

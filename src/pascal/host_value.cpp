@@ -34,6 +34,7 @@ void writeValue(Slot* s, const Type* t, const ScriptValue& v, uint64_t program) 
     case TypeKind::String:
     case TypeKind::WString: storeText(*s, t, v.string); return;
     case TypeKind::Class: s->p = v.object; return;
+    case TypeKind::Pointer: s->i = v.ordinal; return;
     case TypeKind::ClassRef: s->p = const_cast<ClassInfo*>(v.classRef); return;
     case TypeKind::Proc:
       s->i = procCode(v.proc, program);
@@ -74,6 +75,7 @@ ScriptValue readValue(const Slot* s, const Type* t, uint64_t program) {
     case TypeKind::String:
     case TypeKind::WString: v.string = slotText(*s, t); break;
     case TypeKind::Class: v.object = static_cast<Object*>(s->p); break;
+    case TypeKind::Pointer: v.ordinal = s->i; break;
     case TypeKind::ClassRef: v.classRef = static_cast<const ClassInfo*>(s->p); break;
     case TypeKind::Proc:
       if (s->i > 0) v.proc.function = int(s->i - 1);

@@ -8,7 +8,8 @@ namespace vx::pascal {
 
 namespace {
 
-rtl::StringList& self(Call& k) { return listOf(k.self()); }
+rtl::Strings& self(Call& k) { return stringsOf(k.self()); }
+rtl::StringList& selfList(Call& k) { return listOf(k.self()); }
 rtl::Stream& selfStream(Call& k) { return streamOf(k.self()); }
 
 // Objects[] keeps references without using them: also integers cast to
@@ -16,6 +17,17 @@ rtl::Stream& selfStream(Call& k) { return streamOf(k.self()); }
 void* keptObject(Call& k, int i) { return k.value(i).object; }
 
 Object* newStream(std::unique_ptr<rtl::Stream> s) { return new StreamObject(std::move(s)); }
+
+void customSort(Call& k) {
+  const ScriptProc compare = k.proc(0);
+  if (!compare) throw ScriptException("Access violation", "EAccessViolation");
+  Object* list = k.self();
+  selfList(k).customSort([&](rtl::StringList&, int i, int j) {
+    std::vector<ScriptValue> args = {ScriptValue::ofObject(list), ScriptValue::ofOrdinal(i),
+                                     ScriptValue::ofOrdinal(j)};
+    return scriptCompare(k, compare, args);
+  });
+}
 
 void registerStringListClasses(Compiler& c) {
   ClassInfo* strings = c.addClass("TStrings", "TPersistent");
@@ -45,16 +57,14 @@ void registerStringListClasses(Compiler& c) {
          [](Call& k) { k.returnOrdinal(self(k).indexOf(k.string(0))); });
   method(strings, "function IndexOfName(const Name: String): Integer;",
          [](Call& k) { k.returnOrdinal(self(k).indexOfName(k.string(0))); });
-  method(strings, "procedure AddStrings(Strings: TStrings);", [](Call& k) {
-    rtl::StringList& from = listOf(k.object(0));
-    rtl::StringList copy = from;
-    for (int i = 0; i < copy.count(); ++i) self(k).add(copy.get(i), copy.object(i));
-  });
-  method(strings, "procedure Assign(Source: TPersistent);", [](Call& k) {
-    rtl::StringList copy = listOf(k.object(0));
-    self(k).clear();
-    for (int i = 0; i < copy.count(); ++i) self(k).add(copy.get(i), copy.object(i));
-  });
+  method(strings, "function IndexOfObject(AObject: TObject): Integer;",
+         [](Call& k) { k.returnOrdinal(self(k).indexOfObject(keptObject(k, 0))); });
+  method(strings, "procedure AddStrings(Strings: TStrings);",
+         [](Call& k) { self(k).addStrings(stringsOf(k.object(0))); });
+  method(strings, "procedure Assign(Source: TPersistent);",
+         [](Call& k) { self(k).assign(stringsOf(k.object(0))); });
+  method(strings, "procedure BeginUpdate;", [](Call& k) { self(k).beginUpdate(); });
+  method(strings, "procedure EndUpdate;", [](Call& k) { self(k).endUpdate(); });
   method(strings, "procedure LoadFromFile(const FileName: String);",
          [](Call& k) { self(k).loadFromFile(k.string(0)); });
   method(strings, "procedure SaveToFile(const FileName: String);",
@@ -109,23 +119,27 @@ void registerStringListClasses(Compiler& c) {
   c.addType("TDuplicates", "(dupIgnore, dupAccept, dupError)");
   ClassInfo* list = c.addClass("TStringList", "TStrings");
   method(list, "constructor Create;", [](Call& k) { k.returnObject(new StringsObject); });
-  method(list, "procedure Sort;", [](Call& k) { self(k).sort(); });
+  method(list, "procedure Sort;", [](Call& k) { selfList(k).sort(); });
+  c.addType("TStringListSortCompare",
+            "function(List: TStringList; Index1, Index2: Integer): Integer");
+  method(list, "procedure CustomSort(Compare: TStringListSortCompare);", customSort);
   method(list, "function Find(const S: String; var Index: Integer): Boolean;", [](Call& k) {
     int index = 0;
-    bool found = self(k).find(k.string(0), index);
+    bool found = selfList(k).find(k.string(0), index);
     k.setOrdinal(1, index);
     k.returnOrdinal(found);
   });
   prop(
-      list, "Sorted", "Boolean", [](Call& k) { k.returnOrdinal(self(k).sorted()); },
-      [](Call& k) { self(k).setSorted(k.boolean(0)); });
+      list, "Sorted", "Boolean", [](Call& k) { k.returnOrdinal(selfList(k).sorted()); },
+      [](Call& k) { selfList(k).setSorted(k.boolean(0)); });
   prop(
-      list, "CaseSensitive", "Boolean", [](Call& k) { k.returnOrdinal(self(k).caseSensitive()); },
-      [](Call& k) { self(k).setCaseSensitive(k.boolean(0)); });
+      list, "CaseSensitive", "Boolean",
+      [](Call& k) { k.returnOrdinal(selfList(k).caseSensitive()); },
+      [](Call& k) { selfList(k).setCaseSensitive(k.boolean(0)); });
   prop(
       list, "Duplicates", "TDuplicates",
-      [](Call& k) { k.returnOrdinal(int(self(k).duplicates())); },
-      [](Call& k) { self(k).setDuplicates(rtl::StringList::Duplicates(k.ordinal(0))); });
+      [](Call& k) { k.returnOrdinal(int(selfList(k).duplicates())); },
+      [](Call& k) { selfList(k).setDuplicates(rtl::StringList::Duplicates(k.ordinal(0))); });
 }
 
 void registerStreams(Compiler& c) {
@@ -200,6 +214,7 @@ void registerClasses(Compiler& c) {
   c.addClass("TPersistent", "TObject");
   registerStringListClasses(c);
   registerStreams(c);
+  registerLists(c);
 }
 
 }  // namespace vx::pascal

@@ -22,6 +22,7 @@ void registerMath(Compiler& c);         // lib_math.cpp: System's and Math's ari
 void registerExceptions(Compiler& c);   // lib_exceptions.cpp: TObject, Exception, E...
 void registerDateUtils(Compiler& c);    // lib_dateutils.cpp: dates and times
 void registerClasses(Compiler& c);      // lib_classes.cpp: TStrings, TStringList, streams
+void registerLists(Compiler& c);        // lib_lists.cpp: TList and Contnrs' lists
 void registerVariants(Compiler& c);     // lib_variants.cpp: Variant conversions and operators
 void registerCurrency(Compiler& c);     // lib_currency.cpp: CurrToStr, StrToCurr, ...
 void registerWideStrings(Compiler& c);  // lib_widestring.cpp: WideString overloads

@@ -112,9 +112,9 @@ rtl::Stream* NativeCall::stream(int i) const {
   return o ? &streamOf(o) : nullptr;
 }
 
-rtl::StringList* NativeCall::stringList(int i) const {
+rtl::Strings* NativeCall::stringList(int i) const {
   Object* o = object(i);
-  return o ? &listOf(o) : nullptr;
+  return o ? &stringsOf(o) : nullptr;
 }
 
 Object* NativeCall::newStringList(rtl::StringList list) {
@@ -227,7 +227,15 @@ void NativeCall::returnWide(std::u16string_view v) {
   result_->p = newWideString(v);
   release(old);
 }
-void NativeCall::returnObject(Object* v) { result_->p = v; }
+// A host object the script did not make has no class of its own; the most
+// derived declared type it is handed out as stands in, so that `is` and
+// `as` see it as what the host said it is.
+void NativeCall::returnObject(Object* v) {
+  result_->p = v;
+  const Type* t = fn_.sig->result;
+  if (v && !taggedInteger(v) && !v->scriptClass && t && t->kind == TypeKind::Class && t->cls)
+    vm_.bindHostObject(v, t->cls);
+}
 
 Object* NativeCall::self() const {
   return fn_.cls && !fn_.classMethod ? static_cast<Object*>(args_[0].p) : nullptr;

@@ -25,7 +25,7 @@ class NativeCall : public Call {
   ScriptValue value(int i) const override;
   ScriptValue arrayValue(int i, int k) const override;
   rtl::Stream* stream(int i) const override;
-  rtl::StringList* stringList(int i) const override;
+  rtl::Strings* stringList(int i) const override;
   Object* newStringList(rtl::StringList list) override;
   Object* newStream(std::unique_ptr<rtl::Stream> stream) override;
   void setValue(int i, const ScriptValue& v) override;
@@ -51,6 +51,9 @@ class NativeCall : public Call {
   Slot& slot(int i) const;
   const Type* paramType(int i) const;
   Slot& resultSlot() const { return *result_; }
+  // For lists that keep objects as pointer values (TList, TObjectList).
+  Object* objectAt(int64_t address) const { return vm_.objectAt(address); }
+  void destroyObject(Object* o) { vm_.destroyObject(o); }
 
  private:
   VM& vm_;

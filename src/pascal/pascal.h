@@ -16,6 +16,7 @@
 
 namespace vx::rtl {
 class Stream;
+class Strings;
 class StringList;
 }  // namespace vx::rtl
 
@@ -68,6 +69,46 @@ class Object {
   const ClassInfo* scriptClass = nullptr;
   std::string className() const;
   bool freed() const;
+};
+
+// Lines that belong to the host (a widget's lines or items), which a script
+// reads and writes as a TStrings through a LiveStrings: every read asks the
+// host, every write changes its lines at once. The engine checks indexes
+// before it calls (0 <= index < count(); insert also at count()), and works
+// out the rest of TStrings (Text, CommaText, Values, Assign, AddStrings,
+// files, ...) from these. Strings are CP932 bytes.
+class HostStrings {
+ public:
+  virtual int count() const = 0;
+  virtual std::string get(int index) const = 0;
+  virtual void put(int index, std::string_view s) = 0;
+  virtual void insert(int index, std::string_view s) = 0;
+  virtual void remove(int index) = 0;
+  virtual void clear() = 0;
+  // Objects[]: lines that keep none (an editor's) read nil and drop
+  // writes, as Delphi's memo lines do.
+  virtual void* object(int /*index*/) const { return nullptr; }
+  virtual void setObject(int /*index*/, void* /*object*/) {}
+  // BeginUpdate ... EndUpdate, which Text, CommaText, Assign, AddStrings and
+  // the like use too: true as the outermost begins, false as it ends. A
+  // widget holds back its repaint in between.
+  virtual void setUpdating(bool /*updating*/) {}
+
+ protected:
+  ~HostStrings() = default;
+};
+
+// The TStrings a script sees over a host's lines. The host keeps it as long
+// as the lines (one per widget, as its proxy) and hands it out from a
+// property of type TStrings; a script's Free leaves it alone.
+class LiveStrings : public Object {
+ public:
+  explicit LiveStrings(HostStrings& lines);
+  ~LiveStrings() override;
+  rtl::Strings& strings() { return *strings_; }
+
+ private:
+  std::unique_ptr<rtl::Strings> strings_;
 };
 
 // A registered class as a host sees it (through Call::classRef,
@@ -151,7 +192,9 @@ struct ScriptVariant {
 
 // A value crossing between host and script. The declared type of the
 // parameter (or field) it meets says which member counts: `ordinal` for
-// integers, enumerations, Boolean and Char; `real` for floating-point types;
+// integers, enumerations, Boolean, Char and pointers (the script's pointer
+// value, through which only the engine reaches memory); `real` for
+// floating-point types;
 // `string`; `object`; `classRef`; `proc`; `set` (element ordinals);
 // `items` for records (fields in declaration order) and static arrays;
 // `variant` for Variant.
@@ -244,12 +287,13 @@ class Call {
   virtual ScriptValue arrayValue(int i, int k) const = 0;
   // The engine's own stream or string list behind an object argument
   // (TStream: TMemoryStream, TFileStream, TStringStream; TStrings:
-  // TStringList), for routines that work on its bytes or lines. Nil gives
+  // TStringList or a host's LiveStrings), for routines that work on its
+  // bytes or lines. Nil gives
   // nullptr, since to many routines a missing object means something; an
   // object of another class, or one the script has freed, raises a script
   // exception.
   virtual rtl::Stream* stream(int i) const = 0;
-  virtual rtl::StringList* stringList(int i) const = 0;
+  virtual rtl::Strings* stringList(int i) const = 0;
 
   virtual void setOrdinal(int i, int64_t v) = 0;
   virtual void setReal(int i, long double v) = 0;

@@ -87,7 +87,7 @@ void Compiler::registerSystem() {
        {"System",   "SysUtils", "Classes",  "Math",     "StrUtils", "DateUtils", "Windows",
         "Forms",    "Dialogs",  "Variants", "Types",    "Controls", "Graphics",  "StdCtrls",
         "ExtCtrls", "Messages", "ComObj",   "Printers", "Clipbrd",  "DB",        "Buttons",
-        "Menus",    "ShellAPI", "IniFiles", "Registry"})
+        "Menus",    "ShellAPI", "IniFiles", "Registry", "Contnrs"})
     declare(SymKind::Unit, unit, at);
 
   registerSystemLibrary(*this);

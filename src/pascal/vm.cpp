@@ -285,7 +285,24 @@ void VM::freeObject(Object* o) {
   }
   // Its memory may hold the next exception raised.
   forgetRaise(o);
+  std::vector<int64_t> owned;
+  if (auto* owner = dynamic_cast<ObjectOwner*>(o)) owned = owner->releaseOwned();
   delete o;
+  for (int64_t item : owned) destroyObject(objectAt(item));
+}
+
+void VM::destroyObject(Object* o) {
+  if (!o || unusable(o) || !owned_.count(o)) return;
+  const ClassInfo* c = classOf(o);
+  if (c && c->destructor >= 0) {
+    const Function* fn = functions_[size_t(c->destructor)];
+    if (!hasRoom(fn->frameSize)) throw RunError{"Stack overflow", "EStackOverflow"};
+    argsBase()[fn->resultSlots].p = o;
+    if (!runFunction(c->destructor)) throw RunError{error.message};
+    // The destructor may have freed it already (Free of Self).
+    if (!owned_.count(o)) return;
+  }
+  freeObject(o);
 }
 
 void VM::releaseFrame(const Function* fn, Slot* base, bool withResult) {
@@ -357,8 +374,6 @@ int VM::virtualMethod(const void* self, bool selfIsClass, int site) const {
   return f;
 }
 
-// TObject(n): the object the script made or the host bound at that address
-// (an address Int64(obj) gave), else the integer itself, tagged.
 Object* VM::objectAt(int64_t address) const {
   auto* o = reinterpret_cast<Object*>(address);
   if (!address || (!taggedInteger(o) && (owned_.count(o) || bound_.count(o)))) return o;

@@ -35,6 +35,17 @@ class ExceptionObject : public Object {
   virtual void takeState(const ExceptionObject& from) { message = from.message; }
 };
 
+// A host object that owns objects of the script (a TObjectList with
+// OwnsObjects): freeing it frees them too, each as its Free would.
+class ObjectOwner {
+ public:
+  // The owned objects as the script's pointer values; it keeps none after.
+  virtual std::vector<int64_t> releaseOwned() = 0;
+
+ protected:
+  ~ObjectOwner() = default;
+};
+
 // An error found while running (division by zero, bad index, ...). It
 // becomes a script exception of class `cls`.
 struct RunError {
@@ -81,6 +92,13 @@ class VM {
 
   ExceptionObject* newException(const std::string& cls, const std::string& message);
   Object* adopt(Object* o, const ClassInfo* cls);  // script-owned instance
+  // Free of an object the byte code does not free itself (one a list
+  // owns): its script destructor, then the memory. Nil, integers, objects
+  // freed already and the host's objects are left alone.
+  void destroyObject(Object* o);
+  // TObject(address): the object the script made or the host bound at that
+  // address (an address Int64(obj) gave), else the integer itself, tagged.
+  Object* objectAt(int64_t address) const;
   ClassInfo* classNamed(const std::string& name) const;
   // The class of an instance: its own when the script made it, else the
   // class of the variable the host bound it to (nullptr when neither).
@@ -93,6 +111,12 @@ class VM {
   // Host objects keep no pointer into the program, which a recompile frees;
   // their classes are remembered here for ClassName, ClassType and `is`.
   void bindClass(const Object* o, const ClassInfo* cls) { bound_[o] = cls; }
+  // Binds a host object to `cls` unless it is bound to that class or a
+  // descendant already.
+  void bindHostObject(const Object* o, const ClassInfo* cls) {
+    const ClassInfo*& known = bound_[o];
+    if (!known || cls->inheritsFrom(known)) known = cls;
+  }
   Engine& engine() { return engine_; }
   Program& program() { return program_; }
 
@@ -138,7 +162,6 @@ class VM {
   void callNative(int index, Slot* args, Slot* result);
   int virtualConstructor(int index, const ClassInfo* target) const;
   int virtualMethod(const void* self, bool selfIsClass, int site) const;
-  Object* objectAt(int64_t address) const;
   // An integer kept as an object, or an object freed since (non-nil p).
   static bool unusable(const void* p) {
     return taggedInteger(p) || static_cast<const Object*>(p)->freed();

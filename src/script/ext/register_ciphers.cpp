@@ -103,7 +103,7 @@ void encryptOrDecrypt(ExtHost& host, bool encrypt, const std::string& algorithm,
 void registerLists(Engine& e) {
   auto names = [](auto table) {
     return [table](Call& c) {
-      rtl::StringList* list = c.stringList(0);
+      rtl::Strings* list = c.stringList(0);
       if (!list) return;
       for (const auto& a : table()) list->add(a.name);
     };
@@ -112,7 +112,7 @@ void registerLists(Engine& e) {
   e.addFunction("procedure GetCipherAlgorithmList(fList: TStrings);", names(cipherAlgorithms));
   auto described = [](auto table, auto bits) {
     return [table, bits](Call& c) {
-      rtl::StringList* list = c.stringList(0);
+      rtl::Strings* list = c.stringList(0);
       if (!list) return;
       for (const auto& a : table()) {
         std::string desc = *a.description ? std::string(a.description) + ", " : "";

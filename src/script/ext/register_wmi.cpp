@@ -18,7 +18,7 @@ std::string selectAll(const std::string& wmiClass, const std::string& where) {
 
 // The lines of GetWMIPropertyWhere: "name=value" for the one property, or
 // for every property of every object.
-void propertyLines(rtl::StringList* list, const std::string& wmiHost,
+void propertyLines(rtl::Strings* list, const std::string& wmiHost,
                    const std::string& wmiClass, const std::string& where,
                    const std::string& property) {
   if (!list) return;

@@ -1,5 +1,6 @@
 #include "script/host/code_editor_proxy.h"
 
+#include "rtl/strings.h"
 #include "script/objects/checked_cast.h"
 
 namespace vx::script {
@@ -39,7 +40,17 @@ void caretPart(pascal::ClassBuilder& cls, const char* name, int BufferCoord::*pa
       });
 }
 
+pascal::LiveStrings& linesOf(pascal::Call& call) {
+  editorOf(call);
+  return *static_cast<TPSSynEdit*>(call.self())->lines();
+}
+
 }  // namespace
+
+void TPSSynEdit::attach(CodeEditorAccess* editor) {
+  editor_ = editor;
+  lines_ = editor ? std::make_unique<pascal::LiveStrings>(editor->textLines()) : nullptr;
+}
 
 void declareCodeEditorProxy(pascal::Engine& engine) {
   engine.addType("TBufferCoord", "record Char: integer; Line: integer; end");
@@ -54,6 +65,13 @@ void declareCodeEditorProxy(pascal::Engine& engine) {
                 [](pascal::Call& c) { c.returnString(editorOf(c).wordAtCursor()); })
       .property("WordAtMouse", "string", true,
                 [](pascal::Call& c) { c.returnString(editorOf(c).wordAtMouse()); })
+      .property(
+          "Lines", "TStrings", false, [](pascal::Call& c) { c.returnObject(&linesOf(c)); },
+          [](pascal::Call& c) {
+            rtl::Strings* from = c.stringList(0);
+            if (!from) throw pascal::ScriptException("Access violation", "EAccessViolation");
+            linesOf(c).strings().assign(*from);
+          })
       .property(
           "LineText", "string", false,
           [](pascal::Call& c) { c.returnString(editorOf(c).lineText()); },

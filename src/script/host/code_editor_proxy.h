@@ -3,6 +3,7 @@
 // CodeEditorAccess, so the registration stays free of widgets.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "pascal/pascal.h"
@@ -31,6 +32,8 @@ class CodeEditorAccess {
   virtual void setFocus() = 0;
   virtual void clear() = 0;     // the whole text
   virtual void clearAll() = 0;  // the text and the undo history
+  // The text line by line (Lines), for as long as the editor lives.
+  virtual pascal::HostStrings& textLines() = 0;
 
  protected:
   ~CodeEditorAccess() = default;
@@ -38,12 +41,16 @@ class CodeEditorAccess {
 
 class TPSSynEdit : public pascal::Object {
  public:
-  explicit TPSSynEdit(CodeEditorAccess* editor = nullptr) : editor_(editor) {}
-  void attach(CodeEditorAccess* editor) { editor_ = editor; }
+  explicit TPSSynEdit(CodeEditorAccess* editor = nullptr) { attach(editor); }
+  void attach(CodeEditorAccess* editor);
   CodeEditorAccess* editor() const { return editor_; }
+  // Lines as the script holds it: one object for as long as the editor is
+  // attached. Nil without an editor.
+  pascal::LiveStrings* lines() const { return lines_.get(); }
 
  private:
-  CodeEditorAccess* editor_;
+  CodeEditorAccess* editor_ = nullptr;
+  std::unique_ptr<pascal::LiveStrings> lines_;
 };
 
 // Declares TBufferCoord and TPSSynEdit.

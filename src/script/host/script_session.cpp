@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "rtl/strings.h"
 #include "script/chart/chart_helper.h"
 #include "script/chart/tchart.h"
 #include "script/ext/ext_library.h"
@@ -62,6 +63,12 @@ void ScriptSession::setOutputListener(std::function<void(const QString& line)> l
 
 RunOutcome ScriptSession::run() {
   const RunOutcome outcome = run_.run();
+  // A script stopped between BeginUpdate and EndUpdate must not leave the
+  // editor held.
+  if (pascal::LiveStrings* lines = codeProxy_->lines()) {
+    rtl::Strings& s = lines->strings();
+    while (s.updateCount() > 0) s.endUpdate();
+  }
   surfaces_.output()->flush();
   return outcome;
 }

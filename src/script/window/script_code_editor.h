@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "script/host/code_editor_proxy.h"
+#include "script/window/editor_lines.h"
 
 class QsciLexerPascal;
 
@@ -51,6 +52,7 @@ class ScriptCodeEditor : public QsciScintilla, public CodeEditorAccess {
   void setFocus() override { QsciScintilla::setFocus(); }
   void clear() override { QsciScintilla::clear(); }
   void clearAll() override;
+  pascal::HostStrings& textLines() override { return lines_; }
 
  protected:
   void focusInEvent(QFocusEvent* e) override;
@@ -67,6 +69,7 @@ class ScriptCodeEditor : public QsciScintilla, public CodeEditorAccess {
   ScriptGutter* gutter_ = nullptr;
   int fontSize_ = kMinFontSize;
   bool shown_ = false;
+  EditorLines lines_{*this};
 };
 
 }  // namespace vx::script

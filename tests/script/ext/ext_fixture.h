@@ -85,7 +85,7 @@ struct ExtScript {
   static void registerTestClasses(pascal::Engine& e) {
     using pascal::Call;
     e.addFunction("function Joined(List: TStrings): String;", [](Call& k) {
-      const rtl::StringList* list = k.stringList(0);
+      const rtl::Strings* list = k.stringList(0);
       std::string t;
       for (int i = 0; list && i < list->count(); ++i) t += list->get(i) + "|";
       k.returnString(t);
