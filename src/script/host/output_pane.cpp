@@ -40,7 +40,10 @@ void OutputPane::clearLines() {
 
 void OutputPane::flush() {
   flushQueued_ = false;
-  if (pending_.isEmpty()) return;
+  // A pane nobody sees (a headless run, a page not shown) fills its
+  // document when it shows: a hundred thousand lines laid out for no one
+  // would cost more than the script that wrote them.
+  if (pending_.isEmpty() || !isVisible()) return;
   const QString text = pending_.join(QLatin1Char('\n'));
   pending_.clear();
   // One empty line and no line look alike in the document; the flag tells.
@@ -53,9 +56,13 @@ void OutputPane::flush() {
 }
 
 QStringList OutputPane::lines() {
+  QStringList all = holdsLines_ ? toPlainText().split(QLatin1Char('\n')) : QStringList();
+  return all + pending_;
+}
+
+void OutputPane::showEvent(QShowEvent* e) {
+  QPlainTextEdit::showEvent(e);
   flush();
-  if (!holdsLines_) return {};
-  return toPlainText().split(QLatin1Char('\n'));
 }
 
 void OutputPane::setTextColour(const QColor& c) {

@@ -19,7 +19,7 @@ class OutputPane : public QPlainTextEdit {
   // The add-line operation: a CP932 text, broken at its line breaks.
   void addLine(const std::string& cp932);
   void clearLines();
-  // Shows the lines collected so far.
+  // Shows the lines collected so far, once the pane is visible.
   void flush();
   // Every line the pane holds, collected ones included.
   QStringList lines();
@@ -30,6 +30,7 @@ class OutputPane : public QPlainTextEdit {
   }
 
  protected:
+  void showEvent(QShowEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
 
