@@ -93,6 +93,23 @@ TEST(CodeEditorLines, AnUpdateIsOneUndoStep) {
   EXPECT_EQ(host.text(), "keep\n");
 }
 
+// Inside an update the lines are read and changed as usual; the editor takes
+// them all when the update ends, and an update that changed nothing leaves
+// the text as it was, a last line without its break included.
+TEST(CodeEditorLines, AnUpdateReachesTheEditorAtItsEnd) {
+  EditorHost host;
+  host.editor.setText("a\nb");
+  host.run("ScriptCode.Lines.BeginUpdate; ScriptCode.Lines.EndUpdate;");
+  EXPECT_EQ(host.text(), "a\nb");
+  EXPECT_EQ(host.run("l := ScriptCode.Lines;\n"
+                     "l.BeginUpdate;\n"
+                     "l.Insert(0, 'z'); l[2] := 'B'; l.Delete(1); l.Add('c');\n"
+                     "Writeln(IntToStr(l.Count) + ' ' + l[0] + l[1] + l[2]);\n"
+                     "l.EndUpdate;"),
+            "3 zBc\n");
+  EXPECT_EQ(host.text(), "z\nB\nc\n");
+}
+
 TEST(CodeEditorLines, WithoutAnEditorRaise) {
   EditorHost host;
   host.proxy.attach(nullptr);

@@ -32,11 +32,13 @@ std::string EditorLines::eol() const {
 }
 
 int EditorLines::count() const {
+  if (batch_) return static_cast<int>(batch_->size());
   const int n = editorLines();
   return lineStart(n - 1) == lineEnd(n - 1) ? n - 1 : n;
 }
 
 std::string EditorLines::get(int index) const {
+  if (batch_) return (*batch_)[static_cast<size_t>(index)];
   const long start = lineStart(index);
   const long end = lineEnd(index);
   // Scintilla writes a terminating NUL after the range.
@@ -47,6 +49,11 @@ std::string EditorLines::get(int index) const {
 }
 
 void EditorLines::put(int index, std::string_view s) {
+  if (batch_) {
+    (*batch_)[static_cast<size_t>(index)] = s;
+    batchChanged_ = true;
+    return;
+  }
   const std::string utf8 = sjis::toUtf8(s);
   send(QsciScintilla::SCI_SETTARGETRANGE, static_cast<unsigned long>(lineStart(index)),
        lineEnd(index));
@@ -59,6 +66,11 @@ void EditorLines::insertAt(long position, const std::string& utf8) {
 }
 
 void EditorLines::insert(int index, std::string_view s) {
+  if (batch_) {
+    batch_->emplace(batch_->begin() + index, s);
+    batchChanged_ = true;
+    return;
+  }
   const std::string line = sjis::toUtf8(s) + eol();
   const int n = editorLines();
   if (index < n - 1 || lineStart(n - 1) == lineEnd(n - 1)) {
@@ -70,6 +82,11 @@ void EditorLines::insert(int index, std::string_view s) {
 }
 
 void EditorLines::remove(int index) {
+  if (batch_) {
+    batch_->erase(batch_->begin() + index);
+    batchChanged_ = true;
+    return;
+  }
   const int n = editorLines();
   long start = lineStart(index);
   long end = index + 1 < n ? lineStart(index + 1) : lineEnd(index);
@@ -78,7 +95,36 @@ void EditorLines::remove(int index) {
   send(QsciScintilla::SCI_DELETERANGE, static_cast<unsigned long>(start), end - start);
 }
 
-void EditorLines::clear() { editor_.clear(); }
+void EditorLines::clear() {
+  if (batch_) {
+    batch_->clear();
+    batchChanged_ = true;
+    return;
+  }
+  editor_.clear();
+}
+
+void EditorLines::beginBatch() {
+  std::vector<std::string> lines;
+  const int n = count();
+  lines.reserve(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) lines.push_back(get(i));
+  batch_ = std::move(lines);
+  batchChanged_ = false;
+}
+
+// Each line with its line break, as the script's added lines are written.
+void EditorLines::endBatch() {
+  std::vector<std::string> lines = std::move(*batch_);
+  batch_.reset();
+  if (!batchChanged_) return;
+  const std::string br = eol();
+  std::string text;
+  for (const std::string& line : lines) text.append(line).append(br);
+  const std::string utf8 = sjis::toUtf8(text);
+  send(QsciScintilla::SCI_SETTARGETRANGE, 0, send(QsciScintilla::SCI_GETLENGTH));
+  editor_.SendScintilla(QsciScintilla::SCI_REPLACETARGET, utf8.size(), utf8.c_str());
+}
 
 // The editor's own reactions to a change (the line numbers in the margin
 // are renumbered on every line count change) wait for the end as well.
@@ -87,7 +133,9 @@ void EditorLines::setUpdating(bool updating) {
     send(QsciScintilla::SCI_BEGINUNDOACTION);
     editor_.setUpdatesEnabled(false);
     editor_.blockSignals(true);
+    beginBatch();
   } else {
+    endBatch();
     editor_.blockSignals(false);
     editor_.setUpdatesEnabled(true);
     send(QsciScintilla::SCI_ENDUNDOACTION);

@@ -4,8 +4,10 @@
 // with one, so an added empty line stays a line.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "pascal/pascal.h"
 
@@ -26,6 +28,15 @@ class EditorLines : public pascal::HostStrings {
   void setUpdating(bool updating) override;
 
  private:
+  // While an update runs, the lines live in `batch_` and reach the editor
+  // in one replacement at its end: Scintilla's cost for each inserted line
+  // grows with the document, so a hundred thousand single insertions would
+  // take minutes.
+  void beginBatch();
+  void endBatch();
+  std::optional<std::vector<std::string>> batch_;  // CP932
+  bool batchChanged_ = false;
+
   long send(unsigned msg, unsigned long w = 0, long l = 0) const;
   void insertAt(long position, const std::string& utf8);
   int editorLines() const;
